@@ -1,0 +1,12 @@
+// HeadlessBackend.cpp: hands the scripted pointer events to the engine one frame at a time.
+#include "platform/backend/headless/HeadlessBackend.h"
+
+void HeadlessBackend::PumpEvents() {
+    for (const PointerEvent& e : next_) Input::Queue(e);
+    next_.clear();
+}
+
+void HeadlessBackend::QueueTap(float x, float y) {
+    QueuePress(x, y);
+    QueueRelease(x, y);
+}

@@ -1,0 +1,36 @@
+// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer input.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Input.h"
+
+/// Runs the engine deterministically: every frame is exactly 1/60 s, and pointer events come
+/// from a script of per-frame events. The same script gives the same run, frame for frame.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(int width = 540, int height = 960) : size_(width, height) {}
+
+    double FrameDelta() override { return 1.0 / 60.0; }
+    void PumpEvents() override;
+    Vector2Int ScreenSize() const override { return size_; }
+    void Present() override { ++presented_; }
+    std::string Name() const override { return "headless"; }
+
+    /// Events delivered at the start of the next frame.
+    void Queue(const PointerEvent& e) { next_.push_back(e); }
+    /// A press and release at one point, both seen in the next frame.
+    void QueueTap(float x, float y);
+    void QueuePress(float x, float y) { Queue({PointerEvent::Kind::Down, x, y}); }
+    void QueueRelease(float x, float y) { Queue({PointerEvent::Kind::Up, x, y}); }
+    void QueueMove(float x, float y) { Queue({PointerEvent::Kind::Move, x, y}); }
+
+    long FramesPresented() const { return presented_; }
+
+private:
+    Vector2Int size_;
+    std::vector<PointerEvent> next_;
+    long presented_ = 0;
+};

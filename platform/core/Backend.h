@@ -1,0 +1,37 @@
+// Backend.h: what a front end (window or headless) provides to the engine's frame loop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2Int.h"
+
+/// An RGBA8 picture, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+/// One backend drives the engine: it supplies frame time and pointer events, owns the surface
+/// and shows the rendered frame. Everything else in the engine is backend-independent.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    /// Seconds since the previous frame (headless: exactly 1/60).
+    virtual double FrameDelta() = 0;
+    /// Queues the pointer events that arrived since the last call (Input::Queue).
+    virtual void PumpEvents() = 0;
+    /// Drawable size in pixels.
+    virtual Vector2Int ScreenSize() const = 0;
+    /// Draws the frame the engine has just built (render phase) and presents it.
+    virtual void Present() = 0;
+    /// The last presented frame, if this backend can read it back.
+    virtual bool ReadPixels(Image& out) { (void)out; return false; }
+    /// The user closed the window (or the script ended).
+    virtual bool QuitRequested() const { return false; }
+    /// Waits until the next frame is due (window backends pace to the target frame rate).
+    virtual void WaitForNextFrame() {}
+    virtual std::string Name() const = 0;
+};

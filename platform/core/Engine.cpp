@@ -1,0 +1,69 @@
+// Engine.cpp: the frame loop.
+#include "platform/core/Engine.h"
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+namespace {
+Backend* g_backend = nullptr;
+bool g_shutDown = false;
+}  // namespace
+
+namespace Engine {
+
+void Use(Backend* backend) { g_backend = backend; }
+Backend* CurrentBackend() { return g_backend; }
+
+void RunFrame() {
+    World& w = World::Get();
+    Time::AdvanceFrame(g_backend ? g_backend->FrameDelta() : 1.0 / 60.0);
+    w.BeginFrame();
+    w.PerformPendingSceneLoad();
+    if (g_backend) g_backend->PumpEvents();
+    Input::Poll();
+    w.FixedSteps();
+    w.StartPending();
+    w.UpdateAll();
+    w.StepRoutines();
+    w.RunPhase(FramePhase::AfterRoutines);
+    w.LateUpdateAll();
+    w.RunPhase(FramePhase::Render);
+    w.RunPhase(FramePhase::Overlay);
+    if (g_backend) g_backend->Present();
+    w.EndFrame();
+    w.RunPhase(FramePhase::EndOfFrame);
+}
+
+long RunUntilQuit(long maxFrames) {
+    long frames = 0;
+    while (!Application::QuitRequested() && !(g_backend && g_backend->QuitRequested()) &&
+           (maxFrames < 0 || frames < maxFrames)) {
+        if (g_backend) g_backend->WaitForNextFrame();
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+void Shutdown() {
+    if (g_shutDown) return;
+    g_shutDown = true;
+    World::Get().Quit();
+}
+
+void ResetForTests() {
+    World::Get().Reset();
+    Time::Reset();
+    Input::Reset();
+    SceneManager::TakePending();
+    Application::ClearQuit();
+    g_shutDown = false;
+}
+
+int ScreenWidth() { return g_backend ? g_backend->ScreenSize().x : 540; }
+int ScreenHeight() { return g_backend ? g_backend->ScreenSize().y : 960; }
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+// Input.cpp: folds queued pointer events into per-frame state.
+#include "platform/core/Input.h"
+
+namespace {
+
+struct State {
+    std::vector<PointerEvent> queue;
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    bool overUi = false;
+    std::function<bool(const Vector3&)> uiTest;
+    Vector3 pos{0, 0, 0};
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+namespace Input {
+
+bool Held() { return S().held; }
+bool Down() { return S().down; }
+bool Up() { return S().up; }
+Vector3 Position() { return S().pos; }
+
+void Queue(const PointerEvent& e) { S().queue.push_back(e); }
+
+void Poll() {
+    State& s = S();
+    s.down = false;
+    s.up = false;
+    for (const PointerEvent& e : s.queue) {
+        s.pos = Vector3(e.x, e.y, 0);
+        switch (e.kind) {
+            case PointerEvent::Kind::Down:
+                s.down = true;
+                s.held = true;
+                break;
+            case PointerEvent::Kind::Up:
+                s.up = true;
+                s.held = false;
+                break;
+            case PointerEvent::Kind::Move: break;
+        }
+    }
+    s.queue.clear();
+    s.overUi = s.uiTest ? s.uiTest(s.pos) : false;
+}
+
+void Reset() {
+    auto test = S().uiTest;
+    S() = State{};
+    S().uiTest = test;
+}
+
+bool OverInteractiveUI() { return S().overUi; }
+void SetUiHitTest(std::function<bool(const Vector3&)> test) { S().uiTest = std::move(test); }
+
+}  // namespace Input

@@ -1,0 +1,85 @@
+// Log.cpp: the log stream's subscriber list and stderr echo.
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace Log {
+namespace {
+
+struct Sub {
+    int id;
+    Handler fn;
+};
+
+struct State {
+    std::vector<Sub> subs;
+    int nextId = 1;
+    bool echo = true;
+    int errors = 0;
+    bool inside = false;  // a subscriber that logs must not recurse forever
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const char* Label(LogType t) {
+    switch (t) {
+        case LogType::Log: return "log";
+        case LogType::Warning: return "warning";
+        case LogType::Error: return "error";
+        case LogType::Exception: return "exception";
+    }
+    return "log";
+}
+
+}  // namespace
+
+void Write(LogType type, const std::string& message, const std::string& trace) {
+    State& s = S();
+    if (type == LogType::Error || type == LogType::Exception) ++s.errors;
+    if (s.echo) {
+        std::fprintf(stderr, "[%s] %s\n", Label(type), message.c_str());
+        if (!trace.empty()) std::fprintf(stderr, "%s\n", trace.c_str());
+    }
+    if (s.inside) return;
+    s.inside = true;
+    // Copy so a handler may subscribe or unsubscribe while we iterate.
+    std::vector<Sub> subs = s.subs;
+    for (auto& sub : subs) {
+        try {
+            sub.fn(message, trace, type);
+        } catch (...) {
+            // A failing subscriber must not take the log stream down with it.
+        }
+    }
+    s.inside = false;
+}
+
+void Info(const std::string& message) { Write(LogType::Log, message); }
+void Warning(const std::string& message) { Write(LogType::Warning, message); }
+void Error(const std::string& message, const std::string& trace) { Write(LogType::Error, message, trace); }
+void Exception(const std::string& typeName, const std::string& message, const std::string& trace) {
+    Write(LogType::Exception, typeName + ": " + message, trace);
+}
+
+int Subscribe(Handler handler) {
+    State& s = S();
+    int id = s.nextId++;
+    s.subs.push_back({id, std::move(handler)});
+    return id;
+}
+
+void Unsubscribe(int id) {
+    auto& v = S().subs;
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it->id == id) { v.erase(it); return; }
+}
+
+void SetEcho(bool echo) { S().echo = echo; }
+int ErrorCount() { return S().errors; }
+
+}  // namespace Log

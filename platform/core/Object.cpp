@@ -1,0 +1,61 @@
+// Object.cpp: the process-wide object table behind ObjectId and Ref.
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+struct Table {
+    std::vector<Slot> slots{1};  // slot 0 stays empty so a zero id means "none"
+    std::vector<std::uint32_t> free;
+};
+
+Table& T() {
+    static Table* t = new Table;  // never destroyed: objects may die during static teardown
+    return *t;
+}
+
+ObjectId Register(Object* o) {
+    Table& t = T();
+    std::uint32_t index;
+    if (!t.free.empty()) {
+        index = t.free.back();
+        t.free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    t.slots[index].object = o;
+    return {index, t.slots[index].generation};
+}
+
+void Unregister(ObjectId id) {
+    Table& t = T();
+    if (id.index == 0 || id.index >= t.slots.size()) return;
+    Slot& s = t.slots[id.index];
+    if (s.generation != id.generation) return;
+    s.object = nullptr;
+    ++s.generation;
+    if (s.generation == 0) s.generation = 1;  // wrapped: zero would look like "none"
+    t.free.push_back(id.index);
+}
+
+}  // namespace
+
+Object::Object() : id_(Register(this)) {}
+Object::Object(const Object& other) : name_(other.name_), id_(Register(this)) {}
+Object::~Object() { Unregister(id_); }
+
+bool Object::Alive(ObjectId id) { return Lookup(id) != nullptr; }
+
+Object* Object::Lookup(ObjectId id) {
+    const Table& t = T();
+    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
+    const Slot& s = t.slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}

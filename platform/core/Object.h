@@ -1,0 +1,87 @@
+// Object.h: identity of every engine object, and generation-checked references to them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "platform/core/Errors.h"
+
+/// An object's identity: a slot in the process-wide object table plus the slot's generation.
+/// Ids are never reused for a live object, so an id outlives its object safely.
+struct ObjectId {
+    std::uint32_t index = 0;  // 0 is "no object"
+    std::uint32_t generation = 0;
+    bool operator==(const ObjectId&) const = default;
+};
+
+/// Base of scene objects and components. Objects are created and destroyed by the engine; user
+/// code holds `Ref<T>` (or raw pointers only for the duration of a callback).
+class Object {
+public:
+    Object();
+    /// A copy is a new object with the same name (used by Instantiate); identity is not copied.
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    const std::string& Name() const { return name_; }
+    void Name(std::string name) { name_ = std::move(name); }
+    ObjectId Id() const { return id_; }
+    /// Id as one integer, stable for the object's life (for logs and hashing).
+    std::uint64_t InstanceId() const { return (std::uint64_t(id_.generation) << 32) | id_.index; }
+
+    /// True once Destroy was requested; the object still reads as present until the end of the
+    /// frame, when it is torn down and every Ref to it reads as absent.
+    bool IsDestroying() const { return destroying_; }
+
+    /// Whether an object with this id is still alive (not yet torn down).
+    static bool Alive(ObjectId id);
+    /// The live object with this id, or nullptr.
+    static Object* Lookup(ObjectId id);
+
+private:
+    friend class World;
+    std::string name_;
+    ObjectId id_;
+    bool destroying_ = false;
+};
+
+/// A non-owning, generation-checked reference: reads as absent once its target is torn down, so
+/// it is safe to keep across frames and scene loads. Cost: one table look-up per access.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : ptr_(p), id_(p ? static_cast<const Object*>(p)->Id() : ObjectId{}) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    /// The target, or nullptr when never set or torn down.
+    T* Get() const { return (ptr_ && Object::Alive(id_)) ? ptr_ : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    /// Checked access: an absent target throws MissingReferenceError.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
+    T* Checked() const {
+        T* p = Get();
+        if (!p) throw MissingReferenceError(ptr_ ? "the object of this reference has been destroyed"
+                                                 : "the reference is not set");
+        return p;
+    }
+    void Reset() { ptr_ = nullptr; id_ = {}; }
+    ObjectId Id() const { return id_; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+private:
+    T* ptr_ = nullptr;
+    ObjectId id_{};
+};
+
+/// True when the pointer is non-null and its object has not been torn down. Raw pointers taken
+/// from a Ref within one callback are always live; use this on pointers kept longer.
+inline bool IsAlive(const Object* o) { return o && Object::Alive(o->Id()); }

@@ -1,0 +1,71 @@
+// Objects.h: creation by copy, destruction and look-ups of engine objects.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+namespace Objects {
+
+/// Destroys a scene object (with everything below it) or a single component at the end of this
+/// frame, or after `delay` seconds of scaled time. Until then it still reads as present.
+void Destroy(Object* object, float delay = 0);
+template <class T>
+void Destroy(const Ref<T>& ref, float delay = 0) {
+    if (T* t = ref.Get()) Destroy(static_cast<Object*>(t), delay);
+}
+/// Keeps a root object (and its children) alive through scene loads; a non-root object marks
+/// its root.
+void DontDestroyOnLoad(SceneObject* object);
+
+/// Copies a scene object with its children and components. The copy is named "<name>(Clone)",
+/// placed at the root (or under parent, keeping its local placement), and gets Awake/OnEnable
+/// after the whole copy exists. Throws EngineError for a component type that cannot be copied.
+SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
+SceneObject* Instantiate(const SceneObject* original, const Vector3& position,
+                         const Quaternion& rotation, Transform* parent = nullptr);
+/// Copies the scene object of a component and returns the matching component of the copy.
+template <class T>
+T* Instantiate(const T* original, Transform* parent = nullptr) {
+    const SceneObject* src = original->GetSceneObject();
+    const auto& comps = src->Components();
+    std::size_t index = 0;
+    while (index < comps.size() && comps[index].get() != original) ++index;
+    SceneObject* copy = Instantiate(src, parent);
+    return static_cast<T*>(copy->Components().at(index).get());
+}
+
+/// Every component of type T on a live object, in creation order. Without includeInactive,
+/// only objects active in the hierarchy; with it, inactive objects and templates too.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    World::Get().ForEachObject(
+        [&](SceneObject* o) {
+            if (!includeInactive && !o->ActiveInHierarchy()) return;
+            for (auto& c : o->Components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        },
+        includeInactive);
+    return out;
+}
+
+/// The first active component of type T, or nullptr.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    World::Get().ForEachObject(
+        [&](SceneObject* o) {
+            if (found || (!includeInactive && !o->ActiveInHierarchy())) return;
+            for (auto& c : o->Components())
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    return;
+                }
+        },
+        includeInactive);
+    return found;
+}
+
+}  // namespace Objects

@@ -1,0 +1,69 @@
+// SceneManager.cpp: the registry of scene builders and the one pending load request.
+#include "platform/core/SceneManager.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace {
+
+struct State {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::string pending;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+namespace SceneManager {
+
+void Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+bool Has(const std::string& name) { return S().builders.count(name) != 0; }
+
+std::vector<std::string> Names() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : S().builders) out.push_back(k);
+    return out;
+}
+
+void LoadScene(const std::string& name) {
+    if (!Has(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return;
+    }
+    S().pending = name;
+}
+
+std::string ActiveSceneName() { return World::Get().CurrentScene(); }
+std::string PendingScene() { return S().pending; }
+
+std::string TakePending() {
+    std::string p = std::move(S().pending);
+    S().pending.clear();
+    return p;
+}
+
+}  // namespace SceneManager
+
+void World::PerformPendingSceneLoad() {
+    std::string name = SceneManager::TakePending();
+    if (name.empty()) return;
+    UnloadScene();
+    RunPhase(FramePhase::SceneUnloaded);
+    SetCurrentScene(name);
+    auto it = S().builders.find(name);
+    if (it == S().builders.end()) return;
+    CreationScope scope;
+    try {
+        it->second();
+    } catch (const EngineError& e) {
+        Log::Exception(e.TypeName(), e.what(), "  at scene builder \"" + name + "\"");
+    } catch (const std::exception& e) {
+        Log::Exception("Exception", e.what(), "  at scene builder \"" + name + "\"");
+    }
+}

@@ -1,0 +1,161 @@
+// SceneObject.h: the nodes of a scene: name, tag, layer, active flag, transform and components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class Transform;
+
+/// A scene node. Created with `SceneObject::Create`, owned by the engine, torn down at the end
+/// of the frame in which it is destroyed (or at a scene load unless marked to survive). Every
+/// scene object has a Transform as its first component.
+class SceneObject : public Object {
+public:
+    /// Creates an active object at the scene root (or under `parent`). Awake/OnEnable of
+    /// components added inside a CreationScope run when the outermost scope closes.
+    static SceneObject* Create(const std::string& name = "Scene Object", Transform* parent = nullptr);
+    /// First active object with this name, or nullptr. A name with "/" is a path from a root.
+    static SceneObject* Find(const std::string& name);
+    static SceneObject* FindWithTag(const std::string& tag);
+    static std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag);
+
+    ~SceneObject() override;
+
+    Transform* GetTransform() const { return transform_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    /// Active itself and all its parents (and not a template asset).
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    /// Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and ends the
+    /// routines of every component below.
+    void SetActive(bool active);
+
+    const std::string& Tag() const { return tag_; }
+    void Tag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    /// Layer 0..31; other values throw IndexOutOfRangeError.
+    int Layer() const { return layer_; }
+    void Layer(int layer);
+
+    /// Adds a component. T must derive from Component. Runs Awake/OnEnable now when the object is
+    /// active and no CreationScope is open.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    /// Self first, then children depth first; inactive objects only with includeInactive.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Self first, then each parent up to the root.
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    /// Kept alive through scene loads (applies to a root object and everything below it).
+    bool SurvivesSceneLoad() const;
+    /// A template held by the resource system: never active, never found by active queries.
+    bool IsAsset() const;
+    /// Name of the scene it was created in ("" for templates and survivors).
+    const std::string& SceneName() const { return scene_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    SceneObject();
+    Component* Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&));
+    void UpdateActiveInHierarchy(bool parentActive, bool notify);
+
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component* (*)(const Component&)> cloners_;  // per component, null if not copyable
+    Transform* transform_ = nullptr;
+    std::string tag_ = "Untagged";
+    std::string scene_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool survives_ = false;
+    bool asset_ = false;
+    std::int32_t listIndex_ = -1;
+};
+
+/// While any scope is open, Awake/OnEnable of newly added components wait, so a builder can set
+/// fields first; they run in creation order when the outermost scope closes. Scene builders and
+/// templates run inside one.
+class CreationScope {
+public:
+    CreationScope();
+    ~CreationScope();
+    CreationScope(const CreationScope&) = delete;
+    CreationScope& operator=(const CreationScope&) = delete;
+};
+
+// ---- templates ----
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    Component* (*cloner)(const Component&) = nullptr;
+    if constexpr (std::is_copy_constructible_v<T>)
+        cloner = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
+    return static_cast<T*>(Attach(std::move(c), cloner));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->teardownDone_) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->teardownDone_) out.push_back(t);
+    return out;
+}
+
+// Component forwarding, defined here where SceneObject is complete.
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return owner_->GetComponents<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const { return owner_->GetComponentInChildren<T>(inc); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return owner_->GetComponentsInChildren<T>(inc); }
+template <class T> T* Component::GetComponentInParent(bool inc) const { return owner_->GetComponentInParent<T>(inc); }
+
+#include "platform/core/Transform.h"
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && !asset_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->Children())
+        if (T* t = child->GetSceneObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_ && !asset_) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_->Children())
+        for (T* t : child->GetSceneObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+    for (const SceneObject* o = this; o; o = o->transform_->Parent() ? o->transform_->Parent()->GetSceneObject() : nullptr) {
+        if (!includeInactive && !o->activeInHierarchy_ && !o->asset_) continue;
+        if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,95 @@
+// Transform.h: position, rotation, scale and the parent/child hierarchy of a scene object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+/// Every scene object's first component. Local values are relative to the parent; world values
+/// are derived on demand and cached until something above changes. Units: world units, degrees.
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    // Local placement.
+    const Vector3& LocalPosition() const { return localPosition_; }
+    void LocalPosition(const Vector3& p);
+    const Quaternion& LocalRotation() const { return localRotation_; }
+    void LocalRotation(const Quaternion& q);
+    const Vector3& LocalScale() const { return localScale_; }
+    void LocalScale(const Vector3& s);
+    Vector3 LocalEulerAngles() const;
+    void LocalEulerAngles(const Vector3& degrees);
+
+    // World placement.
+    Vector3 Position() const;
+    void Position(const Vector3& p);
+    Quaternion Rotation() const;
+    void Rotation(const Quaternion& q);
+    Vector3 EulerAngles() const;
+    void EulerAngles(const Vector3& degrees);
+    /// World scale ignoring rotation skew (product of the scales up the chain).
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const;  // +z of this transform in world space
+    Vector3 Up() const;       // +y
+    Vector3 Right() const;    // +x
+    void Forward(const Vector3& dir);
+
+    const Matrix4x4& LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    /// Rotation only.
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    /// Rotation and scale.
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& target, const Vector3& up = Vector3(0, 1, 0));
+    void LookAt(const Transform* target, const Vector3& up = Vector3(0, 1, 0));
+
+    // Hierarchy.
+    Transform* Parent() const { return parent_; }
+    /// Reparents; with worldPositionStays the world placement is kept, else the local one.
+    /// Refuses (throws EngineError) a parent that is this transform or below it.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void Parent(Transform* parent) { SetParent(parent, true); }
+    Transform* Root() const;
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    /// Checked: throws IndexOutOfRangeError.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// Direct child by name, or a path of names separated by "/"; nullptr if none.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* parent) const;
+    void DetachChildren();
+
+private:
+    friend class SceneObject;
+    friend class World;
+    void MarkDirty();
+    void Unlink();
+
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable Matrix4x4 world_;
+    mutable bool dirty_ = true;
+};

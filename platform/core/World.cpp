@@ -1,0 +1,421 @@
+// World.cpp: object ownership, the lifecycle callbacks, deferred destruction and frame phases.
+#include "platform/core/World.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+World& World::Get() {
+    static World* w = new World;  // lives for the process; objects may outlive static teardown
+    return *w;
+}
+
+// ---------------------------------------------------------------- errors
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    return out;
+}
+
+static std::string PathOf(const SceneObject* o) {
+    std::string path = o->Name();
+    for (Transform* p = o->GetTransform()->Parent(); p; p = p->Parent())
+        path = p->GetSceneObject()->Name() + "/" + path;
+    return path;
+}
+
+void World::Report(const Component* c, const char* callback) {
+    std::string trace = "  at ";
+    trace += c ? c->TypeName() : std::string("<engine>");
+    trace += ".";
+    trace += callback;
+    if (c && c->GetSceneObject()) trace += " (object \"" + PathOf(c->GetSceneObject()) + "\")";
+    try {
+        throw;
+    } catch (const EngineError& e) {
+        Log::Exception(e.TypeName(), e.what(), trace);
+    } catch (const std::exception& e) {
+        Log::Exception("Exception", e.what(), trace);
+    } catch (...) {
+        Log::Exception("Exception", "unknown exception", trace);
+    }
+}
+
+void World::Guard(const Component* c, const char* callback, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (...) {
+        Report(c, callback);
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject* World::NewObject(const std::string& name, Transform* parent) {
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject());
+    SceneObject* o = owned.get();
+    o->Name(name);
+    o->asset_ = BuildingAsset();
+    o->scene_ = o->asset_ ? std::string() : scene_;
+    o->listIndex_ = static_cast<std::int32_t>(objects_.size());
+    objects_.push_back(std::move(owned));
+    auto t = std::make_unique<Transform>();
+    o->transform_ = t.get();
+    o->Attach(std::move(t), nullptr);
+    o->activeInHierarchy_ = !o->asset_;
+    if (parent) o->transform_->SetParent(parent, false);
+    return o;
+}
+
+void World::ForEachObject(const std::function<void(SceneObject*)>& fn, bool includeAssets) const {
+    // Index loop: fn may create objects, which are appended and visited too.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject* o = objects_[i].get();
+        if (!o || o->transform_->teardownDone_) continue;
+        if (o->asset_ && !includeAssets) continue;
+        fn(o);
+    }
+}
+
+void World::MarkSurvivor(SceneObject* o) {
+    Transform* root = o->GetTransform()->Root();
+    root->GetSceneObject()->survives_ = true;
+    std::function<void(Transform*)> mark = [&](Transform* t) {
+        t->GetSceneObject()->scene_.clear();
+        for (Transform* c : t->Children()) mark(c);
+    };
+    mark(root);
+}
+
+void World::Destroy(Object* o, float delay) {
+    if (!o || !Object::Alive(o->Id())) return;
+    if (delay > 0) {
+        delayed_.push_back({Ref<Object>(o), double(delay)});
+        return;
+    }
+    if (auto* so = dynamic_cast<SceneObject*>(o); so && so->asset_) {
+        Log::Error("Destroying templates is not permitted (\"" + so->Name() + "\")");
+        return;
+    }
+    if (dynamic_cast<Transform*>(o)) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its scene object");
+        return;
+    }
+    if (o->destroying_) return;
+    o->destroying_ = true;
+    destroyQueue_.push_back(Ref<Object>(o));
+}
+
+void World::DestroyImmediate(Object* o) {
+    if (!o || !Object::Alive(o->Id())) return;
+    if (auto* so = dynamic_cast<SceneObject*>(o))
+        Teardown(so);
+    else if (auto* c = dynamic_cast<Component*>(o))
+        TeardownComponent(c, true);
+    Compact();
+}
+
+void World::TeardownComponent(Component* c, bool detach) {
+    if (c->teardownDone_) return;
+    c->teardownDone_ = true;
+    c->destroying_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->enableCalled_) {
+            b->enableCalled_ = false;
+            Call(b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        b->StopAllCoroutines();
+        if (b->awoken_) Call(b, "OnDestroy", [&] { b->OnDestroy(); });
+        b->StopAllCoroutines();  // OnDestroy may have started one
+        if (b->listIndex_ >= 0) {
+            behaviours_[b->listIndex_] = nullptr;
+            b->listIndex_ = -1;
+            needsCompact_ = true;
+        }
+        for (auto& p : pendingStart_)
+            if (p == b) p = nullptr;
+    }
+    if (detach) {
+        SceneObject* owner = c->owner_;
+        auto& comps = owner->components_;
+        for (std::size_t i = 0; i < comps.size(); ++i)
+            if (comps[i].get() == c) {
+                std::unique_ptr<Component> keep = std::move(comps[i]);
+                comps.erase(comps.begin() + static_cast<std::ptrdiff_t>(i));
+                owner->cloners_.erase(owner->cloners_.begin() + static_cast<std::ptrdiff_t>(i));
+                keep.reset();
+                break;
+            }
+    }
+}
+
+void World::Teardown(SceneObject* o) {
+    if (!o || o->transform_->teardownDone_) return;
+    o->destroying_ = true;
+    // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be.
+    std::vector<Transform*> kids = o->transform_->Children();
+    for (Transform* k : kids) Teardown(k->GetSceneObject());
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c != o->transform_) TeardownComponent(c, false);
+    }
+    o->transform_->Unlink();
+    o->transform_->teardownDone_ = true;
+    std::int32_t index = o->listIndex_;
+    if (index >= 0 && index < static_cast<std::int32_t>(objects_.size()) && objects_[index].get() == o) {
+        std::unique_ptr<SceneObject> keep = std::move(objects_[index]);
+        needsCompact_ = true;
+        keep.reset();  // frees components, then the object; their Refs now read as absent
+    }
+}
+
+void World::Compact() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < objects_.size(); ++r)
+        if (objects_[r]) {
+            objects_[r]->listIndex_ = static_cast<std::int32_t>(w);
+            if (w != r) objects_[w] = std::move(objects_[r]);
+            ++w;
+        }
+    objects_.resize(w);
+    w = 0;
+    for (std::size_t r = 0; r < behaviours_.size(); ++r)
+        if (behaviours_[r]) {
+            behaviours_[r]->listIndex_ = static_cast<std::int32_t>(w);
+            behaviours_[w++] = behaviours_[r];
+        }
+    behaviours_.resize(w);
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
+}
+
+void World::UnloadScene() {
+    std::vector<SceneObject*> doomed;
+    for (auto& o : objects_)
+        if (o && !o->asset_ && !o->GetTransform()->Root()->GetSceneObject()->survives_ &&
+            !o->GetTransform()->Parent())
+            doomed.push_back(o.get());
+    for (SceneObject* o : doomed) Teardown(o);
+    Compact();
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                       [](const Ref<Object>& r) { return !r; }),
+                        destroyQueue_.end());
+}
+
+void World::Reset() {
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (o && !o->GetTransform()->Parent()) roots.push_back(o.get());
+    for (SceneObject* o : roots) Teardown(o);
+    needsCompact_ = true;
+    Compact();
+    destroyQueue_.clear();
+    delayed_.clear();
+    pendingAwake_.clear();
+    pendingStart_.clear();
+    fixedAccumulator_ = 0;
+    frame_ = 0;
+    scene_.clear();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::OnAttached(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->listIndex_ = static_cast<std::int32_t>(behaviours_.size());
+        behaviours_.push_back(b);
+        pendingStart_.push_back(b);
+    }
+    if (c->owner_->activeInHierarchy_) Activate(c);
+}
+
+void World::Activate(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b) {
+        c->awoken_ = true;
+        return;
+    }
+    if (scopeDepth_ > 0) {
+        pendingAwake_.push_back(Ref<Component>(c));
+        return;
+    }
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        Call(b, "Awake", [&] { b->Awake(); });
+    }
+    // Awake may have deactivated the object or disabled the behaviour.
+    if (Object::Alive(b->Id()) && b->enabled_ && !b->enableCalled_ && b->owner_->activeInHierarchy_ &&
+        !b->teardownDone_) {
+        b->enableCalled_ = true;
+        Call(b, "OnEnable", [&] { b->OnEnable(); });
+    }
+}
+
+void World::Deactivate(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b) return;
+    if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        Call(b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    b->StopAllCoroutines();
+}
+
+void World::CloseScope() {
+    if (--scopeDepth_ > 0) return;
+    // Flushing may create further components; they are appended and handled in this loop.
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i].Get();
+        if (c && !c->teardownDone_ && c->owner_->activeInHierarchy_) Activate(c);
+    }
+    pendingAwake_.clear();
+}
+
+// ---------------------------------------------------------------- frame phases
+
+void World::FixedSteps() {
+    const double step = Time::FixedDeltaTime();
+    fixedAccumulator_ += Time::DeltaTime();
+    int steps = 0;
+    // The small tolerance keeps 0.02 s steps from drifting a frame late through float sums.
+    while (fixedAccumulator_ + 1e-9 >= step && steps < 10) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        RunPhase(FramePhase::FixedStep);
+        std::size_t n = behaviours_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
+                Call(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        }
+    }
+    if (steps == 10) fixedAccumulator_ = 0;
+}
+
+void World::StartPending() {
+    std::vector<Behaviour*> batch;
+    batch.swap(pendingStart_);
+    for (Behaviour*& b : batch) {
+        if (!b) continue;
+        if (b->teardownDone_ || b->started_) {
+            b = nullptr;
+            continue;
+        }
+        if (b->awoken_ && b->enabled_ && b->owner_->activeInHierarchy_) {
+            b->started_ = true;
+            Call(b, "Start", [&] { b->Start(); });
+            b = nullptr;
+        }
+    }
+    // Keep those that could not start yet, ahead of any added during Start.
+    std::vector<Behaviour*> keep;
+    for (Behaviour* b : batch)
+        if (b && !b->teardownDone_) keep.push_back(b);
+    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(keep);
+}
+
+void World::UpdateAll() {
+    std::size_t n = behaviours_.size();  // components added during Update start next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
+            Call(b, "Update", [&] { b->Update(); });
+    }
+}
+
+void World::StepRoutines() {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->routines_.empty() && !b->teardownDone_) b->StepRoutines();
+    }
+}
+
+void World::LateUpdateAll() {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
+            Call(b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+}
+
+int World::AddHook(FramePhase phase, std::function<void()> fn) {
+    int id = nextHook_++;
+    hooks_.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void World::RemoveHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+void World::RunPhase(FramePhase phase) {
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase) continue;
+        auto fn = hooks_[i].fn;  // a hook may add or remove hooks
+        try {
+            fn();
+        } catch (...) {
+            Report(nullptr, "frame hook");
+        }
+    }
+}
+
+void World::EndFrame() {
+    // Delayed destroys count scaled time.
+    if (!delayed_.empty()) {
+        float dt = Time::DeltaTime();
+        std::vector<Delayed> later;
+        std::vector<Object*> due;
+        for (auto& d : delayed_) {
+            Object* o = d.target.Get();
+            if (!o) continue;
+            d.remaining -= dt;
+            if (d.remaining <= 1e-9)
+                due.push_back(o);
+            else
+                later.push_back(d);
+        }
+        delayed_.swap(later);
+        for (Object* o : due) Destroy(o, 0);
+    }
+    // Teardown may run OnDestroy handlers that destroy more; loop until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(destroyQueue_);
+        for (auto& r : batch) {
+            Object* o = r.Get();
+            if (!o) continue;
+            if (auto* so = dynamic_cast<SceneObject*>(o))
+                Teardown(so);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                TeardownComponent(c, true);
+        }
+    }
+    Compact();
+}
+
+void World::Quit() {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->awoken_ && !b->teardownDone_ && b->owner_->activeInHierarchy_)
+            Call(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    }
+    RunPhase(FramePhase::Quit);
+}

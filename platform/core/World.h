@@ -1,0 +1,146 @@
+// World.h: the engine's registry of live objects and the per-frame phases that drive them.
+// Engine-internal: game code reaches it through SceneObject, Objects, SceneManager and Engine.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+/// Maps parts of an Instantiate original to the matching parts of the copy.
+class CloneMap {
+public:
+    Object* Find(const Object* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? nullptr : it->second;
+    }
+    /// Points `ref` at the copy of its target when the target was part of the copied hierarchy.
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        if (T* t = ref.Get())
+            if (Object* o = Find(t)) ref = Ref<T>(static_cast<T*>(o));
+    }
+    template <class T>
+    void Remap(T*& ptr) const {
+        if (ptr)
+            if (Object* o = Find(ptr)) ptr = static_cast<T*>(o);
+    }
+    void Add(const Object* original, Object* copy) { map_[original] = copy; }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+/// Phases at which engine modules (physics, tweens, rendering, storage) hook into the frame.
+enum class FramePhase {
+    FixedStep,       // once per fixed step, before FixedUpdate callbacks
+    AfterRoutines,   // after routines resume: tweens advance here
+    Render,          // after LateUpdate
+    Overlay,         // after Render: the immediate-mode overlay pass
+    EndOfFrame,      // after teardown: saved data is written here
+    SceneUnloaded,   // after a scene's objects are torn down, before the next is built
+    Quit,            // at application quit, after OnApplicationQuit callbacks
+};
+
+class World {
+public:
+    static World& Get();
+
+    // ---- frame phases, called by Engine::RunFrame in this order ----
+    void PerformPendingSceneLoad();
+    void FixedSteps();
+    void StartPending();
+    void UpdateAll();
+    void StepRoutines();
+    void LateUpdateAll();
+    void RunPhase(FramePhase phase);
+    void EndFrame();  // delayed destroys, teardown, compaction
+    void Quit();
+
+    std::int64_t Frame() const { return frame_; }
+    void BeginFrame() { ++frame_; }
+
+    // ---- objects ----
+    SceneObject* NewObject(const std::string& name, Transform* parent);
+    void Destroy(Object* o, float delay);
+    /// Tears the object down now. Engine-internal (scene loads, tests); game code uses Destroy.
+    void DestroyImmediate(Object* o);
+    void MarkSurvivor(SceneObject* o);
+    SceneObject* Clone(const SceneObject* original, Transform* parent, bool keepWorld);
+    using Cloner = Component* (*)(const Component&);
+    Cloner ClonerOf(const SceneObject* o, std::size_t index) const { return o->cloners_.at(index); }
+    Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner) {
+        return o->Attach(std::move(c), cloner);
+    }
+
+    /// Visits live scene objects in creation order (templates only with includeAssets).
+    void ForEachObject(const std::function<void(SceneObject*)>& fn, bool includeAssets = false) const;
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+
+    // ---- lifecycle plumbing ----
+    void OnAttached(Component* c);
+    void Activate(Component* c);    // Awake (once) and OnEnable, possibly deferred by a scope
+    void Deactivate(Component* c);  // OnDisable, routines end
+    void OpenScope() { ++scopeDepth_; }
+    void CloseScope();
+    bool BuildingAsset() const { return assetDepth_ > 0; }
+    void BeginAsset() { ++assetDepth_; }
+    void EndAsset() { --assetDepth_; }
+
+    /// Runs fn under the engine's catch: an exception is logged with `what` as its trace line.
+    void Guard(const Component* c, const char* callback, const std::function<void()>& fn);
+    template <class F>
+    void Call(Behaviour* b, const char* callback, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            Report(b, callback);
+        }
+    }
+    void Report(const Component* c, const char* callback);
+
+    int AddHook(FramePhase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+
+    std::string CurrentScene() const { return scene_; }
+    void SetCurrentScene(std::string name) { scene_ = std::move(name); }
+    /// Tears down everything that does not survive scene loads.
+    void UnloadScene();
+    /// Tears down every object, survivors and templates included (tests and shutdown).
+    void Reset();
+
+private:
+    World() = default;
+    void Teardown(SceneObject* o);
+    void TeardownComponent(Component* c, bool detach);
+    void Compact();
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Ref<Component>> pendingAwake_;
+    struct Delayed {
+        Ref<Object> target;
+        double remaining;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<Ref<Object>> destroyQueue_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+    int scopeDepth_ = 0;
+    int assetDepth_ = 0;
+    bool needsCompact_ = false;
+    std::int64_t frame_ = 0;
+    double fixedAccumulator_ = 0;
+    std::string scene_;
+};

@@ -1,0 +1,93 @@
+// Color.h: linear RGBA colour of four floats, with presets and HSV conversion.
+#pragma once
+
+#include "platform/core/Errors.h"
+#include "platform/math/Vector4.h"
+
+/// A colour with float channels r, g, b, a, nominally 0..1 (HDR values above 1 are allowed).
+/// Built from three values it is opaque; the default value is all zeros (transparent black).
+/// Inline, allocation-free, cheap.
+struct Color {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    float a = 0;
+
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
+    constexpr operator Vector4() const { return {r, g, b, a}; }
+
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Red() { return {1, 0, 0, 1}; }
+    static constexpr Color Green() { return {0, 1, 0, 1}; }
+    static constexpr Color Blue() { return {0, 0, 1, 1}; }
+    /// A warm yellow (255, 235, 4), not pure (1, 1, 0).
+    static constexpr Color Yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
+    static constexpr Color Cyan() { return {0, 1, 1, 1}; }
+    static constexpr Color Magenta() { return {1, 0, 1, 1}; }
+    static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1}; }
+    static constexpr Color Grey() { return Gray(); }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
+
+    /// Channel by index (0..3 = r, g, b, a); throws IndexOutOfRangeError otherwise.
+    constexpr float& operator[](int i) {
+        switch (i) {
+            case 0: return r;
+            case 1: return g;
+            case 2: return b;
+            case 3: return a;
+        }
+        throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Color channel");
+    }
+    constexpr float operator[](int i) const { return const_cast<Color&>(*this)[i]; }
+
+    /// Perceived brightness (Rec. 601 weights); alpha is ignored.
+    constexpr float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+    /// Largest of r, g, b (alpha is ignored).
+    constexpr float MaxColorComponent() const {
+        float m = r > g ? r : g;
+        return m > b ? m : b;
+    }
+    /// The same colour with a different alpha.
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    constexpr Color& operator+=(const Color& o) { r += o.r, g += o.g, b += o.b, a += o.a; return *this; }
+    constexpr Color& operator-=(const Color& o) { r -= o.r, g -= o.g, b -= o.b, a -= o.a; return *this; }
+    constexpr Color& operator*=(const Color& o) { r *= o.r, g *= o.g, b *= o.b, a *= o.a; return *this; }
+    constexpr Color& operator*=(float s) { r *= s, g *= s, b *= s, a *= s; return *this; }
+    constexpr Color& operator/=(float s) { r /= s, g /= s, b /= s, a /= s; return *this; }
+    friend constexpr Color operator+(Color x, const Color& y) { return x += y; }
+    friend constexpr Color operator-(Color x, const Color& y) { return x -= y; }
+    friend constexpr Color operator*(Color x, const Color& y) { return x *= y; }
+    friend constexpr Color operator*(Color x, float s) { return x *= s; }
+    friend constexpr Color operator*(float s, Color x) { return x *= s; }
+    friend constexpr Color operator/(Color x, float s) { return x /= s; }
+
+    /// Equal when the squared channel differences sum below 9.9999994e-11.
+    friend constexpr bool operator==(const Color& x, const Color& y) {
+        float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
+        return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
+    }
+    friend constexpr bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+
+    /// Channel-wise interpolation with t clamped to [0, 1].
+    static constexpr Color Lerp(const Color& x, const Color& y, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return LerpUnclamped(x, y, t);
+    }
+    static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    }
+
+    /// Hue, saturation and value, each in 0..1 (hue 0 for greys). Alpha is ignored.
+    static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);
+    /// Opaque colour from hue (wrapped into 0..1), saturation and value. With hdr false the
+    /// channels are clamped to 0..1; with hdr true a value above 1 gives channels above 1.
+    static Color HSVToRGB(float h, float s, float v, bool hdr = true);
+
+    /// sRGB-encoded to linear channels and back; alpha is unchanged.
+    Color Linear() const;
+    Color Gamma() const;
+};

@@ -1,0 +1,137 @@
+// Vector3.h: three-component float vector for world positions, directions and scales.
+#pragma once
+
+#include <cmath>
+
+#include "platform/core/Errors.h"
+#include "platform/math/Vector2.h"
+
+/// A 3D vector of 32-bit floats in the engine's left-handed, y-up world: +x right, +y up,
+/// +z forward. All operations are inline, allocation-free and cheap unless noted. Angles in degrees.
+struct Vector3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    /// Widening from 2D sets z to 0.
+    constexpr Vector3(const Vector2& v) : x(v.x), y(v.y), z(0) {}
+    /// Narrowing to 2D drops z.
+    constexpr operator Vector2() const { return {x, y}; }
+
+    static constexpr Vector3 Zero() { return {0, 0, 0}; }
+    static constexpr Vector3 One() { return {1, 1, 1}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
+    static constexpr Vector3 Down() { return {0, -1, 0}; }
+    static constexpr Vector3 Left() { return {-1, 0, 0}; }
+    static constexpr Vector3 Right() { return {1, 0, 0}; }
+    static constexpr Vector3 Forward() { return {0, 0, 1}; }
+    static constexpr Vector3 Back() { return {0, 0, -1}; }
+    static constexpr Vector3 PositiveInfinity() { return {HUGE_VALF, HUGE_VALF, HUGE_VALF}; }
+    static constexpr Vector3 NegativeInfinity() { return {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF}; }
+
+    /// Component by index (0 = x, 1 = y, 2 = z); throws IndexOutOfRangeError otherwise.
+    constexpr float& operator[](int i) {
+        switch (i) {
+            case 0: return x;
+            case 1: return y;
+            case 2: return z;
+        }
+        throw IndexOutOfRangeError(static_cast<long long>(i), 3, "Vector3 component");
+    }
+    constexpr float operator[](int i) const { return const_cast<Vector3&>(*this)[i]; }
+
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    /// Unit vector in the same direction, or zero when the magnitude is below 1e-5.
+    Vector3 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-5f ? Vector3(x / m, y / m, z / m) : Zero();
+    }
+    void Normalize() { *this = Normalized(); }
+    constexpr void Set(float x_, float y_, float z_) { x = x_, y = y_, z = z_; }
+
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3& operator+=(const Vector3& o) { x += o.x, y += o.y, z += o.z; return *this; }
+    constexpr Vector3& operator-=(const Vector3& o) { x -= o.x, y -= o.y, z -= o.z; return *this; }
+    constexpr Vector3& operator*=(float s) { x *= s, y *= s, z *= s; return *this; }
+    constexpr Vector3& operator/=(float s) { x /= s, y /= s, z /= s; return *this; }
+
+    friend constexpr Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
+    friend constexpr Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
+    friend constexpr Vector3 operator*(Vector3 a, float s) { return a *= s; }
+    friend constexpr Vector3 operator*(float s, Vector3 a) { return a *= s; }
+    friend constexpr Vector3 operator/(Vector3 a, float s) { return a /= s; }
+    /// Component-wise product and quotient (the same as Scale for *).
+    friend constexpr Vector3 operator*(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    friend constexpr Vector3 operator/(const Vector3& a, const Vector3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+
+    /// Approximate equality: squared distance below 9.99999944e-11 (distance about 1e-5).
+    friend constexpr bool operator==(const Vector3& a, const Vector3& b) {
+        return (a - b).SqrMagnitude() < 9.99999944e-11f;
+    }
+    friend constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+
+    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    /// Cross product; with the engine's axes Cross(Up, Forward) = Right.
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
+    static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
+    /// Interpolation with t clamped to [0, 1].
+    static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return LerpUnclamped(a, b, t);
+    }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
+    /// Steps from current towards target by at most maxDistanceDelta, never overshooting.
+    static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+        Vector3 d = target - current;
+        float sq = d.SqrMagnitude();
+        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        return current + d / std::sqrt(sq) * maxDistanceDelta;
+    }
+    /// Unsigned angle in degrees, 0..180; 0 when either vector is (nearly) zero.
+    static float Angle(const Vector3& from, const Vector3& to) {
+        float den = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+        if (den < 1e-15f) return 0;
+        float c = Dot(from, to) / den;
+        c = c < -1 ? -1 : (c > 1 ? 1 : c);
+        return std::acos(c) * 57.29578f;
+    }
+    /// Angle in degrees, -180..180, signed by the side of `axis` that Cross(from, to) lies on:
+    /// with axis = Up, turning clockwise seen from above is positive.
+    static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
+        float a = Angle(from, to);
+        return Dot(axis, Cross(from, to)) < 0 ? -a : a;
+    }
+    /// Component of v along onNormal (zero when onNormal is nearly zero).
+    static constexpr Vector3 Project(const Vector3& v, const Vector3& onNormal) {
+        float sq = Dot(onNormal, onNormal);
+        if (sq < 1.1754944e-38f) return Zero();
+        return onNormal * (Dot(v, onNormal) / sq);
+    }
+    /// v with its component along planeNormal removed.
+    static constexpr Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+        return v - Project(v, planeNormal);
+    }
+    /// Mirror of inDirection about the plane with the given (unit) normal.
+    static constexpr Vector3 Reflect(const Vector3& inDirection, const Vector3& normal) {
+        return inDirection + normal * (-2 * Dot(normal, inDirection));
+    }
+    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
+        float sq = v.SqrMagnitude();
+        if (sq > maxLength * maxLength) return v * (maxLength / std::sqrt(sq));
+        return v;
+    }
+};

@@ -1,0 +1,106 @@
+// Vector4.h: four-component float vector for homogeneous coordinates and packed parameters.
+#pragma once
+
+#include <cmath>
+
+#include "platform/core/Errors.h"
+#include "platform/math/Vector3.h"
+
+/// A 4D vector of 32-bit floats. Inline, allocation-free, cheap.
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
+    /// Widening sets the missing components to 0.
+    constexpr Vector4(const Vector3& v) : x(v.x), y(v.y), z(v.z), w(0) {}
+    constexpr Vector4(const Vector2& v) : x(v.x), y(v.y), z(0), w(0) {}
+    /// Narrowing drops the trailing components.
+    constexpr operator Vector3() const { return {x, y, z}; }
+    constexpr operator Vector2() const { return {x, y}; }
+
+    static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
+    static constexpr Vector4 One() { return {1, 1, 1, 1}; }
+    static constexpr Vector4 PositiveInfinity() { return {HUGE_VALF, HUGE_VALF, HUGE_VALF, HUGE_VALF}; }
+    static constexpr Vector4 NegativeInfinity() { return {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF, -HUGE_VALF}; }
+
+    /// Component by index (0..3 = x, y, z, w); throws IndexOutOfRangeError otherwise.
+    constexpr float& operator[](int i) {
+        switch (i) {
+            case 0: return x;
+            case 1: return y;
+            case 2: return z;
+            case 3: return w;
+        }
+        throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Vector4 component");
+    }
+    constexpr float operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
+
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z + w * w; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    /// Unit vector in the same direction, or zero when the magnitude is below 1e-5.
+    Vector4 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-5f ? Vector4(x / m, y / m, z / m, w / m) : Zero();
+    }
+    void Normalize() { *this = Normalized(); }
+    constexpr void Set(float x_, float y_, float z_, float w_) { x = x_, y = y_, z = z_, w = w_; }
+
+    constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
+    constexpr Vector4& operator+=(const Vector4& o) { x += o.x, y += o.y, z += o.z, w += o.w; return *this; }
+    constexpr Vector4& operator-=(const Vector4& o) { x -= o.x, y -= o.y, z -= o.z, w -= o.w; return *this; }
+    constexpr Vector4& operator*=(float s) { x *= s, y *= s, z *= s, w *= s; return *this; }
+    constexpr Vector4& operator/=(float s) { x /= s, y /= s, z /= s, w /= s; return *this; }
+
+    friend constexpr Vector4 operator+(Vector4 a, const Vector4& b) { return a += b; }
+    friend constexpr Vector4 operator-(Vector4 a, const Vector4& b) { return a -= b; }
+    friend constexpr Vector4 operator*(Vector4 a, float s) { return a *= s; }
+    friend constexpr Vector4 operator*(float s, Vector4 a) { return a *= s; }
+    friend constexpr Vector4 operator/(Vector4 a, float s) { return a /= s; }
+    friend constexpr Vector4 operator*(const Vector4& a, const Vector4& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
+    friend constexpr Vector4 operator/(const Vector4& a, const Vector4& b) {
+        return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
+    }
+
+    /// Approximate equality: squared distance below 9.99999944e-11.
+    friend constexpr bool operator==(const Vector4& a, const Vector4& b) {
+        return (a - b).SqrMagnitude() < 9.99999944e-11f;
+    }
+    friend constexpr bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
+
+    static constexpr float Dot(const Vector4& a, const Vector4& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    static float Distance(const Vector4& a, const Vector4& b) { return (a - b).Magnitude(); }
+    static constexpr Vector4 Scale(const Vector4& a, const Vector4& b) { return a * b; }
+    static constexpr Vector4 Min(const Vector4& a, const Vector4& b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z, a.w < b.w ? a.w : b.w};
+    }
+    static constexpr Vector4 Max(const Vector4& a, const Vector4& b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z, a.w > b.w ? a.w : b.w};
+    }
+    /// Interpolation with t clamped to [0, 1].
+    static constexpr Vector4 Lerp(const Vector4& a, const Vector4& b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return LerpUnclamped(a, b, t);
+    }
+    static constexpr Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) {
+        return a + (b - a) * t;
+    }
+    static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
+        Vector4 d = target - current;
+        float sq = d.SqrMagnitude();
+        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        return current + d / std::sqrt(sq) * maxDistanceDelta;
+    }
+    static constexpr Vector4 Project(const Vector4& v, const Vector4& onNormal) {
+        float sq = Dot(onNormal, onNormal);
+        if (sq < 1.1754944e-38f) return Zero();
+        return onNormal * (Dot(v, onNormal) / sq);
+    }
+};
