@@ -1,0 +1,50 @@
+// EngineBench.cpp: cost of one engine frame with many components and suspended routines.
+#include <benchmark/benchmark.h>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+struct Spinner : Behaviour {
+    float angle = 0;
+    void Update() override {
+        angle += 1.0f;
+        if (angle > 360) angle -= 360;
+    }
+};
+
+struct Waiter : Behaviour {
+    int resumed = 0;
+};
+
+Routine LongWait(Waiter* self) {
+    for (;;) {
+        co_await WaitForSeconds(1000.0f);
+        ++self->resumed;
+    }
+}
+
+// 2,000 active components spread over 500 objects in small hierarchies, plus 500 routines
+// suspended on a long wait (they are checked every frame but do not resume).
+void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
+    HeadlessBackend backend;
+    Engine::ResetForTests();
+    Engine::Use(&backend);
+    for (int i = 0; i < 500; ++i) {
+        SceneObject* o = SceneObject::Create("o");
+        if (i % 5) o->GetTransform()->SetParent(SceneObject::Create("p")->GetTransform(), false);
+        for (int k = 0; k < 3; ++k) o->AddComponent<Spinner>();
+        Waiter* w = o->AddComponent<Waiter>();
+        w->StartCoroutine(LongWait(w));
+    }
+    Engine::RunFrame();  // Start everything outside the measurement
+    for (auto _ : state) Engine::RunFrame();
+    Engine::ResetForTests();
+    Engine::Use(nullptr);
+}
+BENCHMARK(BM_FrameWith2000ComponentsAnd500Routines)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Transforms, hierarchy edits, look-ups, templates and layers.
+#include <gtest/gtest.h>
+
+#include "platform/core/LayerMask.h"
+#include "platform/core/Objects.h"
+#include "platform/core/SceneObject.h"
+#include "platform/resources/Resources.h"
+#include "../EngineFixture.h"
+
+namespace {
+
+struct Tagged : Behaviour {
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+
+class SceneGraphTest : public EngineTest {};
+
+bool Near(const Vector3& a, const Vector3& b) { return (a - b).Magnitude() < 1e-4f; }
+
+TEST_F(SceneGraphTest, WorldPlacementFollowsParentsAndSurvivesReparenting) {
+    Transform* root = SceneObject::Create("root")->GetTransform();
+    root->Position(Vector3(10, 0, 0));
+    root->Rotation(Quaternion::Euler(0, 90, 0));
+    root->LocalScale(Vector3(2, 2, 2));
+    Transform* child = SceneObject::Create("child", root)->GetTransform();
+    child->LocalPosition(Vector3(0, 0, 1));
+    // Yaw 90 turns +z into +x; scale 2 doubles the offset.
+    EXPECT_TRUE(Near(child->Position(), Vector3(12, 0, 0))) << child->Position().x;
+    EXPECT_TRUE(Near(child->InverseTransformPoint(child->Position()), Vector3(0, 0, 0)));
+    EXPECT_TRUE(Near(root->InverseTransformPoint(Vector3(12, 0, 0)), Vector3(0, 0, 1)));
+
+    child->SetParent(nullptr, true);
+    EXPECT_TRUE(Near(child->Position(), Vector3(12, 0, 0)));
+    EXPECT_TRUE(Near(child->LossyScale(), Vector3(2, 2, 2)));
+    child->SetParent(root, false);
+    EXPECT_TRUE(Near(child->LocalPosition(), Vector3(12, 0, 0))) << "local values kept";
+    root->Position(Vector3(0, 0, 0));
+    // Yaw 90 turns +x into -z.
+    EXPECT_TRUE(Near(child->Position(), Vector3(0, 0, -24)));
+}
+
+TEST_F(SceneGraphTest, HierarchyEditsAreCheckedAndOrdered) {
+    Transform* a = SceneObject::Create("a")->GetTransform();
+    Transform* b = SceneObject::Create("b", a)->GetTransform();
+    Transform* c = SceneObject::Create("c", a)->GetTransform();
+    SceneObject::Create("d", c);
+    EXPECT_THROW(a->SetParent(c), EngineError) << "no cycles";
+    EXPECT_THROW(a->GetChild(2), IndexOutOfRangeError);
+    EXPECT_EQ(a->GetChild(1), c);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(a->GetChild(0), c);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    EXPECT_EQ(a->Find("c/d")->GetSceneObject()->Name(), "d");
+    EXPECT_EQ(a->Find("c/x"), nullptr);
+    EXPECT_EQ(SceneObject::Find("a/c/d"), a->Find("c/d")->GetSceneObject());
+    c->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(SceneObject::Find("d"), nullptr) << "inactive objects are not found by name";
+    EXPECT_THROW(a->GetSceneObject()->Layer(32), IndexOutOfRangeError);
+}
+
+TEST_F(SceneGraphTest, FindObjectsOfTypeRespectsActivity) {
+    auto* x = SceneObject::Create("x")->AddComponent<Tagged>();
+    SceneObject::Create("y")->AddComponent<Tagged>();
+    x->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>().size(), 1u);
+    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>(true).size(), 2u);
+    EXPECT_EQ(x->awakes, 1) << "created active, then deactivated";
+}
+
+TEST_F(SceneGraphTest, TemplatesAreBuiltOnceStayDormantAndCopiesWake) {
+    int builds = 0;
+    Resources::RegisterTemplate("Test/Thing", [&builds] {
+        ++builds;
+        SceneObject* o = SceneObject::Create("Thing");
+        SceneObject::Create("Part", o->GetTransform())->AddComponent<Tagged>();
+        return o;
+    });
+    SceneObject* t = Resources::Load("Test/Thing");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Resources::Load("Test/Thing"), t);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(t->ActiveInHierarchy());
+    EXPECT_EQ(t->GetComponentInChildren<Tagged>(true)->awakes, 0) << "templates never wake";
+    EXPECT_TRUE(Objects::FindObjectsOfType<Tagged>().empty());
+    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>(true).size(), 1u) << "all-objects look-ups include templates";
+    SceneObject* copy = Objects::Instantiate(t);
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    EXPECT_EQ(copy->GetComponentInChildren<Tagged>()->awakes, 1);
+    EXPECT_EQ(Resources::LoadAll("Test").size(), 1u);
+    EXPECT_EQ(Resources::Load("Test/Missing"), nullptr);
+}
+
+TEST_F(SceneGraphTest, LayerNames) {
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+    EXPECT_EQ(LayerMask::NameToLayer("Board"), -1);
+    LayerMask::SetLayerName(8, "Board");
+    EXPECT_EQ(LayerMask::GetMask({"Board", "UI", "nope"}), (1u << 8) | (1u << 5));
+    EXPECT_THROW(LayerMask::SetLayerName(40, "x"), IndexOutOfRangeError);
+    LayerMask::SetLayerName(8, "");
+}
+
+}  // namespace
