@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/storage/Prefs.h"
 
 namespace {
 Backend* g_backend = nullptr;
@@ -35,6 +36,7 @@ void RunFrame() {
     if (g_backend) g_backend->Present();
     w.EndFrame();
     w.RunPhase(FramePhase::EndOfFrame);
+    Prefs::EndOfFrame();  // a frame that changed saved values writes them once, atomically
 }
 
 long RunUntilQuit(long maxFrames) {
@@ -52,6 +54,7 @@ void Shutdown() {
     if (g_shutDown) return;
     g_shutDown = true;
     World::Get().Quit();
+    Prefs::Close();
 }
 
 void ResetForTests() {

@@ -1,0 +1,27 @@
+// Args.h: the command line of the tapserve front end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DriverArgs {
+    bool headless = false;
+    std::string saveDir;      // "" = the user's data folder
+    std::string levelsDir;    // "" = the shipped levels
+    std::optional<int> level; // save Level = N before the first scene load
+    std::string scriptPath;
+    bool autoplay = false;
+    std::optional<long> frames;
+    std::string dumpStatePath;
+    bool help = false;
+};
+
+struct ArgsParse {
+    DriverArgs args;
+    std::string error;  // "" when the command line is good
+};
+
+ArgsParse ParseArgs(const std::vector<std::string>& argv);
+/// The usage text printed for --help and after an argument error.
+const char* UsageText();

@@ -1,0 +1,97 @@
+// Script.cpp: line-by-line parsing of driver scripts with exact error positions.
+#include "apps/driver/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+template <class T>
+bool Number(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+bool OneOf(const std::string& w, const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), w) != names.end();
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string s;
+    for (const auto& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text, const std::vector<std::string>& buttonNames,
+                        const std::vector<std::string>& stateNames) {
+    ScriptParse result;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        result.commands.clear();
+        result.error = "line " + std::to_string(lineNo) + ": " + why;
+        return result;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::vector<std::string> w = Words(raw);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& op = w[0];
+        const std::size_t args = w.size() - 1;
+        if (op == "wait") {
+            if (args != 1 || !Number(w[1], c.frames) || c.frames < 0)
+                return fail("'wait' takes one whole number of frames (0 or more)");
+            c.kind = ScriptCommand::Kind::Wait;
+        } else if (op == "tap") {
+            if (args != 2 || !Number(w[1], c.row) || !Number(w[2], c.column) || c.row < 0 || c.column < 0)
+                return fail("'tap' takes a board row and column (whole numbers, 0 or more)");
+            c.kind = ScriptCommand::Kind::Tap;
+        } else if (op == "tap-screen") {
+            if (args != 2 || !Number(w[1], c.x) || !Number(w[2], c.y))
+                return fail("'tap-screen' takes X and Y in pixels from the bottom-left");
+            c.kind = ScriptCommand::Kind::TapScreen;
+        } else if (op == "button") {
+            if (args != 1) return fail("'button' takes one button type");
+            if (!OneOf(w[1], buttonNames))
+                return fail("unknown button type '" + w[1] + "' (one of " + Join(buttonNames) + ")");
+            c.kind = ScriptCommand::Kind::Button;
+            c.name = w[1];
+        } else if (op == "until") {
+            if (args < 1 || args > 2) return fail("'until' takes a game state and an optional frame limit");
+            if (!OneOf(w[1], stateNames))
+                return fail("unknown game state '" + w[1] + "' (one of " + Join(stateNames) + ")");
+            c.kind = ScriptCommand::Kind::Until;
+            c.name = w[1];
+            c.frames = 3600;
+            if (args == 2 && (!Number(w[2], c.frames) || c.frames < 1))
+                return fail("the frame limit of 'until' must be a whole number of 1 or more");
+        } else if (op == "dump") {
+            if (args != 1) return fail("'dump' takes one file name");
+            c.kind = ScriptCommand::Kind::Dump;
+            c.name = w[1];
+        } else if (op == "quit") {
+            if (args != 0) return fail("'quit' takes nothing");
+            c.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return fail("unknown command '" + op + "'");
+        }
+        result.commands.push_back(c);
+    }
+    return result;
+}

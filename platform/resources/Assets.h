@@ -1,0 +1,38 @@
+// Assets.h: read-only access to the data files under the assets folder, confined to that folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Resource paths are relative and use '/' ("LevelData/level_001.json"). A path that would leave
+/// its folder (absolute, a ".." component, a NUL byte, or a symlink resolving outside) is refused
+/// with ContentError, which the frame loop reports like any other content error. Main thread only.
+namespace Assets {
+
+/// Sets the assets folder (made absolute against the working folder); an empty path goes back
+/// to finding it as described for Root.
+void SetRoot(const std::string& path);
+
+/// The assets folder. Until SetRoot is called it is found once: `$TAPSERVE_ASSETS` if set and
+/// not empty, else `<executable folder>/../../assets` if that is a folder (an executable in
+/// `build/bin/` of a source tree), else `./assets`.
+std::string Root();
+
+/// Serves the resource folder (say "LevelData") from dir instead of from the root, so that a
+/// driver can point at another level set; paths below it are confined to dir. An empty dir
+/// removes the override. The folder name is matched as whole leading components.
+void SetFolderOverride(const std::string& resourceFolder, const std::string& dir);
+
+/// The whole file as bytes; nullopt when there is no regular file at that path.
+/// Throws ContentError for a path that leaves its folder, or for a file that exists but
+/// cannot be read. Cost: one file read.
+std::optional<std::string> ReadText(const std::string& resourcePath);
+
+/// Resource paths ("<folder>/<name>") of the regular files directly in folder whose names end
+/// with extension (case-sensitive; empty matches all), sorted by file name in byte order.
+/// A missing folder gives an empty list; entries that resolve outside the folder are left out.
+/// folder "" means the root itself. Throws ContentError for a folder that leaves the root.
+std::vector<std::string> List(const std::string& folder, const std::string& extension);
+
+}  // namespace Assets

@@ -1,0 +1,75 @@
+// The headless driver's command line and script parsing: good input and every refusal.
+#include <gtest/gtest.h>
+
+#include "apps/driver/Args.h"
+#include "apps/driver/Script.h"
+
+namespace {
+
+const std::vector<std::string> kButtons = {"Pause", "Replay", "Resume"};
+const std::vector<std::string> kStates = {"Playing", "GameOver", "LevelCompleted"};
+
+TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
+    ScriptParse p = ParseScript(
+        "# start\n\nwait 5\ntap 0 2\ntap-screen 10.5 20\nbutton Replay\nuntil GameOver\n"
+        "until Playing 50\ndump out.json\nquit\r\n",
+        kButtons, kStates);
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.commands.size(), 8u);
+    EXPECT_EQ(p.commands[0].frames, 5);
+    EXPECT_EQ(p.commands[0].line, 3);
+    EXPECT_EQ(p.commands[1].row, 0);
+    EXPECT_EQ(p.commands[1].column, 2);
+    EXPECT_FLOAT_EQ(p.commands[2].x, 10.5f);
+    EXPECT_EQ(p.commands[3].name, "Replay");
+    EXPECT_EQ(p.commands[4].frames, 3600) << "default limit";
+    EXPECT_EQ(p.commands[5].frames, 50);
+    EXPECT_EQ(p.commands[6].name, "out.json");
+    EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Quit);
+}
+
+TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\nwait x\n", "line 2: 'wait'"},
+        {"wait -1", "line 1: 'wait'"},
+        {"tap 1", "line 1: 'tap'"},
+        {"tap 1 -2", "line 1: 'tap'"},
+        {"tap-screen a 2", "line 1: 'tap-screen'"},
+        {"button Jump", "line 1: unknown button type 'Jump'"},
+        {"until Flying", "line 1: unknown game state 'Flying'"},
+        {"until Playing 0", "line 1: the frame limit"},
+        {"dump", "line 1: 'dump'"},
+        {"quit now", "line 1: 'quit'"},
+        {"\n\njump 3", "line 3: unknown command 'jump'"},
+    };
+    for (const Case& c : cases) {
+        ScriptParse p = ParseScript(c.script, kButtons, kStates);
+        EXPECT_EQ(p.error.rfind(c.error, 0), 0u) << c.script << " -> " << p.error;
+        EXPECT_TRUE(p.commands.empty()) << c.script;
+    }
+}
+
+TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
+    ArgsParse ok = ParseArgs({"--headless", "--save-dir", "/tmp/s", "--levels", "L", "--level", "3",
+                              "--frames", "100", "--dump-state", "d.json", "--autoplay"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.args.headless);
+    EXPECT_TRUE(ok.args.autoplay);
+    EXPECT_EQ(ok.args.saveDir, "/tmp/s");
+    EXPECT_EQ(ok.args.levelsDir, "L");
+    EXPECT_EQ(*ok.args.level, 3);
+    EXPECT_EQ(*ok.args.frames, 100);
+    EXPECT_EQ(ok.args.dumpStatePath, "d.json");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--level"}, {"--level", "0"}, {"--level", "x"}, {"--frames", "-5"}, {"--save-dir"},
+        {"--bogus"}, {"--script", "s.txt", "--autoplay"},
+    };
+    for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];
+}
+
+}  // namespace
