@@ -29,7 +29,9 @@ struct Bounds {
     }
 
     /// Grows the box to include the point.
-    constexpr void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(Min(), p), Vector3::Max(Max(), p)); }
+    constexpr void Encapsulate(const Vector3& p) {
+        SetMinMax(Vector3::Min(Min(), p), Vector3::Max(Max(), p));
+    }
     constexpr void Encapsulate(const Bounds& b) {
         SetMinMax(Vector3::Min(Min(), b.Min()), Vector3::Max(Max(), b.Max()));
     }
@@ -39,15 +41,21 @@ struct Bounds {
 
     constexpr bool Contains(const Vector3& p) const {
         Vector3 lo = Min(), hi = Max();
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z &&
+               p.z <= hi.z;
     }
     constexpr bool Intersects(const Bounds& b) const {
         Vector3 lo = Min(), hi = Max(), blo = b.Min(), bhi = b.Max();
-        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
+        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z &&
+               hi.z >= blo.z;
     }
     /// The point of the box nearest to p (p itself when inside).
-    constexpr Vector3 ClosestPoint(const Vector3& p) const { return Vector3::Max(Min(), Vector3::Min(Max(), p)); }
-    constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).SqrMagnitude(); }
+    constexpr Vector3 ClosestPoint(const Vector3& p) const {
+        return Vector3::Max(Min(), Vector3::Min(Max(), p));
+    }
+    constexpr float SqrDistance(const Vector3& p) const {
+        return (ClosestPoint(p) - p).SqrMagnitude();
+    }
 
     /// Slab test. On a hit returns true with the distance along the ray to the entry point, or 0
     /// when the origin is inside the box; misses (including boxes behind the ray) return false.

@@ -35,12 +35,24 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         float f = hh - sector;
         float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
         switch (sector % 6) {
-            case 0: c = {v, t, p, 1}; break;
-            case 1: c = {q, v, p, 1}; break;
-            case 2: c = {p, v, t, 1}; break;
-            case 3: c = {p, q, v, 1}; break;
-            case 4: c = {t, p, v, 1}; break;
-            default: c = {v, p, q, 1}; break;
+            case 0:
+                c = {v, t, p, 1};
+                break;
+            case 1:
+                c = {q, v, p, 1};
+                break;
+            case 2:
+                c = {p, v, t, 1};
+                break;
+            case 3:
+                c = {p, q, v, 1};
+                break;
+            case 4:
+                c = {t, p, v, 1};
+                break;
+            default:
+                c = {v, p, q, 1};
+                break;
         }
     }
     if (!hdr) {
@@ -52,9 +64,11 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
 }
 
 Color Color::Linear() const {
-    return {MathUtil::GammaToLinearSpace(r), MathUtil::GammaToLinearSpace(g), MathUtil::GammaToLinearSpace(b), a};
+    return {MathUtil::GammaToLinearSpace(r), MathUtil::GammaToLinearSpace(g),
+            MathUtil::GammaToLinearSpace(b), a};
 }
 
 Color Color::Gamma() const {
-    return {MathUtil::LinearToGammaSpace(r), MathUtil::LinearToGammaSpace(g), MathUtil::LinearToGammaSpace(b), a};
+    return {MathUtil::LinearToGammaSpace(r), MathUtil::LinearToGammaSpace(g),
+            MathUtil::LinearToGammaSpace(b), a};
 }

@@ -34,10 +34,14 @@ struct Color {
     /// Channel by index (0..3 = r, g, b, a); throws IndexOutOfRangeError otherwise.
     constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
         }
         throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Color channel");
     }
@@ -53,11 +57,26 @@ struct Color {
     /// The same colour with a different alpha.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    constexpr Color& operator+=(const Color& o) { r += o.r, g += o.g, b += o.b, a += o.a; return *this; }
-    constexpr Color& operator-=(const Color& o) { r -= o.r, g -= o.g, b -= o.b, a -= o.a; return *this; }
-    constexpr Color& operator*=(const Color& o) { r *= o.r, g *= o.g, b *= o.b, a *= o.a; return *this; }
-    constexpr Color& operator*=(float s) { r *= s, g *= s, b *= s, a *= s; return *this; }
-    constexpr Color& operator/=(float s) { r /= s, g /= s, b /= s, a /= s; return *this; }
+    constexpr Color& operator+=(const Color& o) {
+        r += o.r, g += o.g, b += o.b, a += o.a;
+        return *this;
+    }
+    constexpr Color& operator-=(const Color& o) {
+        r -= o.r, g -= o.g, b -= o.b, a -= o.a;
+        return *this;
+    }
+    constexpr Color& operator*=(const Color& o) {
+        r *= o.r, g *= o.g, b *= o.b, a *= o.a;
+        return *this;
+    }
+    constexpr Color& operator*=(float s) {
+        r *= s, g *= s, b *= s, a *= s;
+        return *this;
+    }
+    constexpr Color& operator/=(float s) {
+        r /= s, g /= s, b /= s, a /= s;
+        return *this;
+    }
     friend constexpr Color operator+(Color x, const Color& y) { return x += y; }
     friend constexpr Color operator-(Color x, const Color& y) { return x -= y; }
     friend constexpr Color operator*(Color x, const Color& y) { return x *= y; }
@@ -78,7 +97,8 @@ struct Color {
         return LerpUnclamped(x, y, t);
     }
     static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+                x.a + (y.a - x.a) * t};
     }
 
     /// Hue, saturation and value, each in 0..1 (hue 0 for greys). Alpha is ignored.

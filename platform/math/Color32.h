@@ -15,17 +15,23 @@ struct Color32 {
     uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(const Color& c)
+        : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     /// Channel by index (0..3 = r, g, b, a); throws IndexOutOfRangeError otherwise.
     constexpr uint8_t& operator[](int i) {
         switch (i) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
         }
         throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Color32 channel");
     }

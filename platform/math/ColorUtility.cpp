@@ -28,14 +28,17 @@ struct Named {
 
 // The names rich text and style sheets accept, with their conventional byte values.
 constexpr Named kNamed[] = {
-    {"red", {255, 0, 0, 255}},        {"cyan", {0, 255, 255, 255}},      {"blue", {0, 0, 255, 255}},
-    {"darkblue", {0, 0, 160, 255}},   {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},   {"lime", {0, 255, 0, 255}},        {"fuchsia", {255, 0, 255, 255}},
-    {"white", {255, 255, 255, 255}},  {"silver", {192, 192, 192, 255}},  {"grey", {128, 128, 128, 255}},
-    {"black", {0, 0, 0, 255}},        {"orange", {255, 165, 0, 255}},    {"brown", {165, 42, 42, 255}},
-    {"maroon", {128, 0, 0, 255}},     {"green", {0, 128, 0, 255}},       {"olive", {128, 128, 0, 255}},
-    {"navy", {0, 0, 128, 255}},       {"teal", {0, 128, 128, 255}},      {"aqua", {0, 255, 255, 255}},
-    {"magenta", {255, 0, 255, 255}},
+    {"red", {255, 0, 0, 255}},           {"cyan", {0, 255, 255, 255}},
+    {"blue", {0, 0, 255, 255}},          {"darkblue", {0, 0, 160, 255}},
+    {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
+    {"yellow", {255, 255, 0, 255}},      {"lime", {0, 255, 0, 255}},
+    {"fuchsia", {255, 0, 255, 255}},     {"white", {255, 255, 255, 255}},
+    {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"black", {0, 0, 0, 255}},           {"orange", {255, 165, 0, 255}},
+    {"brown", {165, 42, 42, 255}},       {"maroon", {128, 0, 0, 255}},
+    {"green", {0, 128, 0, 255}},         {"olive", {128, 128, 0, 255}},
+    {"navy", {0, 0, 128, 255}},          {"teal", {0, 128, 128, 255}},
+    {"aqua", {0, 255, 255, 255}},        {"magenta", {255, 0, 255, 255}},
 };
 
 bool EqualsIgnoreCase(std::string_view a, const char* b) {
@@ -90,7 +93,8 @@ bool TryParseHtmlString(std::string_view text, Color& color) {
     const bool shortForm = len <= 4;
     const std::size_t channels = shortForm ? len : len / 2;
     for (std::size_t k = 0; k < channels; ++k)
-        ch[k] = static_cast<uint8_t>(shortForm ? values[k] * 17 : values[2 * k] * 16 + values[2 * k + 1]);
+        ch[k] = static_cast<uint8_t>(shortForm ? values[k] * 17
+                                               : values[2 * k] * 16 + values[2 * k + 1]);
     color = Color32(ch[0], ch[1], ch[2], ch[3]);
     return true;
 }

@@ -17,8 +17,12 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 /// The smallest positive float (a denormal), not the machine epsilon.
 inline constexpr float Epsilon = 1.401298e-45f;
 
-constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
+constexpr int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+}
 constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
 /// a + (b - a) * t with t clamped to [0, 1].
@@ -51,7 +55,8 @@ inline float DeltaAngle(float current, float target) {
 /// Lerp that turns the short way round; t clamped to [0, 1]. The result is not wrapped.
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
-/// Steps current towards target by at most maxDelta, never overshooting (negative maxDelta moves away).
+/// Steps current towards target by at most maxDelta, never overshooting (negative maxDelta moves
+/// away).
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;

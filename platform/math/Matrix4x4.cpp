@@ -17,9 +17,11 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& p, const Quaternion& q, const Vector3& s
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fovDeg, float aspect, float zNear, float zFar) {
-    if (!(fovDeg > 0 && fovDeg < 180)) throw ContentError("Perspective: field of view must be in (0, 180) degrees");
+    if (!(fovDeg > 0 && fovDeg < 180))
+        throw ContentError("Perspective: field of view must be in (0, 180) degrees");
     if (!(aspect > 0)) throw ContentError("Perspective: aspect ratio must be positive");
-    if (!(zNear > 0) || zFar == zNear) throw ContentError("Perspective: needs 0 < near and near != far");
+    if (!(zNear > 0) || zFar == zNear)
+        throw ContentError("Perspective: needs 0 < near and near != far");
     float f = 1.0f / std::tan(fovDeg * MathUtil::Deg2Rad * 0.5f);
     float depth = zNear - zFar;
     Matrix4x4 r;
@@ -31,8 +33,10 @@ Matrix4x4 Matrix4x4::Perspective(float fovDeg, float aspect, float zNear, float 
     return r;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
-    if (left == right || bottom == top || zNear == zFar) throw ContentError("Ortho: empty view volume");
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar) {
+    if (left == right || bottom == top || zNear == zFar)
+        throw ContentError("Ortho: empty view volume");
     Matrix4x4 r = Identity();
     r(0, 0) = 2 / (right - left);
     r(1, 1) = 2 / (top - bottom);
@@ -102,7 +106,8 @@ Matrix4x4 Matrix4x4::Inverse() const {
     r[3][3] = (a(2, 0) * s[3] - a(2, 1) * s[1] + a(2, 2) * s[0]);
     Matrix4x4 out;
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) out.m[col * 4 + row] = static_cast<float>(r[row][col] * inv);
+        for (int col = 0; col < 4; ++col)
+            out.m[col * 4 + row] = static_cast<float>(r[row][col] * inv);
     return out;
 }
 

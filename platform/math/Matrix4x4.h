@@ -15,28 +15,39 @@ struct Matrix4x4 {
     constexpr Matrix4x4() = default;
     /// From four columns.
     constexpr Matrix4x4(const Vector4& c0, const Vector4& c1, const Vector4& c2, const Vector4& c3)
-        : m{c0.x, c0.y, c0.z, c0.w, c1.x, c1.y, c1.z, c1.w, c2.x, c2.y, c2.z, c2.w, c3.x, c3.y, c3.z, c3.w} {}
+        : m{c0.x, c0.y, c0.z, c0.w, c1.x, c1.y, c1.z, c1.w,
+            c2.x, c2.y, c2.z, c2.w, c3.x, c3.y, c3.z, c3.w} {}
 
     static constexpr Matrix4x4 Zero() { return {}; }
-    static constexpr Matrix4x4 Identity() { return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}; }
+    static constexpr Matrix4x4 Identity() {
+        return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    }
 
     /// Element by flat column-major index 0..15; throws IndexOutOfRangeError otherwise.
     constexpr float& operator[](int i) {
-        if (i < 0 || i >= 16) throw IndexOutOfRangeError(static_cast<long long>(i), 16, "Matrix4x4 element");
+        if (i < 0 || i >= 16)
+            throw IndexOutOfRangeError(static_cast<long long>(i), 16, "Matrix4x4 element");
         return m[i];
     }
     constexpr float operator[](int i) const { return const_cast<Matrix4x4&>(*this)[i]; }
     /// Element at row, column (each 0..3); throws IndexOutOfRangeError otherwise.
     constexpr float& operator()(int row, int column) {
-        if (row < 0 || row >= 4) throw IndexOutOfRangeError(static_cast<long long>(row), 4, "Matrix4x4 row");
+        if (row < 0 || row >= 4)
+            throw IndexOutOfRangeError(static_cast<long long>(row), 4, "Matrix4x4 row");
         if (column < 0 || column >= 4)
             throw IndexOutOfRangeError(static_cast<long long>(column), 4, "Matrix4x4 column");
         return m[column * 4 + row];
     }
-    constexpr float operator()(int row, int column) const { return const_cast<Matrix4x4&>(*this)(row, column); }
+    constexpr float operator()(int row, int column) const {
+        return const_cast<Matrix4x4&>(*this)(row, column);
+    }
 
-    constexpr Vector4 GetColumn(int i) const { return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)}; }
-    constexpr Vector4 GetRow(int i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
+    constexpr Vector4 GetColumn(int i) const {
+        return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)};
+    }
+    constexpr Vector4 GetRow(int i) const {
+        return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)};
+    }
     constexpr void SetColumn(int i, const Vector4& c) {
         (*this)(0, i) = c.x, (*this)(1, i) = c.y, (*this)(2, i) = c.z, (*this)(3, i) = c.w;
     }
@@ -48,16 +59,21 @@ struct Matrix4x4 {
 
     /// Translation * rotation * scale: scales, then rotates, then moves a point.
     static Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
-    static Matrix4x4 Translate(const Vector3& v) { return TRS(v, Quaternion::Identity(), Vector3::One()); }
+    static Matrix4x4 Translate(const Vector3& v) {
+        return TRS(v, Quaternion::Identity(), Vector3::One());
+    }
     static Matrix4x4 Rotate(const Quaternion& q) { return TRS(Vector3::Zero(), q, Vector3::One()); }
-    static Matrix4x4 Scale(const Vector3& v) { return TRS(Vector3::Zero(), Quaternion::Identity(), v); }
+    static Matrix4x4 Scale(const Vector3& v) {
+        return TRS(Vector3::Zero(), Quaternion::Identity(), v);
+    }
 
     /// OpenGL-style perspective projection (view looks down -z, clip z in [-w, w]).
     /// fovDeg is the vertical field of view; throws ContentError for a non-positive fov, aspect
     /// or near, or far == near.
     static Matrix4x4 Perspective(float fovDeg, float aspect, float zNear, float zFar);
     /// OpenGL-style orthographic projection; throws ContentError when a range is empty.
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
     /// Placement at `from` with +z facing `to` and +y towards `up` (object-to-world; its Inverse
     /// is a view matrix that looks down +z). Coincident points give no rotation.
     static Matrix4x4 LookAt(const Vector3& from, const Vector3& to, const Vector3& up);
@@ -76,7 +92,8 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint(const Vector3& p) const;
     /// Affine transform of a point: ignores the bottom row, much cheaper than MultiplyPoint.
     constexpr Vector3 MultiplyPoint3x4(const Vector3& p) const {
-        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
                 m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     }
     /// Transforms a direction: the upper 3x3 only, no translation.

@@ -19,11 +19,17 @@ struct Plane {
         : normal(Vector3::Cross(b - a, c - a).Normalized()), distance(-Vector3::Dot(normal, a)) {}
 
     /// Signed distance: positive on the side the normal points to.
-    constexpr float GetDistanceToPoint(const Vector3& p) const { return Vector3::Dot(normal, p) + distance; }
+    constexpr float GetDistanceToPoint(const Vector3& p) const {
+        return Vector3::Dot(normal, p) + distance;
+    }
     /// True on the side the normal points to (false on the plane itself).
     constexpr bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0; }
-    constexpr bool SameSide(const Vector3& a, const Vector3& b) const { return GetSide(a) == GetSide(b); }
-    constexpr Vector3 ClosestPointOnPlane(const Vector3& p) const { return p - normal * GetDistanceToPoint(p); }
+    constexpr bool SameSide(const Vector3& a, const Vector3& b) const {
+        return GetSide(a) == GetSide(b);
+    }
+    constexpr Vector3 ClosestPointOnPlane(const Vector3& p) const {
+        return p - normal * GetDistanceToPoint(p);
+    }
     constexpr Plane Flipped() const { return Plane(-normal, -distance, 0); }
 
     /// Distance along the ray to the plane in enter. Returns true when the ray hits in front of

@@ -90,10 +90,10 @@ Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
 
 void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
     Quaternion q = Normalize(*this);
-    float cw = MathUtil::Clamp(q.w, -1.0f, 1.0f);
-    angleDeg = 2.0f * std::acos(cw) * MathUtil::Rad2Deg;
-    float s = std::sqrt(std::fmax(0.0f, 1.0f - cw * cw));
-    if (s < 1e-6f)
+    // sin(angle / 2) from the vector part directly: 1 - w^2 cancels badly for small angles.
+    float s = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+    angleDeg = 2.0f * std::atan2(s, q.w) * MathUtil::Rad2Deg;
+    if (s < 1e-7f)
         axis = Vector3::Right();
     else
         axis = Vector3(q.x / s, q.y / s, q.z / s);
@@ -160,10 +160,12 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     float sb = Dot(a, b) < 0 ? -t : t;
     float sa = 1.0f - t;
-    return Normalize(Quaternion(a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb));
+    return Normalize(Quaternion(a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb,
+                                a.w * sa + b.w * sb));
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,
+                                     float maxDegreesDelta) {
     float angle = Angle(from, to);
     if (angle == 0) return to;
     return SlerpUnclamped(from, to, std::fmin(1.0f, maxDegreesDelta / angle));

@@ -29,10 +29,14 @@ struct Quaternion {
     /// Component by index (0..3 = x, y, z, w); throws IndexOutOfRangeError otherwise.
     constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
         }
         throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Quaternion component");
     }
@@ -40,11 +44,15 @@ struct Quaternion {
     constexpr void Set(float x_, float y_, float z_, float w_) { x = x_, y = y_, z = z_, w = w_; }
 
     /// Exact component-wise equality (for the all-zero marker and for bit-exact checks).
-    constexpr bool Equals(const Quaternion& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
+    constexpr bool Equals(const Quaternion& o) const {
+        return x == o.x && y == o.y && z == o.z && w == o.w;
+    }
 
     /// Rotation from Euler angles in degrees (z, then x, then y).
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
-    static Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    static Quaternion Euler(const Vector3& degrees) {
+        return Euler(degrees.x, degrees.y, degrees.z);
+    }
     /// The Euler angles of this rotation, each in [0, 360). At pitch +-90 (gimbal lock) the roll
     /// is reported as 0 and the whole turn as yaw.
     Vector3 EulerAngles() const;
@@ -68,7 +76,8 @@ struct Quaternion {
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     /// Turns from towards to by at most maxDegreesDelta, never overshooting.
-    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to,
+                                    float maxDegreesDelta);
 
     /// Conjugate over squared norm, so it also inverts non-unit quaternions; zero stays zero.
     static Quaternion Inverse(const Quaternion& q);
@@ -100,6 +109,8 @@ struct Quaternion {
     /// Approximate equality: the same rotation up to about 0.16 degrees (Dot > 1 - 1e-6).
     /// q and -q (the same rotation) compare unequal, and the zero marker equals nothing;
     /// use Equals for exact comparisons.
-    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > 0.999999f; }
+    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
+        return Dot(a, b) > 0.999999f;
+    }
     friend constexpr bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
 };

@@ -7,7 +7,8 @@
 class Ray {
 public:
     constexpr Ray() = default;
-    Ray(const Vector3& origin, const Vector3& direction) : origin_(origin), direction_(direction.Normalized()) {}
+    Ray(const Vector3& origin, const Vector3& direction)
+        : origin_(origin), direction_(direction.Normalized()) {}
 
     const Vector3& Origin() const { return origin_; }
     void Origin(const Vector3& o) { origin_ = o; }

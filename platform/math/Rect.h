@@ -13,7 +13,8 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    constexpr Rect(const Vector2& position, const Vector2& size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(const Vector2& position, const Vector2& size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }
@@ -43,8 +44,16 @@ struct Rect {
     constexpr bool Contains(const Vector2& p, bool allowInverse = false) const {
         float x0 = x, x1 = x + width, y0 = y, y1 = y + height;
         if (allowInverse) {
-            if (x1 < x0) { float t = x0; x0 = x1; x1 = t; }
-            if (y1 < y0) { float t = y0; y0 = y1; y1 = t; }
+            if (x1 < x0) {
+                float t = x0;
+                x0 = x1;
+                x1 = t;
+            }
+            if (y1 < y0) {
+                float t = y0;
+                y0 = y1;
+                y1 = t;
+            }
         }
         return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1;
     }

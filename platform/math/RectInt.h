@@ -11,7 +11,8 @@ struct RectInt {
     int32_t height = 0;
 
     constexpr RectInt() = default;
-    constexpr RectInt(int32_t x_, int32_t y_, int32_t w, int32_t h) : x(x_), y(y_), width(w), height(h) {}
+    constexpr RectInt(int32_t x_, int32_t y_, int32_t w, int32_t h)
+        : x(x_), y(y_), width(w), height(h) {}
     constexpr RectInt(const Vector2Int& position, const Vector2Int& size)
         : x(position.x), y(position.y), width(size.x), height(size.y) {}
 

@@ -43,12 +43,30 @@ struct Vector2 {
     constexpr void Set(float x_, float y_) { x = x_, y = y_; }
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x, y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x, y -= o.y; return *this; }
-    constexpr Vector2& operator*=(const Vector2& o) { x *= o.x, y *= o.y; return *this; }
-    constexpr Vector2& operator/=(const Vector2& o) { x /= o.x, y /= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s, y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s, y /= s; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x, y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x, y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(const Vector2& o) {
+        x *= o.x, y *= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator/=(const Vector2& o) {
+        x /= o.x, y /= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s, y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s, y /= s;
+        return *this;
+    }
 
     friend constexpr Vector2 operator+(Vector2 a, const Vector2& b) { return a += b; }
     friend constexpr Vector2 operator-(Vector2 a, const Vector2& b) { return a -= b; }
@@ -82,21 +100,24 @@ struct Vector2 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     /// Steps from current towards target by at most maxDistanceDelta, never overshooting.
-    static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
+    static Vector2 MoveTowards(const Vector2& current, const Vector2& target,
+                               float maxDistanceDelta) {
         Vector2 d = target - current;
         float sq = d.SqrMagnitude();
-        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         return current + d / std::sqrt(sq) * maxDistanceDelta;
     }
     /// Unsigned angle in degrees, 0..180; 0 when either vector is (nearly) zero.
     static float Angle(const Vector2& from, const Vector2& to) {
-        float den = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-        if (den < 1e-15f) return 0;
-        float c = Dot(from, to) / den;
-        c = c < -1 ? -1 : (c > 1 ? 1 : c);
-        return std::acos(c) * 57.29578f;
+        if (from.SqrMagnitude() * to.SqrMagnitude() < 1e-30f) return 0;
+        // atan2 of sine and cosine parts stays accurate for tiny angles, where acos of a
+        // rounded cosine would snap to 0.
+        float cross = from.x * to.y - from.y * to.x;
+        return std::atan2(std::fabs(cross), Dot(from, to)) * 57.29578f;
     }
-    /// Angle in degrees, -180..180, positive when `to` is counter-clockwise of `from` (x right, y up).
+    /// Angle in degrees, -180..180, positive when `to` is counter-clockwise of `from` (x right, y
+    /// up).
     static float SignedAngle(const Vector2& from, const Vector2& to) {
         float cross = from.x * to.y - from.y * to.x;
         return cross < 0 ? -Angle(from, to) : Angle(from, to);

@@ -7,7 +7,8 @@
 #include "platform/math/Vector2.h"
 
 /// A 3D vector of 32-bit floats in the engine's left-handed, y-up world: +x right, +y up,
-/// +z forward. All operations are inline, allocation-free and cheap unless noted. Angles in degrees.
+/// +z forward. All operations are inline, allocation-free and cheap unless noted. Angles in
+/// degrees.
 struct Vector3 {
     float x = 0;
     float y = 0;
@@ -34,9 +35,12 @@ struct Vector3 {
     /// Component by index (0 = x, 1 = y, 2 = z); throws IndexOutOfRangeError otherwise.
     constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
         }
         throw IndexOutOfRangeError(static_cast<long long>(i), 3, "Vector3 component");
     }
@@ -53,10 +57,22 @@ struct Vector3 {
     constexpr void Set(float x_, float y_, float z_) { x = x_, y = y_, z = z_; }
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vector3& operator+=(const Vector3& o) { x += o.x, y += o.y, z += o.z; return *this; }
-    constexpr Vector3& operator-=(const Vector3& o) { x -= o.x, y -= o.y, z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s, y *= s, z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s, y /= s, z /= s; return *this; }
+    constexpr Vector3& operator+=(const Vector3& o) {
+        x += o.x, y += o.y, z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(const Vector3& o) {
+        x -= o.x, y -= o.y, z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s, y *= s, z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s, y /= s, z /= s;
+        return *this;
+    }
 
     friend constexpr Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
     friend constexpr Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
@@ -64,8 +80,12 @@ struct Vector3 {
     friend constexpr Vector3 operator*(float s, Vector3 a) { return a *= s; }
     friend constexpr Vector3 operator/(Vector3 a, float s) { return a /= s; }
     /// Component-wise product and quotient (the same as Scale for *).
-    friend constexpr Vector3 operator*(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    friend constexpr Vector3 operator/(const Vector3& a, const Vector3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+    friend constexpr Vector3 operator*(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
+    friend constexpr Vector3 operator/(const Vector3& a, const Vector3& b) {
+        return {a.x / b.x, a.y / b.y, a.z / b.z};
+    }
 
     /// Approximate equality: squared distance below 9.99999944e-11 (distance about 1e-5).
     friend constexpr bool operator==(const Vector3& a, const Vector3& b) {
@@ -73,7 +93,9 @@ struct Vector3 {
     }
     friend constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
 
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     /// Cross product; with the engine's axes Cross(Up, Forward) = Right.
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -95,19 +117,20 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     /// Steps from current towards target by at most maxDistanceDelta, never overshooting.
-    static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+    static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
+                               float maxDistanceDelta) {
         Vector3 d = target - current;
         float sq = d.SqrMagnitude();
-        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         return current + d / std::sqrt(sq) * maxDistanceDelta;
     }
     /// Unsigned angle in degrees, 0..180; 0 when either vector is (nearly) zero.
     static float Angle(const Vector3& from, const Vector3& to) {
-        float den = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-        if (den < 1e-15f) return 0;
-        float c = Dot(from, to) / den;
-        c = c < -1 ? -1 : (c > 1 ? 1 : c);
-        return std::acos(c) * 57.29578f;
+        if (from.SqrMagnitude() * to.SqrMagnitude() < 1e-30f) return 0;
+        // atan2 of sine and cosine parts stays accurate for tiny angles, where acos of a
+        // rounded cosine would snap to 0.
+        return std::atan2(Cross(from, to).Magnitude(), Dot(from, to)) * 57.29578f;
     }
     /// Angle in degrees, -180..180, signed by the side of `axis` that Cross(from, to) lies on:
     /// with axis = Up, turning clockwise seen from above is positive.

@@ -22,10 +22,14 @@ struct Vector3Int {
     constexpr Vector3Int() = default;
     constexpr Vector3Int(int32_t x_, int32_t y_, int32_t z_ = 0) : x(x_), y(y_), z(z_) {}
     explicit Vector3Int(const Vector3& v)
-        : x(MathUtil::SaturatingToInt(v.x)), y(MathUtil::SaturatingToInt(v.y)), z(MathUtil::SaturatingToInt(v.z)) {}
+        : x(MathUtil::SaturatingToInt(v.x)),
+          y(MathUtil::SaturatingToInt(v.y)),
+          z(MathUtil::SaturatingToInt(v.z)) {}
     /// Widening from 2D sets z to 0.
     constexpr Vector3Int(const Vector2Int& v) : x(v.x), y(v.y), z(0) {}
-    constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
+    constexpr operator Vector3() const {
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    }
     /// Dropping z loses information, so it has to be asked for.
     explicit constexpr operator Vector2Int() const { return {x, y}; }
 
@@ -51,9 +55,12 @@ struct Vector3Int {
     /// Component by index (0 = x, 1 = y, 2 = z); throws IndexOutOfRangeError otherwise.
     constexpr int32_t& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
         }
         throw IndexOutOfRangeError(static_cast<long long>(i), 3, "Vector3Int component");
     }

@@ -24,16 +24,24 @@ struct Vector4 {
 
     static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
     static constexpr Vector4 One() { return {1, 1, 1, 1}; }
-    static constexpr Vector4 PositiveInfinity() { return {HUGE_VALF, HUGE_VALF, HUGE_VALF, HUGE_VALF}; }
-    static constexpr Vector4 NegativeInfinity() { return {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF, -HUGE_VALF}; }
+    static constexpr Vector4 PositiveInfinity() {
+        return {HUGE_VALF, HUGE_VALF, HUGE_VALF, HUGE_VALF};
+    }
+    static constexpr Vector4 NegativeInfinity() {
+        return {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
+    }
 
     /// Component by index (0..3 = x, y, z, w); throws IndexOutOfRangeError otherwise.
     constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
         }
         throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Vector4 component");
     }
@@ -50,10 +58,22 @@ struct Vector4 {
     constexpr void Set(float x_, float y_, float z_, float w_) { x = x_, y = y_, z = z_, w = w_; }
 
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
-    constexpr Vector4& operator+=(const Vector4& o) { x += o.x, y += o.y, z += o.z, w += o.w; return *this; }
-    constexpr Vector4& operator-=(const Vector4& o) { x -= o.x, y -= o.y, z -= o.z, w -= o.w; return *this; }
-    constexpr Vector4& operator*=(float s) { x *= s, y *= s, z *= s, w *= s; return *this; }
-    constexpr Vector4& operator/=(float s) { x /= s, y /= s, z /= s, w /= s; return *this; }
+    constexpr Vector4& operator+=(const Vector4& o) {
+        x += o.x, y += o.y, z += o.z, w += o.w;
+        return *this;
+    }
+    constexpr Vector4& operator-=(const Vector4& o) {
+        x -= o.x, y -= o.y, z -= o.z, w -= o.w;
+        return *this;
+    }
+    constexpr Vector4& operator*=(float s) {
+        x *= s, y *= s, z *= s, w *= s;
+        return *this;
+    }
+    constexpr Vector4& operator/=(float s) {
+        x /= s, y /= s, z /= s, w /= s;
+        return *this;
+    }
 
     friend constexpr Vector4 operator+(Vector4 a, const Vector4& b) { return a += b; }
     friend constexpr Vector4 operator-(Vector4 a, const Vector4& b) { return a -= b; }
@@ -79,10 +99,12 @@ struct Vector4 {
     static float Distance(const Vector4& a, const Vector4& b) { return (a - b).Magnitude(); }
     static constexpr Vector4 Scale(const Vector4& a, const Vector4& b) { return a * b; }
     static constexpr Vector4 Min(const Vector4& a, const Vector4& b) {
-        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z, a.w < b.w ? a.w : b.w};
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z,
+                a.w < b.w ? a.w : b.w};
     }
     static constexpr Vector4 Max(const Vector4& a, const Vector4& b) {
-        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z, a.w > b.w ? a.w : b.w};
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z,
+                a.w > b.w ? a.w : b.w};
     }
     /// Interpolation with t clamped to [0, 1].
     static constexpr Vector4 Lerp(const Vector4& a, const Vector4& b, float t) {
@@ -92,10 +114,12 @@ struct Vector4 {
     static constexpr Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) {
         return a + (b - a) * t;
     }
-    static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
+    static Vector4 MoveTowards(const Vector4& current, const Vector4& target,
+                               float maxDistanceDelta) {
         Vector4 d = target - current;
         float sq = d.SqrMagnitude();
-        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0 || (maxDistanceDelta >= 0 && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         return current + d / std::sqrt(sq) * maxDistanceDelta;
     }
     static constexpr Vector4 Project(const Vector4& v, const Vector4& onNormal) {
