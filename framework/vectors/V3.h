@@ -1,0 +1,127 @@
+// V3.h: Vector3 presets, component replacement, component-wise arithmetic and geometry.
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+/// Angles in degrees unless a parameter says radians. Everything is allocation-free.
+namespace V3 {
+
+// Presets. A name made of n, z and p holds -1, 0 and +1 in component order (first letter
+// varying slowest).
+inline constexpr Vector3 l{-1, 0, 0};
+inline constexpr Vector3 r{1, 0, 0};
+inline constexpr Vector3 d{0, -1, 0};
+inline constexpr Vector3 u{0, 1, 0};
+inline constexpr Vector3 b{0, 0, -1};
+inline constexpr Vector3 f{0, 0, 1};
+inline constexpr Vector3 O{0, 0, 0};
+inline constexpr Vector3 I{1, 1, 1};
+inline constexpr Vector3 negInf{-std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity()};
+inline constexpr Vector3 posInf{std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::infinity()};
+inline constexpr Vector3 nnn{-1, -1, -1};
+inline constexpr Vector3 nnz{-1, -1, 0};
+inline constexpr Vector3 nnp{-1, -1, 1};
+inline constexpr Vector3 nzn{-1, 0, -1};
+inline constexpr Vector3 nzz{-1, 0, 0};
+inline constexpr Vector3 nzp{-1, 0, 1};
+inline constexpr Vector3 npn{-1, 1, -1};
+inline constexpr Vector3 npz{-1, 1, 0};
+inline constexpr Vector3 npp{-1, 1, 1};
+inline constexpr Vector3 znn{0, -1, -1};
+inline constexpr Vector3 znz{0, -1, 0};
+inline constexpr Vector3 znp{0, -1, 1};
+inline constexpr Vector3 zzn{0, 0, -1};
+inline constexpr Vector3 zzz{0, 0, 0};
+inline constexpr Vector3 zzp{0, 0, 1};
+inline constexpr Vector3 zpn{0, 1, -1};
+inline constexpr Vector3 zpz{0, 1, 0};
+inline constexpr Vector3 zpp{0, 1, 1};
+inline constexpr Vector3 pnn{1, -1, -1};
+inline constexpr Vector3 pnz{1, -1, 0};
+inline constexpr Vector3 pnp{1, -1, 1};
+inline constexpr Vector3 pzn{1, 0, -1};
+inline constexpr Vector3 pzz{1, 0, 0};
+inline constexpr Vector3 pzp{1, 0, 1};
+inline constexpr Vector3 ppn{1, 1, -1};
+inline constexpr Vector3 ppz{1, 1, 0};
+inline constexpr Vector3 ppp{1, 1, 1};
+
+/// A copy of v with the named components set.
+constexpr Vector3 X(Vector3 v, float x) { return {x, v.y, v.z}; }
+constexpr Vector3 Y(Vector3 v, float y) { return {v.x, y, v.z}; }
+constexpr Vector3 Z(Vector3 v, float z) { return {v.x, v.y, z}; }
+constexpr Vector3 Xy(Vector3 v, float x, float y) { return {x, y, v.z}; }
+constexpr Vector3 Xz(Vector3 v, float x, float z) { return {x, v.y, z}; }
+constexpr Vector3 Yz(Vector3 v, float y, float z) { return {v.x, y, z}; }
+
+/// Component-wise product and quotient.
+constexpr Vector3 Mul(const Vector3& a, const Vector3& b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+constexpr Vector3 Div(const Vector3& a, const Vector3& b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z};
+}
+/// Component-wise product of all elements; the zero vector for none.
+Vector3 Mul(std::span<const Vector3> arr);
+
+inline float Dis(const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b); }
+inline float Mag(const Vector3& v) { return v.Magnitude(); }
+constexpr float Dot(const Vector3& lhs, const Vector3& rhs) { return Vector3::Dot(lhs, rhs); }
+constexpr Vector3 Cross(const Vector3& a, const Vector3& b) { return Vector3::Cross(a, b); }
+constexpr Vector3 Min(const Vector3& a, const Vector3& b) { return Vector3::Min(a, b); }
+constexpr Vector3 Max(const Vector3& a, const Vector3& b) { return Vector3::Max(a, b); }
+/// Each component of v between the same components of a and b (either order, inclusive).
+bool IsBet(const Vector3& v, const Vector3& a, const Vector3& b);
+/// Per component: a's when v's is below it, else the smaller of v's and b's.
+Vector3 Clamp(const Vector3& v, const Vector3& a, const Vector3& b);
+/// v scaled to length d when longer than d.
+inline Vector3 ClampMag(const Vector3& v, float d) { return Vector3::ClampMagnitude(v, d); }
+/// Unsigned angle; 0 when either vector is (nearly) zero.
+inline float Ang(const Vector3& a, const Vector3& b) { return Vector3::Angle(a, b); }
+/// Ang(a, b), negative when Cross(a, b) points away from axis.
+inline float SignAng(const Vector3& a, const Vector3& b, const Vector3& axis) {
+    return Vector3::SignedAngle(a, b, axis);
+}
+constexpr Vector3 UnLerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return UnLerp(a, b, t < 0 ? 0.0f : (t > 1 ? 1.0f : t));
+}
+/// The point at t of the Bezier curve with arr as control points (M::DegLerp per component);
+/// the zero vector for none.
+Vector3 DegLerp(float t, std::span<const Vector3> arr);
+/// One step of at most d towards b; a negative d moves away.
+Vector3 Move(const Vector3& a, const Vector3& b, float d);
+/// Unit vector, or zero when the length is not above 1e-5.
+inline Vector3 Nor(const Vector3& v) { return v.Normalized(); }
+/// Component of v along onNor; zero when onNor has (next to) no length.
+Vector3 Project(const Vector3& v, const Vector3& onNor);
+/// v without its component along plnNor.
+Vector3 ProjectOnPlane(const Vector3& v, const Vector3& plnNor);
+constexpr Vector3 Reflect(const Vector3& inDir, const Vector3& inNor) {
+    return inDir - inNor * (2 * Dot(inDir, inNor));
+}
+/// Gram-Schmidt: nor normalised, tangent made orthogonal to it and normalised. A degenerate
+/// input (zero, or parallel to an earlier vector) becomes some unit vector orthogonal to the
+/// earlier ones, so the result is always an orthonormal set.
+void OrthoNor(Vector3& nor, Vector3& tangent);
+/// The same, with binor made orthogonal to both and normalised.
+void OrthoNor(Vector3& nor, Vector3& tangent, Vector3& binor);
+/// a turned toward b by at most maxRadD radians (a negative value turns away, at most until
+/// opposite), its length moved toward b's by at most maxMagD.
+Vector3 Rot(const Vector3& a, const Vector3& b, float maxRadD, float maxMagD);
+/// Spherical interpolation of directions with linear interpolation of length, t clamped.
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+/// The same without the clamp (extrapolates along the great circle).
+Vector3 UnSlerp(const Vector3& a, const Vector3& b, float t);
+/// Component-wise bounds of the points; an empty list leaves min and max untouched.
+void LisMinMax(const std::vector<Vector3>& lis, Vector3& min, Vector3& max);
+
+}  // namespace V3
