@@ -1,0 +1,89 @@
+// ImageCodec.cpp: the one translation unit that compiles the stb image reader and writer.
+#include "platform/render/ImageCodec.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/core/Errors.h"
+
+// Static linkage keeps these copies private, so a backend that compiles stb itself does not
+// clash with us at link time.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+namespace {
+
+void CheckImage(const Image& image) {
+    if (image.width < 1 || image.height < 1 ||
+        image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
+        throw ContentError("cannot encode a picture of size " + std::to_string(image.width) + "x" +
+                           std::to_string(image.height) + " holding " + std::to_string(image.rgba.size()) +
+                           " bytes");
+}
+
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+namespace ImageCodec {
+
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+    CheckImage(image);
+    std::vector<std::uint8_t> out;
+    if (!stbi_write_png_to_func(Append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+        throw EngineError("PNG encoding failed");
+    return out;
+}
+
+Image Decode(const std::vector<std::uint8_t>& fileBytes) {
+    if (fileBytes.empty()) throw ContentError("cannot decode an empty image file");
+    if (fileBytes.size() > 0x7fffffffu) throw ContentError("image file is too large to decode");
+    int w = 0, h = 0, comp = 0;
+    stbi_uc* px = stbi_load_from_memory(fileBytes.data(), static_cast<int>(fileBytes.size()), &w, &h, &comp, 4);
+    if (!px) throw ContentError(std::string("image file does not decode: ") + stbi_failure_reason());
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(px, px + std::size_t(w) * std::size_t(h) * 4);
+    stbi_image_free(px);
+    return img;
+}
+
+void WritePngFile(const std::string& path, const Image& image) {
+    namespace fs = std::filesystem;
+    if (path.empty()) throw EngineError("cannot write a PNG file without a path");
+    std::vector<std::uint8_t> bytes = EncodePng(image);
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), ec);
+        if (ec) throw EngineError("cannot create folder \"" + target.parent_path().string() + "\": " + ec.message());
+    }
+    std::string temp = path + ".tmp" + std::to_string(::getpid());
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) throw EngineError("cannot open \"" + temp + "\" for writing");
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        throw EngineError("cannot write PNG file \"" + path + "\"");
+    }
+}
+
+}  // namespace ImageCodec

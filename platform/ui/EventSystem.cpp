@@ -1,0 +1,166 @@
+// EventSystem.cpp: the interface hit test and the per-frame pointer delivery.
+#include "platform/ui/EventSystem.h"
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace UI::EventSystem {
+
+namespace {
+
+struct State {
+    Ref<Selectable> pressed;
+    Ref<Selectable> selected;
+    Ref<Dropdown> open;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Selectable* OwningWidget(Graphic* g) {
+    for (Transform* t = g->GetTransform(); t; t = t->Parent())
+        for (Selectable* s : t->GetSceneObject()->GetComponents<Selectable>())
+            if (s->IsActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+// Last raycast target in hierarchy order under `root` that holds the point.
+Graphic* TopmostIn(Canvas* canvas, const Vector2& screen, const Camera* camera) {
+    Graphic* best = nullptr;
+    std::function<void(Transform*, bool)> visit = [&](Transform* t, bool parentBlocks) {
+        SceneObject* o = t->GetSceneObject();
+        if (!o->ActiveSelf()) return;
+        bool blocks = parentBlocks;
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>())
+            blocks = (g->IgnoreParentGroups() ? true : parentBlocks) && g->BlocksRaycasts();
+        if (blocks)
+            for (Graphic* gr : o->GetComponents<Graphic>())
+                if (gr->RaycastTarget() && gr->IsActiveAndEnabled() &&
+                    gr->GetRectTransform()->ContainsScreenPoint(screen, camera))
+                    best = gr;
+        for (Transform* child : t->Children()) visit(child, blocks);
+    };
+    // Groups above the canvas apply too.
+    const Transform* parent = canvas->GetTransform()->Parent();
+    bool blocks = parent ? CanvasGroup::Combined(parent->GetSceneObject()).blocksRaycasts : true;
+    visit(canvas->GetTransform(), blocks);
+    return best;
+}
+
+template <class F>
+void Deliver(Selectable* w, const char* what, F&& f) {
+    World::Get().Guard(w, what, [&] { f(); });
+}
+
+}  // namespace
+
+void EnsureInstalled() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Input::SetUiHitTest([](const Vector3& p) {
+        try {
+            return IsPointerOverInteractive(Vector2(p.x, p.y));
+        } catch (...) {
+            World::Get().Report(nullptr, "UI hit test");
+            return false;
+        }
+    });
+    World::Get().AddHook(FramePhase::AfterRoutines, [] { Dispatch(); });
+}
+
+Hit Raycast(const Vector2& screen) {
+    std::vector<Canvas*> roots = Canvas::RootCanvasesInDrawOrder();
+    for (Canvas* c : roots) c->UpdateLayout();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        Canvas* c = *it;
+        const Camera* camera = nullptr;
+        if (c->Mode() == Canvas::RenderMode::WorldSpace) {
+            camera = Camera::Main();
+            if (!camera) continue;
+        }
+        if (Graphic* g = TopmostIn(c, screen, camera)) return Hit{g, OwningWidget(g)};
+    }
+    return Hit{};
+}
+
+Selectable* WidgetAt(const Vector2& screen) {
+    Selectable* w = Raycast(screen).widget;
+    return w && w->IsInteractable() ? w : nullptr;
+}
+
+bool IsPointerOverInteractive(const Vector2& screen) { return S().open.Get() || WidgetAt(screen); }
+
+Selectable* Selected() { return S().selected.Get(); }
+Selectable* Pressed() { return S().pressed.Get(); }
+
+void SetSelected(Selectable* widget) {
+    State& s = S();
+    Selectable* before = s.selected.Get();
+    if (before == widget) return;
+    s.selected = widget;
+    if (before) Deliver(before, "OnDeselect", [&] { before->OnDeselect(); });
+    if (widget && IsAlive(widget)) Deliver(widget, "OnSelect", [&] { widget->OnSelect(); });
+}
+
+void TypeText(const std::string& chars) {
+    if (auto* field = dynamic_cast<InputField*>(Selected())) field->TypeText(chars);
+}
+
+Dropdown* OpenDropdown() {
+    Dropdown* d = S().open.Get();
+    return d && d->IsActiveAndEnabled() ? d : nullptr;
+}
+
+void SetOpenDropdown(Dropdown* dropdown) { S().open = dropdown; }
+
+void Dispatch() {
+    State& s = S();
+    Vector3 p3 = Input::Position();
+    Vector2 p(p3.x, p3.y);
+    if (Input::Down()) {
+        s.pressed.Reset();
+        if (Dropdown* list = OpenDropdown()) {
+            int item = list->ItemAt(p);
+            SetOpenDropdown(nullptr);
+            if (item >= 0) Deliver(list, "OnValueChanged", [&] { list->Value(item); });
+        } else {
+            Selectable* w = WidgetAt(p);
+            SetSelected(w);
+            if (w && IsAlive(w) && w->IsInteractable()) {
+                s.pressed = w;
+                Deliver(w, "OnPointerDown", [&] { w->OnPointerDown(p); });
+            }
+        }
+    } else if (Input::Held()) {
+        if (Selectable* w = s.pressed.Get(); w && w->IsInteractable())
+            Deliver(w, "OnDrag", [&] { w->OnDrag(p); });
+    }
+    if (Input::Up()) {
+        Selectable* w = s.pressed.Get();
+        s.pressed.Reset();
+        if (w) {
+            Deliver(w, "OnPointerUp", [&] { w->OnPointerUp(p); });
+            if (IsAlive(w) && w->IsInteractable() && Raycast(p).widget == w)
+                Deliver(w, "OnClick", [&] { w->OnPointerClick(); });
+        }
+    }
+}
+
+}  // namespace UI::EventSystem

@@ -1,0 +1,67 @@
+// EventSystem.h: routes the pointer to interface widgets and answers "is the pointer on the UI".
+#pragma once
+
+#include <string>
+
+#include "platform/math/Vector2.h"
+
+namespace UI {
+
+class Dropdown;
+class Graphic;
+class Selectable;
+
+/// The pointer router of the interface. Installed by the first canvas: from then on
+/// Input::OverInteractiveUI() asks WidgetAt at every input poll, and once per frame, in the
+/// FramePhase::AfterRoutines hook (after every Update and routine step, before LateUpdate), the
+/// frame's press, drag and release are delivered:
+///  - a press selects the interactable widget under it (deselecting the previous one: an input
+///    field ends its edit) and sends it OnPointerDown;
+///  - while the pointer stays down, the pressed widget gets OnDrag each frame;
+///  - a release sends OnPointerUp, then OnPointerClick when it lands on the same widget.
+/// A press and release in one frame (a tap) is a click. While a dropdown list is open the next
+/// press belongs to it (see Dropdown). Each delivery runs under the engine's error guard, so a
+/// failing handler is reported and the frame goes on.
+///
+/// Hit test: root canvases from the top (Canvas draw order); within one, the last element in
+/// hierarchy order whose graphic is a raycast target, active and enabled, not under a
+/// CanvasGroup that lets the pointer through, and whose rectangle holds the point. The press goes
+/// to the nearest enabled Selectable at or above that graphic; a non-interactable widget (or a
+/// bare graphic) still blocks what lies below. Screen-space canvases use screen pixels;
+/// world-space canvases are tested through Camera::Main.
+namespace EventSystem {
+
+/// Installs the input hit test and the frame hook once per process (the engine keeps hooks
+/// across resets). Cheap after the first call.
+void EnsureInstalled();
+
+struct Hit {
+    Graphic* graphic = nullptr;    // topmost raycast target under the point
+    Selectable* widget = nullptr;  // the widget it belongs to, if any (maybe not interactable)
+};
+/// Points and pointers are valid until objects are destroyed (the end of the frame).
+Hit Raycast(const Vector2& screen);
+/// The interactable widget under the point, or nullptr.
+Selectable* WidgetAt(const Vector2& screen);
+/// A widget would take a press here (an open dropdown list takes every press).
+bool IsPointerOverInteractive(const Vector2& screen);
+
+/// The widget of the last press (nullptr after a press on nothing).
+Selectable* Selected();
+/// Changes the selection, sending OnDeselect and OnSelect.
+void SetSelected(Selectable* widget);
+/// The widget pressed and still held, or nullptr.
+Selectable* Pressed();
+/// Keyboard text for the selected input field (see InputField::TypeText); ignored otherwise.
+void TypeText(const std::string& chars);
+
+Dropdown* OpenDropdown();
+/// Used by Dropdown::Show/Hide; opening one list closes any other.
+void SetOpenDropdown(Dropdown* dropdown);
+
+/// Delivers this frame's pointer events (what the frame hook runs).
+void Dispatch();
+
+}  // namespace EventSystem
+
+}  // namespace UI

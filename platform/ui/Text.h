@@ -1,0 +1,68 @@
+// Text.h: a text element of the interface.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Font.h"
+#include "platform/ui/Graphic.h"
+
+namespace UI {
+
+/// Text laid out in the element's rectangle. With best fit the size shrinks (down to
+/// MinSize) or grows (up to MaxSize) until the text fits. Accessors named like types (Text,
+/// Font, FontStyle) use Get/Set, since a member named like its class is impossible anyway.
+class Text : public Graphic {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    Text() = default;
+    Text(const Text&) = default;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::shared_ptr<::Font>& GetFont() const { return font_; }
+    /// nullptr restores the default font.
+    void SetFont(std::shared_ptr<::Font> font) {
+        font_ = font ? std::move(font) : ::Font::Default();
+    }
+    /// Pixels at scale factor 1; must be positive (ContentError).
+    int FontSize() const { return fontSize_; }
+    void FontSize(int size);
+    ::FontStyle GetFontStyle() const { return style_; }
+    void SetFontStyle(::FontStyle style) { style_ = style; }
+    TextAnchor Alignment() const { return alignment_; }
+    void Alignment(TextAnchor anchor) { alignment_ = anchor; }
+    float LineSpacing() const { return lineSpacing_; }
+    void LineSpacing(float spacing) { lineSpacing_ = spacing; }
+    bool SupportRichText() const { return richText_; }
+    void SupportRichText(bool on) { richText_ = on; }
+    HorizontalOverflow HorizontalWrap() const { return hOverflow_; }
+    void HorizontalWrap(HorizontalOverflow mode) { hOverflow_ = mode; }
+    VerticalOverflow VerticalWrap() const { return vOverflow_; }
+    void VerticalWrap(VerticalOverflow mode) { vOverflow_ = mode; }
+
+    bool BestFit() const { return bestFit_; }
+    void BestFit(bool on) { bestFit_ = on; }
+    int BestFitMinSize() const { return minSize_; }
+    int BestFitMaxSize() const { return maxSize_; }
+    /// 1 <= min <= max, else ContentError.
+    void BestFitSizes(int minSize, int maxSize);
+
+private:
+    std::string text_;
+    std::shared_ptr<::Font> font_ = ::Font::Default();
+    int fontSize_ = 14;
+    ::FontStyle style_ = ::FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1;
+    bool richText_ = true;
+    HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
+    bool bestFit_ = false;
+    int minSize_ = 10;
+    int maxSize_ = 40;
+};
+
+}  // namespace UI

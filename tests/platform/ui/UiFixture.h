@@ -1,0 +1,53 @@
+// UiFixture.h: a clean engine with one screen-space canvas, and helpers to place elements.
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "../EngineFixture.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+class UiTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = MakeCanvas("Canvas");
+    }
+
+    static UI::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
+        auto* c = SceneObject::Create(name)->AddComponent<UI::Canvas>();
+        c->SortingOrder(sortingOrder);
+        return c;
+    }
+
+    /// An element with its lower-left corner at screen pixel (x, y) and the given size, placed
+    /// under `parent` (the canvas when null), whose rectangle is the canvas's at scale 1.
+    static UI::RectTransform* Place(SceneObject* o, float x, float y, float w, float h) {
+        auto* rt = UI::RectTransform::Of(o);
+        rt->AnchorMin(Vector2(0, 0));
+        rt->AnchorMax(Vector2(0, 0));
+        rt->Pivot(Vector2(0, 0));
+        rt->SizeDelta(Vector2(w, h));
+        rt->AnchoredPosition(Vector2(x, y));
+        return rt;
+    }
+
+    /// A raycast-target image with component T beside it (T = UI::Image for a bare image).
+    template <class T>
+    T* Widget(const std::string& name, float x, float y, float w, float h,
+              Transform* parent = nullptr) {
+        SceneObject* o = SceneObject::Create(name, parent ? parent : canvas->GetTransform());
+        Place(o, x, y, w, h);
+        if constexpr (std::is_same_v<T, UI::Image>) {
+            return o->AddComponent<UI::Image>();
+        } else {
+            o->AddComponent<UI::Image>();
+            return o->AddComponent<T>();
+        }
+    }
+
+    UI::Canvas* canvas = nullptr;
+};
