@@ -1,15 +1,31 @@
-// main.cpp: the tapserve front end. Until the window backend exists it runs headless.
+// main.cpp: the tapserve front end: parses the command line and runs the game.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Engine.h"
+#include "apps/driver/Args.h"
+#include "apps/driver/Driver.h"
 
-int main() {
-    std::printf("tapserve: no window backend yet; running the engine headless for 60 frames\n");
-    HeadlessBackend backend;
-    Engine::Use(&backend);
-    long frames = Engine::RunUntilQuit(60);
-    Engine::Shutdown();
-    std::printf("tapserve: ran %ld frames\n", frames);
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    ArgsParse p = ParseArgs(words);
+    if (!p.error.empty()) {
+        std::fprintf(stderr, "tapserve: %s\n%s", p.error.c_str(), UsageText());
+        return kExitBadInput;
+    }
+    if (p.args.help) {
+        std::fputs(UsageText(), stdout);
+        return kExitOk;
+    }
+    DriverArgs args = p.args;
+    if (!args.headless) {
+        // There is no window backend yet: show the game playing itself, headless.
+        std::printf("tapserve: no window yet, so the game plays itself headless (--autoplay); "
+                    "see README for the driver's options\n");
+        args.headless = true;
+        if (args.scriptPath.empty()) args.autoplay = true;
+        if (!args.frames) args.frames = 60 * 60;
+        if (args.dumpStatePath.empty()) args.dumpStatePath = "/dev/stdout";
+    }
+    return RunHeadless(args);
 }

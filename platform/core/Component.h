@@ -1,8 +1,11 @@
 // Component.h: components (data and behaviour attached to a scene object) and their lifecycle.
 #pragma once
 
+#include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -12,6 +15,14 @@ class SceneObject;
 class Transform;
 class Collider;
 class CloneMap;
+
+/// A unique address per component type, so a component can say what its exact type is without
+/// going through typeid (whose comparisons fall back to string compares).
+template <class T>
+inline const void* TypeKeyOf() {
+    static const char key = 0;
+    return &key;
+}
 
 /// Anything attached to a scene object. Owned by its scene object; lives until the scene object
 /// or the component itself is destroyed.
@@ -40,6 +51,8 @@ public:
 
     /// Short type name for logs (demangled C++ class name).
     std::string TypeName() const;
+    /// TypeKeyOf<exact type>, or nullptr for a component the engine did not create itself.
+    const void* TypeKey() const { return typeKey_; }
 
 protected:
     /// Components that receive lifecycle callbacks (Behaviour) say so; plain data components
@@ -52,7 +65,28 @@ private:
     friend class SceneObject;
     friend class World;
     SceneObject* owner_ = nullptr;
+    const void* typeKey_ = nullptr;
 };
+
+/// dynamic_cast<T*> for components, with the answer for each exact type remembered: the offset
+/// from a component to its T part is the same for every object of one exact type, so after the
+/// first look-up a cast is a pointer compare (look-ups by type run every frame).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const void* key = c->TypeKey();
+    if (key == TypeKeyOf<T>()) return static_cast<T*>(c);
+    if (!key) return dynamic_cast<T*>(c);
+    constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+    static std::vector<std::pair<const void*, std::ptrdiff_t>> known;
+    for (const auto& [k, offset] : known)
+        if (k == key)
+            return offset == kNot ? nullptr
+                                  : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    T* t = dynamic_cast<T*>(c);
+    known.emplace_back(key, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot);
+    return t;
+}
 
 /// A component with an enabled flag, the lifecycle callbacks and stepped routines. Frame order:
 /// Start (once, before the first Update of an enabled component), FixedUpdate per fixed step,

@@ -101,6 +101,7 @@ Component* Copier::CopyComponent(const SceneObject* src, std::size_t i, SceneObj
     if (!cloner)
         throw EngineError("component " + src->Components()[i]->TypeName() + " on \"" + src->Name() +
                           "\" cannot be copied");
-    std::unique_ptr<Component> copy(cloner(*src->Components()[i]));
-    return world.AttachCopy(dst, std::move(copy), cloner);
+    const Component& original = *src->Components()[i];
+    std::unique_ptr<Component> copy(cloner(original));
+    return world.AttachCopy(dst, std::move(copy), cloner, original.TypeKey());
 }

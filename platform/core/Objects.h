@@ -1,6 +1,7 @@
 // Objects.h: creation by copy, destruction and look-ups of engine objects.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
@@ -37,35 +38,37 @@ T* Instantiate(const T* original, Transform* parent = nullptr) {
 }
 
 /// Every component of type T on a live object, in creation order. Without includeInactive,
-/// only objects active in the hierarchy; with it, inactive objects and templates too.
+/// only objects active in the hierarchy; with it, inactive objects and templates too. The answer
+/// is kept per type until an object or component is added, torn down or changes activity, so
+/// asking every frame costs a copy of the list, not a scan of the scene.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
-    World::Get().ForEachObject(
-        [&](SceneObject* o) {
-            if (!includeInactive && !o->ActiveInHierarchy()) return;
-            for (auto& c : o->Components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        },
-        includeInactive);
-    return out;
+    struct Cache {
+        std::uint64_t version = 0;
+        std::vector<T*> items;
+    };
+    static Cache caches[2];
+    Cache& cache = caches[includeInactive ? 1 : 0];
+    World& w = World::Get();
+    if (cache.version != w.StructureVersion()) {
+        cache.items.clear();
+        w.ForEachObject(
+            [&](SceneObject* o) {
+                if (!includeInactive && !o->ActiveInHierarchy()) return;
+                for (auto& c : o->Components())
+                    if (auto* t = ComponentCast<T>(c.get())) cache.items.push_back(t);
+            },
+            includeInactive);
+        cache.version = w.StructureVersion();
+    }
+    return cache.items;
 }
 
-/// The first active component of type T, or nullptr.
+/// The first component of type T on an active object (or any, with includeInactive), or nullptr.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    World::Get().ForEachObject(
-        [&](SceneObject* o) {
-            if (found || (!includeInactive && !o->ActiveInHierarchy())) return;
-            for (auto& c : o->Components())
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    found = t;
-                    return;
-                }
-        },
-        includeInactive);
-    return found;
+    std::vector<T*> all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace Objects

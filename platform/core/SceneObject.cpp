@@ -12,9 +12,11 @@ SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
     return World::Get().NewObject(name, parent);
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&)) {
+Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
+                               const void* typeKey) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->typeKey_ = typeKey;
     components_.push_back(std::move(c));
     cloners_.push_back(cloner);
     World::Get().OnAttached(raw);
@@ -45,6 +47,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
     if (now == activeInHierarchy_) return;  // nothing below changes either
     activeInHierarchy_ = now;
     World& w = World::Get();
+    w.StructureChanged();
     if (notify) {
         // Index loops: callbacks may add components or children, which then follow the new state.
         for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -69,7 +69,8 @@ private:
     friend class World;
     friend class Transform;
     SceneObject();
-    Component* Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&));
+    Component* Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
+                      const void* typeKey);
     void UpdateActiveInHierarchy(bool parentActive, bool notify);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -105,13 +106,13 @@ T* SceneObject::AddComponent(Args&&... args) {
     Component* (*cloner)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>)
         cloner = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
-    return static_cast<T*>(Attach(std::move(c), cloner));
+    return static_cast<T*>(Attach(std::move(c), cloner, TypeKeyOf<T>()));
 }
 
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->teardownDone_) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->teardownDone_) return t;
     return nullptr;
 }
 
@@ -119,7 +120,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->teardownDone_) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->teardownDone_) out.push_back(t);
     return out;
 }
 

@@ -158,6 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->LossyScale() : Vector3(1, 1, 1);
         LocalScale(DivSafe(ws, ps));
     }
+    World::Get().StructureChanged();
     SceneObject* o = GetSceneObject();
     if (o) {
         // A child follows its new parent's scene membership and active state.

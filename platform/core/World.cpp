@@ -69,9 +69,10 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     o->scene_ = o->asset_ ? std::string() : scene_;
     o->listIndex_ = static_cast<std::int32_t>(objects_.size());
     objects_.push_back(std::move(owned));
+    StructureChanged();
     auto t = std::make_unique<Transform>();
     o->transform_ = t.get();
-    o->Attach(std::move(t), nullptr);
+    o->Attach(std::move(t), nullptr, TypeKeyOf<Transform>());
     o->activeInHierarchy_ = !o->asset_;
     if (parent) o->transform_->SetParent(parent, false);
     return o;
@@ -129,6 +130,7 @@ void World::TeardownComponent(Component* c, bool detach) {
     if (c->teardownDone_) return;
     c->teardownDone_ = true;
     c->destroying_ = true;
+    StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->enableCalled_) {
             b->enableCalled_ = false;
@@ -162,6 +164,7 @@ void World::TeardownComponent(Component* c, bool detach) {
 void World::Teardown(SceneObject* o) {
     if (!o || o->transform_->teardownDone_) return;
     o->destroying_ = true;
+    StructureChanged();
     // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be.
     std::vector<Transform*> kids = o->transform_->Children();
     for (Transform* k : kids) Teardown(k->GetSceneObject());
@@ -233,6 +236,7 @@ void World::Reset() {
 // ---------------------------------------------------------------- lifecycle
 
 void World::OnAttached(Component* c) {
+    StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->listIndex_ = static_cast<std::int32_t>(behaviours_.size());
         behaviours_.push_back(b);

@@ -63,6 +63,10 @@ public:
     void Quit();
 
     std::int64_t Frame() const { return frame_; }
+    /// Changes whenever an object or component is added, torn down, or changes activity, so
+    /// type look-ups can keep their answer while it stays the same.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+    void StructureChanged() { ++structureVersion_; }
     void BeginFrame() { ++frame_; }
 
     // ---- objects ----
@@ -74,8 +78,8 @@ public:
     SceneObject* Clone(const SceneObject* original, Transform* parent, bool keepWorld);
     using Cloner = Component* (*)(const Component&);
     Cloner ClonerOf(const SceneObject* o, std::size_t index) const { return o->cloners_.at(index); }
-    Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner) {
-        return o->Attach(std::move(c), cloner);
+    Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner, const void* typeKey) {
+        return o->Attach(std::move(c), cloner, typeKey);
     }
 
     /// Visits live scene objects in creation order (templates only with includeAssets).
@@ -141,6 +145,7 @@ private:
     int assetDepth_ = 0;
     bool needsCompact_ = false;
     std::int64_t frame_ = 0;
+    std::uint64_t structureVersion_ = 1;
     double fixedAccumulator_ = 0;
     std::string scene_;
 };

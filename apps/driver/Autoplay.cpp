@@ -1,0 +1,59 @@
+// Autoplay.cpp: the solver's plan for the laid-out level, fed to the game tap by tap.
+#include "apps/driver/Autoplay.h"
+
+#include "apps/driver/GameProbe.h"
+#include "game/main/A.h"
+#include "game/main/GameController.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/solver/Solver.h"
+#include "platform/core/Objects.h"
+
+void Autoplay::Plan() {
+    plan_.clear();
+    next_ = 0;
+    problem_.clear();
+    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
+    GridManager* gm = Objects::FindObjectOfType<GridManager>();
+    if (!ls || !gm || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
+        problem_ = "no level is laid out";
+        return;
+    }
+    const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
+    ModelLevel model = ModelLevel::FromLevel(info, static_cast<int>(gm->TableGridsGrids.size()));
+    SolveResult r = Solve(model);
+    if (!r.solved) {
+        problem_ = "the solver found no win for " + info.source;
+        return;
+    }
+    plan_ = r.taps;
+}
+
+std::optional<Vector3> Autoplay::Step() {
+    GameState s = GameController::State();
+    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
+    std::uint64_t id = ls ? ls->InstanceId() : 0;
+    if (id != levelObject_ && s == GameState::Playing && ls) {
+        // A fresh load of the scene: a new level (or a retry).
+        levelObject_ = id;
+        ended_ = false;
+        counted_ = false;
+        replayWait_ = 0;
+        Plan();
+    }
+    if (s == GameState::LevelCompleted || s == GameState::GameOver) {
+        ended_ = true;
+        if (!counted_) {
+            counted_ = true;
+            (s == GameState::LevelCompleted ? won_ : lost_) += 1;
+        }
+        // The completed level reloads by itself; a lost one waits for a replay.
+        if (s == GameState::GameOver && ++replayWait_ == 60) A::Replay(0);
+        return std::nullopt;
+    }
+    if (s != GameState::Playing || next_ >= plan_.size() || !GameProbe::Settled()) return std::nullopt;
+    const Tap& t = plan_[next_++];
+    std::optional<Vector3> p = GameProbe::UnitScreenPoint(t.row, t.column);
+    if (!p) problem_ = "no unit at row " + std::to_string(t.row) + ", column " + std::to_string(t.column);
+    return p;
+}

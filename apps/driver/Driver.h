@@ -1,0 +1,11 @@
+// Driver.h: runs the game without a window, from a script or by autoplay (`tapserve --headless`).
+#pragma once
+
+#include "apps/driver/Args.h"
+
+/// Exit statuses of the driver.
+enum DriverExit { kExitOk = 0, kExitScriptFailed = 1, kExitBadInput = 2, kExitContentError = 3 };
+
+/// Runs the whole session described by `args` and returns the exit status. Prints problems to
+/// stderr. The same levels, save folder and script give the same dump, byte for byte.
+int RunHeadless(const DriverArgs& args);

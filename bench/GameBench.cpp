@@ -1,0 +1,159 @@
+// GameBench.cpp: cost of a frame of "Main" in play, of loading it, and of the board's path search.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "game/main/ExtensionData.h"
+#include "game/main/GameController.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/TableGrid.h"
+#include "game/scenes/MainScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Outline.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Assets.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+// The largest shipped board: 8 rows of 7 cells, three lifts, four lines.
+constexpr int kLargestLevel = 6;
+
+struct MainRun {
+    HeadlessBackend backend;
+    MainRun() {
+        Log::SetEcho(false);
+        Engine::ResetForTests();
+        Engine::Use(&backend);
+        Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
+        Prefs::DeleteAll();
+        GameController::OnGameStateChange.Clear();
+        Time::TimeScale(1);
+        RegisterMainScene();
+    }
+    ~MainRun() {
+        Engine::ResetForTests();
+        Engine::Use(nullptr);
+    }
+    void Load(int level, int frames) {
+        ExtensionData::Set(Data::Level, level);
+        SceneManager::LoadScene("Main");
+        for (int i = 0; i < frames; ++i) Engine::RunFrame();
+    }
+    // Taps a unit that may leave whenever a table is free and no search runs, as a player would.
+    void TapSomeone() {
+        GridManager* gm = GridManager::Instance();
+        if (gm->Finding() || gm->HaveEmptyTable()) return;
+        for (Food* f : Objects::FindObjectsOfType<Food>()) {
+            if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
+            if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
+            Vector3 s = Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() + Vector3(0, 0.4f, 0));
+            backend.QueueTap(s.x, s.y);
+            return;
+        }
+    }
+};
+
+// One frame of the largest board in the middle of play: units walking, serving and waiting at
+// every table, lines moving up. Each repetition starts from a fresh load and plays 30 s in.
+void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 20 == 0) {
+            state.PauseTiming();
+            run.TapSomeone();
+            state.ResumeTiming();
+        }
+        Engine::RunFrame();
+    }
+    state.counters["playing"] = GameController::State() == GameState::Playing;
+}
+BENCHMARK(BM_MainFrameMidPlayLargestBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The part of that frame spent deciding whether the pointer is over an interactive interface
+// element: the input poll asks the interface layer's hit test every frame, pointer down or not.
+void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    for (auto _ : state) Input::Poll();
+}
+BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Reloading "Main" with the largest level: the frame that tears the last scene down, builds the
+// new one, reads the level assets, lays the level out and creates the board cells.
+void BM_MainSceneLoadAndLayout(benchmark::State& state) {
+    MainRun run;
+    ExtensionData::Set(Data::Level, kLargestLevel);
+    for (auto _ : state) {
+        SceneManager::LoadScene("Main");
+        Engine::RunFrame();  // load, then every Start: the level layout and the cells
+    }
+}
+BENCHMARK(BM_MainSceneLoadAndLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The depth-first walk, the choice of the shortest walk and the clean-up on a 64x64 board of
+// empty cells (the start cell in a corner away from the exit row, every exit cell empty).
+void BM_PathSearch64x64(benchmark::State& state) {
+    HeadlessBackend backend;
+    Engine::ResetForTests();
+    Engine::Use(&backend);
+    const int n = 64;
+    GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
+    std::vector<GridMap*> cells;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            SceneObject* o = SceneObject::Create("cell");
+            o->GetTransform()->Position(Vector3(c * 0.5f, 0, -r * 0.5f));
+            GridMap* g = o->AddComponent<GridMap>();
+            g->isExit = r == 0;
+            g->isEmpty = true;
+            cells.push_back(g);
+        }
+    auto at = [&](int r, int c) { return cells[static_cast<std::size_t>(r * n + c)]; };
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            for (auto [dr, dc] : {std::pair{-1, 0}, {0, -1}, {0, 1}, {1, 0}})
+                if (r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n) at(r, c)->Nieghbours.emplace_back(at(r + dr, c + dc));
+    GridMap* start = at(n - 1, 0);
+    start->isEmpty = false;
+    std::size_t walk = 0;
+    for (auto _ : state) {
+        gm->isFinding = true;
+        start->StartFind(nullptr);
+        gm->PickRoad();
+        walk = gm->RoadGrids.size();
+        gm->FindDone();
+    }
+    state.counters["walk"] = static_cast<double>(walk);
+    Engine::ResetForTests();
+    Engine::Use(nullptr);
+}
+BENCHMARK(BM_PathSearch64x64)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A.h: the game's static facade: state predicates, pointer input, frame time, scene-wide access.
+#pragma once
+
+#include <vector>
+
+#include "framework/extensions/AFormat.h"
+#include "game/main/Enum.h"
+#include "platform/math/Vector3.h"
+
+class GameController;
+class CanvasController;
+class CameraController;
+class LevelSpawner;
+class BotSpawner;
+class Player;
+class Character;
+class Camera;
+class LeaderBoardData;
+template <class T>
+class Ref;
+
+/// Every member is static. The singleton accessors return the live instance for the current
+/// callback (created on first use when the scene has none); keep a Ref to hold it longer.
+namespace A {
+
+bool IsStarting();
+bool IsPlaying();
+bool IsPause();
+bool IsLevelCompleted();
+bool IsGameOver();
+bool IsSettings();
+bool IsShifting();
+
+/// Primary pointer (mouse button 0 or the first touch) held this frame.
+bool IsClick();
+/// Primary pointer went down this frame.
+bool IsDown();
+/// Primary pointer was released this frame.
+bool IsUp();
+/// Pointer position in screen pixels from the bottom-left, z 0.
+Vector3 MP();
+/// Physics gravity, world units per second².
+Vector3 G();
+void G(const Vector3& g);
+/// Seconds the last frame took, times the time scale.
+float DT();
+
+GameController* GC();
+CanvasController* CC();
+CameraController* CM();
+LevelSpawner* LS();
+BotSpawner* BS();
+
+/// The scene's player character, looked up among the active components when the kept one is
+/// absent; nullptr when the scene has none.
+::Player* Player();
+/// The scene's main camera (tagged "MainCamera"), or nullptr.
+::Camera* Cam();
+/// followType of the game controller.
+::FollowType FollowType();
+/// The characters list of the bot spawner.
+std::vector<Ref<Character>>& Characters();
+
+void GameOver(bool isComplete);
+void GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas);
+void LevelCompleted();
+void LevelCompleted(const std::vector<LeaderBoardData>& datas);
+/// Reloads "Main" after `time` seconds of scaled time (time scale set back to 1 first).
+void Replay(float time);
+
+}  // namespace A

@@ -1,0 +1,127 @@
+// GameController.cpp: scene start, per-frame start and resume taps, and the end-of-level paths.
+#include "game/main/GameController.h"
+
+#include "game/main/LeaderBoardData.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/Character.h"
+#include "platform/core/Time.h"
+
+const std::map<Data, DataValue>& GameController::Datas() {
+    static const std::map<Data, DataValue> datas = {
+        {Data::IsWin, true},
+        {Data::Score, 0.0f},
+        {Data::Best, 0.0f},
+        {Data::Level, 1},
+        {Data::Diamond, 0},
+        {Data::Coin, 0},
+        {Data::PlayerName, std::string("Player")},
+        {Data::IsVibration, true},
+        {Data::PlayerSkinIdx, 0},
+        {Data::LevelIdx, -1},
+    };
+    return datas;
+}
+
+std::vector<Color> GameController::DefaultBotCols() {
+    static const int rgb[][3] = {{233, 30, 99},   {156, 39, 176}, {103, 58, 183}, {63, 81, 181},
+                                 {33, 150, 243},  {3, 169, 244},  {0, 188, 212},  {0, 150, 136},
+                                 {76, 175, 80},   {139, 195, 74}, {205, 220, 57}, {255, 235, 59},
+                                 {255, 193, 7},   {255, 152, 0},  {255, 87, 34},  {121, 85, 72},
+                                 {158, 158, 158}, {96, 125, 139}};
+    std::vector<Color> out;
+    for (const auto& c : rgb) out.emplace_back(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+    return out;
+}
+
+void GameController::State(GameState value) {
+    _state = value;
+    OnGameStateChange.Raise(_state);
+}
+
+float GameController::Best() { return ExtensionData::Get<float>(Data::Best); }
+bool GameController::IsWin() { return ExtensionData::Get<bool>(Data::IsWin); }
+
+void GameController::Awake() { Application::TargetFrameRate(60); }
+
+void GameController::Start() {
+    using namespace ExtensionTypeCast;
+    GameTime = gameTime;
+    Score = F(Data::Score);
+    Coin = I(Data::Coin);
+    Diamond = I(Data::Diamond);
+    Level = I(Data::Level);
+    IsVibration = B(Data::IsVibration);
+    PlayerSkinIdx = I(Data::PlayerSkinIdx);
+    Kills = 0;
+    Life = 1;
+    State(GameState::Starting);
+
+    CanvasController* cc = A::CC();
+    cc->FtData(cc->hudScore.Get(), Score);
+    cc->FtData(cc->hudBest.Get(), F(Data::Best));
+    cc->FtData(cc->hudCoin.Get(), static_cast<float>(Coin));
+    cc->FtData(cc->hudDiamond.Get(), static_cast<float>(Diamond));
+    cc->FtData(cc->hudKills.Get(), static_cast<float>(Kills));
+    cc->FtData(cc->hudLife.Get(), static_cast<float>(Life));
+    cc->HudLevelBar(Level, 0, 0, "", 1);
+
+    A::LS()->Init();
+}
+
+void GameController::Update() {
+    if (IsStarting() && !isStartButton && IsDown()) Play();
+    if (IsPause() && !isPauseButton && IsDown()) {
+        CanvasController* cc = A::CC();
+        cc->StartCoroutine(cc->ResumeCor(0));
+    }
+}
+
+void GameController::OnApplicationQuit() {
+    Time::TimeScale(1);
+    ExtensionData::Set(Data::Score, 0.0f);
+}
+
+void GameController::Play() {
+    State(GameState::Playing);
+    // Without a player character there is nobody to hand the pointer to; the swap of screens
+    // still happens.
+    if (::Player* player = A::Player()) player->mp = MP();
+    CanvasController* cc = A::CC();
+    cc->Hide(cc->menu.Get());
+    cc->Show(cc->hud.Get());
+}
+
+void GameController::GameOver(bool isComplete) {
+    GameOver(isComplete, LeaderBoardData::GetDatas());
+}
+
+void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> datas) {
+    if (!IsPlaying()) return;
+    LeaderBoardData::RemoveNames();
+    State(GameState::GameOver);
+    ExtensionData::Set(Data::IsWin, false);
+    ExtensionData::Set(Data::Score, 0.0f);
+    CanvasController* cc = A::CC();
+    if (Best() < Score) {
+        ExtensionData::Set(Data::Best, Score);
+        if (isNewBest) {
+            cc->StartCoroutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
+            return;
+        }
+    }
+    cc->StartCoroutine(
+        cc->GameOverCor(gameOverWaitTime, Score, Best(), Level, std::move(datas), isComplete));
+}
+
+void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
+
+void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
+    if (!IsPlaying()) return;
+    State(GameState::LevelCompleted);
+    ExtensionData::Set(Data::IsWin, true);
+    ExtensionData::Set(Data::Score, Score);
+    ExtensionData::Set(Data::Level, Level + 1);
+    CanvasController* cc = A::CC();
+    cc->StartCoroutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
+}

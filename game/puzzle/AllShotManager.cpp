@@ -1,0 +1,31 @@
+// AllShotManager.cpp: line and buyer registration, and the count of lines that ran empty.
+#include "game/puzzle/AllShotManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+void AllShotManager::GetBuyer(Buyer* b) { AllBuyers.emplace_back(b); }
+
+void AllShotManager::GetManger(BuyerManager* b) {
+    AllBuyersManagers.emplace_back(b);
+    std::sort(AllBuyersManagers.begin(), AllBuyersManagers.end(), [](const Ref<BuyerManager>& x, const Ref<BuyerManager>& y) {
+        float xx = x ? x->tf()->Position().x : 0, yx = y ? y->tf()->Position().x : 0;
+        return xx < yx;
+    });
+}
+
+void AllShotManager::OutManger(BuyerManager*) {
+    ++linecount;
+    Log::Info(std::to_string(linecount) + "  " + std::to_string(AllBuyersManagers.size()));
+    if (static_cast<int>(AllBuyersManagers.size()) == linecount) A::LevelCompleted();
+}
+
+bool AllShotManager::MoveingLine() const {
+    return std::any_of(AllBuyersManagers.begin(), AllBuyersManagers.end(),
+                       [](const Ref<BuyerManager>& m) { return m && m->moving; });
+}

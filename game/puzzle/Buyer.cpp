@@ -1,0 +1,65 @@
+// Buyer.cpp: a buyer's enrolment, its walk up the line, and the flight of its item to a unit.
+#include "game/puzzle/Buyer.h"
+
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/Food.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+void Buyer::Init(int c) {
+    EatType = c;
+    SelectModel();
+    buyerManager = GetComponentInParent<BuyerManager>(true);
+    buyerManager->GetBuyer(this);
+    AllShotManager::Instance()->GetBuyer(this);
+}
+
+void Buyer::SelectModel() {
+    SceneObject* item = At(FruitList, EatType).Checked();
+    item->SetActive(true);
+    fruit = item;
+}
+
+void Buyer::SetType(int c) {
+    EatType = c;
+    SelectModel();
+}
+
+void Buyer::MoveTarget(Vector3 a, float timer, bool first) {
+    TweenHandle h = Tween::Move(tf(), a, timer).SetEase(Ease::Linear);
+    if (first) {
+        Ref<Buyer> self(this);
+        h.OnComplete([self] {
+            if (Buyer* b = self.Get()) b->buyerManager->GetLastBuyer();
+        });
+    }
+}
+
+void Buyer::DoFill(Food* model, Transform* t) {
+    Vector3 landing = t->TransformPoint(Vector3(0, t->ChildCount() * 0.15f, 0));
+    fruit->GetTransform()->SetParent(t, true);
+    StartCoroutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
+}
+
+Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
+    Vector3 s = fruit->GetTransform()->Position();
+    Vector3 k = fruit->GetTransform()->LocalScale();
+    buyerManager->ShotDone(this);
+    float p = 0;
+    while (p < 1) {
+        p += 2 * Time::DeltaTime();
+        Transform* item = fruit->GetTransform();
+        Vector3 stack = t->Position();
+        Vector3 pos = Vector3::Lerp(s, Vector3(stack.x, landing.y, stack.z), p);
+        pos.y += curve.Evaluate(p) * 0.5f;
+        item->Position(pos);
+        item->LocalScale(Vector3::Lerp(k, Vector3::One(), p));
+        co_await NextFrame{};
+    }
+    model->WaitNextBottle = false;
+    model->tCount += 1;
+    if (model->tCount >= 3) model->Done();
+}

@@ -1,0 +1,268 @@
+// Food.cpp: a serving unit's set-up, tap, walk to its table, serving routine and departure.
+#include "game/puzzle/Food.h"
+
+#include <algorithm>
+
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/TableGrid.h"
+#include "game/ui/CameraController.h"
+#include "game/ui/CanvasController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Objects.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+
+namespace {
+
+// Each body renderer carries its own outline; a template without one is a content error.
+Outline* OutlineOf(Renderer* r) { return Ref<Outline>(r->GetComponent<Outline>()).Checked(); }
+
+// Target of a walk step: the waypoint's x and z at the walker's own height.
+Vector3 Flat(const Vector3& waypoint, float y) { return Vector3(waypoint.x, y, waypoint.z); }
+
+}  // namespace
+
+void Food::Awake() { PastFrPos = tf()->Position(); }
+
+void Food::Start() {
+    if (lookForward) tf()->Rotation(Quaternion::Identity());
+}
+
+void Food::Init(int liftNumber, const std::string& a) {
+    if (foodType >= 0) {
+        FoodsManager::Instance()->GetFood(this);
+        SelectModel();
+        return;
+    }
+    if (foodType == -1) {
+        Transform* obstacle = obstacleTf.Checked();
+        obstacle->GetSceneObject()->SetActive(true);
+        obstacle->SetParent(nullptr, true);
+    } else {
+        Transform* lift = At(A::LS()->listOfLifts, liftNumber).Checked();
+        Vector3 anchor = obstacleTf->Position();
+        lift->Position(Vector3(anchor.x, lift->Position().y, anchor.z));
+        lift->GetSceneObject()->SetActive(true);
+        Ref<IceCreamLift>(lift->GetComponent<IceCreamLift>())->Init(a);
+    }
+    // Switched off now as well as destroyed: until the end of the frame the placeholder would
+    // still answer the board cells' probes as a unit.
+    go()->SetActive(false);
+    Objects::Destroy(go());
+}
+
+void Food::SelectModel() {
+    Color c = A::LS()->GetColor(foodType);
+    for (const Ref<MeshRenderer>& r : AllMeshes) r->Material()->SetColor(c);
+    for (const Ref<Renderer>& r : AllSkinnedMeshes) r->Material()->SetColor(c);
+}
+
+void Food::Move() {
+    if (targetTable || !MyGrid) return;
+    if (MyGrid->isExit) {
+        if (TableGrid* t = GridManager::Instance()->ChooseTable()) {
+            targetTable = t;
+            MoveMent();
+        } else {
+            CantMove();
+        }
+        return;
+    }
+    if (GridManager::Instance()->StartFind(this)) MyGrid->StartFind(nullptr);
+}
+
+void Food::CantMove() { ModelsParent->CrossFade("t", 0.01f); }
+
+void Food::ListFinded(const std::vector<Ref<GridMap>>& g, TableGrid* t) {
+    targetTable = t;
+    imhere = false;
+    for (const Ref<GridMap>& cell : g) Road.push_back(cell->tf()->Position());
+    std::reverse(Road.begin(), Road.end());
+    MoveMent();
+}
+
+void Food::MoveMent() {
+    A::CC()->IsTtrAc = false;
+    auto& tutorial = A::LS()->TutorialFoods;
+    tutorial.erase(std::remove_if(tutorial.begin(), tutorial.end(), [&](const Ref<Food>& f) { return f.Get() == this; }),
+                   tutorial.end());
+    FoodsManager::Instance()->GetMoveingFood(this);
+    for (const Ref<Renderer>& r : AllSkinnedMeshes) {
+        Color c = r->Material()->GetColor();
+        Outline* o = OutlineOf(r.Checked());
+        o->OutlineColor(Color(c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, (c.a + 1) * 0.5f));
+        o->OutlineWidth(0.5f);
+    }
+    MainObj->GetChild(0)->SetParent(nullptr, true);
+    MyGrid->SetEmtpy(false);
+    Road.push_back(targetTable->tf()->Position());
+}
+
+void Food::SetOutChance(bool can) {
+    if (!can) return;
+    for (const Ref<Renderer>& r : AllSkinnedMeshes) OutlineOf(r.Checked())->OutlineWidth(1.1f);
+}
+
+bool Food::FindShots(AllShotManager* all) {
+    if (Imfindingshots) return false;
+    Imfindingshots = true;
+    bool any = false;
+    for (const Ref<BuyerManager>& line : all->AllBuyersManagers) {
+        BuyerManager* m = line.Get();
+        if (!m) continue;
+        Buyer* head = m->Lastbuyer.Get();
+        if (!head || shotCount > 2 || head->EatType != foodType || head->ImDoned) continue;
+        head->ImDoned = true;
+        ++shotCount;
+        TargetShoots.emplace_back(head);
+        any = true;
+    }
+    Imfindingshots = false;
+    return any;
+}
+
+void Food::Done() {
+    targetTable->BackToBasicCol();
+    ImDoned = true;
+    targetTable->_empty = true;
+    FoodsManager::Instance()->FoodFull(this);
+    StartCoroutine(dmoveEnd());
+}
+
+void Food::CakePosition() { FoodsManager::Instance()->BottleReady(this); }
+
+void Food::GetGrid(GridMap* g) { MyGrid = g; }
+
+void Food::block() {
+    Block->SetActive(true);
+    MyGrid->go()->SetActive(false);
+}
+
+void Food::DoScaleWaterSize() {
+    WaitNextBottle = false;
+    ++tCount;
+    if (tCount >= 3) Done();
+}
+
+void Food::TurnTowards(const Vector3& target) {
+    Quaternion look = Quaternion::LookRotation(target - tf()->Position());
+    tf()->Rotation(Quaternion::Lerp(tf()->Rotation(), look, RotateSpeed));
+}
+
+void Food::TurnAndStep(const Vector3& target) {
+    TurnTowards(target);
+    tf()->Position(Vector3::MoveTowards(tf()->Position(), target, speed));
+}
+
+void Food::Update() {
+    Transform* self = tf();
+
+    // Stack label.
+    if (FoodParent->ChildCount() >= 1) {
+        TextMesh* label = meshPro.Checked();
+        if (!label->GetSceneObject()->ActiveSelf()) label->GetSceneObject()->SetActive(true);
+        label->GetTransform()->Rotation(A::CM()->tf()->Rotation());
+        label->SetText(std::to_string(FoodParent->ChildCount()));
+    }
+
+    // Walk animation.
+    Vector3 pos = self->Position();
+    if ((PastFrPos - pos).SqrMagnitude() < 9.9999994e-11f) {
+        ManAnim->SetInteger("Mode", 0);
+    } else {
+        ManAnim->SetInteger("Mode", 1);
+        PastFrPos = pos;
+    }
+
+    if (!Road.empty()) {
+        IsStarToSpot = true;
+        imhere = false;
+        Vector3 target = Flat(Road.front(), pos.y);
+        if (Road.size() > 1) {
+            Vector3 next = Vector3::MoveTowards(pos, target, speed);
+            self->Position(next);
+            self->Rotation(Quaternion::Lerp(self->Rotation(), Quaternion::LookRotation(target - next), RotateSpeed));
+            if (Vector3::Distance(next, target) <= speed) {
+                self->Position(target);
+                Road.erase(Road.begin());
+            }
+        } else {
+            SpotPos = target;
+            if (Vector3::Distance(pos, SpotPos) > speed) {
+                TurnAndStep(SpotPos);
+            } else {
+                self->Position(target);
+                Road.erase(Road.begin());
+                A::CC()->IsTtrAc = true;
+                targetTable->ManOn(At(A::LS()->AllGameColors, foodType));
+                CakePosition();
+                imhere = true;
+            }
+        }
+    } else if (IsStarToSpot) {
+        IsOnceGoneSpot = true;
+    }
+
+    if (!IsOnceGoneSpot) return;
+    if (!TargetShoots.empty() && !WaitNextBottle) {
+        WaitNextBottle = true;
+        StartCoroutine(TakeFruit());
+        return;
+    }
+    if (ImDoned || WaitNextBottle) return;
+
+    // Back to the spot between servings.
+    if (Vector3::Distance(self->Position(), SpotPos) > speed) {
+        TurnAndStep(SpotPos);
+    } else {
+        self->Rotation(Quaternion::Identity());
+        self->Position(SpotPos);
+    }
+}
+
+Routine Food::TakeFruit() {
+    A::LS()->TmpCoin += 1;
+    Ref<Buyer> buyer = TargetShoots.front();
+    TargetShoots.erase(TargetShoots.begin());
+
+    // To the serving row, then along it to the buyer.
+    auto toRow = [this] {
+        Vector3 p = tf()->Position();
+        return Vector3(p.x, p.y, 1.6f);
+    };
+    for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed; target = toRow()) {
+        TurnAndStep(target);
+        co_await NextFrame{};
+    }
+    auto toBuyer = [this, &buyer] {
+        Vector3 p = tf()->Position();
+        return Vector3(buyer->tf()->Position().x, p.y, p.z);
+    };
+    for (Vector3 target = toBuyer(); Vector3::Distance(tf()->Position(), target) > speed; target = toBuyer()) {
+        TurnAndStep(target);
+        co_await NextFrame{};
+    }
+    buyer->DoFill(this, FoodParent.Checked());
+}
+
+Routine Food::dmoveEnd() {
+    Vector3 end = tf()->Position() + Vector3(5, 0, 0);
+    Quaternion facing = Quaternion::Euler(0, 90, 0);
+    while (Vector3::Distance(tf()->Position(), end) > speed) {
+        tf()->Rotation(Quaternion::Lerp(tf()->Rotation(), facing, RotateSpeed));
+        tf()->Position(Vector3::MoveTowards(tf()->Position(), end, speed));
+        co_await NextFrame{};
+    }
+}

@@ -1,0 +1,62 @@
+// GridManager.h: the board's cells and tables, the one path search at a time, and the locked tables.
+#pragma once
+
+#include <vector>
+
+#include "game/main/Singleton.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+class Food;
+class GridMap;
+class TableGrid;
+class Transform;
+
+class GridManager : public Singleton<GridManager> {
+public:
+    static constexpr const char* kName = "GridManager";
+
+    GridManager() = default;
+    GridManager(const GridManager&) = default;
+
+    /// Every cell, in registration order.
+    std::vector<Ref<GridMap>> GridMaps;
+    /// The walk chosen by the last search: exit cell first, start cell last.
+    std::vector<Ref<GridMap>> RoadGrids;
+    /// Tables in play, by increasing world x.
+    std::vector<Ref<TableGrid>> TableGridsGrids;
+    /// Lockable tables: child 0 is the lock, child 1 carries the table.
+    Ref<Transform> Lock1;
+    Ref<Transform> Lock2;
+    bool isFinding = false;
+
+    bool Finding() const { return isFinding; }
+
+    /// Brings the extra tables into play by saved level (10 and 20) and marks the units on
+    /// exit cells as able to leave.
+    void Start() override;
+
+    void GetGrid(GridMap* g);
+    void GetTable(TableGrid* g);
+    /// Reserves and returns the left-most free table, or nullptr.
+    TableGrid* ChooseTable();
+    /// True when no table in play is free (the name reads the other way round; callers rely on
+    /// this meaning).
+    bool HaveEmptyTable() const;
+    /// Accepts a move request unless a search runs. Returns true only when the request was
+    /// accepted and a table reserved: the caller then starts the walk on the unit's cell, and
+    /// the answer comes 0.1 s of game time later. Without a free table the unit is refused now.
+    bool StartFind(Food* food);
+    void TryOutList(Food* food, TableGrid* t);
+    void ListFinded(Food* food, TableGrid* t);
+    void FindDone();
+    void AllCheckOutChance();
+
+    /// Puts the shortest walk recorded on any exit cell (first registered on ties) into
+    /// RoadGrids, with its exit cell in front; false when none was recorded.
+    bool PickRoad();
+
+private:
+    Routine FindLater(Ref<Food> food, Ref<TableGrid> t);
+    void UnlockTable(Transform* lock, bool inPlay);
+};

@@ -1,0 +1,138 @@
+// LevelInfo.cpp: strict JSON reading of level assets, and the rule that picks one per level.
+#include "game/puzzle/LevelInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Assets.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* KindName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a fractional number";
+        default: return "an unsupported value";
+    }
+}
+
+[[noreturn]] void Bad(const std::string& source, const std::string& field, long long index, const std::string& what) {
+    std::string msg = source + ": field \"" + field + "\"";
+    if (index >= 0) msg += " index " + std::to_string(index);
+    throw ContentError(msg + ": " + what);
+}
+
+const Json& Field(const Json& root, const std::string& source, const char* name) {
+    auto it = root.find(name);
+    if (it == root.end()) Bad(source, name, -1, "missing");
+    return *it;
+}
+
+int IntField(const Json& root, const std::string& source, const char* name) {
+    const Json& v = Field(root, source, name);
+    if (!v.is_number_integer())
+        Bad(source, name, -1, std::string("expected an integer, found ") + KindName(v));
+    // Both signed and unsigned JSON integers land here; keep them inside 32 bits.
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > 2147483647u) Bad(source, name, -1, "integer out of 32-bit range");
+        return static_cast<int>(u);
+    }
+    auto s = v.get<std::int64_t>();
+    if (s < -2147483647LL - 1 || s > 2147483647LL) Bad(source, name, -1, "integer out of 32-bit range");
+    return static_cast<int>(s);
+}
+
+std::vector<std::string> StringsField(const Json& root, const std::string& source, const char* name) {
+    const Json& v = Field(root, source, name);
+    if (!v.is_array()) Bad(source, name, -1, std::string("expected an array of strings, found ") + KindName(v));
+    std::vector<std::string> out;
+    out.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_string())
+            Bad(source, name, static_cast<long long>(i), std::string("expected a string, found ") + KindName(v[i]));
+        out.push_back(v[i].get<std::string>());
+    }
+    return out;
+}
+
+}  // namespace
+
+LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        // nlohmann's message carries the byte position; keep it, it is what an editor needs.
+        throw ContentError(source + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!root.is_object()) throw ContentError(source + ": expected a JSON object, found " + KindName(root));
+
+    LevelInfo info;
+    info.source = source;
+    info.levelNumber = IntField(root, source, "levelNumber");
+    info.numberOfRows = IntField(root, source, "numberOfRows");
+    info.numberOnEachRow = IntField(root, source, "numberOnEachRow");
+    info.StickManPositions = StringsField(root, source, "StickManPositions");
+    info.numberOfBallPlacements = IntField(root, source, "numberOfBallPlacements");
+    info.BallPositions = StringsField(root, source, "BallPositions");
+    info.numberOfLifts = IntField(root, source, "numberOfLifts");
+    info.StickMansInsideLift = StringsField(root, source, "StickMansInsideLift");
+    info.cameraDistance = IntField(root, source, "cameraDistance");
+    return info;
+}
+
+LevelInfo LevelInfo::Load(const std::string& resourcePath) {
+    std::optional<std::string> text = Assets::ReadText(resourcePath);
+    if (!text) throw ContentError(resourcePath + ": no such level file");
+    return Parse(*text, resourcePath);
+}
+
+std::vector<LevelInfo> LevelInfo::LoadAll(const std::string& folder) {
+    std::vector<LevelInfo> out;
+    for (const std::string& path : Assets::List(folder, ".json")) {
+        try {
+            out.push_back(Load(path));
+        } catch (const EngineError& e) {
+            Log::Exception(e.TypeName(), e.what());
+            LevelInfo bad;
+            bad.source = path;
+            bad.loadError = e.what();
+            out.push_back(std::move(bad));
+        }
+    }
+    return out;
+}
+
+std::string LevelInfo::ToJson() const {
+    Json j;
+    j["levelNumber"] = levelNumber;
+    j["numberOfRows"] = numberOfRows;
+    j["numberOnEachRow"] = numberOnEachRow;
+    j["StickManPositions"] = StickManPositions;
+    j["numberOfBallPlacements"] = numberOfBallPlacements;
+    j["BallPositions"] = BallPositions;
+    j["numberOfLifts"] = numberOfLifts;
+    j["StickMansInsideLift"] = StickMansInsideLift;
+    j["cameraDistance"] = cameraDistance;
+    return j.dump(2) + "\n";
+}
+
+int LevelAssetIndex(int level, int count) {
+    if (level < 1) throw ContentError("saved level " + std::to_string(level) + " selects no level asset (levels start at 1)");
+    if (count <= 0) throw ContentError("no level assets under LevelData/");
+    int index = level <= 23 ? (level - 1) % count : ((level % 24) % 14) + 10;
+    if (index >= count)
+        throw ContentError("level " + std::to_string(level) + " uses level asset " + std::to_string(index) +
+                           ", but only " + std::to_string(count) + " are loaded");
+    return index;
+}

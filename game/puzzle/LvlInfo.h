@@ -1,0 +1,10 @@
+// LvlInfo.h: a marker component the level spawner keeps a reference to; it carries nothing.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class LvlInfo : public Component {
+public:
+    LvlInfo() = default;
+    LvlInfo(const LvlInfo&) = default;
+};

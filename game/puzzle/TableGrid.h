@@ -1,0 +1,39 @@
+// TableGrid.h: one serving table: its free flag and the highlight shown while a unit holds it.
+#pragma once
+
+#include "game/main/MB.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Color.h"
+
+class Renderer;
+class SceneObject;
+
+class TableGrid : public MB {
+public:
+    TableGrid() = default;
+    TableGrid(const TableGrid&) = default;
+
+    bool _empty = true;
+    Ref<Renderer> ren;
+    /// Marker with a sprite renderer, shown while a unit occupies the table.
+    Ref<SceneObject> Spr;
+    /// Highlight square; each child has a sprite renderer.
+    Ref<SceneObject> Sqr;
+    /// Body colour captured at creation.
+    Color basicCol;
+
+    bool _IsEmpty() const { return _empty; }
+    void SetType(bool empty) { _empty = empty; }
+
+    /// Registers with GridManager and captures the body colour.
+    void Awake() override;
+    /// Shows the highlight in `col` lightened 30 % towards white and grows the square in ~1/14 s.
+    void ManOn(Color col);
+    /// Restores the body colour, hides the marker and shrinks the square away in ~0.1 s.
+    void BackToBasicCol();
+
+private:
+    Routine Blink(Color col);
+    Routine Blink();
+};

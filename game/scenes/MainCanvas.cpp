@@ -1,0 +1,293 @@
+// MainCanvas.cpp: the interface layout of "Main" and the wiring of its references.
+#include "game/scenes/MainCanvas.h"
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Layout units are those of a 1080x1920 reference screen.
+const Color kPanel(0, 0, 0, 0.55f);
+const Color kCoin(1, 0.8f, 0.1f, 1);
+const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
+const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
+const Color kBarBest(0.95f, 0.75f, 0.2f, 0.6f);
+
+SceneObject* Element(const std::string& name, Transform* parent, const Vector2& anchor,
+                     const Vector2& pos, const Vector2& size) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    UI::RectTransform* rt = UI::RectTransform::Of(o);
+    rt->AnchorMin(anchor);
+    rt->AnchorMax(anchor);
+    rt->AnchoredPosition(pos);
+    rt->SizeDelta(size);
+    return o;
+}
+
+// Fills the parent's whole rectangle.
+SceneObject* Stretched(const std::string& name, Transform* parent) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    UI::RectTransform* rt = UI::RectTransform::Of(o);
+    rt->AnchorMin(Vector2(0, 0));
+    rt->AnchorMax(Vector2(1, 1));
+    rt->SizeDelta(Vector2(0, 0));
+    rt->AnchoredPosition(Vector2(0, 0));
+    return o;
+}
+
+UI::Text* AddText(SceneObject* o, const std::string& text, int size,
+                  TextAnchor align = TextAnchor::MiddleCenter) {
+    auto* t = o->AddComponent<UI::Text>();
+    t->SetText(text);
+    t->FontSize(size);
+    t->Alignment(align);
+    t->RaycastTarget(false);
+    return t;
+}
+
+UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = false) {
+    auto* i = o->AddComponent<UI::Image>();
+    i->SetColor(col);
+    i->RaycastTarget(catchesPointer);
+    return i;
+}
+
+UI::Text* Label(const std::string& name, Transform* parent, const Vector2& anchor,
+                const Vector2& pos, const Vector2& size, const std::string& text, int fontSize) {
+    return AddText(Element(name, parent, anchor, pos, size), text, fontSize);
+}
+
+FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& anchor,
+                   const Vector2& pos, const std::string& format, int fontSize = 56) {
+    SceneObject* o = Element(name, parent, anchor, pos, Vector2(360, 90));
+    auto* f = o->AddComponent<FormatTxt>();
+    f->txt = Ref<UI::Text>(AddText(o, "", fontSize));
+    f->format = format;
+    return f;
+}
+
+template <class F>
+UI::Button* AddButton(const std::string& name, Transform* parent, const Vector2& anchor,
+                      const Vector2& pos, const Vector2& size, const std::string& label,
+                      F onClick) {
+    SceneObject* o = Element(name, parent, anchor, pos, size);
+    AddImage(o, Color(0.15f, 0.55f, 0.95f, 1), true);
+    auto* b = o->AddComponent<UI::Button>();
+    b->OnClick().AddListener(onClick);
+    AddText(Stretched("Label", o->GetTransform()), label, 52);
+    return b;
+}
+
+// Rows are the board's direct children: a background image with the name text (child 0) and
+// the score text (child 1).
+LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& pos, bool isHud,
+                   int rows, float rowHeight, float width) {
+    SceneObject* o =
+        Element(name, parent, Vector2(0.5f, 0.5f), pos, Vector2(width, rows * rowHeight));
+    if (isHud) {
+        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        rt->AnchorMin(Vector2(0, 1));
+        rt->AnchorMax(Vector2(0, 1));
+        rt->Pivot(Vector2(0, 1));
+        rt->AnchoredPosition(pos);
+    }
+    for (int i = 0; i < rows; ++i) {
+        SceneObject* row = SceneObject::Create("Row" + std::to_string(i), o->GetTransform());
+        UI::RectTransform* rt = UI::RectTransform::Of(row);
+        rt->AnchorMin(Vector2(0, 1));
+        rt->AnchorMax(Vector2(1, 1));
+        rt->Pivot(Vector2(0.5f, 1));
+        rt->SizeDelta(Vector2(0, rowHeight - 4));
+        rt->AnchoredPosition(Vector2(0, -i * rowHeight));
+        AddImage(row, Color(0, 0, 0, 0.4f));
+        AddText(Element("Name", row->GetTransform(), Vector2(0.35f, 0.5f), Vector2(0, 0),
+                        Vector2(width * 0.65f, rowHeight)),
+                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleLeft);
+        AddText(Element("Score", row->GetTransform(), Vector2(0.85f, 0.5f), Vector2(0, 0),
+                        Vector2(width * 0.3f, rowHeight)),
+                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleRight);
+    }
+    auto* board = o->AddComponent<LeaderBoard>();
+    board->isHud = isHud;
+    board->nameChild = "0";
+    board->scoreChild = "1";
+    board->nameFormat = isHud ? "(place). (name)" : "(name)";
+    return board;
+}
+
+SceneObject* Panel(const std::string& name, Transform* parent, bool active) {
+    SceneObject* o = Stretched(name, parent);
+    AddImage(o, kPanel, true);
+    o->SetActive(active);
+    return o;
+}
+
+LevelBar* BuildLevelBar(Transform* parent) {
+    SceneObject* o =
+        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -230), Vector2(640, 40));
+    Transform* t = o->GetTransform();
+    auto* bar = o->AddComponent<LevelBar>();
+    auto image = [t](const std::string& name, const Vector2& pos, const Vector2& size,
+                     const Color& col) {
+        return Ref<UI::Image>(AddImage(Element(name, t, Vector2(0.5f, 0.5f), pos, size), col));
+    };
+    bar->bgImg = image("Bg", Vector2(0, 0), Vector2(640, 40), kBarBack);
+    bar->bstImg = image("BestFill", Vector2(0, 0), Vector2(640, 40), kBarBest);
+    bar->scrImg = image("ScoreFill", Vector2(0, 0), Vector2(640, 40), kBarFill);
+    for (UI::Image* fill : {bar->bstImg.Get(), bar->scrImg.Get()}) {
+        fill->ImageType(UI::Image::Type::Filled);
+        fill->Method(UI::Image::FillMethod::Horizontal);
+        fill->FillAmount(0);
+    }
+    bar->scrPtrImg = image("ScorePointer", Vector2(-320, 30), Vector2(20, 20), kBarFill);
+    bar->bstPtrImg = image("BestPointer", Vector2(-320, -30), Vector2(20, 20), kBarBest);
+    bar->nxtLvlImg = image("NextLevelBadge", Vector2(370, 0), Vector2(80, 80), kBarBack);
+    image("CurLevelBadge", Vector2(-370, 0), Vector2(80, 80), kBarFill);
+    bar->curLvlTxt = Ref<UI::Text>(
+        Label("CurLevel", t, Vector2(0.5f, 0.5f), Vector2(-370, 0), Vector2(80, 80), "", 44));
+    bar->nxtLvlTxt = Ref<UI::Text>(
+        Label("NextLevel", t, Vector2(0.5f, 0.5f), Vector2(370, 0), Vector2(80, 80), "", 44));
+    bar->lvlTxt = Ref<UI::Text>(
+        Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52));
+    bar->dataTxt = Ref<UI::Text>(
+        Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 30));
+    return bar;
+}
+
+}  // namespace
+
+Ref<CanvasController> BuildMainCanvas() {
+    CreationScope scope;
+
+    SceneObject* root = SceneObject::Create("Canvas");
+    auto* canvas = root->AddComponent<UI::Canvas>();
+    canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
+    canvas->Scaling(UI::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas->ReferenceResolution(Vector2(1080, 1920));
+    canvas->MatchWidthOrHeight(0.5f);
+    auto* cc = root->AddComponent<CanvasController>();
+    Transform* rt = root->GetTransform();
+
+    // ---- start menu: visible until play starts on the first frame ----
+    SceneObject* menu = Panel("Menu", rt, true);
+    Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
+          "TAP TO PLAY", 96);
+    SceneObject* nameObj = Element("PlayerName", menu->GetTransform(), Vector2(0.5f, 0.5f),
+                                   Vector2(0, 0), Vector2(700, 110));
+    AddImage(nameObj, Color(1, 1, 1, 0.9f), true);
+    auto* input = nameObj->AddComponent<UI::InputField>();
+    UI::Text* inputText = AddText(Stretched("Text", nameObj->GetTransform()), "", 56);
+    inputText->SetColor(Color::Black());
+    input->TextComponent(inputText);
+    input->CharacterLimit(16);
+    cc->menu = Ref<SceneObject>(menu);
+
+    // ---- HUD ----
+    SceneObject* hud = Stretched("Hud", rt);
+    Transform* ht = hud->GetTransform();
+    cc->hud = Ref<SceneObject>(hud);
+    cc->hudScore =
+        Ref<FormatTxt>(Counter("Score", ht, Vector2(0.5f, 1), Vector2(0, -90), "(data)", 72));
+    cc->hudBest =
+        Ref<FormatTxt>(Counter("Best", ht, Vector2(0.5f, 1), Vector2(0, -150), "BEST (data)", 40));
+    SceneObject* coinIcon =
+        Element("CoinIcon", ht, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
+    AddImage(coinIcon, kCoin);
+    cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ht, Vector2(1, 1), Vector2(-150, -80), "(data)"));
+    cc->hudDiamond =
+        Ref<FormatTxt>(Counter("Diamond", ht, Vector2(1, 1), Vector2(-150, -170), "(data)"));
+    cc->hudKills =
+        Ref<FormatTxt>(Counter("Kills", ht, Vector2(0, 1), Vector2(190, -170), "KILLS (data)", 40));
+    cc->hudLife =
+        Ref<FormatTxt>(Counter("Life", ht, Vector2(0, 1), Vector2(190, -230), "LIFE (data)", 40));
+    cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
+
+    SceneObject* timeObj = Element("Time", ht, Vector2(0, 1), Vector2(190, -80), Vector2(300, 90));
+    auto* hudTime = timeObj->AddComponent<::HudTime>();
+    hudTime->txt = Ref<UI::Text>(AddText(timeObj, "", 60));
+    cc->hudTime = Ref<::HudTime>(hudTime);
+
+    cc->hudLeaderBoard =
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 420));
+
+    AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
+              [] { A::CC()->Pause(0); });
+
+    // ---- tutorial pointer: placed over the first tutorial unit while level 1 is played ----
+    SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
+    AddImage(cursor, Color(1, 1, 1, 0.9f));
+    UI::RectTransform::Of(cursor)->Pivot(Vector2(0.3f, 1));
+    cursor->SetActive(false);
+    cc->cursor = Ref<SceneObject>(cursor);
+    cc->IsTtrAc = true;
+
+    // ---- pause ----
+    SceneObject* pause = Panel("Pause", rt, false);
+    Label("Title", pause->GetTransform(), Vector2(0.5f, 0.65f), Vector2(0, 0), Vector2(800, 160),
+          "PAUSED", 110);
+    AddButton("ResumeButton", pause->GetTransform(), Vector2(0.5f, 0.4f), Vector2(0, 0),
+              Vector2(480, 150), "RESUME", [] { A::CC()->Resume(0); });
+    cc->pause = Ref<SceneObject>(pause);
+
+    // ---- result panels: inactive until shown, so their own start-up runs on first show ----
+    auto gameOverPanel = [&](const std::string& name, const std::string& title) {
+        SceneObject* o = Panel(name, rt, false);
+        Transform* t = o->GetTransform();
+        Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
+        auto* panel = o->AddComponent<::GameOver>();
+        panel->score = Ref<FormatTxt>(
+            Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
+        panel->best = Ref<FormatTxt>(
+            Counter("Best", t, Vector2(0.5f, 0.65f), Vector2(0, 0), "BEST (data)", 48));
+        panel->leaderBoard =
+            Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
+        AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
+                  "REPLAY", [] { A::Replay(0); });
+        return panel;
+    };
+    cc->gameOverComplete = Ref<::GameOver>(gameOverPanel("GameOverComplete", "COMPLETE"));
+    cc->gameOverUnCompleted = Ref<::GameOver>(gameOverPanel("GameOverUnCompleted", "GAME OVER"));
+
+    SceneObject* nb = Panel("NewBest", rt, false);
+    Label("Title", nb->GetTransform(), Vector2(0.5f, 0.75f), Vector2(0, 0), Vector2(900, 160),
+          "NEW BEST!", 110);
+    auto* newBest = nb->AddComponent<::NewBest>();
+    newBest->score = Ref<FormatTxt>(
+        Counter("Score", nb->GetTransform(), Vector2(0.5f, 0.6f), Vector2(0, 0), "(data)", 120));
+    AddButton("ReplayButton", nb->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
+              Vector2(480, 150), "REPLAY", [] { A::Replay(0); });
+    cc->newBest = Ref<::NewBest>(newBest);
+
+    SceneObject* lc = Panel("LevelCompleted", rt, false);
+    Transform* lt = lc->GetTransform();
+    Label("Title", lt, Vector2(0.5f, 0.82f), Vector2(0, 0), Vector2(900, 140), "COMPLETED!", 100);
+    auto* levelCompleted = lc->AddComponent<::LevelCompleted>();
+    levelCompleted->level = Ref<FormatTxt>(
+        Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
+    levelCompleted->leaderBoard =
+        Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, 100), false, 5, 70, 700));
+    SceneObject* earnedCoin =
+        Element("CoinIcon", lt, Vector2(0.5f, 0.3f), Vector2(-90, 0), Vector2(110, 110));
+    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, kCoin));
+    levelCompleted->tmpTxt = Ref<UI::Text>(
+        Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
+    // Long enough for the coins to land and count up before the next level loads.
+    levelCompleted->time = 3.5f;
+    cc->levelCompleted = Ref<::LevelCompleted>(levelCompleted);
+
+    return Ref<CanvasController>(cc);
+}
+
+Ref<BotSpawner> BuildBotSpawner() {
+    CreationScope scope;
+    SceneObject* o = SceneObject::Create("BotSpawner");
+    auto* spawner = o->AddComponent<BotSpawner>();
+    spawner->n = 0;
+    return Ref<BotSpawner>(spawner);
+}

@@ -1,0 +1,424 @@
+// MainScene.cpp: builds "Main": game controller, interface, camera, and the puzzle's scene pool.
+#include "game/scenes/MainScene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/main/GameController.h"
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/LvlInfo.h"
+#include "game/puzzle/TableGrid.h"
+#include "game/puzzle/TapInput.h"
+#include "game/scenes/CameraRig.h"
+#include "game/scenes/MainCanvas.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+
+using namespace MainLayout;
+
+namespace {
+
+// ---------------------------------------------------------------- shared looks
+
+std::shared_ptr<Mesh> CubeMesh() {
+    static std::shared_ptr<Mesh> cube = [] {
+        auto m = Mesh::Create();
+        m->Name("Cube");
+        std::vector<Vector3> v;
+        std::vector<int> t;
+        const Vector3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+        for (const Vector3& f : n) {
+            // Two axes spanning the face, ordered so the triangles face outwards.
+            Vector3 a = std::fabs(f.y) > 0 ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+            Vector3 b = Vector3::Cross(f, a);
+            int base = static_cast<int>(v.size());
+            for (int k = 0; k < 4; ++k) {
+                float s = (k == 1 || k == 2) ? 0.5f : -0.5f, u = (k >= 2) ? 0.5f : -0.5f;
+                v.push_back(f * 0.5f + a * s + b * u);
+            }
+            for (int i : {0, 1, 2, 0, 2, 3}) t.push_back(base + i);
+        }
+        m->Vertices(v);
+        m->Triangles(t);
+        m->RecalculateNormals();
+        return m;
+    }();
+    return cube;
+}
+
+// A box mesh with its centre and size built in, so a part needs no scaled holder object. One
+// mesh per shape, shared by every part of that shape.
+std::shared_ptr<Mesh> Box(const Vector3& center, const Vector3& size) {
+    static std::vector<std::pair<std::pair<Vector3, Vector3>, std::shared_ptr<Mesh>>> cache;
+    for (auto& [key, mesh] : cache)
+        if (key.first == center && key.second == size) return mesh;
+    auto m = Mesh::Create();
+    m->Name("Box");
+    std::vector<Vector3> v = CubeMesh()->Vertices();
+    for (Vector3& p : v) p = center + p * size;
+    m->Vertices(v);
+    m->Triangles(CubeMesh()->Triangles());
+    m->Normals(CubeMesh()->Normals());
+    cache.push_back({{center, size}, m});
+    return m;
+}
+
+MaterialPtr Lit(const Color& c) {
+    auto m = Material::Create("Standard");
+    m->SetColor(c);
+    return m;
+}
+
+// A box-shaped part drawn with a shared material (the game asks for own copies where it
+// colours a part).
+template <class R = MeshRenderer>
+R* Part(SceneObject* o, const MaterialPtr& mat, std::shared_ptr<Mesh> mesh = CubeMesh()) {
+    if constexpr (std::is_same_v<R, SkinnedMeshRenderer>) {
+        auto* r = o->AddComponent<SkinnedMeshRenderer>();
+        r->SharedMesh(std::move(mesh));
+        r->SharedMaterial(mat);
+        return r;
+    } else {
+        o->AddComponent<MeshFilter>()->SharedMesh(std::move(mesh));
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SharedMaterial(mat);
+        return r;
+    }
+}
+
+SceneObject* Child(const char* name, Transform* parent, const Vector3& local, const Vector3& scale = Vector3::One()) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    o->GetTransform()->LocalPosition(local);
+    o->GetTransform()->LocalScale(scale);
+    return o;
+}
+
+const std::vector<Color>& FoodColors() {
+    static const std::vector<Color> colors = {
+        {0.96f, 0.26f, 0.21f, 1}, {0.13f, 0.59f, 0.95f, 1}, {1.00f, 0.92f, 0.23f, 1}, {0.30f, 0.69f, 0.31f, 1},
+        {0.61f, 0.15f, 0.69f, 1}, {1.00f, 0.60f, 0.00f, 1}, {0.00f, 0.74f, 0.83f, 1}, {0.91f, 0.12f, 0.39f, 1},
+        {0.47f, 0.33f, 0.28f, 1}, {0.62f, 0.62f, 0.62f, 1},
+    };
+    return colors;
+}
+
+struct Looks {
+    MaterialPtr body = Lit(Color(0.9f, 0.9f, 0.9f, 1));
+    MaterialPtr base = Lit(Color(0.35f, 0.35f, 0.4f, 1));
+    MaterialPtr obstacle = Lit(Color(0.45f, 0.3f, 0.2f, 1));
+    MaterialPtr table = Lit(Color(0.85f, 0.75f, 0.6f, 1));
+    MaterialPtr lock = Lit(Color(0.3f, 0.3f, 0.3f, 1));
+    MaterialPtr lift = Lit(Color(0.75f, 0.85f, 0.95f, 1));
+    MaterialPtr belt = Lit(Color(0.25f, 0.25f, 0.25f, 1));
+    MaterialPtr frame = Lit(Color(0.6f, 0.45f, 0.3f, 1));
+    MaterialPtr buyer = Lit(Color(0.95f, 0.8f, 0.65f, 1));
+    std::vector<MaterialPtr> items;
+    Looks() {
+        for (const Color& c : FoodColors()) items.push_back(Lit(c));
+    }
+};
+
+// ---------------------------------------------------------------- unit
+
+// Procedural stand, walk and refusal animations of a unit's figure.
+void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
+    auto* walk = mainObj->AddComponent<Animator>();
+    walk->AddState("Stand", 1, true, [](Animator& a, float, float) {
+        Transform* t = a.GetTransform();
+        if (t->LocalPosition().y != 0) t->LocalPosition(Vector3(t->LocalPosition().x, 0, t->LocalPosition().z));
+    });
+    walk->AddState("Walk", 0.4f, true, [](Animator& a, float u, float) {
+        Transform* t = a.GetTransform();
+        t->LocalPosition(Vector3(t->LocalPosition().x, 0.04f * std::fabs(std::sin(u * 6.2831853f)), t->LocalPosition().z));
+    });
+    walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger("Mode") == 1; });
+    walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger("Mode") == 0; });
+    food->ManAnim = walk;
+
+    auto* shake = model->AddComponent<Animator>();
+    shake->AddState("Idle", 1, true);
+    AnimatorState refuse;
+    refuse.name = "t";
+    refuse.length = 0.3f;
+    refuse.loop = false;
+    refuse.next = "Idle";
+    refuse.update = [](Animator& a, float u, float) {
+        float yaw = u < 1 ? 20 * std::sin(u * 18.849556f) * (1 - u) : 0;
+        a.GetTransform()->LocalRotation(Quaternion::Euler(0, yaw, 0));
+    };
+    shake->AddState(refuse);
+    food->ModelsParent = shake;
+}
+
+Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local, Looks& looks, bool active) {
+    SceneObject* root = SceneObject::Create(name, parent);
+    root->GetTransform()->LocalPosition(local);
+    auto* box = root->AddComponent<BoxCollider>();
+    box->Center(Vector3(0, 0.4f, 0));
+    box->Size(Vector3(0.3f, 0.6f, 0.3f));
+    auto* food = root->AddComponent<Food>();
+
+    SceneObject* mainObj = Child("MainObj", root->GetTransform(), Vector3::Zero());
+    food->MainObj = mainObj->GetTransform();
+    Part(Child("Base", mainObj->GetTransform(), Vector3::Zero()), looks.base,
+         Box(Vector3(0, 0.01f, 0), Vector3(0.4f, 0.02f, 0.4f)));
+    // The figure: its body drawn by the model object itself, its head by a child.
+    SceneObject* model = Child("Model", mainObj->GetTransform(), Vector3::Zero());
+    food->AllSkinnedMeshes.emplace_back(
+        Part<SkinnedMeshRenderer>(model, looks.body, Box(Vector3(0, 0.3f, 0), Vector3(0.26f, 0.4f, 0.2f))));
+    auto* outline = model->AddComponent<Outline>();
+    outline->OutlineWidth(0);
+    outline->OutlineColor(Color::Black());
+    SceneObject* head = Child("Head", model->GetTransform(), Vector3::Zero());
+    food->AllMeshes.emplace_back(Part(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
+    AddUnitAnimators(mainObj, model, food);
+
+    food->FoodParent = Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
+    SceneObject* label = Child("Count", root->GetTransform(), Vector3(0, 1.4f, 0));
+    auto* text = label->AddComponent<TextMesh>();
+    text->Anchor(TextAnchor::MiddleCenter);
+    text->Alignment(TextAlignment::Center);
+    text->CharacterSize(0.05f);
+    label->SetActive(false);
+    food->meshPro = text;
+
+    SceneObject* block = Child("Block", root->GetTransform(), Vector3::Zero());
+    Part(block, looks.lock, Box(Vector3(0, 0.3f, 0), Vector3(0.45f, 0.6f, 0.45f)));
+    block->SetActive(false);
+    food->Block = block;
+
+    SceneObject* obstacle = Child("Obstacle", root->GetTransform(), Vector3::Zero());
+    auto* obox = obstacle->AddComponent<BoxCollider>();
+    obox->Center(Vector3(0, 0.2f, 0));
+    obox->Size(Vector3(0.45f, 0.4f, 0.45f));
+    Part(obstacle, looks.obstacle, Box(Vector3(0, 0.2f, 0), Vector3(0.45f, 0.4f, 0.45f)));
+    obstacle->SetActive(false);
+    food->obstacleTf = obstacle->GetTransform();
+
+    food->cursorPoint = Child("CursorPoint", root->GetTransform(), Vector3(0, 0.9f, 0))->GetTransform();
+    root->SetActive(active);
+    return food;
+}
+
+// ---------------------------------------------------------------- buyers
+
+Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
+    SceneObject* root = Child(("Buyer " + std::to_string(index)).c_str(), line,
+                              Vector3(0, 0.1f + 0.05f * index, kHeadZ + 0.225f * index));
+    auto* buyer = root->AddComponent<Buyer>();
+    // First child: the figure's holder at unit scale, which the line scales up to 1.15.
+    SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
+    // Buyers and their items are drawn by renderers that hold their own meshes: one component
+    // per part, which matters with 160 buyers of 10 items each in the pool.
+    Part<SkinnedMeshRenderer>(model, looks.buyer, Box(Vector3(0, 0.25f, 0), Vector3(0.2f, 0.5f, 0.2f)));
+    for (int k = 0; k < kFoodTypes; ++k) {
+        // At unit scale, so it keeps its size when it lands on a unit's stack.
+        SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
+        Part<SkinnedMeshRenderer>(item, looks.items[static_cast<std::size_t>(k)], Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
+        item->SetActive(false);
+        buyer->FruitList.emplace_back(item);
+    }
+    buyer->curve = AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
+    root->SetActive(false);
+    return buyer;
+}
+
+void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
+    SceneObject* parent = SceneObject::Create("Buyers");
+    ls->buyersParent = parent->GetTransform();
+    SceneObject* backdrop = Child("Languu", parent->GetTransform(), Vector3(0, -0.02f, kHeadZ + 4.5f),
+                                  Vector3(kLines * kLineSpacing + 0.4f, 0.02f, 10));
+    Part(backdrop, looks.base);
+    ls->Languu = backdrop->GetTransform();
+    for (int i = 0; i < kLines; ++i) {
+        SceneObject* belt = Child(("Belt " + std::to_string(i)).c_str(), parent->GetTransform(),
+                                  Vector3(0, 0, kHeadZ + 4.5f), Vector3(0.3f, 0.02f, 10));
+        Part(belt, looks.belt);
+        belt->SetActive(false);
+
+        SceneObject* line = Child(("Line " + std::to_string(i)).c_str(), parent->GetTransform(),
+                                  Vector3(i * kLineSpacing, 0, 0));
+        auto* manager = line->AddComponent<BuyerManager>();
+        manager->ConveyRen = belt->GetComponent<MeshRenderer>();
+        for (int j = 0; j < kBuyersPerLine; ++j) BuildBuyer(j, line->GetTransform(), looks);
+        // Last child, after the buyer places, so buyer j stays child j.
+        manager->TargetPos = Child("TargetPos", line->GetTransform(), Vector3(0, 0, kHeadZ))->GetTransform();
+        line->SetActive(false);
+        ls->listOfBuyers.emplace_back(line->GetTransform());
+    }
+}
+
+// ---------------------------------------------------------------- board pool
+
+IceCreamLift* BuildLift(int index, Looks& looks) {
+    SceneObject* root = Child(("Lift " + std::to_string(index)).c_str(), nullptr, Vector3(0, 0, -20 - 2.0f * index));
+    // The lift's own trigger reaches into the cell in front of it (towards the exit) and no
+    // other. It sits below the board, out of the way of the cell's upward probe.
+    auto* sensor = root->AddComponent<BoxCollider>();
+    sensor->IsTrigger(true);
+    sensor->Center(Vector3(0, -0.2f, kCell));
+    sensor->Size(Vector3(0.2f, 0.2f, 0.2f));
+    auto* lift = root->AddComponent<IceCreamLift>();
+
+    SceneObject* body = Child("Body", root->GetTransform(), Vector3::Zero());
+    auto* bbox = body->AddComponent<BoxCollider>();
+    bbox->Center(Vector3(0, 0.45f, 0));
+    bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
+    Part(body, looks.lift, Box(Vector3(0, 0.45f, 0), Vector3(0.45f, 0.9f, 0.45f)));
+
+    SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
+    auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
+    text->Anchor(TextAnchor::MiddleCenter);
+    text->Alignment(TextAlignment::Center);
+    text->CharacterSize(0.06f);
+    lift->CountText = text;
+
+    SceneObject* inventory = Child("Inventroy", root->GetTransform(), Vector3::Zero());
+    lift->Inventroy = inventory->GetTransform();
+    for (int k = 0; k < kLiftCapacity; ++k)
+        BuildUnit("Lifted " + std::to_string(k), inventory->GetTransform(), Vector3::Zero(), looks, false);
+    root->SetActive(false);
+    return lift;
+}
+
+void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
+    SceneObject* foods = SceneObject::Create("Foods");
+    ls->foodsParent = foods->GetTransform();
+    for (int r = 0; r < kRows; ++r) {
+        SceneObject* row = Child(("Row " + std::to_string(r)).c_str(), foods->GetTransform(), Vector3(0, 0, -kCell * r));
+        ListOfFoods list;
+        for (int c = 0; c < kColumns; ++c)
+            list.rowOfFoods.emplace_back(BuildUnit("Food " + std::to_string(r) + "," + std::to_string(c),
+                                                   row->GetTransform(), Vector3(kCell * c, 0, 0), looks, false)
+                                             ->GetTransform());
+        ls->listOfFoods.push_back(std::move(list));
+    }
+    // A frame for every board size the pool can hold, named "<rows>x<cells per row>"; each is
+    // centred on the board as LoadLevel centres it (x) and spans the rows used (z).
+    SceneObject* frames = SceneObject::Create("Borders");
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c) {
+            std::string name = std::to_string(r) + "x" + std::to_string(c);
+            SceneObject* f = Child(name.c_str(), frames->GetTransform(), Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f),
+                                   Vector3(kCell * c + 0.2f, 0.04f, kCell * r + 0.2f));
+            Part(f, looks.frame);
+            f->SetActive(false);
+            ls->listOfBorders.emplace_back(f->GetTransform());
+        }
+    for (int k = 0; k < kLifts; ++k) ls->listOfLifts.emplace_back(BuildLift(k, looks)->GetTransform());
+}
+
+// ---------------------------------------------------------------- tables
+
+TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
+    SceneObject* root = Child(name, parent, local);
+    auto* table = root->AddComponent<TableGrid>();
+    table->ren = Part(Child("Top", root->GetTransform(), Vector3::Zero()), looks.table,
+                      Box(Vector3(0, 0.02f, 0), Vector3(0.45f, 0.04f, 0.45f)));
+    SceneObject* spr = Child("Spr", root->GetTransform(), Vector3(0, 0.05f, 0));
+    spr->GetTransform()->EulerAngles(Vector3(90, 0, 0));
+    spr->AddComponent<SpriteRenderer>();
+    spr->SetActive(false);
+    table->Spr = spr;
+    SceneObject* sqr = Child("Sqr", root->GetTransform(), Vector3(0, 0.06f, 0), Vector3::Zero());
+    for (int k = 0; k < 2; ++k) {
+        SceneObject* edge = Child("Edge", sqr->GetTransform(), Vector3(0, 0, 0));
+        edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * k, 0));
+        edge->AddComponent<SpriteRenderer>();
+    }
+    sqr->SetActive(false);
+    table->Sqr = sqr;
+    return table;
+}
+
+Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
+    SceneObject* root = Child(name, parent, local);
+    SceneObject* locked = Child("Locked", root->GetTransform(), Vector3::Zero());
+    Part(locked, looks.lock, Box(Vector3(0, 0.15f, 0), Vector3(0.3f, 0.3f, 0.1f)));
+    SceneObject* holder = Child("Unlocked", root->GetTransform(), Vector3::Zero());
+    BuildTable("Table", holder->GetTransform(), Vector3::Zero(), looks);
+    holder->SetActive(false);
+    return root->GetTransform();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- cells
+
+void BoardCells::Start() {
+    for (const UsedCell& used : A::LS()->usedCells) {
+        Transform* parent = (used.row == 0 ? exitRow : otherRows).Get();
+        SceneObject* cell =
+            SceneObject::Create("Cell " + std::to_string(used.row) + "," + std::to_string(used.column), parent);
+        cell->GetTransform()->Position(Vector3(used.position.x, 0, used.position.z));
+        auto* sphere = cell->AddComponent<SphereCollider>();
+        sphere->IsTrigger(true);
+        sphere->Radius(kCellRadius);
+        // Last, so its creation steps see the finished cell.
+        cell->AddComponent<GridMap>();
+    }
+}
+
+void BuildMainScene() {
+    Looks looks;
+
+    // The scene-wide components come first: each is found by a search over the scene the first
+    // time it is asked for, and a search ends sooner the earlier its object was made. Their
+    // Start order is their creation order: the game controller lays the level out, then the
+    // cells are made, then the board starts.
+    SceneObject* gc = SceneObject::Create("GameController");
+    gc->AddComponent<GameController>();
+    BuildMainCanvas();
+    BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(50, 0, 0));
+    auto* shots = SceneObject::Create("AllShotManager")->AddComponent<AllShotManager>();
+    SceneObject::Create("FoodsManager")->AddComponent<FoodsManager>();
+    SceneObject* lsObj = SceneObject::Create("LevelSpawner");
+    auto* ls = lsObj->AddComponent<LevelSpawner>();
+    auto* cells = SceneObject::Create("BoardCells")->AddComponent<BoardCells>();
+    auto* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
+    BuildBotSpawner();
+    SceneObject::Create("TapInput")->AddComponent<TapInput>();
+    SceneObject* sun = SceneObject::Create("Directional Light");
+    sun->GetTransform()->EulerAngles(Vector3(50, -30, 0));
+    sun->AddComponent<Light>();
+
+    // The level spawner's pool.
+    ls->ASM = shots;
+    ls->lvlInfo = lsObj->AddComponent<LvlInfo>();
+    ls->AllGameColors = FoodColors();
+    BuildBoardPool(ls, looks);
+    BuildBuyerLines(ls, looks);
+    cells->exitRow = SceneObject::Create("ExitGrids")->GetTransform();
+    cells->otherRows = SceneObject::Create("Grids")->GetTransform();
+
+    // Three tables in play from the start, and the two that unlock at levels 10 and 20.
+    SceneObject* tables = SceneObject::Create("Tables");
+    for (int k = 0; k < 3; ++k)
+        BuildTable(("Table " + std::to_string(k)).c_str(), tables->GetTransform(), Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
+    gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
+    gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
+}
+
+void RegisterMainScene() { SceneManager::Register("Main", BuildMainScene); }

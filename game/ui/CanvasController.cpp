@@ -1,0 +1,210 @@
+// CanvasController.cpp: panel switches, HUD updates, the tutorial pointer and the screen routines.
+#include "game/ui/CanvasController.h"
+
+#include <algorithm>
+
+#include "game/main/ExtensionData.h"
+#include "game/main/GameController.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/InputField.h"
+
+void CanvasController::Start() {
+    Hide(hud.Get());
+    Hide(gameOverComplete.Get());
+    Hide(gameOverUnCompleted.Get());
+    Hide(newBest.Get());
+    Hide(levelCompleted.Get());
+    Hide(pause.Get());
+    ReadPlayerName();
+}
+
+void CanvasController::Update() {
+    if (ExtensionTypeCast::I(::Data::Level) == 1) UpdateTutorialPointer();
+
+    if (IsPlaying()) {
+        if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
+        if (hudTime) {
+            time += DT();
+            HudTime(std::max(GameController::GameTime - time, 0.0f));
+        }
+    }
+
+    if (!isGameStarted) {
+        A::CC()->Play();
+        isGameStarted = true;
+    }
+
+    // While a won level is shown, the level-completed panel counts this counter up itself.
+    if (!IsLevelCompleted()) HudCoin(ExtensionTypeCast::I(::Data::Coin));
+}
+
+void CanvasController::UpdateTutorialPointer() {
+    SceneObject* pointer = cursor.Get();
+    if (!pointer) return;
+    if (!IsTtrAc) {
+        pointer->SetActive(false);
+        return;
+    }
+    const auto& foods = A::LS()->TutorialFoods;
+    if (foods.empty()) return;
+    Camera* cam = A::Cam();
+    if (!cam) return;
+    Vector3 screen = cam->WorldToScreenPoint(At(foods, 0)->cursorPoint->Position());
+    pointer->GetTransform()->Position(Vector3(screen.x, screen.y, 0));
+    pointer->SetActive(true);
+}
+
+// ---------------------------------------------------------------- panels
+
+void CanvasController::Hide(SceneObject* o) {
+    if (o) o->SetActive(false);
+}
+void CanvasController::Show(SceneObject* o) {
+    if (o) o->SetActive(true);
+}
+void CanvasController::Hide(Component* c) {
+    if (c) c->GetSceneObject()->SetActive(false);
+}
+void CanvasController::Show(Component* c) {
+    if (c) c->GetSceneObject()->SetActive(true);
+}
+void CanvasController::ShowHud() {
+    Hide(menu.Get());
+    Show(hud.Get());
+}
+
+// ---------------------------------------------------------------- HUD
+
+void CanvasController::HudScore(float score) { FtData(hudScore.Get(), score); }
+void CanvasController::HudBest(float best) { FtData(hudBest.Get(), best); }
+void CanvasController::HudCoin(int coin) { FtData(hudCoin.Get(), static_cast<float>(coin)); }
+void CanvasController::HudDiamond(int diamond) {
+    FtData(hudDiamond.Get(), static_cast<float>(diamond));
+}
+void CanvasController::HudKills(int kills) { FtData(hudKills.Get(), static_cast<float>(kills)); }
+void CanvasController::HudLife(int life) { FtData(hudLife.Get(), static_cast<float>(life)); }
+
+void CanvasController::FtData(FormatTxt* txt, float data) {
+    if (txt) txt->Data(data);
+}
+
+void CanvasController::HudTime(float seconds) {
+    if (::HudTime* t = hudTime.Get()) t->Data(seconds);
+}
+
+void CanvasController::HudLevelBar(int level, float progressScore, float progressBest,
+                                   const std::string& progressText, int stage) {
+    if (LevelBar* bar = hudLevelBar.Get())
+        bar->Data(level, progressScore, progressBest, progressText, stage);
+}
+
+void CanvasController::HudLeaderBoard(const std::vector<LeaderBoardData>& datas) {
+    if (LeaderBoard* board = hudLeaderBoard.Get()) board->Data(datas);
+}
+
+// ---------------------------------------------------------------- name and play
+
+void CanvasController::ReadPlayerName() {
+    SceneObject* o = SceneObject::Find("PlayerName");
+    if (!o) return;
+    UI::InputField* input = o->GetComponent<UI::InputField>();
+    if (!input) return;
+    playerNameInp = Ref<UI::InputField>(input);
+    GameController::PlayerName = ExtensionTypeCast::Str(::Data::PlayerName);
+    input->SetText(GameController::PlayerName);
+}
+
+void CanvasController::Play() {
+    if (UI::InputField* input = playerNameInp.Get()) GameController::PlayerName = input->GetText();
+    ExtensionData::Set(::Data::PlayerName, GameController::PlayerName);
+    LeaderBoardData::SetPlayerData(GameController::PlayerName);
+    A::GC()->Play();
+}
+
+// ---------------------------------------------------------------- screens
+
+void CanvasController::GameOver(float t, float score, float best, int level,
+                                std::vector<LeaderBoardData> rows, bool isComplete) {
+    StartCoroutine(GameOverCor(t, score, best, level, std::move(rows), isComplete));
+}
+void CanvasController::NewBest(float t, float score, int level, std::vector<LeaderBoardData> rows) {
+    StartCoroutine(NewBestCor(t, score, level, std::move(rows)));
+}
+void CanvasController::LevelCompleted(float t, int level, std::vector<LeaderBoardData> rows) {
+    StartCoroutine(LevelCompletedCor(t, level, std::move(rows)));
+}
+void CanvasController::Pause(float t) { StartCoroutine(PauseCor(t)); }
+void CanvasController::Resume(float t) { StartCoroutine(ResumeCor(t)); }
+void CanvasController::Replay(float t) { StartCoroutine(ReplayCor(t)); }
+
+Routine CanvasController::GameOverCor(float t, float score, float best, int level,
+                                      std::vector<LeaderBoardData> rows, bool isComplete) {
+    co_await WaitForSeconds(t);
+    ::GameOver* panel = isComplete ? gameOverComplete.Get() : gameOverUnCompleted.Get();
+    if (!panel) co_return;
+    Hide(hud.Get());
+    Show(panel);
+    panel->Data(score, best, level, rows);
+}
+
+Routine CanvasController::NewBestCor(float t, float score, int level,
+                                     std::vector<LeaderBoardData> rows) {
+    co_await WaitForSeconds(t);
+    ::NewBest* panel = newBest.Get();
+    if (!panel) co_return;
+    Hide(hud.Get());
+    Show(panel);
+    panel->Data(score, level, rows);
+}
+
+Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<LeaderBoardData> rows) {
+    co_await WaitForSeconds(t);
+    ::LevelCompleted* panel = levelCompleted.Get();
+    if (!panel) co_return;
+    Hide(hud.Get());
+    Show(panel);
+    panel->DataLC(level, rows);
+}
+
+Routine CanvasController::PauseCor(float t) {
+    co_await WaitForSeconds(t);
+    SceneObject* panel = pause.Get();
+    if (!panel) co_return;
+    Show(panel);
+    Time::TimeScale(0);
+    tmpGs = GameController::State();
+    GameController::State(GameState::Pause);
+}
+
+Routine CanvasController::ResumeCor(float t) {
+    co_await WaitForSeconds(t);
+    SceneObject* panel = pause.Get();
+    if (!panel) co_return;
+    Hide(panel);
+    Time::TimeScale(1);
+    GameController::State(tmpGs);
+}
+
+Routine CanvasController::ReplayCor(float t) {
+    co_await WaitForSeconds(t);
+    Time::TimeScale(1);
+    SceneManager::LoadScene("Main");
+}
+
+void CanvasController::OnCloned(const CloneMap& map) {
+    for (Ref<SceneObject>* r : {&menu, &hud, &pause, &cursor}) map.Remap(*r);
+    for (Ref<FormatTxt>* r : {&hudKills, &hudScore, &hudBest, &hudDiamond, &hudCoin, &hudLife})
+        map.Remap(*r);
+    map.Remap(gameOverComplete);
+    map.Remap(gameOverUnCompleted);
+    map.Remap(newBest);
+    map.Remap(levelCompleted);
+    map.Remap(hudTime);
+    map.Remap(hudLevelBar);
+    map.Remap(hudLeaderBoard);
+    map.Remap(playerNameInp);
+}

@@ -1,0 +1,113 @@
+// CanvasController.h: the game's screens: menu, HUD, pause and the result panels, and their
+// routines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/main/Enum.h"
+#include "game/main/LeaderBoardData.h"
+#include "game/main/Singleton.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/GameOver.h"
+#include "game/ui/LeaderBoard.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/LevelCompleted.h"
+#include "platform/core/Routine.h"
+#include "platform/core/World.h"
+
+namespace UI {
+class InputField;
+}  // namespace UI
+
+/// Kinds of tutorial; nothing depends on them.
+enum class TutorialType : std::int32_t { Line = 0, Infinity = 1, TapToPlay = 2, InputName = 3 };
+
+/// Starts play on its first frame, keeps the HUD up to date, and swaps panels in timed routines.
+/// Every reference may be unassigned: what it would show is then skipped without a message.
+/// Waits are in scaled time, so while paused only a 0-second wait ends.
+class CanvasController : public Singleton<CanvasController> {
+public:
+    static constexpr const char* kName = "CanvasController";
+
+    Ref<SceneObject> menu;
+    Ref<SceneObject> hud;
+    Ref<::GameOver> gameOverComplete;
+    Ref<::GameOver> gameOverUnCompleted;
+    Ref<::NewBest> newBest;
+    Ref<::LevelCompleted> levelCompleted;
+    Ref<SceneObject> pause;
+    Ref<::HudTime> hudTime;
+    Ref<FormatTxt> hudKills;
+    Ref<FormatTxt> hudScore;
+    Ref<FormatTxt> hudBest;
+    Ref<FormatTxt> hudDiamond;
+    /// Also where the level-completed coins fly to.
+    Ref<FormatTxt> hudCoin;
+    Ref<FormatTxt> hudLife;
+    Ref<LevelBar> hudLevelBar;
+    Ref<LeaderBoard> hudLeaderBoard;
+    /// Tutorial pointer (on level 1).
+    Ref<SceneObject> cursor;
+    /// Tutorial pointer active: cleared by a unit that starts to walk, set again on arrival.
+    bool IsTtrAc = false;
+
+    void Start() override;
+    void Update() override;
+    void OnCloned(const CloneMap& map) override;
+
+    // ---- panel switches (nothing for an unassigned reference) ----
+    void Hide(SceneObject* o);
+    void Show(SceneObject* o);
+    void Hide(Component* c);
+    void Show(Component* c);
+    /// Hides the menu and shows the HUD.
+    void ShowHud();
+
+    // ---- HUD forwarding ----
+    void HudScore(float score);
+    void HudBest(float best);
+    void HudCoin(int coin);
+    void HudDiamond(int diamond);
+    void HudKills(int kills);
+    void HudLife(int life);
+    void FtData(FormatTxt* txt, float data);
+    void HudTime(float seconds);
+    void HudLevelBar(int level, float progressScore, float progressBest,
+                     const std::string& progressText, int stage);
+    void HudLeaderBoard(const std::vector<LeaderBoardData>& datas);
+
+    // ---- player name and start of play ----
+    /// Shows the saved name in the input of the object "PlayerName", when there is one.
+    void ReadPlayerName();
+    /// Takes the name from the input, saves it, gives the player its row, and starts play.
+    void Play();
+
+    // ---- screen operations: each starts its routine and returns ----
+    void GameOver(float time, float score, float best, int level, std::vector<LeaderBoardData> rows,
+                  bool isComplete);
+    void NewBest(float time, float score, int level, std::vector<LeaderBoardData> rows);
+    void LevelCompleted(float time, int level, std::vector<LeaderBoardData> rows);
+    void Pause(float time);
+    void Resume(float time);
+    void Replay(float time);
+
+    Routine GameOverCor(float time, float score, float best, int level,
+                        std::vector<LeaderBoardData> rows, bool isComplete);
+    Routine NewBestCor(float time, float score, int level, std::vector<LeaderBoardData> rows);
+    Routine LevelCompletedCor(float time, int level, std::vector<LeaderBoardData> rows);
+    Routine PauseCor(float time);
+    Routine ResumeCor(float time);
+    Routine ReplayCor(float time);
+
+    /// Seconds of play counted by the countdown.
+    float PlayTime() const { return time; }
+
+private:
+    void UpdateTutorialPointer();
+
+    GameState tmpGs = GameState::Starting;
+    Ref<UI::InputField> playerNameInp;
+    float time = 0;
+    bool isGameStarted = false;
+};

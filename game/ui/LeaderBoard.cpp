@@ -1,0 +1,149 @@
+// LeaderBoard.cpp: collecting a board's rows and drawing sorted leaderboard entries into them.
+#include "game/ui/LeaderBoard.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/main/GameController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+UI::Text* TextAt(Transform* row, const std::string& path) {
+    Transform* t = LeaderBoard::AtDigitPath(row, path);
+    return t ? t->GetComponent<UI::Text>() : nullptr;
+}
+
+// A colour this close to (0, 0, 0, 0) stands for "no colour".
+bool IsNone(const Color& c) {
+    return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 9.9999994e-11f;
+}
+
+}  // namespace
+
+std::string LeaderBoardUIData::ToString() const {
+    std::string out;
+    if (UI::Image* i = bgImg.Get()) out += "bgImg:" + i->GetSceneObject()->Name() + ", ";
+    if (UI::Text* t = nameTxt.Get()) out += "nameTxt:" + t->GetText() + ", ";
+    if (UI::Text* t = scoreTxt.Get()) out += "scoreTxt:" + t->GetText() + ", ";
+    if (UI::Text* t = score2Txt.Get()) out += "score2Txt:" + t->GetText() + ", ";
+    return out;
+}
+
+Transform* LeaderBoard::AtDigitPath(Transform* root, const std::string& path) {
+    Transform* at = nullptr;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(path[i]))) {
+            ++i;
+            continue;
+        }
+        long long index = 0;
+        while (i < path.size() && std::isdigit(static_cast<unsigned char>(path[i]))) {
+            index = std::min<long long>(index * 10 + (path[i] - '0'), 1LL << 40);
+            ++i;
+        }
+        Transform* from = at ? at : root;
+        if (index >= from->ChildCount())
+            throw IndexOutOfRangeError(index, static_cast<std::size_t>(from->ChildCount()),
+                                       "child");
+        at = from->GetChild(static_cast<int>(index));
+    }
+    return at;
+}
+
+void LeaderBoard::Awake() {
+    places.clear();
+    for (Transform* row : tf()->Children()) {
+        LeaderBoardUIData ui;
+        ui.bgImg = Ref<UI::Image>(row->GetComponent<UI::Image>());
+        ui.nameTxt = Ref<UI::Text>(TextAt(row, nameChild));
+        ui.scoreTxt = Ref<UI::Text>(TextAt(row, scoreChild));
+        ui.score2Txt = Ref<UI::Text>(TextAt(row, score2Child));
+        places.push_back(ui);
+    }
+}
+
+void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
+    std::vector<LeaderBoardData> sorted = datas;
+    LeaderBoardData::Sort(sorted);
+    const int rows = static_cast<int>(places.size());
+    const int count = static_cast<int>(sorted.size());
+
+    if (isHud) {
+        const int p = LeaderBoardData::PlayerIdx(sorted);
+        for (int i = 0; i < rows; ++i) {
+            if (i >= count) {
+                LeaderBoardUIDataActive(i, false, 0, {});
+                continue;
+            }
+            const LeaderBoardData& entry = sorted[static_cast<std::size_t>(i)];
+            if (i < rows - 1) {
+                if (entry.isLive)
+                    LeaderBoardUIDataActive(i, true, i + 1, entry);
+                else
+                    LeaderBoardUIDataActive(i, false, 0, {});
+            } else if (entry.isLive && p >= i) {
+                // The last row is the player's own line when the player ranks below the rows
+                // above it.
+                LeaderBoardUIDataActive(i, true, p + 1, sorted[static_cast<std::size_t>(p)]);
+            } else {
+                LeaderBoardUIDataActive(i, false, 0, {});
+            }
+        }
+        return;
+    }
+
+    if (rows == 0) throw ContentError("result leaderboard \"" + go()->Name() + "\" has no rows");
+    UI::RectTransform* rt = UI::RectTransform::Of(go());
+    const float height = rt->GetRect().height / rows * std::min(count, rows);
+    rt->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Vertical, std::max(height, 0.0f));
+    for (int i = 0; i < rows; ++i) {
+        if (i < count && sorted[static_cast<std::size_t>(i)].isLive)
+            LeaderBoardUIDataActive(i, true, 0, sorted[static_cast<std::size_t>(i)]);
+        else
+            LeaderBoardUIDataActive(i, false, 0, {});
+    }
+}
+
+void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place,
+                                          const LeaderBoardData& data) {
+    const LeaderBoardUIData& row = At(places, idx);
+    UI::Image* bg = row.bgImg.Get();
+    if (!active) {
+        if (bg) bg->GetSceneObject()->SetActive(false);
+        return;
+    }
+    if (bg) bg->GetSceneObject()->SetActive(true);
+
+    const GameController* gc = A::GC();
+    Color bgCol;
+    Color nameCol;
+    if (isHud) {
+        const Color kind = data.isPlayer ? gc->LbhPlayerCol : gc->LbhBotCol;
+        bgCol = gc->isLbhBgColConst ? kind : data.col;
+        nameCol = gc->isLbhBgColConst ? data.col : kind;
+    } else {
+        bgCol = data.isPlayer ? gc->LbgPlayerCol : gc->LbgBotCol;
+        nameCol = gc->isLbgNameUseCol ? data.col : Color(0, 0, 0, 0);
+    }
+
+    if (bg) bg->SetColor(bgCol);
+    if (UI::Text* t = row.nameTxt.Get()) {
+        if (!IsNone(nameCol)) t->SetColor(nameCol);
+        t->SetText(data.Format(nameFormat, place));
+    }
+    if (UI::Text* t = row.scoreTxt.Get()) t->SetText(data.Format(scoreFormat, place));
+    if (UI::Text* t = row.score2Txt.Get()) t->SetText(data.Format(score2Format, place));
+}
+
+void LeaderBoard::OnCloned(const CloneMap& map) {
+    for (LeaderBoardUIData& row : places) {
+        map.Remap(row.bgImg);
+        map.Remap(row.nameTxt);
+        map.Remap(row.scoreTxt);
+        map.Remap(row.score2Txt);
+    }
+}

@@ -1,0 +1,82 @@
+// LevelCompleted.cpp: coin fly-in, count-up, banking of the earned coins and the next level.
+#include "game/ui/LevelCompleted.h"
+
+#include <algorithm>
+
+#include "game/main/ExtensionData.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/ui/CanvasController.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+int LevelCompleted::TmpCoin() { return A::LS()->TmpCoin; }
+
+void LevelCompleted::DataLC(int lvl, const std::vector<LeaderBoardData>& rows) {
+    if (FormatTxt* l = level.Get()) l->Data(static_cast<float>(lvl));
+    if (LeaderBoard* lb = leaderBoard.Get()) lb->Data(rows);
+    if (time > 0) A::Replay(time);
+}
+
+void LevelCompleted::Start() {
+    tmpTxt->SetText(std::to_string(TmpCoin()));
+    StartCoroutine(AnimatedCoinCountCor());
+    startCoinNum = ExtensionTypeCast::I(::Data::Coin);
+}
+
+void LevelCompleted::Update() {
+    const int earned = TmpCoin();
+    if (isFirstCoinIn) {
+        tmr += 2 * DT();
+        const float t = std::clamp(tmr, 0.0f, 1.0f);
+        A::CC()->HudCoin(static_cast<int>(startCoinNum + earned * t));
+    }
+    ExtensionData::Set(::Data::Coin, startCoinNum + earned);
+}
+
+Routine LevelCompleted::AnimatedCoinCountCor() {
+    co_await WaitForSeconds(1);
+    // However many coins were earned, at most 20 fly.
+    const int count = std::min(std::max(TmpCoin(), 0), 20);
+    for (int i = 0; i < count; ++i) {
+        co_await WaitForSeconds(0.001f);
+        UI::Image* icon = CoinIcon.Checked();
+        Transform* iconTf = icon->GetTransform();
+        SceneObject* copy = Objects::Instantiate(icon->GetSceneObject(), iconTf->Position(),
+                                                 Quaternion::Identity(), iconTf->Parent());
+        const float w = static_cast<float>(Engine::ScreenWidth());
+        const float h = static_cast<float>(Engine::ScreenHeight());
+        const Vector3 spread(Random::Range(-0.15f * w, 0.15f * w),
+                             Random::Range(-0.15f * h, 0.15f * h), 0);
+        Ref<LevelCompleted> self(this);
+        Ref<SceneObject> image(copy);
+        Tween::Move(copy->GetTransform(), iconTf->Position() + spread, 0.2f)
+            .OnComplete([self, image] {
+                if (LevelCompleted* panel = self.Get())
+                    panel->StartCoroutine(panel->WaitAndMoveCoinsCor(image));
+            });
+    }
+}
+
+Routine LevelCompleted::WaitAndMoveCoinsCor(Ref<SceneObject> image) {
+    co_await WaitForSeconds(0.5f);
+    SceneObject* coin = image.Get();
+    if (!coin) co_return;
+    const Vector3 target = A::CC()->hudCoin->tf()->Position();
+    Tween::Scale(coin->GetTransform(), Vector3(0.73f, 0.73f, 0.73f), 0.7f);
+    Ref<LevelCompleted> self(this);
+    Tween::Move(coin->GetTransform(), target, 0.7f).OnComplete([self, image] {
+        if (LevelCompleted* panel = self.Get()) panel->isFirstCoinIn = true;
+        Objects::Destroy(image);
+    });
+}
+
+void LevelCompleted::OnCloned(const CloneMap& map) {
+    map.Remap(level);
+    map.Remap(leaderBoard);
+    map.Remap(tmpTxt);
+    map.Remap(CoinIcon);
+}

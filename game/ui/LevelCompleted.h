@@ -1,0 +1,48 @@
+// LevelCompleted.h: the won-level panel: coin fly-in, count-up, saved total and the next level.
+#pragma once
+
+#include <vector>
+
+#include "game/main/LeaderBoardData.h"
+#include "game/main/MB.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/LeaderBoard.h"
+#include "platform/core/World.h"
+
+namespace UI {
+class Image;
+class Text;
+}  // namespace UI
+
+class LevelCompleted : public MB {
+public:
+    Ref<FormatTxt> level;
+    Ref<LeaderBoard> leaderBoard;
+    /// Seconds from showing the panel to loading the next level; 0 or less: no reload.
+    float time = 1;
+    /// Shows the coins earned in the level.
+    Ref<UI::Text> tmpTxt;
+    /// The coin picture copied for the fly-in.
+    Ref<UI::Image> CoinIcon;
+
+    /// Called right after the panel is shown.
+    void DataLC(int level, const std::vector<LeaderBoardData>& rows);
+    void OnCloned(const CloneMap& map) override;
+
+    /// The first time the panel is shown: earned coins shown, fly-in started, saved total read.
+    void Start() override;
+    /// Counts the HUD coins up once the first coin landed, and saves the new total.
+    void Update() override;
+
+    Routine AnimatedCoinCountCor();
+    Routine WaitAndMoveCoinsCor(Ref<SceneObject> image);
+
+    /// Coins earned in the level (one per serving).
+    static int TmpCoin();
+    bool IsFirstCoinIn() const { return isFirstCoinIn; }
+
+private:
+    bool isFirstCoinIn = false;
+    int startCoinNum = 0;
+    float tmr = 0;
+};

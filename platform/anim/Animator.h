@@ -1,0 +1,119 @@
+// Animator.h: a small state machine that drives procedural animations by named states.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+class Animator;
+
+/// A named state. `update` is called every frame the state plays, with its normalised time
+/// (looping states: the phase in [0, 1); others: clamped to [0, 1]) and the frame's animation
+/// delta (scaled delta time × Speed, seconds). An update should reach the scene through the
+/// Animator it is given (animator.GetTransform(), ...) rather than captured pointers, so a copy
+/// made by Instantiate animates the copy.
+struct AnimatorState {
+    std::string name;
+    /// Seconds for one pass; must be positive and finite.
+    float length = 1;
+    bool loop = true;
+    std::function<void(Animator&, float normalizedTime, float dt)> update;
+    /// A non-looping state moves on to this state when it ends (empty: it holds its last pose).
+    std::string next;
+};
+
+/// Plays one state at a time, cross-fading between states, with named integer, float, bool and
+/// trigger parameters that updates and transitions read. Advances in Update by scaled delta time
+/// × Speed. The first state added is current as soon as it is added. Unknown state names in Play and
+/// CrossFade are logged as warnings and change nothing.
+class Animator : public Behaviour {
+public:
+    using Condition = std::function<bool(Animator&)>;
+
+    /// Adds a state, or replaces the one of the same name. Throws ContentError for an empty
+    /// name or a length that is not positive and finite.
+    void AddState(AnimatorState state);
+    void AddState(const std::string& name, float length, bool loop,
+                  std::function<void(Animator&, float, float)> update = nullptr);
+    bool HasState(const std::string& name) const { return Index(name) >= 0; }
+
+    /// A transition checked every frame before the states advance: when the current state is
+    /// `from` (empty: any state other than `to`) and the condition holds, cross-fade to `to`
+    /// over normalizedDuration. The first transition that fires in a frame wins.
+    void AddTransition(const std::string& from, const std::string& to, Condition condition,
+                       float normalizedDuration = 0);
+
+    /// Switches to the state at once, at normalizedTime (0 restarts it). Ends any cross-fade.
+    void Play(const std::string& state, float normalizedTime = 0);
+    /// Switches to the state from its start, blending its weight from 0 to 1 over
+    /// normalizedDuration × its length; the state it replaces keeps playing (weight 1 − w) until
+    /// the blend ends. A duration of 0 or less is a plain Play.
+    void CrossFade(const std::string& state, float normalizedDuration);
+
+    /// Name of the state playing (the one faded to during a cross-fade); "" before any state.
+    const std::string& CurrentState() const;
+    bool IsInState(const std::string& name) const { return CurrentState() == name; }
+    /// Normalised time of the current state, as its update sees it.
+    float NormalizedTime() const;
+    /// The current state's blend weight: 0 → 1 during a cross-fade, otherwise 1.
+    float BlendWeight() const;
+    bool IsInTransition() const { return previous_ >= 0; }
+    /// Inside a state's update: that state's weight (the state fading out gets 1 − BlendWeight).
+    /// Elsewhere: BlendWeight().
+    float StateWeight() const { return updatingWeight_ >= 0 ? updatingWeight_ : BlendWeight(); }
+
+    /// Playback rate; negative runs time backwards. Default 1.
+    float Speed() const { return speed_; }
+    void Speed(float speed) { speed_ = speed; }
+
+    /// Parameters are created on first set; reading one never set gives 0 / false.
+    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    int GetInteger(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    /// A trigger stays set until a condition consumes it or it is reset.
+    void SetTrigger(const std::string& name) { triggers_[name] = true; }
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    bool GetTrigger(const std::string& name) const { return triggers_.count(name) != 0; }
+    /// For conditions: true once per SetTrigger, clearing it.
+    bool ConsumeTrigger(const std::string& name) { return triggers_.erase(name) != 0; }
+
+    /// Advances by dt seconds of animation time (before Speed) now: what Update does each frame.
+    void Step(float dt);
+
+    void Update() override;
+
+private:
+    struct Transition {
+        int from;  // -1: any
+        int to;
+        Condition condition;
+        float normalizedDuration;
+    };
+
+    int Index(const std::string& name) const;
+    int Resolve(const std::string& name, const char* caller) const;
+    void Enter(int state, float normalizedTime);
+    float Phase(int state, double time) const;
+    void Run(int state, double time, float weight, float dt);
+
+    std::vector<AnimatorState> states_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, bool> bools_;
+    std::map<std::string, bool> triggers_;
+    int current_ = -1;
+    double time_ = 0;  // seconds into the current state
+    int previous_ = -1;
+    double previousTime_ = 0;
+    double fadeElapsed_ = 0;
+    double fadeDuration_ = 0;
+    float speed_ = 1;
+    float updatingWeight_ = -1;
+};

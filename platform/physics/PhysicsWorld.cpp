@@ -1,0 +1,354 @@
+// PhysicsWorld.cpp: collider and body registry, the fixed step, trigger contacts and queries.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+bool InMask(const SceneObject* o, int layerMask) {
+    return ((static_cast<std::uint32_t>(layerMask) >> static_cast<std::uint32_t>(o->Layer())) & 1u) != 0;
+}
+
+// Conservative slab test against world bounds, used only to skip the exact test. Branch-free:
+// `inv` holds 1 / direction with zero components replaced by a tiny positive value, so every
+// product is finite or a signed infinity and never NaN.
+inline bool RayHitsBounds(const Vector3& o, const Vector3& inv, const Vector3& lo, const Vector3& hi, float limit) {
+    float tx1 = (lo.x - o.x) * inv.x, tx2 = (hi.x - o.x) * inv.x;
+    float ty1 = (lo.y - o.y) * inv.y, ty2 = (hi.y - o.y) * inv.y;
+    float tz1 = (lo.z - o.z) * inv.z, tz2 = (hi.z - o.z) * inv.z;
+    float tMin = std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)), std::max(std::min(tz1, tz2), 0.0f));
+    float tMax = std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)), std::min(std::max(tz1, tz2), limit));
+    return tMin <= tMax;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld* w = new PhysicsWorld;  // outlives static teardown, like the world
+    return *w;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    // Hooks survive engine resets; a step over an empty registry does nothing.
+    World::Get().AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });
+}
+
+// ---------------------------------------------------------------- registry
+
+void PhysicsWorld::Register(Collider* c) {
+    c->slot_ = static_cast<std::int32_t>(hot_.size());
+    Hot h;
+    h.collider = c;
+    h.enabled = c->enabled_;
+    hot_.push_back(h);
+    placements_.emplace_back();
+    shapes_.emplace_back();
+    ++colliderCount_;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
+    hot_[static_cast<std::size_t>(c->slot_)] = Hot{};
+    c->slot_ = -1;
+    entriesHoles_ = true;
+    --colliderCount_;
+}
+
+void PhysicsWorld::EnabledChanged(Collider* c) {
+    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size()) hot_[static_cast<std::size_t>(c->slot_)].enabled = c->enabled_;
+}
+
+void PhysicsWorld::ShapeChanged(Collider* c) {
+    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size()) hot_[static_cast<std::size_t>(c->slot_)].cached = false;
+}
+
+void PhysicsWorld::Register(Rigidbody* b) {
+    b->slot_ = static_cast<std::int32_t>(bodies_.size());
+    bodies_.push_back(b);
+}
+
+void PhysicsWorld::Unregister(Rigidbody* b) {
+    if (b->slot_ < 0 || static_cast<std::size_t>(b->slot_) >= bodies_.size()) return;
+    bodies_[static_cast<std::size_t>(b->slot_)] = nullptr;
+    b->slot_ = -1;
+    bodiesHoles_ = true;
+}
+
+void PhysicsWorld::Compact() {
+    // Order is kept: contacts are reported in collider creation order.
+    if (entriesHoles_) {
+        entriesHoles_ = false;
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < hot_.size(); ++r) {
+            if (!hot_[r].collider) continue;
+            if (w != r) {
+                hot_[w] = hot_[r];
+                placements_[w] = placements_[r];
+                shapes_[w] = shapes_[r];
+            }
+            hot_[w].collider->slot_ = static_cast<std::int32_t>(w);
+            ++w;
+        }
+        hot_.resize(w);
+        placements_.resize(w);
+        shapes_.resize(w);
+    }
+    if (bodiesHoles_) {
+        bodiesHoles_ = false;
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < bodies_.size(); ++r) {
+            if (!bodies_[r]) continue;
+            bodies_[w] = bodies_[r];
+            bodies_[w]->slot_ = static_cast<std::int32_t>(w);
+            ++w;
+        }
+        bodies_.resize(w);
+    }
+    // Parent records of transforms long gone pile up as objects come and go; start afresh now and
+    // then (every cached shape is rebuilt once).
+    if (watch_.Size() > 64 && watch_.Size() > 2 * hot_.size()) {
+        watch_.Clear();
+        for (Hot& h : hot_) h.cached = false;
+    }
+}
+
+// ---------------------------------------------------------------- cached shapes
+
+bool PhysicsWorld::Attach(std::size_t i) {
+    // Components are constructed before they are attached; the owner never changes after.
+    Hot& h = hot_[i];
+    h.object = h.collider->GetSceneObject();
+    if (!h.object) return false;
+    h.transform = h.object->GetTransform();
+    return true;
+}
+
+void PhysicsWorld::Rebuild(std::size_t i) {
+    Hot& h = hot_[i];
+    watch_.Take(h.transform, placements_[i]);
+    h.cached = true;
+    WorldShape& shape = shapes_[i];
+    shape = h.collider->ComputeWorldShape();
+    h.valid = shape.valid;
+    if (!shape.valid) {
+        h.lo = Vector3(kInf, kInf, kInf);
+        h.hi = Vector3(-kInf, -kInf, -kInf);
+        return;
+    }
+    Bounds b = shape.AxisAlignedBounds();
+    // A hair of margin so rounding in the bounds never rejects a ray the exact test would take.
+    Vector3 pad = b.extents * 1e-5f + Vector3(1e-6f, 1e-6f, 1e-6f);
+    h.lo = b.Min() - pad;
+    h.hi = b.Max() + pad;
+}
+
+inline bool PhysicsWorld::Refresh(std::size_t i) {
+    Hot& h = hot_[i];
+    if (!h.object && !Attach(i)) return false;
+    if (!h.cached || !watch_.Unchanged(h.transform, placements_[i])) Rebuild(i);
+    return true;
+}
+
+bool PhysicsWorld::Live(std::size_t i, int layerMask) {
+    const Hot& h = hot_[i];
+    if (!h.enabled || !h.collider || !Refresh(i) || !h.valid) return false;
+    return h.object->ActiveInHierarchy() && InMask(h.object, layerMask);
+}
+
+// ---------------------------------------------------------------- fixed step
+
+void PhysicsWorld::Step(float dt) {
+    Compact();
+    Integrate(dt);
+    Contacts();
+}
+
+void PhysicsWorld::Integrate(float dt) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* b = bodies_[i];
+        if (!b || b->isKinematic_) continue;
+        const SceneObject* o = b->GetSceneObject();
+        if (!o || !o->ActiveInHierarchy()) continue;
+        b->Integrate(dt, gravity_);
+    }
+}
+
+void PhysicsWorld::Contacts() {
+    watch_.BeginPass();
+    std::vector<Candidate> cands;
+    bool anyTrigger = false;
+    for (std::size_t i = 0; i < hot_.size(); ++i) {
+        if (!Live(i, Physics::AllLayers)) continue;
+        Collider* c = hot_[i].collider;
+        cands.push_back({i, c, c->InstanceId(), c->GetSceneObject(), c->isTrigger_});
+        anyTrigger |= c->isTrigger_;
+    }
+    if (!anyTrigger) {
+        touching_.clear();
+        return;
+    }
+
+    // Sweep and prune along the axis where the bounds spread widest: sorted by their low end,
+    // each box is paired only with the boxes that start before it ends on that axis.
+    Vector3 mean, spread;
+    for (const Candidate& c : cands) mean += (hot_[c.entry].lo + hot_[c.entry].hi) * 0.5f;
+    mean /= static_cast<float>(cands.size());
+    for (const Candidate& c : cands) {
+        Vector3 d = (hot_[c.entry].lo + hot_[c.entry].hi) * 0.5f - mean;
+        spread += d * d;
+    }
+    const int axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+    const int ax1 = (axis + 1) % 3, ax2 = (axis + 2) % 3;
+    struct Box {
+        float lo[3], hi[3];
+        std::uint32_t cand;
+        bool trigger;
+    };
+    std::vector<Box> boxes;
+    boxes.reserve(cands.size());
+    for (std::size_t k = 0; k < cands.size(); ++k) {
+        const Hot& h = hot_[cands[k].entry];
+        boxes.push_back({{h.lo.x, h.lo.y, h.lo.z}, {h.hi.x, h.hi.y, h.hi.z}, static_cast<std::uint32_t>(k),
+                         cands[k].trigger});
+    }
+    std::sort(boxes.begin(), boxes.end(), [axis](const Box& x, const Box& y) {
+        return x.lo[axis] < y.lo[axis] || (x.lo[axis] == y.lo[axis] && x.cand < y.cand);
+    });
+    struct Found {
+        std::size_t a, b;  // candidates, a created first
+        PairKey key;
+    };
+    std::vector<Found> found;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Box& bk = boxes[k];
+        for (std::size_t j = k + 1; j < boxes.size() && boxes[j].lo[axis] <= bk.hi[axis]; ++j) {
+            const Box& bj = boxes[j];
+            if (!(bk.trigger || bj.trigger)) continue;
+            if (bj.lo[ax1] > bk.hi[ax1] || bj.hi[ax1] < bk.lo[ax1] || bj.lo[ax2] > bk.hi[ax2] ||
+                bj.hi[ax2] < bk.lo[ax2])
+                continue;
+            const Candidate &cj = cands[bj.cand], &ck = cands[bk.cand];
+            if (cj.object == ck.object) continue;
+            if (!WorldShape::Overlap(shapes_[cj.entry], shapes_[ck.entry])) continue;
+            std::size_t lo = std::min<std::size_t>(bj.cand, bk.cand), hi = std::max<std::size_t>(bj.cand, bk.cand);
+            found.push_back({lo, hi, {std::min(cj.id, ck.id), std::max(cj.id, ck.id)}});
+        }
+    }
+
+    // Pairs not overlapping at the last step began now; the rest were reported before.
+    std::vector<PairKey> now;
+    now.reserve(found.size());
+    std::vector<Found> began;
+    for (const Found& f : found) {
+        now.push_back(f.key);
+        if (!std::binary_search(touching_.begin(), touching_.end(), f.key)) began.push_back(f);
+    }
+    std::sort(now.begin(), now.end());
+    touching_.swap(now);
+    std::sort(began.begin(), began.end(),
+              [](const Found& x, const Found& y) { return x.a < y.a || (x.a == y.a && x.b < y.b); });
+    for (const Found& f : began) Report(cands[f.a], cands[f.b]);
+}
+
+namespace {
+
+// A collider still takes part: alive, enabled, object active. Earlier callbacks of the same
+// step may have changed any of these.
+bool StillIn(Collider* c, ObjectId id) {
+    if (!Object::Alive(id) || !c->Enabled()) return false;
+    const SceneObject* o = c->GetSceneObject();
+    return o && o->ActiveInHierarchy();
+}
+
+}  // namespace
+
+void PhysicsWorld::Report(const Candidate& a, const Candidate& b) {
+    Collider* ca = a.collider;
+    Collider* cb = b.collider;
+    ObjectId ida = ca->Id(), idb = cb->Id();
+    auto tell = [&](Collider* listener, ObjectId listenerId, Collider* other, ObjectId otherId) {
+        if (!StillIn(listener, listenerId) || !StillIn(other, otherId)) return;
+        std::vector<Ref<Behaviour>> targets;
+        for (Behaviour* beh : listener->GetSceneObject()->GetComponents<Behaviour>()) targets.emplace_back(beh);
+        for (const Ref<Behaviour>& r : targets) {
+            Behaviour* beh = r.Get();
+            if (!beh || !Object::Alive(otherId)) continue;
+            World::Get().Guard(beh, "OnTriggerEnter", [&] { beh->OnTriggerEnter(other); });
+        }
+    };
+    // The trigger's side hears first; with two triggers, the one created first.
+    if (a.trigger) {
+        tell(ca, ida, cb, idb);
+        tell(cb, idb, ca, ida);
+    } else {
+        tell(cb, idb, ca, ida);
+        tell(ca, ida, cb, idb);
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance, int layerMask,
+                           RaycastHit* nearest, std::vector<RaycastHit>* all) {
+    Compact();
+    watch_.BeginPass();
+    auto safeInv = [](float v) { return 1 / (v != 0 ? v : 1e-30f); };
+    const Vector3 inv(safeInv(d.x), safeInv(d.y), safeInv(d.z));
+    float limit = maxDistance;
+    bool any = false;
+    for (std::size_t i = 0; i < hot_.size(); ++i) {
+        // Bounds first: the object's active flag and layer are read only for the few it passes.
+        const Hot& e = hot_[i];
+        if (!e.enabled || !e.collider || !Refresh(i) || !e.valid) continue;
+        if (!RayHitsBounds(o, inv, e.lo, e.hi, limit)) continue;
+        if (!e.object->ActiveInHierarchy() || !InMask(e.object, layerMask)) continue;
+        float t;
+        Vector3 n;
+        if (!shapes_[i].Raycast(o, d, limit, t, n)) continue;
+        if (nearest && any && !(t < limit)) continue;  // ties keep the earlier collider
+        RaycastHit h;
+        h.point = o + d * t;
+        h.normal = n;
+        h.distance = t;
+        h.collider = hot_[i].collider;
+        h.transform = h.collider->GetTransform();
+        any = true;
+        if (all) {
+            all->push_back(h);
+        } else if (nearest) {
+            *nearest = h;
+            limit = t;
+        }
+    }
+    return any;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0)) return out;
+    Compact();
+    watch_.BeginPass();
+    WorldShape probe = WorldShape::Sphere(center, radius);
+    if (!probe.valid) return out;
+    Vector3 lo = center - Vector3(radius, radius, radius), hi = center + Vector3(radius, radius, radius);
+    for (std::size_t i = 0; i < hot_.size(); ++i) {
+        if (!Live(i, layerMask)) continue;
+        const Hot& e = hot_[i];
+        if (e.lo.x > hi.x || e.hi.x < lo.x || e.lo.y > hi.y || e.hi.y < lo.y || e.lo.z > hi.z || e.hi.z < lo.z)
+            continue;
+        if (WorldShape::Overlap(probe, shapes_[i])) out.push_back(e.collider);
+    }
+    return out;
+}

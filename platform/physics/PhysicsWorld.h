@@ -1,0 +1,98 @@
+// PhysicsWorld.h: the registry of colliders and bodies, the fixed step and the query engine.
+// Engine-internal: game code uses Physics, the collider components and Rigidbody.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/TransformWatch.h"
+#include "platform/physics/WorldShape.h"
+
+class Collider;
+class Rigidbody;
+class SceneObject;
+class Transform;
+
+class PhysicsWorld {
+public:
+    /// Created on first use, which also hooks the fixed step into the frame. Lives for the
+    /// process; with no colliders or bodies a step costs nothing.
+    static PhysicsWorld& Get();
+
+    void Register(Collider* c);
+    void Unregister(Collider* c);
+    /// Mirrors the collider's enabled flag into the registry, so scans skip it without a look.
+    void EnabledChanged(Collider* c);
+    /// Drops the collider's cached world shape after a change to its local shape.
+    void ShapeChanged(Collider* c);
+    void Register(Rigidbody* b);
+    void Unregister(Rigidbody* b);
+
+    Vector3 Gravity() const { return gravity_; }
+    void Gravity(const Vector3& g) { gravity_ = g; }
+
+    /// One fixed step: bodies move, then trigger contacts that began are reported.
+    void Step(float dt);
+
+    /// Ray query with a unit direction. Fills `nearest` with the closest hit, or `all` with
+    /// every hit (unsorted), whichever is given. Returns whether anything was hit.
+    bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, int layerMask,
+                 RaycastHit* nearest, std::vector<RaycastHit>* all);
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
+
+    /// Colliders currently registered (tests, diagnostics).
+    std::size_t ColliderCount() const { return colliderCount_; }
+
+private:
+    PhysicsWorld();
+
+    // Per collider, in three parallel arrays so a ray's scan touches little memory: the hot
+    // record (identity, world bounds, flags), the placement the cached shape was built from (an
+    // unmoved collider costs one comparison, see TransformWatch), and the exact world shape,
+    // read only for colliders whose bounds the ray crosses.
+    struct Hot {
+        Collider* collider = nullptr;
+        const SceneObject* object = nullptr;  // filled once the collider is attached
+        const Transform* transform = nullptr;
+        Vector3 lo, hi;  // world-axis-aligned bounds, slightly padded
+        bool enabled = true;  // the collider's flag, mirrored
+        bool cached = false;
+        bool valid = false;  // the cached shape is finite
+    };
+    struct Candidate {
+        std::size_t entry;
+        Collider* collider;
+        std::uint64_t id;
+        const void* object;
+        bool trigger;
+    };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    /// Whether collider `index` takes part now (enabled, object active, layer in the mask, a
+    /// finite shape); refreshes its cached shape first when its transform or shape changed.
+    bool Live(std::size_t index, int layerMask);
+    /// Brings the cached shape of an enabled collider up to date; false when it has no object.
+    /// The check is inline; the rebuild and the first look-up of the owner are not.
+    bool Refresh(std::size_t index);
+    bool Attach(std::size_t index);
+    void Rebuild(std::size_t index);
+    void Compact();
+    void Integrate(float dt);
+    void Contacts();
+    void Report(const Candidate& a, const Candidate& b);
+
+    // Parallel, in collider creation order; a null collider marks an unregistered slot.
+    std::vector<Hot> hot_;
+    std::vector<TransformWatch::Snapshot> placements_;
+    std::vector<WorldShape> shapes_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<PairKey> touching_;  // sorted; pairs overlapping at the last step
+    TransformWatch watch_;
+    std::size_t colliderCount_ = 0;
+    bool entriesHoles_ = false;
+    bool bodiesHoles_ = false;
+    Vector3 gravity_{0, -9.81f, 0};
+};

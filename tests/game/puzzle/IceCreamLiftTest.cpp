@@ -1,0 +1,60 @@
+// IceCreamLiftTest.cpp: a lift refilling its output cell from its queue, on the real Main scene.
+#include "../scenes/MainFixture.h"
+
+#include "platform/render/TextMesh.h"
+
+TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
+    // The lift stands behind the exit cell (0,0) and feeds it; beside it an empty neighbour
+    // check: (0,1) holds a unit that is offered the way out when the cell finally empties.
+    UseLevels({Level({"01", "-1"}, {"000000", "111222", "111"}, {"012"})});
+    Load(2);
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    GridMap* out = CellOf(0, 0);
+    ASSERT_EQ(lift->targetGridmap.Get(), out);
+    EXPECT_TRUE(out->IsLift);
+    EXPECT_EQ(lift->CountText->GetText(), "3");
+
+    std::vector<int> released;
+    std::vector<std::string> counts;
+    Food* standing = out->StartFood.Get();
+    ASSERT_EQ(standing, Unit(0, 0));
+    for (int k = 0; k < 3; ++k) {
+        TapUnit(standing);
+        ASSERT_TRUE(standing->targetTable) << k;
+        counts.push_back(lift->CountText->GetText());
+        // The cell stays taken while the next unit slides in (0.5 s); that unit has no cell yet.
+        EXPECT_FALSE(out->isEmpty);
+        Food* next = lift->Inventroy->GetChild(k)->GetSceneObject()->GetComponent<Food>();
+        EXPECT_FALSE(next->MyGrid);
+        TapUnit(next);
+        EXPECT_FALSE(next->targetTable);
+        ASSERT_TRUE(RunUntil([&] { return out->StartFood.Get() == next; }, 40)) << k;
+        EXPECT_EQ(next->MyGrid.Get(), out);
+        EXPECT_GT(OutlineWidth(next), 1.0f);
+        released.push_back(next->foodType);
+        standing = next;
+        // Wait for a free table before the next departure.
+        ASSERT_TRUE(RunUntil([&] { return !GM()->HaveEmptyTable(); }, 60 * 30)) << k;
+    }
+    EXPECT_EQ(released, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"2", "1", "0"}));
+
+    // The fourth departure empties the cell and offers its neighbour the way out.
+    Food* neighbourBehind = Unit(1, 1);
+    EXPECT_LT(OutlineWidth(neighbourBehind), 1.0f);
+    TapUnit(standing);
+    ASSERT_TRUE(standing->targetTable);
+    EXPECT_TRUE(out->isEmpty);
+    EXPECT_FALSE(out->StartFood);
+    EXPECT_EQ(lift->CountText->GetText(), "0");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, EmptyLiftEmptiesItsCellOnTheFirstDeparture) {
+    UseLevels({Level({"0", "-"}, {"000"}, {""})});
+    Load(2);
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    EXPECT_EQ(lift->CountText->GetText(), "0");
+    TapUnit(Unit(0, 0));
+    EXPECT_TRUE(CellOf(0, 0)->isEmpty);
+}

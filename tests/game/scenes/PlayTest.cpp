@@ -1,0 +1,126 @@
+// PlayTest.cpp: whole levels of "Main" played with real taps: won, lost, paused, replayed.
+#include "MainFixture.h"
+
+#include "game/ui/CanvasController.h"
+#include "platform/core/Time.h"
+
+TEST_F(MainTest, EveryShippedLevelCanBeWon) {
+    for (int level = 1; level <= 6; ++level) {
+        Load(level);
+        ASSERT_TRUE(A::IsPlaying()) << "level " << level;
+        ASSERT_TRUE(PlayToEnd(60 * 240)) << "level " << level << " still playing";
+        EXPECT_TRUE(A::IsLevelCompleted()) << "level " << level;
+        EXPECT_EQ(Errors(), 0) << "level " << level;
+    }
+}
+
+TEST_F(MainTest, WonLevelBanksCoinsAndReloadsTheNext) {
+    ExtensionData::Set(Data::Coin, 7);
+    Load(1);
+    ASSERT_EQ(A::LS()->levelIndex, 0);
+    // The first tap: a unit on the exit row.
+    Food* first = Unit(0, 0);
+    TapUnit(first);
+    EXPECT_TRUE(first->targetTable);
+    ASSERT_TRUE(PlayToEnd(60 * 120));
+    ASSERT_TRUE(A::IsLevelCompleted());
+
+    const int earned = A::LS()->TmpCoin;
+    int buyers = 0;
+    for (const std::string& line : LevelInfo::Load("LevelData/level_01.json").BallPositions)
+        buyers += static_cast<int>(line.size());
+    EXPECT_EQ(earned, buyers);  // one coin per serving
+    EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 2);
+    EXPECT_EQ(GameController::Level, 1);  // the completed level until the reload
+
+    // The results panel credits the coins and reloads "Main", which lays out level 2.
+    ASSERT_TRUE(RunUntil([] { return A::IsPlaying() && GameController::Level == 2; }, 60 * 30));
+    EXPECT_EQ(ExtensionTypeCast::I(Data::Coin), 7 + earned);
+    EXPECT_EQ(A::LS()->levelIndex, 1);
+    EXPECT_EQ(A::LS()->TmpCoin, 0);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, StuckTablesLoseAfterThreeSecondsAndReplayRetries) {
+    // Three units of a type no buyer wants fill the three tables.
+    UseLevels({Level({"000", "111"}, {"111111111"})});
+    ExtensionData::Set(Data::Score, 5.0f);
+    Load(1);
+    for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
+    ASSERT_TRUE(RunUntil([] { return FM()->ReadyFood.size() == 3; }, 600));
+    // From the frame the third unit arrives, the stuck condition holds: 3 s of game time.
+    int frames = 0;
+    while (A::IsPlaying() && frames < 400) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(A::IsGameOver());
+    EXPECT_NEAR(frames, 180, 2);
+    EXPECT_EQ(ExtensionTypeCast::F(Data::Score), 0.0f);
+    EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 1);
+
+    // Still stuck on the following frames: nothing more happens.
+    Frames(30);
+    EXPECT_TRUE(A::IsGameOver());
+    EXPECT_EQ(Errors(), 0);
+
+    // The replay reloads the same level from the start.
+    A::Replay(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 60));
+    EXPECT_EQ(A::LS()->levelIndex, 0);
+    EXPECT_TRUE(FM()->ReadyFood.empty());
+    EXPECT_FALSE(GM()->HaveEmptyTable());
+}
+
+TEST_F(MainTest, PauseHoldsTimedWorkAndResumeGoesOn) {
+    UseLevels({Level({"000", "111"}, {"111111111"})});
+    Load(1);
+    for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
+    ASSERT_TRUE(RunUntil([] { return FM()->ReadyFood.size() == 3; }, 600));
+    Frames(60);
+    float before = FM()->overtime;
+    ASSERT_GT(before, 0.9f);
+
+    A::CC()->Pause(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 10));
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    float held = FM()->overtime;
+    Frames(600);  // ten seconds of paused play
+    EXPECT_EQ(FM()->overtime, held);
+    EXPECT_TRUE(A::IsPause());
+
+    A::CC()->Resume(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 10));
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 200));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, SameTapsGiveTheSameRunFrameForFrame) {
+    auto run = [&] {
+        Load(2);
+        std::vector<std::uint64_t> hashes;
+        // A fixed script: the tap frames and targets do not depend on the run.
+        const std::pair<int, int> taps[] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 0}, {1, 2}};
+        for (auto [r, c] : taps) {
+            Vector3 s = ScreenOf(Unit(r, c));
+            backend.QueueTap(s.x, s.y);
+            for (int k = 0; k < 45; ++k) {
+                Frames(1);
+                hashes.push_back(StateHash());
+            }
+        }
+        for (int k = 0; k < 600; ++k) {
+            Frames(1);
+            hashes.push_back(StateHash());
+        }
+        return hashes;
+    };
+    std::vector<std::uint64_t> a = run();
+    ResetStatics();
+    std::vector<std::uint64_t> b = run();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
+    // The run did something: the state changed along the way.
+    EXPECT_NE(a.front(), a.back());
+}

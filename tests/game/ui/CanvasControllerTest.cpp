@@ -1,0 +1,135 @@
+// CanvasControllerTest.cpp: start of play, pause and resume, the countdown, counters and name.
+#include <gtest/gtest.h>
+
+#include "../GameFixture.h"
+#include "game/main/ExtensionData.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+using namespace ExtensionTypeCast;
+
+namespace {
+std::string TextOf(const FormatTxt* f) { return f->txt->GetText(); }
+}  // namespace
+
+TEST_F(ScreensTest, SceneStartShowsOnlyTheMenuUntilPlayStartsOnTheFirstFrame) {
+    Build();
+    int playing = 0;
+    GameController::OnGameStateChange.Add([&](GameState s) { playing += s == GameState::Playing; });
+    Frames(1);
+    EXPECT_EQ(playing, 1);
+    EXPECT_FALSE(cc->menu->ActiveSelf());
+    EXPECT_TRUE(cc->hud->ActiveSelf());
+    EXPECT_FALSE(cc->pause->ActiveSelf());
+    for (Component* panel : std::initializer_list<Component*>{
+             cc->gameOverComplete.Get(), cc->gameOverUnCompleted.Get(), cc->newBest.Get(),
+             cc->levelCompleted.Get()})
+        EXPECT_FALSE(Shown(panel));
+    Frames(5);
+    EXPECT_EQ(playing, 1);
+}
+
+TEST_F(ScreensTest, PauseStopsTimeAndTheCountdownAndResumeRestoresTheState) {
+    Build();
+    GameController::GameTime = 30;
+    Frames(2);
+    EXPECT_EQ(cc->hudTime->txt->GetText(), "00:29");
+
+    cc->Pause(0);
+    Frames(1);
+    EXPECT_TRUE(cc->pause->ActiveSelf());
+    EXPECT_EQ(GameController::State(), GameState::Pause);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    const float counted = cc->PlayTime();
+    Frames(120);
+    EXPECT_EQ(cc->PlayTime(), counted);
+
+    cc->Resume(0);
+    Frames(1);
+    EXPECT_FALSE(cc->pause->ActiveSelf());
+    EXPECT_EQ(GameController::State(), GameState::Playing);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+
+    // The countdown stops at zero and ends nothing.
+    Frames(31 * 60);
+    EXPECT_EQ(cc->hudTime->txt->GetText(), "00:00");
+    EXPECT_EQ(GameController::State(), GameState::Playing);
+}
+
+TEST_F(ScreensTest, PauseRestoresWhateverStateItInterrupted) {
+    Build();
+    Frames(1);
+    GameController::State(GameState::GameOver);
+    cc->Pause(0);
+    Frames(1);
+    cc->Resume(0);
+    Frames(1);
+    EXPECT_EQ(GameController::State(), GameState::GameOver);
+}
+
+TEST_F(ScreensTest, WithoutAPausePanelPauseAndResumeChangeNothing) {
+    Build();
+    Frames(1);
+    cc->pause.Reset();
+    cc->Pause(0);
+    Frames(2);
+    EXPECT_EQ(GameController::State(), GameState::Playing);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    GameController::State(GameState::Settings);
+    cc->Resume(0);
+    Frames(2);
+    EXPECT_EQ(GameController::State(), GameState::Settings);
+}
+
+TEST_F(ScreensTest, CoinCounterShowsTheSavedTotalExceptWhileAWonLevelIsShown) {
+    Build();
+    ExtensionData::Set(Data::Coin, 77);
+    Frames(1);
+    EXPECT_EQ(TextOf(cc->hudCoin.Get()), "77");
+    GameController::State(GameState::LevelCompleted);
+    cc->hudCoin->txt->SetText("counting");
+    Frames(2);
+    EXPECT_EQ(TextOf(cc->hudCoin.Get()), "counting");
+}
+
+TEST_F(ScreensTest, SavedPlayerNameGoesIntoTheInputAndIsSavedAgainAtPlay) {
+    ExtensionData::Set(Data::PlayerName, std::string("Ann"));
+    Build();
+    Ref<UI::InputField> input(SceneObject::Find("PlayerName")->GetComponent<UI::InputField>());
+    Frames(1);
+    EXPECT_EQ(input->GetText(), "Ann");
+    EXPECT_EQ(GameController::PlayerName, "Ann");
+    EXPECT_EQ(Str(Data::PlayerName), "Ann");
+}
+
+TEST_F(ScreensTest, WithoutANameInputTheHeldNameIsSaved) {
+    Build();
+    SceneObject::Find("PlayerName")->Name("SomethingElse");
+    GameController::PlayerName = "Zed";
+    Frames(1);
+    EXPECT_EQ(Str(Data::PlayerName), "Zed");
+}
+
+TEST_F(ScreensTest, HudCountersUseTheirFormats) {
+    Build();
+    struct Case {
+        FormatTxt* txt;
+        std::string format;
+        float value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {cc->hudScore.Get(), "(data)", 2.5f, "2.5"},
+        {cc->hudScore.Get(), "LEVEL (data)", 7, "LEVEL 7"},
+        {cc->hudScore.Get(), "LEVEL ", 7, "LEVEL 7"},
+        {cc->hudKills.Get(), "(data) / (data)", 12, "12 / 12"},
+    };
+    for (const Case& c : cases) {
+        c.txt->format = c.format;
+        cc->FtData(c.txt, c.value);
+        EXPECT_EQ(TextOf(c.txt), c.shown);
+    }
+    cc->HudTime(59.9f);
+    EXPECT_EQ(cc->hudTime->txt->GetText(), "00:59");
+    cc->FtData(nullptr, 1);  // an unassigned counter is skipped
+}

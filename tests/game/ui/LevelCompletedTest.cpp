@@ -1,0 +1,91 @@
+// LevelCompletedTest.cpp: the won-level panel's coin fly-in, count-up, banking and the next level.
+#include <gtest/gtest.h>
+
+#include "../GameFixture.h"
+#include "game/main/ExtensionData.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
+
+using namespace ExtensionTypeCast;
+
+namespace {
+
+int CountNamed(const std::string& name) {
+    int n = 0;
+    World::Get().ForEachObject(
+        [&](SceneObject* o) { n += o->Name() == name && !o->IsDestroying(); });
+    return n;
+}
+
+}  // namespace
+
+class LevelCompletedFlow : public ScreensTest {
+protected:
+    void Win(int earned, int savedCoins, float panelTime) {
+        Build();
+        spawner =
+            Ref<LevelSpawner>(SceneObject::Create("LevelSpawner")->AddComponent<LevelSpawner>());
+        ExtensionData::Set(Data::Coin, savedCoins);
+        ExtensionData::Set(Data::Level, 2);
+        cc->levelCompleted->time = panelTime;
+        Frames(1);
+        GameController::Level = 2;
+        spawner->TmpCoin = earned;
+        gc->LevelCompleted();
+        Frames(2);  // the panel is shown, then starts
+        ASSERT_TRUE(Shown(cc->levelCompleted.Get()));
+    }
+    std::string HudCoin() const { return cc->hudCoin->txt->GetText(); }
+
+    Ref<LevelSpawner> spawner;
+};
+
+TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLanding) {
+    Win(35, 100, 0);
+    EXPECT_EQ(I(Data::Coin), 135);
+    EXPECT_EQ(cc->levelCompleted->tmpTxt->GetText(), "35");
+    EXPECT_EQ(HudCoin(), "100");
+
+    int most = 0;
+    int firstLanding = -1, reachedTotal = -1;
+    for (int f = 0; f < 4 * 60; ++f) {
+        Engine::RunFrame();
+        most = std::max(most, CountNamed("CoinIcon(Clone)"));
+        if (firstLanding < 0 && cc->levelCompleted->IsFirstCoinIn()) firstLanding = f;
+        if (reachedTotal < 0 && HudCoin() == "135") reachedTotal = f;
+    }
+    EXPECT_EQ(most, 20);  // never more than 20 coins fly
+    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    // Landing: 1 s wait, a frame per coin, 0.2 s out, 0.5 s pause, 0.7 s in.
+    EXPECT_NEAR(firstLanding / 60.0f, 2.4f, 0.1f);
+    // The count-up takes half a second from the first landing.
+    EXPECT_NEAR((reachedTotal - firstLanding) / 60.0f, 0.5f, 0.05f);
+    EXPECT_EQ(I(Data::Coin), 135);
+    EXPECT_EQ(SceneManager::PendingScene(), "");  // time 0: no automatic reload
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(LevelCompletedFlow, NothingEarnedFliesNothingAndKeepsTheTotal) {
+    Win(0, 100, 0);
+    Frames(4 * 60);
+    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_FALSE(cc->levelCompleted->IsFirstCoinIn());
+    EXPECT_EQ(I(Data::Coin), 100);
+    EXPECT_EQ(HudCoin(), "100");
+}
+
+TEST_F(LevelCompletedFlow, PanelTimeReloadsMainBeforeAnyCoinFliesAndTheCoinsAreKept) {
+    if (!SceneManager::Has("Main")) SceneManager::Register("Main", [] {});
+    Win(7, 10, 1);
+    // The panel was shown one frame ago; its reload comes one second after that.
+    Frames(57);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "");
+    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    Frames(4);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_FALSE(cc);  // the old interface is gone
+    EXPECT_EQ(I(Data::Coin), 17);
+    EXPECT_EQ(I(Data::Level), 3);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
