@@ -19,6 +19,10 @@ void Autoplay::Plan() {
         problem_ = "no level is laid out";
         return;
     }
+    if (hasFixed_) {
+        plan_ = fixed_;
+        return;
+    }
     const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
     ModelLevel model = ModelLevel::FromLevel(info, static_cast<int>(gm->TableGridsGrids.size()));
     SolveResult r = Solve(model);

@@ -11,6 +11,10 @@
 
 class Autoplay {
 public:
+    Autoplay() = default;
+    /// Plays these taps on every level instead of solving it (used to check a solution).
+    explicit Autoplay(std::vector<Tap> fixedPlan) : fixed_(std::move(fixedPlan)), hasFixed_(true) {}
+
     /// Call once before each frame. Returns where to tap in that frame, if anywhere. At a new
     /// level it solves the laid-out board; after a loss it asks for a replay.
     std::optional<Vector3> Step();
@@ -21,11 +25,16 @@ public:
     int Lost() const { return lost_; }
     /// Why the last plan could not be made or played ("" when all went to plan).
     const std::string& Problem() const { return problem_; }
+    /// Taps of the current plan played so far, and in all.
+    std::size_t Played() const { return next_; }
+    std::size_t Planned() const { return plan_.size(); }
 
 private:
     void Plan();
 
     std::uint64_t levelObject_ = 0;  // instance id of the LevelSpawner the plan was made for
+    std::vector<Tap> fixed_;
+    bool hasFixed_ = false;
     std::vector<Tap> plan_;
     std::size_t next_ = 0;
     bool ended_ = false;

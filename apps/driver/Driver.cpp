@@ -11,9 +11,11 @@
 #include "apps/driver/Script.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
+#include "game/main/GameController.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
@@ -154,8 +156,12 @@ int RunHeadless(const DriverArgs& args) {
     Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     Engine::Use(&s.backend);
+    // Headless runs are reproducible: the same input gives the same run, random draws included.
+    Random::SeedForTests(0x7a95e11u);
     RegisterMainScene();
     SceneManager::LoadScene("Main");
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    GameController::_state = GameState::Starting;
 
     int status = kExitOk;
     if (args.autoplay) {

@@ -6,6 +6,7 @@
 
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     options.replay = ReplayInGame;
+    Log::SetEcho(false);  // the game's own log lines would bury the report; errors reach it anyway
     std::vector<LevelCheckResult> results = CheckLevels(files, options);
     std::string report = json ? FormatJson(results, options.stats) : FormatText(results, options.stats);
     std::fputs(report.c_str(), stdout);

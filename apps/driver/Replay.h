@@ -1,0 +1,12 @@
+// Replay.h: plays a tap sequence on one level file in the real game, headless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/solver/BoardModel.h"
+
+/// Lays out `file` as saved level `level` (its tables follow that number) in a fresh engine
+/// with empty saved data, plays `taps` through the real pointer path, each once the board is at
+/// rest, and returns "" when the level is completed, else what happened instead.
+std::string ReplayInGame(const std::string& file, int level, const std::vector<Tap>& taps);
