@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "framework/math/RepeatedLerp.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Vector2.h"
 
@@ -178,20 +179,7 @@ int RoundInt(float f) {
 }
 
 float DegLerp(float t, std::span<const float> arr) {
-    if (arr.empty()) return 0;
-    std::array<float, 32> small{};
-    std::vector<float> big;
-    float* w = small.data();
-    if (arr.size() > small.size()) {
-        big.assign(arr.begin(), arr.end());
-        w = big.data();
-    } else {
-        for (std::size_t i = 0; i < arr.size(); ++i) small[i] = arr[i];
-    }
-    // Each pass replaces the values by the Lerps of adjacent pairs, one fewer each time.
-    for (std::size_t n = arr.size(); n > 1; --n)
-        for (std::size_t i = 1; i < n; ++i) w[i - 1] = Lerp(w[i - 1], w[i], t);
-    return w[0];
+    return detail::RepeatedLerp(t, arr, 0.0f, [](float a, float b, float u) { return Lerp(a, b, u); });
 }
 
 float Berp(float a, float b, float t) {

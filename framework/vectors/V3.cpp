@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/math/M.h"
+#include "framework/math/RepeatedLerp.h"
 
 namespace {
 
@@ -56,21 +57,9 @@ Vector3 Clamp(const Vector3& v, const Vector3& a, const Vector3& b) {
 }
 
 Vector3 DegLerp(float t, std::span<const Vector3> arr) {
-    if (arr.empty()) return O;
-    std::array<Vector3, 32> small{};
-    std::vector<Vector3> big;
-    Vector3* w = small.data();
-    if (arr.size() > small.size()) {
-        big.assign(arr.begin(), arr.end());
-        w = big.data();
-    } else {
-        for (std::size_t i = 0; i < arr.size(); ++i) small[i] = arr[i];
-    }
-    for (std::size_t n = arr.size(); n > 1; --n)
-        for (std::size_t i = 1; i < n; ++i)
-            w[i - 1] = Vector3(M::Lerp(w[i - 1].x, w[i].x, t), M::Lerp(w[i - 1].y, w[i].y, t),
-                               M::Lerp(w[i - 1].z, w[i].z, t));
-    return w[0];
+    return M::detail::RepeatedLerp(t, arr, O, [](const Vector3& a, const Vector3& b, float u) {
+        return Vector3(M::Lerp(a.x, b.x, u), M::Lerp(a.y, b.y, u), M::Lerp(a.z, b.z, u));
+    });
 }
 
 Vector3 Move(const Vector3& a, const Vector3& b, float d) {

@@ -1,6 +1,8 @@
 // GameController.cpp: scene start, per-frame start and resume taps, and the end-of-level paths.
 #include "game/main/GameController.h"
 
+#include "framework/creation/GameHost.h"
+#include "framework/extensions/AField.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
@@ -42,7 +44,30 @@ void GameController::State(GameState value) {
 float GameController::Best() { return ExtensionData::Get<float>(Data::Best); }
 bool GameController::IsWin() { return ExtensionData::Get<bool>(Data::IsWin); }
 
-void GameController::Awake() { Application::TargetFrameRate(60); }
+void GameController::Awake() {
+    Application::TargetFrameRate(60);
+    // The framework's timed helpers run on the controller and reach its fields by name (the
+    // settings panel edits the same fields), so make both known once.
+    static const bool registered = [] {
+        GameHost::Controller([] { return static_cast<Behaviour*>(A::GC()); });
+        A::RegisterStaticField<GameController>("Score", &Score);
+        A::RegisterStaticField<GameController>("GameTime", &GameTime);
+        A::RegisterStaticField<GameController>("Level", &Level);
+        A::RegisterStaticField<GameController>("Diamond", &Diamond);
+        A::RegisterStaticField<GameController>("Coin", &Coin);
+        A::RegisterStaticField<GameController>("Kills", &Kills);
+        A::RegisterStaticField<GameController>("Life", &Life);
+        A::RegisterStaticField<GameController>("PlayerSkinIdx", &PlayerSkinIdx);
+        A::RegisterStaticField<GameController>("PlayerName", &PlayerName);
+        A::RegisterStaticField<GameController>("IsVibration", &IsVibration);
+        A::RegisterField("gameTime", &GameController::gameTime);
+        A::RegisterField("gameOverWaitTime", &GameController::gameOverWaitTime);
+        A::RegisterField("levelCompletedWaitTime", &GameController::levelCompletedWaitTime);
+        A::RegisterField("isNewBest", &GameController::isNewBest);
+        return true;
+    }();
+    (void)registered;
+}
 
 void GameController::Start() {
     using namespace ExtensionTypeCast;
