@@ -92,8 +92,10 @@ MaterialPtr Lit(const Color& c) {
 }
 
 // A box-shaped part drawn with a shared material (the game asks for own copies where it
-// colours a part).
-template <class R = MeshRenderer>
+// colours a part). Plain props use the renderer that holds its own mesh (one component instead
+// of a filter and a renderer: the pool has a few thousand parts); parts the game needs as mesh
+// renderers ask for MeshRenderer.
+template <class R = SkinnedMeshRenderer>
 R* Part(SceneObject* o, const MaterialPtr& mat, std::shared_ptr<Mesh> mesh = CubeMesh()) {
     if constexpr (std::is_same_v<R, SkinnedMeshRenderer>) {
         auto* r = o->AddComponent<SkinnedMeshRenderer>();
@@ -187,12 +189,12 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     // The figure: its body drawn by the model object itself, its head by a child.
     SceneObject* model = Child("Model", mainObj->GetTransform(), Vector3::Zero());
     food->AllSkinnedMeshes.emplace_back(
-        Part<SkinnedMeshRenderer>(model, looks.body, Box(Vector3(0, 0.3f, 0), Vector3(0.26f, 0.4f, 0.2f))));
+        Part(model, looks.body, Box(Vector3(0, 0.3f, 0), Vector3(0.26f, 0.4f, 0.2f))));
     auto* outline = model->AddComponent<Outline>();
     outline->OutlineWidth(0);
     outline->OutlineColor(Color::Black());
     SceneObject* head = Child("Head", model->GetTransform(), Vector3::Zero());
-    food->AllMeshes.emplace_back(Part(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
+    food->AllMeshes.emplace_back(Part<MeshRenderer>(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
     AddUnitAnimators(mainObj, model, food);
 
     food->FoodParent = Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
@@ -230,13 +232,11 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     auto* buyer = root->AddComponent<Buyer>();
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
-    // Buyers and their items are drawn by renderers that hold their own meshes: one component
-    // per part, which matters with 160 buyers of 10 items each in the pool.
-    Part<SkinnedMeshRenderer>(model, looks.buyer, Box(Vector3(0, 0.25f, 0), Vector3(0.2f, 0.5f, 0.2f)));
+    Part(model, looks.buyer, Box(Vector3(0, 0.25f, 0), Vector3(0.2f, 0.5f, 0.2f)));
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
-        Part<SkinnedMeshRenderer>(item, looks.items[static_cast<std::size_t>(k)], Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
+        Part(item, looks.items[static_cast<std::size_t>(k)], Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
         item->SetActive(false);
         buyer->FruitList.emplace_back(item);
     }
@@ -261,7 +261,7 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
         SceneObject* line = Child(("Line " + std::to_string(i)).c_str(), parent->GetTransform(),
                                   Vector3(i * kLineSpacing, 0, 0));
         auto* manager = line->AddComponent<BuyerManager>();
-        manager->ConveyRen = belt->GetComponent<MeshRenderer>();
+        manager->ConveyRen = belt->GetComponent<Renderer>();
         for (int j = 0; j < kBuyersPerLine; ++j) BuildBuyer(j, line->GetTransform(), looks);
         // Last child, after the buyer places, so buyer j stays child j.
         manager->TargetPos = Child("TargetPos", line->GetTransform(), Vector3(0, 0, kHeadZ))->GetTransform();
@@ -376,9 +376,19 @@ void BoardCells::Start() {
         auto* sphere = cell->AddComponent<SphereCollider>();
         sphere->IsTrigger(true);
         sphere->Radius(kCellRadius);
+        triggers_.emplace_back(sphere);
         // Last, so its creation steps see the finished cell.
         cell->AddComponent<GridMap>();
     }
+    built_ = true;
+}
+
+void BoardCells::FixedUpdate() {
+    // Runs after the physics of the same step: every contact between cells has been reported.
+    if (!built_ || settled_) return;
+    settled_ = true;
+    for (const Ref<Collider>& c : triggers_)
+        if (Collider* col = c.Get()) col->Enabled(false);
 }
 
 void BuildMainScene() {

@@ -4,6 +4,9 @@
 #include "game/main/MB.h"
 #include "platform/core/Object.h"
 
+#include <vector>
+
+class Collider;
 class Transform;
 
 /// Sizes and places of the scene layout. World units; the board's exit row lies at z 0 and the
@@ -28,6 +31,10 @@ inline constexpr float kCellRadius = 0.3f;  // reaches the four orthogonal neigh
 /// the exit row under "ExitGrids", each cell a trigger sphere that finds its four orthogonal
 /// neighbours. Runs in Start, after the game controller's Start (which lays the level out) and
 /// before the board manager's (which expects the cells), by the order of creation.
+///
+/// Cells never move, so once the first physics step has reported their contacts (and the lifts
+/// have found their output cells in the same step) the cell triggers are switched off: they
+/// would otherwise be paired with every collider at every step for nothing.
 class BoardCells : public MB {
 public:
     BoardCells() = default;
@@ -39,6 +46,12 @@ public:
     Ref<Transform> otherRows;
 
     void Start() override;
+    void FixedUpdate() override;
+
+private:
+    std::vector<Ref<Collider>> triggers_;
+    bool built_ = false;
+    bool settled_ = false;
 };
 
 /// Builds every object of "Main" (called by the scene manager inside a creation scope).
