@@ -74,7 +74,10 @@ void BM_Raycast1000(benchmark::State& state) {
     state.counters["hit_rate"] = benchmark::Counter(double(hits) / double(state.iterations()));
     Engine::ResetForTests();
 }
-BENCHMARK(BM_Raycast1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Raycast1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The game's probe: straight up from a cell, with one collider moved before every ray, so the
 // cost of refreshing changed shapes shows.
@@ -91,7 +94,10 @@ void BM_Raycast1000OneMoving(benchmark::State& state) {
     }
     Engine::ResetForTests();
 }
-BENCHMARK(BM_Raycast1000OneMoving)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Raycast1000OneMoving)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // One fixed step (trigger contacts) with 1,000 colliders of which a fifth are triggers.
 void BM_FixedStep1000(benchmark::State& state) {
@@ -99,6 +105,9 @@ void BM_FixedStep1000(benchmark::State& state) {
     for (auto _ : state) PhysicsWorld::Get().Step(0.02f);
     Engine::ResetForTests();
 }
-BENCHMARK(BM_FixedStep1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FixedStep1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -11,7 +11,8 @@
 void Animator::AddState(AnimatorState state) {
     if (state.name.empty()) throw ContentError("Animator: a state needs a name");
     if (!(state.length > 0) || !std::isfinite(state.length))
-        throw ContentError("Animator: state \"" + state.name + "\" needs a positive, finite length (got " +
+        throw ContentError("Animator: state \"" + state.name +
+                           "\" needs a positive, finite length (got " +
                            std::to_string(state.length) + ")");
     int i = Index(state.name);
     if (i >= 0) {
@@ -37,9 +38,10 @@ void Animator::AddTransition(const std::string& from, const std::string& to, Con
     int f = from.empty() ? -1 : Index(from);
     int t = Index(to);
     if ((!from.empty() && f < 0) || t < 0)
-        throw ContentError("Animator: a transition names a state that does not exist (\"" + from + "\" -> \"" +
-                           to + "\")");
-    if (!condition) throw ContentError("Animator: the transition to \"" + to + "\" has no condition");
+        throw ContentError("Animator: a transition names a state that does not exist (\"" + from +
+                           "\" -> \"" + to + "\")");
+    if (!condition)
+        throw ContentError("Animator: the transition to \"" + to + "\" has no condition");
     transitions_.push_back({f, t, std::move(condition), normalizedDuration});
 }
 
@@ -52,9 +54,10 @@ int Animator::Index(const std::string& name) const {
 int Animator::Resolve(const std::string& name, const char* caller) const {
     int i = Index(name);
     if (i < 0) {
-        std::string where = GetSceneObject() ? " on \"" + GetSceneObject()->Name() + "\"" : std::string();
-        Log::Warning(std::string("Animator") + where + ": " + caller + " of unknown state \"" + name +
-                     "\" ignored");
+        std::string where =
+            GetSceneObject() ? " on \"" + GetSceneObject()->Name() + "\"" : std::string();
+        Log::Warning(std::string("Animator") + where + ": " + caller + " of unknown state \"" +
+                     name + "\" ignored");
     }
     return i;
 }
@@ -158,7 +161,10 @@ void Animator::Step(float dt) {
     const AnimatorState& s = states_[static_cast<std::size_t>(playing)];
     if (!s.loop && !s.next.empty() && time_ >= s.length) {
         int next = Resolve(s.next, "the end of a state moving to");
-        if (next >= 0) Enter(next, 0);
+        if (next >= 0)
+            Enter(next, 0);
+        else
+            states_[static_cast<std::size_t>(playing)].next.clear();  // warned once; it holds now
     }
 }
 

@@ -27,8 +27,8 @@ struct AnimatorState {
 
 /// Plays one state at a time, cross-fading between states, with named integer, float, bool and
 /// trigger parameters that updates and transitions read. Advances in Update by scaled delta time
-/// × Speed. The first state added is current as soon as it is added. Unknown state names in Play and
-/// CrossFade are logged as warnings and change nothing.
+/// × Speed. The first state added is current as soon as it is added. Unknown state names in Play
+/// and CrossFade are logged as warnings and change nothing.
 class Animator : public Behaviour {
 public:
     using Condition = std::function<bool(Animator&)>;

@@ -16,8 +16,10 @@ enum class Ease {
 inline float EaseValue(Ease ease, float u) {
     u = u < 0 ? 0 : (u > 1 ? 1 : u);
     switch (ease) {
-        case Ease::Linear: return u;
-        case Ease::InQuad: return u * u;
+        case Ease::Linear:
+            return u;
+        case Ease::InQuad:
+            return u * u;
         case Ease::InOutQuad: {
             if (u < 0.5f) return 2 * u * u;
             float r = -2 * u + 2;

@@ -14,7 +14,9 @@
 
 class TweenHandleAccess {
 public:
-    static TweenHandle Make(std::uint32_t slot, std::uint32_t generation) { return {slot, generation}; }
+    static TweenHandle Make(std::uint32_t slot, std::uint32_t generation) {
+        return {slot, generation};
+    }
     static std::uint32_t Slot(const TweenHandle& h) { return h.slot_; }
     static std::uint32_t Generation(const TweenHandle& h) { return h.generation_; }
 };
@@ -40,18 +42,27 @@ struct Slot {
 
 Vector3 Read(const Transform* t, Channel c) {
     switch (c) {
-        case Channel::Position: return t->Position();
-        case Channel::LocalPosition: return t->LocalPosition();
-        case Channel::LocalScale: break;
+        case Channel::Position:
+            return t->Position();
+        case Channel::LocalPosition:
+            return t->LocalPosition();
+        case Channel::LocalScale:
+            break;
     }
     return t->LocalScale();
 }
 
 void Write(Transform* t, Channel c, const Vector3& v) {
     switch (c) {
-        case Channel::Position: t->Position(v); return;
-        case Channel::LocalPosition: t->LocalPosition(v); return;
-        case Channel::LocalScale: t->LocalScale(v); return;
+        case Channel::Position:
+            t->Position(v);
+            return;
+        case Channel::LocalPosition:
+            t->LocalPosition(v);
+            return;
+        case Channel::LocalScale:
+            t->LocalScale(v);
+            return;
     }
 }
 
@@ -62,8 +73,11 @@ public:
         return *t;
     }
 
-    TweenHandle Add(Transform* target, Channel channel, const Vector3& to, float duration, const char* what) {
-        if (!target) throw MissingReferenceError(std::string("Tween::") + what + ": the target transform is missing");
+    TweenHandle Add(Transform* target, Channel channel, const Vector3& to, float duration,
+                    const char* what) {
+        if (!target)
+            throw MissingReferenceError(std::string("Tween::") + what +
+                                        ": the target transform is missing");
         InstallHook();
         if (!(duration >= 0)) {
             Log::Warning(std::string("Tween::") + what + ": duration " + std::to_string(duration) +
@@ -114,7 +128,8 @@ public:
         pendingCompact_ = true;
         if (!land || !t) return;
         Write(t, channel, to);
-        if (done) World::Get().Guard(t, "tween OnComplete", done);  // may add tweens: s is stale now
+        if (done)
+            World::Get().Guard(t, "tween OnComplete", done);  // may add tweens: s is stale now
     }
 
     void Advance(double dt) {
@@ -153,7 +168,8 @@ private:
         if (hooked_) return;
         hooked_ = true;
         // Hooks outlive engine resets; with no tweens the pass is empty.
-        World::Get().AddHook(FramePhase::AfterRoutines, [] { Tweens::Get().Advance(Time::DeltaTime()); });
+        World::Get().AddHook(FramePhase::AfterRoutines,
+                             [] { Tweens::Get().Advance(Time::DeltaTime()); });
     }
 
     void Step(std::uint32_t i, double dt) {

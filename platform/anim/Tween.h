@@ -34,7 +34,8 @@ public:
 
 private:
     friend class TweenHandleAccess;
-    TweenHandle(std::uint32_t slot, std::uint32_t generation) : slot_(slot), generation_(generation) {}
+    TweenHandle(std::uint32_t slot, std::uint32_t generation)
+        : slot_(slot), generation_(generation) {}
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;  // 0 never names a tween
 };

@@ -11,16 +11,13 @@
 Collider::Collider() { PhysicsWorld::Get().Register(this); }
 
 Collider::Collider(const Collider& other)
-    : Component(other), shapeVersion_(other.shapeVersion_), enabled_(other.enabled_), isTrigger_(other.isTrigger_) {
+    : Component(other), enabled_(other.enabled_), isTrigger_(other.isTrigger_) {
     PhysicsWorld::Get().Register(this);
 }
 
 Collider::~Collider() { PhysicsWorld::Get().Unregister(this); }
 
-void Collider::ShapeChanged() {
-    ++shapeVersion_;
-    PhysicsWorld::Get().ShapeChanged(this);
-}
+void Collider::ShapeChanged() { PhysicsWorld::Get().ShapeChanged(this); }
 
 void Collider::Enabled(bool value) {
     enabled_ = value;
@@ -29,9 +26,12 @@ void Collider::Enabled(bool value) {
 
 Bounds Collider::GetBounds() const { return ComputeWorldShape().AxisAlignedBounds(); }
 
-Vector3 Collider::ClosestPoint(const Vector3& worldPoint) const { return ComputeWorldShape().ClosestPoint(worldPoint); }
+Vector3 Collider::ClosestPoint(const Vector3& worldPoint) const {
+    return ComputeWorldShape().ClosestPoint(worldPoint);
+}
 
-bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const {
+bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                       float maxDistance) const {
     float len = direction.Magnitude();
     if (!(len > 0) || !std::isfinite(len) || !(maxDistance >= 0)) return false;
     Vector3 d = direction / len;

@@ -22,8 +22,11 @@ public:
 
     bool Enabled() const { return enabled_; }
     void Enabled(bool value);
-    /// A trigger reports each collider that begins to overlap it (OnTriggerEnter on both sides);
-    /// ray casts hit triggers and solids alike.
+    /// A trigger reports each collider that begins to overlap it (touching counts), once per
+    /// new overlap, at the fixed step: OnTriggerEnter(other) on every Behaviour of the trigger's
+    /// object, then OnTriggerEnter(trigger) on every Behaviour of the other's object (disabled
+    /// Behaviours hear it too, so a handler can switch itself on). Colliders of one object never
+    /// touch each other. Ray casts hit triggers and solids alike.
     bool IsTrigger() const { return isTrigger_; }
     void IsTrigger(bool value) { isTrigger_ = value; }
 
@@ -33,24 +36,24 @@ public:
     Vector3 ClosestPoint(const Vector3& worldPoint) const;
     /// This collider alone against a ray; the same rules as Physics::Raycast, ignoring the
     /// enabled and active flags. The direction need not be normalised.
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const;
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                 float maxDistance) const;
     /// The rigid body on this object or its nearest parent that has one, or nullptr.
     Rigidbody* AttachedRigidbody() const;
 
     /// The volume in world space now. Engine-internal; a few dozen flops.
     virtual WorldShape ComputeWorldShape() const = 0;
-    /// Bumped whenever a setter changes the local shape (lets physics keep cached world shapes).
-    std::uint32_t ShapeVersion() const { return shapeVersion_; }
 
 protected:
     Collider();
     Collider(const Collider& other);
+    /// Subclasses call this when a setter changes the local shape, so physics drops its cached
+    /// world shape (which otherwise only follows the transform).
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
     std::int32_t slot_ = -1;  // index in the physics registry
-    std::uint32_t shapeVersion_ = 0;
     bool enabled_ = true;
     bool isTrigger_ = false;
 };

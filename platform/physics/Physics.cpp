@@ -11,7 +11,8 @@ namespace {
 // Unit direction, or false for a ray that cannot hit anything.
 bool Prepare(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& unit) {
     if (!(maxDistance >= 0)) return false;
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z))
+        return false;
     float len = direction.Magnitude();
     if (!(len > 0) || !std::isfinite(len)) return false;
     unit = direction / len;
@@ -25,7 +26,8 @@ namespace Physics {
 Vector3 Gravity() { return PhysicsWorld::Get().Gravity(); }
 void Gravity(const Vector3& g) { PhysicsWorld::Get().Gravity(g); }
 
-bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask) {
+bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+             int layerMask) {
     Vector3 d;
     if (!Prepare(origin, direction, maxDistance, d)) return false;
     return PhysicsWorld::Get().Raycast(origin, d, maxDistance, layerMask, &hit, nullptr);
@@ -40,15 +42,16 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) 
     return Raycast(ray.Origin(), ray.Direction(), hit, maxDistance, layerMask);
 }
 
-std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                   int layerMask) {
+std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                   float maxDistance, int layerMask) {
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!Prepare(origin, direction, maxDistance, d)) return hits;
     PhysicsWorld::Get().Raycast(origin, d, maxDistance, layerMask, nullptr, &hits);
     // Hits come in creation order; a stable sort keeps it among equal distances.
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 

@@ -26,8 +26,9 @@ struct RaycastHit {
 /// transforms' current placement. A collider that contains a ray's origin is never hit by that
 /// ray. Directions need not be normalised; a zero or non-finite direction, or a negative or NaN
 /// maximum distance, hits nothing. Layer masks select objects by layer bit (1 << layer).
-/// Cost: a ray cast is a scan of cached world-space bounds (refreshed for colliders whose
-/// transform changed), about a microsecond per thousand colliders when nothing moved.
+/// Cost: a ray cast checks every collider's transform for changes (rebuilding the cached world
+/// shape of those that moved) and tests the cached bounds four at a time: about 8 µs among 1,000
+/// colliders (bench/PhysicsBench.cpp). Allocation-free except RaycastAll and OverlapSphere.
 namespace Physics {
 
 inline constexpr int AllLayers = -1;
@@ -39,15 +40,17 @@ Vector3 Gravity();
 void Gravity(const Vector3& g);
 
 /// The nearest hit along the ray within maxDistance.
-bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
-             int layerMask = AllLayers);
+bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+             float maxDistance = Infinity, int layerMask = AllLayers);
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
              int layerMask = AllLayers);
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = AllLayers);
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+             int layerMask = AllLayers);
 /// Every hit along the ray within maxDistance, nearest first (ties in collider creation order).
-std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
-                                   int layerMask = AllLayers);
+std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                   float maxDistance = Infinity, int layerMask = AllLayers);
 /// Colliders that share a point with the sphere (touching counts), in collider creation order.
-std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers);
+std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                     int layerMask = AllLayers);
 
 }  // namespace Physics

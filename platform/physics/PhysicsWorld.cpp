@@ -16,21 +16,52 @@
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
+const Vector3 kNowhereLo(kInf, kInf, kInf);  // empty bounds: nothing is inside
+const Vector3 kNowhereHi(-kInf, -kInf, -kInf);
 
 bool InMask(const SceneObject* o, int layerMask) {
-    return ((static_cast<std::uint32_t>(layerMask) >> static_cast<std::uint32_t>(o->Layer())) & 1u) != 0;
+    return ((static_cast<std::uint32_t>(layerMask) >> static_cast<std::uint32_t>(o->Layer())) &
+            1u) != 0;
 }
 
-// Conservative slab test against world bounds, used only to skip the exact test. Branch-free:
-// `inv` holds 1 / direction with zero components replaced by a tiny positive value, so every
-// product is finite or a signed infinity and never NaN.
-inline bool RayHitsBounds(const Vector3& o, const Vector3& inv, const Vector3& lo, const Vector3& hi, float limit) {
-    float tx1 = (lo.x - o.x) * inv.x, tx2 = (hi.x - o.x) * inv.x;
-    float ty1 = (lo.y - o.y) * inv.y, ty2 = (hi.y - o.y) * inv.y;
-    float tz1 = (lo.z - o.z) * inv.z, tz2 = (hi.z - o.z) * inv.z;
-    float tMin = std::max(std::max(std::min(tx1, tx2), std::min(ty1, ty2)), std::max(std::min(tz1, tz2), 0.0f));
-    float tMax = std::min(std::min(std::max(tx1, tx2), std::max(ty1, ty2)), std::min(std::max(tz1, tz2), limit));
+// Conservative slab tests of four colliders' bounds against one ray at once, used only to skip
+// exact tests. Branch-free, in the compiler's vector types (GCC and Clang), one SIMD register per
+// row. `inv` holds 1 / direction with zero components replaced by a tiny positive value, so every
+// product is finite or a signed infinity, never NaN; empty lanes (lo = +inf, hi = -inf) never
+// pass.
+typedef float F4 __attribute__((vector_size(16)));
+typedef std::int32_t I4 __attribute__((vector_size(16)));
+
+inline F4 Splat(float v) { return F4{v, v, v, v}; }
+inline F4 Load(const float (&lanes)[4]) {
+    F4 r;
+    std::memcpy(&r, lanes, sizeof r);
+    return r;
+}
+// Lane-wise; compile to one minps / maxps.
+inline F4 Min4(F4 a, F4 b) { return a < b ? a : b; }
+inline F4 Max4(F4 a, F4 b) { return a > b ? a : b; }
+
+struct RayLanes {
+    F4 o[3], inv[3];
+};
+
+// Lane k of the result is non-zero when the ray meets box k within [0, limit].
+inline I4 RayHitsBlock(const RayLanes& r, const float (&lo)[3][4], const float (&hi)[3][4],
+                       float limit) {
+    F4 tMin = Splat(0), tMax = Splat(limit);
+    for (int a = 0; a < 3; ++a) {
+        F4 t1 = (Load(lo[a]) - r.o[a]) * r.inv[a];
+        F4 t2 = (Load(hi[a]) - r.o[a]) * r.inv[a];
+        tMin = Max4(tMin, Min4(t1, t2));
+        tMax = Min4(tMax, Max4(t1, t2));
+    }
     return tMin <= tMax;
+}
+
+// Bitwise: the cache is exact, and NaN placements simply never match (costing only a rebuild).
+inline bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
 }
 
 }  // namespace
@@ -42,7 +73,8 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     // Hooks survive engine resets; a step over an empty registry does nothing.
-    World::Get().AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });
+    World::Get().AddHook(FramePhase::FixedStep,
+                         [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });
 }
 
 // ---------------------------------------------------------------- registry
@@ -53,25 +85,29 @@ void PhysicsWorld::Register(Collider* c) {
     h.collider = c;
     h.enabled = c->enabled_;
     hot_.push_back(h);
-    placements_.emplace_back();
+    matrices_.emplace_back();
     shapes_.emplace_back();
-    ++colliderCount_;
+    if (blocks_.size() * 4 < hot_.size()) blocks_.emplace_back();
+    SetBlockBounds(hot_.size() - 1);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
     if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
     hot_[static_cast<std::size_t>(c->slot_)] = Hot{};
+    hot_[static_cast<std::size_t>(c->slot_)].enabled = false;
+    SetBlockBounds(static_cast<std::size_t>(c->slot_));
     c->slot_ = -1;
     entriesHoles_ = true;
-    --colliderCount_;
 }
 
 void PhysicsWorld::EnabledChanged(Collider* c) {
-    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size()) hot_[static_cast<std::size_t>(c->slot_)].enabled = c->enabled_;
+    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size())
+        hot_[static_cast<std::size_t>(c->slot_)].enabled = c->enabled_;
 }
 
 void PhysicsWorld::ShapeChanged(Collider* c) {
-    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size()) hot_[static_cast<std::size_t>(c->slot_)].cached = false;
+    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size())
+        hot_[static_cast<std::size_t>(c->slot_)].cached = false;
 }
 
 void PhysicsWorld::Register(Rigidbody* b) {
@@ -95,15 +131,17 @@ void PhysicsWorld::Compact() {
             if (!hot_[r].collider) continue;
             if (w != r) {
                 hot_[w] = hot_[r];
-                placements_[w] = placements_[r];
+                matrices_[w] = matrices_[r];
                 shapes_[w] = shapes_[r];
             }
             hot_[w].collider->slot_ = static_cast<std::int32_t>(w);
             ++w;
         }
         hot_.resize(w);
-        placements_.resize(w);
+        matrices_.resize(w);
         shapes_.resize(w);
+        blocks_.resize((w + 3) / 4);
+        for (std::size_t i = 0; i < blocks_.size() * 4; ++i) SetBlockBounds(i);
     }
     if (bodiesHoles_) {
         bodiesHoles_ = false;
@@ -115,12 +153,6 @@ void PhysicsWorld::Compact() {
             ++w;
         }
         bodies_.resize(w);
-    }
-    // Parent records of transforms long gone pile up as objects come and go; start afresh now and
-    // then (every cached shape is rebuilt once).
-    if (watch_.Size() > 64 && watch_.Size() > 2 * hot_.size()) {
-        watch_.Clear();
-        for (Hot& h : hot_) h.cached = false;
     }
 }
 
@@ -135,16 +167,20 @@ bool PhysicsWorld::Attach(std::size_t i) {
     return true;
 }
 
-void PhysicsWorld::Rebuild(std::size_t i) {
+// A collider's world shape is a function of its world matrix and its own fields (whose setters
+// drop the cache). The one exception, a sphere's radius following the lossy scale, could only
+// differ under a bit-identical matrix through a re-parenting that happens to cancel exactly.
+void PhysicsWorld::Rebuild(std::size_t i, const Matrix4x4& m) {
     Hot& h = hot_[i];
-    watch_.Take(h.transform, placements_[i]);
+    matrices_[i] = m;
     h.cached = true;
     WorldShape& shape = shapes_[i];
     shape = h.collider->ComputeWorldShape();
     h.valid = shape.valid;
     if (!shape.valid) {
-        h.lo = Vector3(kInf, kInf, kInf);
-        h.hi = Vector3(-kInf, -kInf, -kInf);
+        h.lo = kNowhereLo;
+        h.hi = kNowhereHi;
+        SetBlockBounds(i);
         return;
     }
     Bounds b = shape.AxisAlignedBounds();
@@ -152,12 +188,25 @@ void PhysicsWorld::Rebuild(std::size_t i) {
     Vector3 pad = b.extents * 1e-5f + Vector3(1e-6f, 1e-6f, 1e-6f);
     h.lo = b.Min() - pad;
     h.hi = b.Max() + pad;
+    SetBlockBounds(i);
+}
+
+void PhysicsWorld::SetBlockBounds(std::size_t i) {
+    Block& b = blocks_[i / 4];
+    std::size_t lane = i % 4;
+    Vector3 lo = kNowhereLo, hi = kNowhereHi;  // lanes past the last collider
+    if (i < hot_.size()) lo = hot_[i].lo, hi = hot_[i].hi;
+    for (int a = 0; a < 3; ++a) {
+        b.lo[a][lane] = lo[a];
+        b.hi[a][lane] = hi[a];
+    }
 }
 
 inline bool PhysicsWorld::Refresh(std::size_t i) {
     Hot& h = hot_[i];
     if (!h.object && !Attach(i)) return false;
-    if (!h.cached || !watch_.Unchanged(h.transform, placements_[i])) Rebuild(i);
+    const Matrix4x4& m = h.transform->LocalToWorldMatrix();
+    if (!h.cached || !SameMatrix(m, matrices_[i])) Rebuild(i, m);
     return true;
 }
 
@@ -186,7 +235,6 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::Contacts() {
-    watch_.BeginPass();
     std::vector<Candidate> cands;
     bool anyTrigger = false;
     for (std::size_t i = 0; i < hot_.size(); ++i) {
@@ -209,7 +257,8 @@ void PhysicsWorld::Contacts() {
         Vector3 d = (hot_[c.entry].lo + hot_[c.entry].hi) * 0.5f - mean;
         spread += d * d;
     }
-    const int axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+    const int axis =
+        spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
     const int ax1 = (axis + 1) % 3, ax2 = (axis + 2) % 3;
     struct Box {
         float lo[3], hi[3];
@@ -220,7 +269,9 @@ void PhysicsWorld::Contacts() {
     boxes.reserve(cands.size());
     for (std::size_t k = 0; k < cands.size(); ++k) {
         const Hot& h = hot_[cands[k].entry];
-        boxes.push_back({{h.lo.x, h.lo.y, h.lo.z}, {h.hi.x, h.hi.y, h.hi.z}, static_cast<std::uint32_t>(k),
+        boxes.push_back({{h.lo.x, h.lo.y, h.lo.z},
+                         {h.hi.x, h.hi.y, h.hi.z},
+                         static_cast<std::uint32_t>(k),
                          cands[k].trigger});
     }
     std::sort(boxes.begin(), boxes.end(), [axis](const Box& x, const Box& y) {
@@ -242,7 +293,8 @@ void PhysicsWorld::Contacts() {
             const Candidate &cj = cands[bj.cand], &ck = cands[bk.cand];
             if (cj.object == ck.object) continue;
             if (!WorldShape::Overlap(shapes_[cj.entry], shapes_[ck.entry])) continue;
-            std::size_t lo = std::min<std::size_t>(bj.cand, bk.cand), hi = std::max<std::size_t>(bj.cand, bk.cand);
+            std::size_t lo = std::min<std::size_t>(bj.cand, bk.cand),
+                        hi = std::max<std::size_t>(bj.cand, bk.cand);
             found.push_back({lo, hi, {std::min(cj.id, ck.id), std::max(cj.id, ck.id)}});
         }
     }
@@ -257,8 +309,9 @@ void PhysicsWorld::Contacts() {
     }
     std::sort(now.begin(), now.end());
     touching_.swap(now);
-    std::sort(began.begin(), began.end(),
-              [](const Found& x, const Found& y) { return x.a < y.a || (x.a == y.a && x.b < y.b); });
+    std::sort(began.begin(), began.end(), [](const Found& x, const Found& y) {
+        return x.a < y.a || (x.a == y.a && x.b < y.b);
+    });
     for (const Found& f : began) Report(cands[f.a], cands[f.b]);
 }
 
@@ -281,7 +334,8 @@ void PhysicsWorld::Report(const Candidate& a, const Candidate& b) {
     auto tell = [&](Collider* listener, ObjectId listenerId, Collider* other, ObjectId otherId) {
         if (!StillIn(listener, listenerId) || !StillIn(other, otherId)) return;
         std::vector<Ref<Behaviour>> targets;
-        for (Behaviour* beh : listener->GetSceneObject()->GetComponents<Behaviour>()) targets.emplace_back(beh);
+        for (Behaviour* beh : listener->GetSceneObject()->GetComponents<Behaviour>())
+            targets.emplace_back(beh);
         for (const Ref<Behaviour>& r : targets) {
             Behaviour* beh = r.Get();
             if (!beh || !Object::Alive(otherId)) continue;
@@ -303,50 +357,64 @@ void PhysicsWorld::Report(const Candidate& a, const Candidate& b) {
 bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance, int layerMask,
                            RaycastHit* nearest, std::vector<RaycastHit>* all) {
     Compact();
-    watch_.BeginPass();
-    auto safeInv = [](float v) { return 1 / (v != 0 ? v : 1e-30f); };
-    const Vector3 inv(safeInv(d.x), safeInv(d.y), safeInv(d.z));
+    RayLanes lanes;
+    for (int a = 0; a < 3; ++a) {
+        lanes.o[a] = Splat(o[a]);
+        lanes.inv[a] = Splat(1 / (d[a] != 0 ? d[a] : 1e-30f));
+    }
     float limit = maxDistance;
     bool any = false;
-    for (std::size_t i = 0; i < hot_.size(); ++i) {
-        // Bounds first: the object's active flag and layer are read only for the few it passes.
-        const Hot& e = hot_[i];
-        if (!e.enabled || !e.collider || !Refresh(i) || !e.valid) continue;
-        if (!RayHitsBounds(o, inv, e.lo, e.hi, limit)) continue;
-        if (!e.object->ActiveInHierarchy() || !InMask(e.object, layerMask)) continue;
-        float t;
-        Vector3 n;
-        if (!shapes_[i].Raycast(o, d, limit, t, n)) continue;
-        if (nearest && any && !(t < limit)) continue;  // ties keep the earlier collider
-        RaycastHit h;
-        h.point = o + d * t;
-        h.normal = n;
-        h.distance = t;
-        h.collider = hot_[i].collider;
-        h.transform = h.collider->GetTransform();
-        any = true;
-        if (all) {
-            all->push_back(h);
-        } else if (nearest) {
-            *nearest = h;
-            limit = t;
+    // First bring every cached shape up to date, then scan the bounds four at a time; the
+    // object's active flag and layer are read only for the few colliders a ray's bounds test
+    // passes. No query adds or removes colliders, so the counts hold throughout.
+    const std::size_t count = hot_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (hot_[i].enabled && hot_[i].collider) Refresh(i);
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        I4 pass = RayHitsBlock(lanes, blocks_[block].lo, blocks_[block].hi, limit);
+        if (!(pass[0] | pass[1] | pass[2] | pass[3])) continue;
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            std::size_t i = block * 4 + lane;
+            if (!pass[lane] || i >= count) continue;
+            const Hot& e = hot_[i];
+            if (!e.enabled || !e.collider || !e.valid || !e.object) continue;
+            if (!e.object->ActiveInHierarchy() || !InMask(e.object, layerMask)) continue;
+            float t;
+            Vector3 n;
+            if (!shapes_[i].Raycast(o, d, limit, t, n)) continue;
+            if (nearest && any && !(t < limit)) continue;  // ties keep the earlier collider
+            RaycastHit h;
+            h.point = o + d * t;
+            h.normal = n;
+            h.distance = t;
+            h.collider = e.collider;
+            h.transform = e.collider->GetTransform();
+            any = true;
+            if (all) {
+                all->push_back(h);
+            } else if (nearest) {
+                *nearest = h;
+                limit = t;
+            }
         }
     }
     return any;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,
+                                                   int layerMask) {
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     Compact();
-    watch_.BeginPass();
     WorldShape probe = WorldShape::Sphere(center, radius);
     if (!probe.valid) return out;
-    Vector3 lo = center - Vector3(radius, radius, radius), hi = center + Vector3(radius, radius, radius);
+    Vector3 lo = center - Vector3(radius, radius, radius),
+            hi = center + Vector3(radius, radius, radius);
     for (std::size_t i = 0; i < hot_.size(); ++i) {
         if (!Live(i, layerMask)) continue;
         const Hot& e = hot_[i];
-        if (e.lo.x > hi.x || e.hi.x < lo.x || e.lo.y > hi.y || e.hi.y < lo.y || e.lo.z > hi.z || e.hi.z < lo.z)
+        if (e.lo.x > hi.x || e.hi.x < lo.x || e.lo.y > hi.y || e.hi.y < lo.y || e.lo.z > hi.z ||
+            e.hi.z < lo.z)
             continue;
         if (WorldShape::Overlap(probe, shapes_[i])) out.push_back(e.collider);
     }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/TransformWatch.h"
 #include "platform/physics/WorldShape.h"
 
 class Collider;
@@ -39,28 +40,34 @@ public:
 
     /// Ray query with a unit direction. Fills `nearest` with the closest hit, or `all` with
     /// every hit (unsorted), whichever is given. Returns whether anything was hit.
-    bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, int layerMask,
-                 RaycastHit* nearest, std::vector<RaycastHit>* all);
+    bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance,
+                 int layerMask, RaycastHit* nearest, std::vector<RaycastHit>* all);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
 
-    /// Colliders currently registered (tests, diagnostics).
-    std::size_t ColliderCount() const { return colliderCount_; }
-
 private:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
     PhysicsWorld();
 
-    // Per collider, in three parallel arrays so a ray's scan touches little memory: the hot
-    // record (identity, world bounds, flags), the placement the cached shape was built from (an
-    // unmoved collider costs one comparison, see TransformWatch), and the exact world shape,
-    // read only for colliders whose bounds the ray crosses.
+    // Per collider, in parallel arrays so a ray's scan touches little memory: the hot record
+    // (identity, flags, world bounds), the transform matrix the cached shape was built from (an
+    // unmoved collider costs one comparison), the exact world shape (read only for colliders
+    // whose bounds the ray crosses) and the bounds again, four colliders to a block, laid out
+    // for testing four at once.
     struct Hot {
         Collider* collider = nullptr;
         const SceneObject* object = nullptr;  // filled once the collider is attached
         const Transform* transform = nullptr;
-        Vector3 lo, hi;  // world-axis-aligned bounds, slightly padded
+        // World-axis-aligned bounds, slightly padded; empty (lo above hi) until built.
+        Vector3 lo{kInfinity, kInfinity, kInfinity};
+        Vector3 hi{-kInfinity, -kInfinity, -kInfinity};
         bool enabled = true;  // the collider's flag, mirrored
         bool cached = false;
         bool valid = false;  // the cached shape is finite
+    };
+    struct Block {
+        float lo[3][4];  // [axis][lane]
+        float hi[3][4];
     };
     struct Candidate {
         std::size_t entry;
@@ -78,7 +85,8 @@ private:
     /// The check is inline; the rebuild and the first look-up of the owner are not.
     bool Refresh(std::size_t index);
     bool Attach(std::size_t index);
-    void Rebuild(std::size_t index);
+    void Rebuild(std::size_t index, const Matrix4x4& m);
+    void SetBlockBounds(std::size_t index);
     void Compact();
     void Integrate(float dt);
     void Contacts();
@@ -86,12 +94,11 @@ private:
 
     // Parallel, in collider creation order; a null collider marks an unregistered slot.
     std::vector<Hot> hot_;
-    std::vector<TransformWatch::Snapshot> placements_;
+    std::vector<Matrix4x4> matrices_;
     std::vector<WorldShape> shapes_;
+    std::vector<Block> blocks_;  // ceil(colliders / 4); unused lanes are empty
     std::vector<Rigidbody*> bodies_;
     std::vector<PairKey> touching_;  // sorted; pairs overlapping at the last step
-    TransformWatch watch_;
-    std::size_t colliderCount_ = 0;
     bool entriesHoles_ = false;
     bool bodiesHoles_ = false;
     Vector3 gravity_{0, -9.81f, 0};

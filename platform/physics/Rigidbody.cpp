@@ -31,7 +31,8 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
     Transform* t = GetTransform();
     if (!t) return;
     // Untouched transforms stay clean, so resting bodies do not invalidate cached shapes.
-    if (velocity_.x != 0 || velocity_.y != 0 || velocity_.z != 0) t->Position(t->Position() + velocity_ * dt);
+    if (velocity_.x != 0 || velocity_.y != 0 || velocity_.z != 0)
+        t->Position(t->Position() + velocity_ * dt);
     float rate = angularVelocity_.Magnitude();
     if (rate > 0) {
         Quaternion turn = Quaternion::AngleAxis(rate * dt * MathUtil::Rad2Deg, angularVelocity_);

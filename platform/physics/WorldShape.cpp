@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // The box's frame: offsets of p from the centre along each axis.
 Vector3 ToLocal(const WorldShape& b, const Vector3& p) {
@@ -37,14 +39,16 @@ bool BoxBox(const WorldShape& a, const WorldShape& b) {
             ar[i][j] = std::fabs(r[i][j]) + bias;
         }
     Vector3 d = b.center - a.center;
-    float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]),
+                  Vector3::Dot(d, a.axis[2])};
     const float ea[3] = {a.half.x, a.half.y, a.half.z};
     const float eb[3] = {b.half.x, b.half.y, b.half.z};
     // Written as "not within" so that NaN reads as separated.
     auto apart = [](float dist, float reach) { return !(std::fabs(dist) <= reach); };
 
     for (int i = 0; i < 3; ++i)
-        if (apart(t[i], ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2])) return false;
+        if (apart(t[i], ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]))
+            return false;
     for (int j = 0; j < 3; ++j)
         if (apart(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j],
                   ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j]))
@@ -54,7 +58,8 @@ bool BoxBox(const WorldShape& a, const WorldShape& b) {
         for (int j = 0; j < 3; ++j) {
             int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
             float dist = t[i2] * r[i1][j] - t[i1] * r[i2][j];
-            float reach = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j] + eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
+            float reach =
+                ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j] + eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
             if (apart(dist, reach)) return false;
         }
     }
@@ -69,7 +74,8 @@ WorldShape WorldShape::Box(const Vector3& center, const Vector3 axes[3], const V
     s.center = center;
     for (int i = 0; i < 3; ++i) s.axis[i] = axes[i];
     s.half = half;
-    s.valid = Finite(center) && Finite(half) && Finite(axes[0]) && Finite(axes[1]) && Finite(axes[2]);
+    s.valid =
+        Finite(center) && Finite(half) && Finite(axes[0]) && Finite(axes[1]) && Finite(axes[2]);
     return s;
 }
 
@@ -86,7 +92,8 @@ Bounds WorldShape::AxisAlignedBounds() const {
     if (kind == Kind::Sphere) return Bounds(center, Vector3(2 * radius, 2 * radius, 2 * radius));
     Vector3 ext;
     for (int j = 0; j < 3; ++j)
-        ext[j] = std::fabs(axis[0][j]) * half.x + std::fabs(axis[1][j]) * half.y + std::fabs(axis[2][j]) * half.z;
+        ext[j] = std::fabs(axis[0][j]) * half.x + std::fabs(axis[1][j]) * half.y +
+                 std::fabs(axis[2][j]) * half.z;
     return Bounds(center, ext * 2.0f);
 }
 
@@ -151,7 +158,8 @@ bool WorldShape::Raycast(const Vector3& o, const Vector3& d, float maxDistance, 
         }
         if (far < tExit) tExit = far;
     }
-    if (enterAxis < 0 || !(tEnter <= tExit) || !(tEnter >= 0) || !(tEnter <= maxDistance)) return false;
+    if (enterAxis < 0 || !(tEnter <= tExit) || !(tEnter >= 0) || !(tEnter <= maxDistance))
+        return false;
     distance = tEnter;
     normal = axis[enterAxis] * enterSign;
     return true;

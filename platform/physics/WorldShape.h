@@ -12,7 +12,7 @@ struct WorldShape {
     Kind kind = Kind::Sphere;
     Vector3 center;
     Vector3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    Vector3 half;  // boxes
+    Vector3 half;      // boxes
     float radius = 0;  // spheres
     /// False when the placement holds NaN or infinity: such a shape is never hit or overlapped.
     bool valid = true;
@@ -29,8 +29,8 @@ struct WorldShape {
 
     /// Where a ray (unit direction) first enters the shape, within [0, maxDistance]. A ray whose
     /// origin is strictly inside never hits; an origin on the surface heading in hits at 0.
-    bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance, float& distance,
-                 Vector3& normal) const;
+    bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance,
+                 float& distance, Vector3& normal) const;
 
     /// Whether two shapes share at least one point (touching counts).
     static bool Overlap(const WorldShape& a, const WorldShape& b);

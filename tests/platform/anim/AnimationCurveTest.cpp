@@ -21,12 +21,14 @@ struct Sample {
 
 TEST(CurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
     // Keys (0, 0) leaving with slope 2 and (2, 1) arriving with slope -1. With s = t / 2 and the
-    // Hermite basis h00 = 2s^3 - 3s^2 + 1, h10 = s^3 - 2s^2 + s, h01 = -2s^3 + 3s^2, h11 = s^3 - s^2:
+    // Hermite basis h00 = 2s^3 - 3s^2 + 1, h10 = s^3 - 2s^2 + s, h01 = -2s^3 + 3s^2, h11 = s^3 -
+    // s^2:
     //   t = 1:   s = 0.5:  0.125 * 2 * 2 + 0.5 * 1 + (-0.125) * 2 * (-1)          = 1.25
     //   t = 0.5: s = 0.25: 0.140625 * 2 * 2 + 0.15625 * 1 + (-0.046875) * 2 * (-1) = 0.8125
     const AnimationCurve bent{Keyframe(0, 0, 0, 2), Keyframe(2, 1, -1, 0)};
     const AnimationCurve hill{Keyframe(0, 0), Keyframe(1, 1), Keyframe(2, 0)};
     const AnimationCurve jump{Keyframe(0, 0), Keyframe(1, 0), Keyframe(1, 5), Keyframe(2, 5)};
+    // clang-format off
     const Sample samples[] = {
         {"bent middle", bent, 1, 1.25f},
         {"bent quarter", bent, 0.5f, 0.8125f},
@@ -50,6 +52,7 @@ TEST(CurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
         {"no keys is zero", AnimationCurve{}, 3, 0},
         {"degenerate ease is one key", AnimationCurve::EaseInOut(1, 3, 1, 8), 0, 8},
     };
+    // clang-format on
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.name);
         EXPECT_NEAR(s.curve.Evaluate(s.t), s.expected, 1e-5f);

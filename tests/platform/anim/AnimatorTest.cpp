@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "../EngineFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ protected:
         EngineTest::SetUp();
         anim = SceneObject::Create("figure")->AddComponent<Animator>();
         auto record = [this](const std::string& name) {
-            return [this, name](Animator& a, float t, float) { calls.push_back({name, t, a.StateWeight()}); };
+            return [this, name](Animator& a, float t, float) {
+                calls.push_back({name, t, a.StateWeight()});
+            };
         };
         anim->AddState("idle", 1, true, record("idle"));
         anim->AddState("walk", 0.5f, true, record("walk"));
@@ -98,13 +100,15 @@ TEST_F(AnimatorTest, UnknownStatesWarnAndChangeNothing) {
     EXPECT_NEAR(anim->NormalizedTime(), 0.25f, 1e-6f);
     int warnings = 0;
     for (const auto& e : log)
-        if (e.type == LogType::Warning && e.message.find("\"run\"") != std::string::npos) ++warnings;
+        if (e.type == LogType::Warning && e.message.find("\"run\"") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(log.back().type, LogType::Warning);
     EXPECT_EQ(Errors(), 0);
     EXPECT_THROW(anim->AddState("bad", 0, true), ContentError);
     EXPECT_THROW(anim->AddState("", 1, true), ContentError);
-    EXPECT_THROW(anim->AddTransition("idle", "nowhere", [](Animator&) { return true; }), ContentError);
+    EXPECT_THROW(anim->AddTransition("idle", "nowhere", [](Animator&) { return true; }),
+                 ContentError);
 }
 
 TEST_F(AnimatorTest, ParametersAndTransitions) {
@@ -117,7 +121,8 @@ TEST_F(AnimatorTest, ParametersAndTransitions) {
 
     anim->AddTransition("idle", "walk", [](Animator& a) { return a.GetInteger("Mode") == 1; });
     anim->AddTransition("walk", "idle", [](Animator& a) { return a.GetInteger("Mode") == 0; });
-    anim->AddTransition("", "shake", [](Animator& a) { return a.ConsumeTrigger("refuse"); }, 0.01f);
+    anim->AddTransition(
+        "", "shake", [](Animator& a) { return a.ConsumeTrigger("refuse"); }, 0.01f);
     Frames(5);
     EXPECT_EQ(anim->CurrentState(), "idle");
     anim->SetInteger("Mode", 1);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../EngineFixture.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -20,17 +20,20 @@ struct EaseCase {
 };
 
 TEST(TweenEaseTest, SamplePoints) {
+    // clang-format off
     const EaseCase cases[] = {
         {Ease::OutQuad, 0.5f, 0.75f},     {Ease::OutQuad, 0.25f, 0.4375f}, {Ease::Linear, 0.3f, 0.3f},
         {Ease::InQuad, 0.5f, 0.25f},      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
         {Ease::OutCubic, 0.5f, 0.875f},   {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutQuad, -1, 0},
         {Ease::OutQuad, 2, 1},
     };
+    // clang-format on
     for (const EaseCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
         EXPECT_NEAR(EaseValue(c.ease, c.u), c.expected, 1e-6f) << "u = " << c.u;
     }
-    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic, Ease::OutBack}) {
+    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic,
+                   Ease::OutBack}) {
         EXPECT_EQ(EaseValue(e, 0), 0);
         EXPECT_NEAR(EaseValue(e, 1), 1, 1e-6f);
     }
@@ -90,7 +93,9 @@ TEST_F(TweenTest, ATweenStartedOnCompletionStartsWhereTheFirstLanded) {
     std::vector<std::string> order;
     Tween::Move(t, {4, 0, 0}, 0.2f).SetEase(Ease::Linear).OnComplete([&] {
         order.push_back("first");
-        Tween::Move(t, {4, 8, 0}, 0.2f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("second"); });
+        Tween::Move(t, {4, 8, 0}, 0.2f).SetEase(Ease::Linear).OnComplete([&] {
+            order.push_back("second");
+        });
     });
     Frames(12);
     EXPECT_EQ(order, std::vector<std::string>{"first"});

@@ -4,19 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "../EngineFixture.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-#include "../EngineFixture.h"
 
 namespace {
 
 class PhysicsRaycastTest : public EngineTest {
 protected:
-    BoxCollider* Box(const std::string& name, Vector3 pos, Vector3 size = {1, 1, 1}, Transform* parent = nullptr) {
+    BoxCollider* Box(const std::string& name, Vector3 pos, Vector3 size = {1, 1, 1},
+                     Transform* parent = nullptr) {
         SceneObject* o = SceneObject::Create(name, parent);
         o->GetTransform()->Position(pos);
         auto* b = o->AddComponent<BoxCollider>();
@@ -31,7 +32,8 @@ protected:
         return s;
     }
     // Name of what an upward ray from the origin hits first, or "" for nothing.
-    std::string Up(Vector3 from = {0, 0, 0}, float maxDistance = Physics::Infinity, int mask = Physics::AllLayers) {
+    std::string Up(Vector3 from = {0, 0, 0}, float maxDistance = Physics::Infinity,
+                   int mask = Physics::AllLayers) {
         RaycastHit hit;
         if (!Physics::Raycast(from, {0, 1, 0}, hit, maxDistance, mask)) return "";
         return hit.collider->GetSceneObject()->Name();
@@ -63,6 +65,7 @@ TEST_F(PhysicsRaycastTest, FiltersAndLimits) {
         int mask;
         bool hit;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain", [](BoxCollider*) {}, {0, 0, 0}, Physics::Infinity, Physics::AllLayers, true},
         {"trigger still hit", [](BoxCollider* b) { b->IsTrigger(true); }, {0, 0, 0}, Physics::Infinity,
@@ -88,6 +91,7 @@ TEST_F(PhysicsRaycastTest, FiltersAndLimits) {
         {"negative max distance", [](BoxCollider*) {}, {0, 0, 0}, -1, Physics::AllLayers, false},
         {"NaN max distance", [](BoxCollider*) {}, {0, 0, 0}, NAN, Physics::AllLayers, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::ResetForTests();
@@ -171,9 +175,11 @@ TEST_F(PhysicsRaycastTest, RaycastAllSortsByDistanceAndOverlapSphereTouches) {
     EXPECT_EQ(hits[1].transform->GetSceneObject()->Name(), "b");
     EXPECT_EQ(hits[2].transform->GetSceneObject()->Name(), "c");
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 1, 0}, 5.4f).size(), 1u);
-    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 1, 0}, 5.5f).size(), 2u) << "the limit is inclusive";
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 1, 0}, 5.5f).size(), 2u)
+        << "the limit is inclusive";
 
-    auto found = Physics::OverlapSphere({0, 4.5f, 0}, 1);  // touches the box at 5.5 and the ball's top at 4
+    auto found =
+        Physics::OverlapSphere({0, 4.5f, 0}, 1);  // touches the box at 5.5 and the ball's top at 4
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->GetSceneObject()->Name(), "a");
     EXPECT_EQ(found[1]->GetSceneObject()->Name(), "b");

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "../EngineFixture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
         bool kinematic;
         Vector3 freeAxes;  // 1 where the body may move
     };
+    // clang-format off
     const Case cases[] = {
         {"free fall with velocity", RC::None, true, false, {1, 1, 1}},
         {"no gravity keeps velocity", RC::None, false, false, {1, 1, 1}},
@@ -46,6 +47,7 @@ TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
         {"rotation freezes leave position alone", RC::FreezeRotation, true, false, {1, 1, 1}},
         {"everything frozen", RC::FreezeAll, true, false, {0, 0, 0}},
     };
+    // clang-format on
     const Vector3 v0(1, 2, -3);
     const Vector3 g(0.5f, -9.81f, 0.25f);  // a sideways pull too, so every axis is exercised
     for (const Case& c : cases) {

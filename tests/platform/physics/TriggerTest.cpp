@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../EngineFixture.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST_F(PhysicsTriggerTest, TouchingCellsOfABoardHearEachOtherOnce) {
     Make("d", {1, 0, 1}, true);
     Make("far", {3, 0, 0}, true);
     Step();
-    EXPECT_EQ(Heard(), (Log{"a<-b", "b<-a", "a<-c", "c<-a", "a<-d", "d<-a", "b<-c", "c<-b", "b<-d", "d<-b",
-                            "c<-d", "d<-c"}))
+    EXPECT_EQ(Heard(), (Log{"a<-b", "b<-a", "a<-c", "c<-a", "a<-d", "d<-a", "b<-c", "c<-b", "b<-d",
+                            "d<-b", "c<-d", "d<-c"}))
         << "pairs in creation order";
     Step();
     EXPECT_EQ(Heard(), Log{});
@@ -91,6 +91,7 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledCollidersOfActiveObjectsTakePart) {
         std::string name;
         void (*change)(Collider* zone, Collider* ball);
     };
+    // clang-format off
     const Case cases[] = {
         {"trigger disabled", [](Collider* z, Collider*) { z->Enabled(false); }},
         {"other disabled", [](Collider*, Collider* b) { b->Enabled(false); }},
@@ -98,6 +99,7 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledCollidersOfActiveObjectsTakePart) {
         {"other's object inactive", [](Collider*, Collider* b) { b->GetSceneObject()->SetActive(false); }},
         {"neither is a trigger", [](Collider* z, Collider*) { z->IsTrigger(false); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::ResetForTests();

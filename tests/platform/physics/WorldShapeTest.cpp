@@ -32,6 +32,7 @@ struct RayCase {
 TEST(PhysicsShapeTest, RaysEnterWhereExpected) {
     const Quaternion yaw45 = Quaternion::Euler(0, 45, 0);
     const float r2 = std::sqrt(2.0f);
+    // clang-format off
     const RayCase cases[] = {
         {"box face ahead", Box({0, 0, 5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, kInf, true, 4, {0, 0, -1}},
         {"box behind the origin", Box({0, 0, -5}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, kInf, false, 0, {}},
@@ -56,6 +57,7 @@ TEST(PhysicsShapeTest, RaysEnterWhereExpected) {
         {"sphere grazed off axis", Ball({0, 0, 5}, 1), {0, 0.6f, 0}, {0, 0, 1}, kInf, true, 4.2f, {0, 0.6f, -0.8f}},
         {"NaN box never hit", Box({0, 0, NAN}, {1, 1, 1}), {0, 0, 0}, {0, 0, 1}, kInf, false, 0, {}},
     };
+    // clang-format on
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.name);
         float t = -1;
@@ -78,9 +80,11 @@ struct OverlapCase {
 TEST(PhysicsShapeTest, OverlapsIncludeTouchingAndRespectOrientation) {
     const Quaternion yaw45 = Quaternion::Euler(0, 45, 0);
     // Yaw 60, pitch 10, roll 35, composed by hand (yaw applied last).
-    const Quaternion tilt = Quaternion::AngleAxis(60, {0, 1, 0}) * Quaternion::AngleAxis(10, {1, 0, 0}) *
+    const Quaternion tilt = Quaternion::AngleAxis(60, {0, 1, 0}) *
+                            Quaternion::AngleAxis(10, {1, 0, 0}) *
                             Quaternion::AngleAxis(35, {0, 0, 1});
     const float r2 = std::sqrt(2.0f);
+    // clang-format off
     const OverlapCase cases[] = {
         {"spheres apart", Ball({0, 0, 0}, 1), Ball({2.1f, 0, 0}, 1), false},
         {"spheres touching", Ball({0, 0, 0}, 1), Ball({2, 0, 0}, 1), true},
@@ -106,6 +110,7 @@ TEST(PhysicsShapeTest, OverlapsIncludeTouchingAndRespectOrientation) {
         {"sphere beside turned box", Ball({1 + r2 + 0.2f, 0, 0}, 1), Box({0, 0, 0}, {1, 1, 1}, yaw45), false},
         {"NaN shape overlaps nothing", Box({0, NAN, 0}, {1, 1, 1}), Box({0, 0, 0}, {1, 1, 1}), false},
     };
+    // clang-format on
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WorldShape::Overlap(c.a, c.b), c.overlap);
