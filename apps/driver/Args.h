@@ -15,6 +15,7 @@ struct DriverArgs {
     std::optional<long> frames;
     std::string dumpStatePath;
     bool help = false;
+    bool summary = false;     // print a one-line account of the run at the end (not a flag)
 };
 
 struct ArgsParse {

@@ -180,6 +180,12 @@ int RunHeadless(const DriverArgs& args) {
     }
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk) status = kExitScriptFailed;
+    if (args.summary) {
+        nlohmann::ordered_json d = GameProbe::Dump(s.frames);
+        std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n", s.frames,
+                    d["saved"]["Level"].get<int>(), d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
+                    d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
+    }
     Engine::Shutdown();
     Log::Unsubscribe(s.logSub);
     if (status == kExitOk && s.contentError) status = kExitContentError;

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
                     "see README for the driver's options\n");
         args.headless = true;
         if (args.scriptPath.empty()) args.autoplay = true;
-        if (!args.frames) args.frames = 60 * 60;
-        if (args.dumpStatePath.empty()) args.dumpStatePath = "/dev/stdout";
+        if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
+        args.summary = true;
     }
     return RunHeadless(args);
 }
