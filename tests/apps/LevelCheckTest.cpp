@@ -1,0 +1,67 @@
+// levelcheck's verdicts: every rule it applies rejects the one broken level made for it.
+#include <gtest/gtest.h>
+
+#include "apps/driver/LevelCheck.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+const std::string kBroken = std::string(TAPSERVE_SOURCE_DIR) + "/tests/apps/broken_levels/";
+
+TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
+    struct Case {
+        const char* file;
+        const char* reason;  // a part of the reason that names the rule
+    };
+    const Case cases[] = {
+        {"not_json.json", "not valid JSON"},
+        {"missing_field.json", "BallPositions"},
+        {"wrong_type.json", "numberOfRows"},
+        {"too_many_rows.json", "numberOfRows 9 is more than the 8 board rows"},
+        {"too_wide.json", "numberOnEachRow 8 is more than the 7 cells"},
+        {"short_row.json", "StickManPositions[1] has 2 cells"},
+        {"too_many_lines.json", "numberOfBallPlacements 5 is more than the 4 buyer lines"},
+        {"long_line.json", "BallPositions[0] has 41 buyers"},
+        {"too_many_lifts.json", "4 lift cells but the scene has 3 lifts"},
+        {"missing_lift_contents.json", "StickMansInsideLift has 0 entries"},
+        {"overfull_lift.json", "StickMansInsideLift[0] holds more than the 12 units"},
+        {"bad_food_type.json", "food type 10, beyond the 10 colours"},
+        {"empty_line.json", "buyer line 1 has no buyers"},
+        {"too_many_buyers.json", "4 buyers of type 0 but only 1 units"},
+        {"lift_without_front.json", "lift 0 has no cell in front of it"},
+        {"no_winning_order.json", "no tap sequence wins"},
+    };
+    Log::SetEcho(false);
+    std::vector<std::string> files;
+    for (const Case& c : cases) files.push_back(kBroken + c.file);
+    ASSERT_EQ(LevelFilesIn(kBroken).size(), files.size()) << "every broken level has its case here";
+    LevelCheckOptions options;
+    std::vector<LevelCheckResult> results = CheckLevels(files, options);
+    ASSERT_EQ(results.size(), files.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_FALSE(results[i].ok) << cases[i].file;
+        EXPECT_NE(results[i].reason.find(cases[i].reason), std::string::npos)
+            << cases[i].file << ": " << results[i].reason;
+    }
+    std::string text = FormatText(results, false);
+    EXPECT_EQ(text.rfind("FAIL " + files[0] + ": ", 0), 0u) << text;
+    Log::SetEcho(true);
+}
+
+TEST(LevelCheck, AGoodLevelReportsItsTapsAndRandomShare) {
+    LevelCheckOptions options;
+    options.stats = true;
+    std::vector<LevelCheckResult> r =
+        CheckLevels({std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/level_01.json"}, options);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_TRUE(r[0].ok) << r[0].reason;
+    EXPECT_GT(r[0].taps.size(), 0u);
+    EXPECT_GE(r[0].randomWinShare, 0.0);
+    EXPECT_LE(r[0].randomWinShare, 1.0);
+    std::string text = FormatText(r, true);
+    EXPECT_NE(text.find("OK "), std::string::npos);
+    EXPECT_NE(text.find(" taps=" + std::to_string(r[0].taps.size()) + " random-win="), std::string::npos) << text;
+    EXPECT_NE(FormatJson(r, true).find("\"randomWinShare\""), std::string::npos);
+}
+
+}  // namespace
