@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build play test asan bench clean
+.PHONY: all deps configure build play test asan bench fuzz clean
 
 all: build
 
@@ -35,5 +35,17 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
 
+# Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTAPSERVE_FUZZ=ON -DTAPSERVE_TESTS=OFF -DTAPSERVE_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/levels $(FUZZ_BUILD)/corpus/scripts
+	cp assets/LevelData/*.json tests/apps/broken_levels/*.json $(FUZZ_BUILD)/corpus/levels/
+	$(FUZZ_BUILD)/bin/LevelFileFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/levels
+	$(FUZZ_BUILD)/bin/ScriptFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/scripts
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -80,10 +80,11 @@ Food* UnitOn(GridMap* cell) {
 
 nlohmann::ordered_json SavedValues() {
     nlohmann::ordered_json saved = nlohmann::ordered_json::object();
-    for (const auto& [key, name] : EnumInfo<Data>::entries) {
-        std::optional<DataValue> v = ExtensionData::GetValue(key);
+    for (const auto& entry : EnumInfo<Data>::entries) {
+        const std::string name(entry.second);  // a named copy: lambdas below capture it
+        std::optional<DataValue> v = ExtensionData::GetValue(entry.first);
         if (!v) {
-            saved[std::string(name)] = nullptr;
+            saved[name] = nullptr;
             continue;
         }
         std::visit(
@@ -91,9 +92,9 @@ nlohmann::ordered_json SavedValues() {
                 using T = std::decay_t<decltype(x)>;
                 if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
                               std::is_same_v<T, std::string>)
-                    saved[std::string(name)] = x;
+                    saved[name] = x;
                 else
-                    saved[std::string(name)] = Prefs::GetString(std::string(name), "");
+                    saved[name] = Prefs::GetString(name, "");
             },
             *v);
     }

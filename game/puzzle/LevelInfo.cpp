@@ -71,8 +71,9 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // nlohmann's message carries the byte position; keep it, it is what an editor needs.
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers too large to hold both land here. nlohmann's message
+        // carries the byte position; keep it, it is what an editor needs.
         throw ContentError(source + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object()) throw ContentError(source + ": expected a JSON object, found " + KindName(root));

@@ -15,6 +15,7 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
     };
     const Case cases[] = {
         {"not_json.json", "not valid JSON"},
+        {"number_too_large.json", "not valid JSON"},
         {"missing_field.json", "BallPositions"},
         {"wrong_type.json", "numberOfRows"},
         {"too_many_rows.json", "numberOfRows 9 is more than the 8 board rows"},
