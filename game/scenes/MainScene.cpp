@@ -248,10 +248,13 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
 void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
     SceneObject* parent = SceneObject::Create("Buyers");
     ls->buyersParent = parent->GetTransform();
-    SceneObject* backdrop = Child("Languu", parent->GetTransform(), Vector3(0, -0.02f, kHeadZ + 4.5f),
-                                  Vector3(kLines * kLineSpacing + 0.4f, 0.02f, 10));
-    Part(backdrop, looks.base);
-    ls->Languu = backdrop->GetTransform();
+    // The layout narrows the line area by setting its holder's x scale to 0.75 (three lines) or
+    // 0.98 (four), so at unit scale the holder spans the widest (four-line) area; the drawn
+    // backdrop is its child.
+    SceneObject* area = Child("Languu", parent->GetTransform(), Vector3(0, -0.02f, kHeadZ + 4.5f));
+    Part(Child("Backdrop", area->GetTransform(), Vector3::Zero(), Vector3(kLines * kLineSpacing + 0.4f, 0.02f, 10)),
+         looks.base);
+    ls->Languu = area->GetTransform();
     for (int i = 0; i < kLines; ++i) {
         SceneObject* belt = Child(("Belt " + std::to_string(i)).c_str(), parent->GetTransform(),
                                   Vector3(0, 0, kHeadZ + 4.5f), Vector3(0.3f, 0.02f, 10));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../GameFixture.h"
+#include "../scenes/MainFixture.h"
 #include "framework/extensions/NumText.h"
 #include "game/main/ExtensionData.h"
 #include "platform/core/SceneManager.h"
@@ -222,4 +223,76 @@ TEST_F(ScreensTest, PlayWithoutPlayerSwapsMenuForHud) {
     EXPECT_FALSE(cc->menu->ActiveSelf());
     EXPECT_TRUE(cc->hud->ActiveSelf());
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTheLevel) {
+    struct Case {
+        const char* name;
+        bool saved;  // false: a first run with an empty store
+        int level, coin, diamond, skin;
+        float score, best;
+        bool vibration;
+        const char* bestShown;
+    };
+    const Case cases[] = {
+        {"FirstRun", false, 1, 0, 0, 0, 0, 0, true, "BEST 0"},
+        {"Saved", true, 2, 12, 3, 2, 4.5f, 8, false, "BEST 8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        if (c.saved) {
+            ExtensionData::Set(Data::Level, c.level);
+            ExtensionData::Set(Data::Coin, c.coin);
+            ExtensionData::Set(Data::Diamond, c.diamond);
+            ExtensionData::Set(Data::PlayerSkinIdx, c.skin);
+            ExtensionData::Set(Data::Score, c.score);
+            ExtensionData::Set(Data::Best, c.best);
+            ExtensionData::Set(Data::IsVibration, c.vibration);
+        }
+        // Leftovers of an earlier level that scene start must overwrite.
+        GameController::Kills = 5;
+        GameController::Life = 7;
+        GameController::IsVibration = !c.vibration;
+
+        std::vector<GameState> heard;
+        std::string lifeAtStarting = "?";
+        int levelAtStarting = -2;
+        int id = GameController::OnGameStateChange.Add([&](GameState s) {
+            heard.push_back(s);
+            if (s != GameState::Starting) return;
+            lifeAtStarting = A::CC()->hudLife->txt->GetText();
+            levelAtStarting = A::LS()->levelIndex;
+        });
+        SceneManager::LoadScene("Main");
+        Frames(1);
+        GameController::OnGameStateChange.Remove(id);
+
+        // Handlers hear Starting before the HUD is filled and the level laid out, then play
+        // starts in the same first frame.
+        EXPECT_EQ(heard, (std::vector<GameState>{GameState::Starting, GameState::Playing}));
+        EXPECT_EQ(lifeAtStarting, "");
+        EXPECT_EQ(levelAtStarting, -1);
+
+        EXPECT_EQ(GameController::Level, c.level);
+        EXPECT_EQ(GameController::Coin, c.coin);
+        EXPECT_EQ(GameController::Diamond, c.diamond);
+        EXPECT_EQ(GameController::PlayerSkinIdx, c.skin);
+        EXPECT_EQ(GameController::Score, c.score);
+        EXPECT_EQ(GameController::IsVibration, c.vibration);
+        EXPECT_EQ(GameController::Kills, 0);
+        EXPECT_EQ(GameController::Life, 1);
+        EXPECT_EQ(GameController::GameTime, A::GC()->gameTime);
+        EXPECT_EQ(A::LS()->levelIndex, c.level - 1);
+
+        CanvasController* cc = A::CC();
+        EXPECT_EQ(cc->hudScore->txt->GetText(), NumText::Str(c.score));
+        EXPECT_EQ(cc->hudBest->txt->GetText(), c.bestShown);
+        EXPECT_EQ(cc->hudCoin->txt->GetText(), std::to_string(c.coin));
+        EXPECT_EQ(cc->hudDiamond->txt->GetText(), std::to_string(c.diamond));
+        EXPECT_EQ(cc->hudKills->txt->GetText(), "KILLS 0");
+        EXPECT_EQ(cc->hudLife->txt->GetText(), "LIFE 1");
+        EXPECT_EQ(cc->hudLevelBar->lvlTxt->GetText(), "LEVEL " + std::to_string(c.level));
+        EXPECT_EQ(Errors(), 0);
+    }
 }

@@ -83,9 +83,17 @@ TEST_F(MainTest, LineWidthFollowsTheNumberOfLines) {
         Load(1);
         Transform* languu = A::LS()->Languu.Get();
         // Other counts keep the scene's width.
-        float want = scale < 0 ? MainLayout::kLines * MainLayout::kLineSpacing + 0.4f : scale;
+        float want = scale < 0 ? 1.0f : scale;
         EXPECT_FLOAT_EQ(languu->LocalScale().x, want) << lines;
-        EXPECT_FLOAT_EQ(languu->LocalScale().z, 10) << lines;
+        EXPECT_FLOAT_EQ(languu->LocalScale().y, 1) << lines;
+        EXPECT_FLOAT_EQ(languu->LocalScale().z, 1) << lines;
+        // Whatever the count, the drawn area still lies under every used line and its belt.
+        Bounds area = languu->GetChild(0)->GetSceneObject()->GetComponent<Renderer>()->GetBounds();
+        for (int i = 0; i < lines; ++i) {
+            float x = A::LS()->listOfBuyers[static_cast<std::size_t>(i)]->Position().x;
+            EXPECT_LE(area.Min().x, x - 0.15f) << lines << " lines, line " << i;
+            EXPECT_GE(area.Max().x, x + 0.15f) << lines << " lines, line " << i;
+        }
     }
 }
 

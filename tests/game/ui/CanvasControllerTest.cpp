@@ -3,6 +3,7 @@
 
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
+#include "game/ui/Character.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -92,14 +93,26 @@ TEST_F(ScreensTest, CoinCounterShowsTheSavedTotalExceptWhileAWonLevelIsShown) {
     EXPECT_EQ(TextOf(cc->hudCoin.Get()), "counting");
 }
 
-TEST_F(ScreensTest, SavedPlayerNameGoesIntoTheInputAndIsSavedAgainAtPlay) {
+TEST_F(ScreensTest, SavedPlayerNameGoesIntoTheInputAndTheInputsTextIsSavedAtPlay) {
     ExtensionData::Set(Data::PlayerName, std::string("Ann"));
     Build();
+    Ref<Player> player(SceneObject::Create("Me")->AddComponent<Player>());
     Ref<UI::InputField> input(SceneObject::Find("PlayerName")->GetComponent<UI::InputField>());
     Frames(1);
     EXPECT_EQ(input->GetText(), "Ann");
     EXPECT_EQ(GameController::PlayerName, "Ann");
     EXPECT_EQ(Str(Data::PlayerName), "Ann");
+    ASSERT_TRUE(player->data);
+    EXPECT_EQ(player->data->name, "Ann");
+
+    // The Play button takes whatever the input holds, saves it and names the player's row.
+    input->SetText("Zoe");
+    cc->Play();
+    EXPECT_EQ(GameController::PlayerName, "Zoe");
+    EXPECT_EQ(Str(Data::PlayerName), "Zoe");
+    EXPECT_EQ(player->data->name, "Zoe");
+    EXPECT_TRUE(player->data->isPlayer);
+    EXPECT_EQ(player->data->col, gc->playerCol);
 }
 
 TEST_F(ScreensTest, WithoutANameInputTheHeldNameIsSaved) {
@@ -132,4 +145,21 @@ TEST_F(ScreensTest, HudCountersUseTheirFormats) {
     cc->HudTime(59.9f);
     EXPECT_EQ(cc->hudTime->txt->GetText(), "00:59");
     cc->FtData(nullptr, 1);  // an unassigned counter is skipped
+}
+
+TEST_F(GameTest, FpsCounterShowsTheFramesOfEachSecond) {
+    SceneObject* o = SceneObject::Create("Fps");
+    auto* label = o->AddComponent<FormatTxt>();
+    label->txt = Ref<UI::Text>(o->AddComponent<UI::Text>());
+    auto* fps = o->AddComponent<FpsCounter>();
+    fps->fps = Ref<FormatTxt>(label);
+    Frames(59);
+    EXPECT_EQ(label->txt->GetText(), "");
+    Frames(1);
+    EXPECT_EQ(label->txt->GetText(), "60");
+    label->txt->SetText("");
+    Frames(59);
+    EXPECT_EQ(label->txt->GetText(), "");  // the count starts again after each showing
+    Frames(1);
+    EXPECT_EQ(label->txt->GetText(), "60");
 }
