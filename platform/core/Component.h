@@ -144,6 +144,7 @@ private:
 
     bool enabled_ = true;
     bool started_ = false;
+    bool startQueued_ = false;   // waiting in the engine's list for its Start
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     std::int32_t listIndex_ = -1;
     std::vector<Frame> routines_;

@@ -47,8 +47,10 @@ void Poll() {
             case PointerEvent::Kind::Move: break;
         }
     }
+    // Only presses care whether the pointer is over the interface, so ask the UI's hit test
+    // (a layout pass and a search of the widgets) only in frames with pointer events.
+    if (!s.queue.empty()) s.overUi = s.uiTest ? s.uiTest(s.pos) : false;
     s.queue.clear();
-    s.overUi = s.uiTest ? s.uiTest(s.pos) : false;
 }
 
 void Reset() {

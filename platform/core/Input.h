@@ -35,7 +35,8 @@ void Poll();
 void Reset();
 
 /// Whether the pointer is over an interactive interface element, so the game can ignore presses
-/// meant for the interface. Asked of the UI layer's hit test at every poll (false without one).
+/// meant for the interface. Asked of the UI layer's hit test at each poll that brought pointer
+/// events (false without a hit test); between events it keeps its last answer.
 bool OverInteractiveUI();
 /// The UI layer installs its hit test here (pixels from the bottom-left); nullptr removes it.
 void SetUiHitTest(std::function<bool(const Vector3&)> test);

@@ -240,7 +240,6 @@ void World::OnAttached(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->listIndex_ = static_cast<std::int32_t>(behaviours_.size());
         behaviours_.push_back(b);
-        pendingStart_.push_back(b);
     }
     if (c->owner_->activeInHierarchy_) Activate(c);
 }
@@ -263,6 +262,12 @@ void World::Activate(Component* c) {
     if (Object::Alive(b->Id()) && b->enabled_ && !b->enableCalled_ && b->owner_->activeInHierarchy_ &&
         !b->teardownDone_) {
         b->enableCalled_ = true;
+        // Only a behaviour that is awake, enabled and active can start, so it waits for Start
+        // from here; an inactive placeholder costs nothing per frame until then.
+        if (!b->started_ && !b->startQueued_) {
+            b->startQueued_ = true;
+            pendingStart_.push_back(b);
+        }
         Call(b, "OnEnable", [&] { b->OnEnable(); });
     }
 }
@@ -309,26 +314,18 @@ void World::FixedSteps() {
 }
 
 void World::StartPending() {
+    if (pendingStart_.empty()) return;
     std::vector<Behaviour*> batch;
     batch.swap(pendingStart_);
-    for (Behaviour*& b : batch) {
+    for (Behaviour* b : batch) {
         if (!b) continue;
-        if (b->teardownDone_ || b->started_) {
-            b = nullptr;
+        b->startQueued_ = false;
+        // One that was disabled or deactivated meanwhile is queued again when it comes back.
+        if (b->teardownDone_ || b->started_ || !b->awoken_ || !b->enabled_ || !b->owner_->activeInHierarchy_)
             continue;
-        }
-        if (b->awoken_ && b->enabled_ && b->owner_->activeInHierarchy_) {
-            b->started_ = true;
-            Call(b, "Start", [&] { b->Start(); });
-            b = nullptr;
-        }
+        b->started_ = true;
+        Call(b, "Start", [&] { b->Start(); });
     }
-    // Keep those that could not start yet, ahead of any added during Start.
-    std::vector<Behaviour*> keep;
-    for (Behaviour* b : batch)
-        if (b && !b->teardownDone_) keep.push_back(b);
-    keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(keep);
 }
 
 void World::UpdateAll() {
