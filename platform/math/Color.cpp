@@ -31,6 +31,8 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     Color c(v, v, v, 1);
     if (s > 0) {
         float hh = MathUtil::Repeat(h, 1.0f) * 6.0f;
+        // A NaN or infinite hue would make the int conversion undefined; treat it as red.
+        if (!std::isfinite(hh)) hh = 0;
         int sector = static_cast<int>(hh);
         float f = hh - sector;
         float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));

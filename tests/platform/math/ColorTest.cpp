@@ -79,6 +79,12 @@ TEST(Color, HsvRoundTrips) {
     EXPECT_TRUE(NearColor(Color::HSVToRGB(0, 0, 2, false), {1, 1, 1, 1}));
 }
 
+TEST(Color, HsvWithoutAFiniteHueIsRed) {
+    // The sanitizer build turns the int conversion of a NaN hue into a failure.
+    for (float h : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(Color::HSVToRGB(h, 1, 1), Color(1, 0, 0, 1));
+}
+
 TEST(Color, Color32RoundsAndClamps) {
     struct Case {
         float in;
