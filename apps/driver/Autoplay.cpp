@@ -8,6 +8,9 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "game/solver/Solver.h"
 #include "platform/core/Objects.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 void Autoplay::Plan() {
     plan_.clear();
@@ -33,6 +36,19 @@ void Autoplay::Plan() {
     plan_ = r.taps;
 }
 
+std::optional<Vector3> Autoplay::ReplayButtonPoint() {
+    UI::Canvas::UpdateLayouts();
+    for (UI::Button* b : Objects::FindObjectsOfType<UI::Button>()) {
+        if (b->GetSceneObject()->Name() != "ReplayButton" || !b->IsActiveAndEnabled()) continue;
+        if (UI::RectTransform* rt = b->GetComponent<UI::RectTransform>()) {
+            ::Rect r = rt->ScreenRect();
+            return Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
+        }
+    }
+    problem_ = "no Replay button is showing after the loss";
+    return std::nullopt;
+}
+
 std::optional<Vector3> Autoplay::Step() {
     GameState s = GameController::State();
     LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
@@ -51,8 +67,9 @@ std::optional<Vector3> Autoplay::Step() {
             counted_ = true;
             (s == GameState::LevelCompleted ? won_ : lost_) += 1;
         }
-        // The completed level reloads by itself; a lost one waits for a replay.
-        if (s == GameState::GameOver && ++replayWait_ == 60) A::Replay(0);
+        // The completed level reloads by itself; a lost one waits for the player to press
+        // Replay, which we do through the pointer once its panel has been up for a second.
+        if (s == GameState::GameOver && ++replayWait_ >= 60 && replayWait_ % 60 == 0) return ReplayButtonPoint();
         return std::nullopt;
     }
     if (s != GameState::Playing || next_ >= plan_.size() || !GameProbe::Settled()) return std::nullopt;

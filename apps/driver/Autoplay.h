@@ -31,6 +31,7 @@ public:
 
 private:
     void Plan();
+    std::optional<Vector3> ReplayButtonPoint();
 
     std::uint64_t levelObject_ = 0;  // instance id of the LevelSpawner the plan was made for
     std::vector<Tap> fixed_;

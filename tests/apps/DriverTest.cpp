@@ -6,13 +6,22 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/driver/Autoplay.h"
 #include "apps/driver/Driver.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/LevelChecks.h"
 #include "game/solver/Solver.h"
+#include "game/main/ExtensionData.h"
+#include "game/main/GameController.h"
+#include "game/scenes/MainScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/resources/Assets.h"
+#include "platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +101,36 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     std::string d = Read(a.dumpStatePath);
     EXPECT_NE(d.find("\"state\": \"LevelCompleted\""), std::string::npos) << d;
     EXPECT_NE(d.find("\"Level\": 2"), std::string::npos) << d;
+}
+
+TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
+    // Three tables and a line that wants type 3 first: sending 0, 1 and 2 out first jams it.
+    Write("levels/level_01.json",
+          R"({"levelNumber":1,"numberOfRows":1,"numberOnEachRow":4,"StickManPositions":["0123"],)"
+          R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
+          R"("StickMansInsideLift":[],"cameraDistance":10})");
+    HeadlessBackend backend;
+    Engine::ResetForTests();
+    Engine::Use(&backend);
+    Assets::SetFolderOverride("LevelData", (dir / "levels").string());
+    Prefs::Open((dir / "save").string());
+    GameController::_state = GameState::Starting;
+    RegisterMainScene();
+    SceneManager::LoadScene("Main");
+    Autoplay player({{0, 0}, {0, 1}, {0, 2}});
+    bool replayed = false;
+    for (long f = 0; f < 60 * 60 && !replayed; ++f) {
+        if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
+        Engine::RunFrame();
+        replayed = player.Lost() == 1 && GameController::State() == GameState::Playing;
+    }
+    EXPECT_EQ(player.Problem(), "");
+    EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state " << static_cast<int>(GameController::State());
+    EXPECT_EQ(ExtensionData::Get<float>(Data::Score), 0.0f);
+    Engine::ResetForTests();
+    Engine::Use(nullptr);
+    Prefs::Close();
+    Assets::SetFolderOverride("LevelData", "");
 }
 
 TEST_F(DriverTest, BadInputGivesItsExitStatus) {
