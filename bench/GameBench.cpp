@@ -23,13 +23,30 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
+#include "game/puzzle/LevelInfo.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
 
-// The largest shipped board: 8 rows of 7 cells, three lifts, four lines.
-constexpr int kLargestLevel = 6;
+// The shipped level with the most board cells (then the most buyers): the heaviest frame.
+int LargestShippedLevel() {
+    Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
+    std::vector<LevelInfo> all = LevelInfo::LoadAll("LevelData");
+    int best = 1;
+    long bestCells = -1, bestBuyers = -1;
+    for (std::size_t i = 0; i < all.size() && i < 23; ++i) {
+        long cells = long(all[i].numberOfRows) * all[i].numberOnEachRow, buyers = 0;
+        for (const auto& line : all[i].BallPositions) buyers += long(line.size());
+        if (cells > bestCells || (cells == bestCells && buyers > bestBuyers)) {
+            best = static_cast<int>(i) + 1;
+            bestCells = cells;
+            bestBuyers = buyers;
+        }
+    }
+    return best;
+}
+const int kLargestLevel = LargestShippedLevel();
 
 struct MainRun {
     HeadlessBackend backend;
@@ -93,7 +110,7 @@ BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->ReportAggregatesOnly(true);
 
 // The part of that frame spent deciding whether the pointer is over an interactive interface
-// element: the input poll asks the interface layer's hit test every frame, pointer down or not.
+// element: the interface layer's hit test, which the input poll asks in frames with pointer events.
 void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);

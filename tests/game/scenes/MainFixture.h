@@ -37,7 +37,9 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
-        Assets::SetFolderOverride("LevelData", "");
+        // Scene tests play six small sample levels of their own, so the shipped set can change
+        // without touching them (the shipped levels are proven by levelcheck and the driver tests).
+        Assets::SetFolderOverride("LevelData", TAPSERVE_SOURCE_DIR "/tests/game/levels");
         RegisterMainScene();
     }
     void TearDown() override {

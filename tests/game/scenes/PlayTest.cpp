@@ -4,7 +4,7 @@
 #include "game/ui/CanvasController.h"
 #include "platform/core/Time.h"
 
-TEST_F(MainTest, EveryShippedLevelCanBeWon) {
+TEST_F(MainTest, EverySampleLevelCanBeWon) {
     for (int level = 1; level <= 6; ++level) {
         Load(level);
         ASSERT_TRUE(A::IsPlaying()) << "level " << level;
