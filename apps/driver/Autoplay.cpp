@@ -4,6 +4,7 @@
 #include "apps/driver/GameProbe.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
+#include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/solver/Solver.h"
@@ -72,8 +73,19 @@ std::optional<Vector3> Autoplay::Step() {
         if (s == GameState::GameOver && ++replayWait_ >= 60 && replayWait_ % 60 == 0) return ReplayButtonPoint();
         return std::nullopt;
     }
-    if (s != GameState::Playing || next_ >= plan_.size() || !GameProbe::Settled()) return std::nullopt;
+    if (s != GameState::Playing) return std::nullopt;
+    // The unit of the last tap must have set out; otherwise the tap hit something else or was
+    // refused, and the rest of the plan no longer fits the board.
+    if (Food* last = lastTapped_.Get(); last && !last->targetTable && lastWait_++ > 30) {
+        problem_ = "tap " + std::to_string(next_) + " at row " + std::to_string(plan_[next_ - 1].row) + ", column " +
+                   std::to_string(plan_[next_ - 1].column) + " did not send that unit out";
+        lastTapped_.Reset();
+        return std::nullopt;
+    }
+    if (next_ >= plan_.size() || !GameProbe::Settled()) return std::nullopt;
     const Tap& t = plan_[next_++];
+    lastTapped_ = Ref<Food>(GameProbe::UnitAt(t.row, t.column));
+    lastWait_ = 0;
     std::optional<Vector3> p = GameProbe::UnitScreenPoint(t.row, t.column);
     if (!p) problem_ = "no unit at row " + std::to_string(t.row) + ", column " + std::to_string(t.column);
     return p;

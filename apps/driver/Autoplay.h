@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "game/solver/BoardModel.h"
+#include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
+
+class Food;
 
 class Autoplay {
 public:
@@ -44,4 +47,6 @@ private:
     int lost_ = 0;
     long replayWait_ = 0;
     std::string problem_;
+    Ref<Food> lastTapped_;  // the unit the last tap was meant for
+    int lastWait_ = 0;
 };

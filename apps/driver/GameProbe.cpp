@@ -110,6 +110,11 @@ std::string StateName() { return NameOf(GameController::State()); }
 std::vector<std::string> StateNames() { return NamesOf<GameState>(); }
 std::vector<std::string> ButtonNames() { return NamesOf<UIButtonType>(); }
 
+Food* UnitAt(int row, int column) {
+    GridMap* cell = CellAt(row, column);
+    return cell ? UnitOn(cell) : nullptr;
+}
+
 std::optional<Vector3> UnitScreenPoint(int row, int column) {
     GridMap* cell = CellAt(row, column);
     Camera* cam = Camera::Main();

@@ -8,6 +8,8 @@
 
 #include "platform/math/Vector3.h"
 
+class Food;
+
 namespace GameProbe {
 
 /// The `GameState` value's name ("Playing", ...).
@@ -19,6 +21,9 @@ std::vector<std::string> ButtonNames();
 /// exit row) and column `column` (0 is the left-most used column); nullopt when no unit stands
 /// there or the board is not laid out.
 std::optional<Vector3> UnitScreenPoint(int row, int column);
+
+/// The unit standing at that board position, or nullptr.
+::Food* UnitAt(int row, int column);
 
 /// Clicks the first active button of that type; "" on success, else why not.
 std::string ClickButton(const std::string& type);

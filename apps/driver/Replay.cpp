@@ -5,6 +5,7 @@
 #include <random>
 
 #include "apps/driver/Autoplay.h"
+#include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/scenes/MainScene.h"
@@ -82,9 +83,13 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
             outcome = "the game reported an error: " + firstError;
             break;
         }
-        // Every tap played and the board at rest for a second with buyers left: it will not end.
-        if (player.Played() == taps.size() && ++settledAfterPlan > 600) {
-            outcome = "all " + std::to_string(taps.size()) + " taps played but buyers are left";
+        // Every tap played and the board at rest for longer than the lose timer with buyers
+        // left: nothing will happen any more.
+        settledAfterPlan = (player.Played() == taps.size() && GameProbe::Settled()) ? settledAfterPlan + 1 : 0;
+        if (settledAfterPlan > 300) {
+            nlohmann::ordered_json d = GameProbe::Dump(f);
+            outcome = "all " + std::to_string(taps.size()) + " taps played but buyers are left (lines " +
+                      d["lines"].dump() + ", tables " + d["tables"].dump() + ")";
             break;
         }
     }
