@@ -57,7 +57,7 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
         SceneManager::LoadScene("Main");
         Autoplay player;
         frames = 0;
-        while (player.Won() < levels && frames < 60L * 60 * 60) {
+        while (player.Won() < levels && frames < 60L * 60 * 60 * 4) {
             if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
             Engine::RunFrame();
             ++frames;

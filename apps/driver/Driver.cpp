@@ -167,8 +167,13 @@ int RunHeadless(const DriverArgs& args) {
     if (args.autoplay) {
         Autoplay player;
         const bool untilEnd = !args.frames;  // without a frame count, play one level to its end
+        std::string lastProblem;
         while (s.frames < s.limit) {
             if (auto tap = player.Step()) s.backend.QueueTap(tap->x, tap->y);
+            if (player.Problem() != lastProblem) {
+                lastProblem = player.Problem();
+                if (!lastProblem.empty()) Log::Warning("autoplay: " + lastProblem);
+            }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
         }
