@@ -55,6 +55,9 @@ void World::PerformPendingSceneLoad() {
     if (name.empty()) return;
     UnloadScene();
     RunPhase(FramePhase::SceneUnloaded);
+    // A scene starts on a fresh fixed-step clock, so it plays the same however long the scene
+    // before it ran.
+    fixedAccumulator_ = 0;
     SetCurrentScene(name);
     auto it = S().builders.find(name);
     if (it == S().builders.end()) return;
