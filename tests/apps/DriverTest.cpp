@@ -103,6 +103,18 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     EXPECT_NE(d.find("\"Level\": 2"), std::string::npos) << d;
 }
 
+TEST_F(DriverTest, AutoplayGoesOnLevelAfterLevel) {
+    // Two of the late levels back to back: the second is planned and played after the reload.
+    DriverArgs a = Args("save");
+    a.autoplay = true;
+    a.level = 20;
+    a.frames = 48000;
+    a.dumpStatePath = (dir / "end.json").string();
+    ASSERT_EQ(RunHeadless(a), kExitOk);
+    std::string d = Read(a.dumpStatePath);
+    EXPECT_NE(d.find("\"Level\": 22"), std::string::npos) << d.substr(0, 600);
+}
+
 TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     // Three tables and a line that wants type 3 first: sending 0, 1 and 2 out first jams it.
     Write("levels/level_01.json",

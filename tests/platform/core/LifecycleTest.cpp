@@ -38,6 +38,12 @@ Recorder* MakeRecorder(const std::string& id, Transform* parent = nullptr) {
     return r;
 }
 
+std::vector<int> g_steps;  // fixed steps seen per frame
+
+struct Stepper : Behaviour {
+    void FixedUpdate() override { ++g_steps.back(); }
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -169,6 +175,28 @@ TEST_F(LifecycleTest, SceneReloadKeepsSurvivorsAndRebuildsTheRest) {
     SceneManager::LoadScene("Nowhere");
     EXPECT_EQ(Errors(), 1);
     EXPECT_EQ(SceneManager::PendingScene(), "");
+}
+
+TEST_F(LifecycleTest, EverySceneStartsOnAFreshFixedStepClock) {
+    // Fixed steps per frame depend on the time left over from earlier frames; a scene load
+    // starts that count again, so a scene plays the same whatever ran before it.
+    std::vector<int>& steps = g_steps;
+    steps.clear();
+    SceneManager::Register("Steps", [] { SceneObject::Create("s")->AddComponent<Stepper>(); });
+    auto firstFrames = [&](int before) {
+        Frames(before);
+        SceneManager::LoadScene("Steps");
+        std::vector<int> counts;
+        for (int i = 0; i < 6; ++i) {
+            steps.push_back(0);
+            Frames(1);
+            counts.push_back(steps.back());
+        }
+        return counts;
+    };
+    std::vector<int> fresh = firstFrames(0);
+    EXPECT_EQ(firstFrames(1), fresh);
+    EXPECT_EQ(firstFrames(2), fresh);
 }
 
 TEST_F(LifecycleTest, InstantiateCopiesHierarchyAndRemapsNothingElse) {
