@@ -35,7 +35,11 @@ void BM_LevelcheckShippedLevels(benchmark::State& state) {
     state.counters["levels"] = double(files.size());
     state.counters["ok"] = double(ok);
 }
-BENCHMARK(BM_LevelcheckShippedLevels)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelcheckShippedLevels)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // Plays from level 1 until every shipped level has been completed once, the way
 // `tapserve --headless --autoplay --frames N` does.
@@ -71,6 +75,10 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     state.counters["levels_won"] = won;
     state.counters["frames"] = double(frames);
 }
-BENCHMARK(BM_AutoplayThroughAllShippedLevels)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AutoplayThroughAllShippedLevels)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -45,6 +45,9 @@ void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
     Engine::ResetForTests();
     Engine::Use(nullptr);
 }
-BENCHMARK(BM_FrameWith2000ComponentsAnd500Routines)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWith2000ComponentsAnd500Routines)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

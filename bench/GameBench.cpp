@@ -9,6 +9,7 @@
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
+#include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -23,7 +24,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
-#include "game/puzzle/LevelInfo.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
@@ -76,7 +76,8 @@ struct MainRun {
         for (Food* f : Objects::FindObjectsOfType<Food>()) {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
             if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
-            Vector3 s = Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() + Vector3(0, 0.4f, 0));
+            Vector3 s = Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
+                                                           Vector3(0, 0.4f, 0));
             backend.QueueTap(s.x, s.y);
             return;
         }
@@ -120,7 +121,10 @@ void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     }
     for (auto _ : state) Input::Poll();
 }
-BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Reloading "Main" with the largest level: the frame that tears the last scene down, builds the
 // new one, reads the level assets, lays the level out and creates the board cells.
@@ -132,7 +136,10 @@ void BM_MainSceneLoadAndLayout(benchmark::State& state) {
         Engine::RunFrame();  // load, then every Start: the level layout and the cells
     }
 }
-BENCHMARK(BM_MainSceneLoadAndLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainSceneLoadAndLayout)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The depth-first walk, the choice of the shortest walk and the clean-up on a 64x64 board of
 // empty cells (the start cell in a corner away from the exit row, every exit cell empty).
@@ -156,7 +163,8 @@ void BM_PathSearch64x64(benchmark::State& state) {
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
             for (auto [dr, dc] : {std::pair{-1, 0}, {0, -1}, {0, 1}, {1, 0}})
-                if (r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n) at(r, c)->Nieghbours.emplace_back(at(r + dr, c + dc));
+                if (r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n)
+                    at(r, c)->Nieghbours.emplace_back(at(r + dr, c + dc));
     GridMap* start = at(n - 1, 0);
     start->isEmpty = false;
     std::size_t walk = 0;
@@ -171,6 +179,9 @@ void BM_PathSearch64x64(benchmark::State& state) {
     Engine::ResetForTests();
     Engine::Use(nullptr);
 }
-BENCHMARK(BM_PathSearch64x64)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PathSearch64x64)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -15,7 +15,8 @@ bool Number(const std::string& s, T& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N] [--script FILE]\n"
+    return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N] [--script "
+           "FILE]\n"
            "                [--autoplay] [--frames N] [--dump-state FILE]\n";
 }
 
@@ -49,16 +50,19 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(r.args.dumpStatePath)) return fail("--dump-state needs a file");
         } else if (a == "--level") {
             int n = 0;
-            if (!value(v) || !Number(v, n) || n < 1) return fail("--level needs a level number of 1 or more");
+            if (!value(v) || !Number(v, n) || n < 1)
+                return fail("--level needs a level number of 1 or more");
             r.args.level = n;
         } else if (a == "--frames") {
             long n = 0;
-            if (!value(v) || !Number(v, n) || n < 1) return fail("--frames needs a frame count of 1 or more");
+            if (!value(v) || !Number(v, n) || n < 1)
+                return fail("--frames needs a frame count of 1 or more");
             r.args.frames = n;
         } else {
             return fail("unknown argument '" + a + "'");
         }
     }
-    if (!r.args.scriptPath.empty() && r.args.autoplay) return fail("--script and --autoplay cannot be combined");
+    if (!r.args.scriptPath.empty() && r.args.autoplay)
+        return fail("--script and --autoplay cannot be combined");
     return r;
 }

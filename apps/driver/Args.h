@@ -7,15 +7,15 @@
 
 struct DriverArgs {
     bool headless = false;
-    std::string saveDir;      // "" = the user's data folder
-    std::string levelsDir;    // "" = the shipped levels
-    std::optional<int> level; // save Level = N before the first scene load
+    std::string saveDir;       // "" = the user's data folder
+    std::string levelsDir;     // "" = the shipped levels
+    std::optional<int> level;  // save Level = N before the first scene load
     std::string scriptPath;
     bool autoplay = false;
     std::optional<long> frames;
     std::string dumpStatePath;
     bool help = false;
-    bool summary = false;     // print a one-line account of the run at the end (not a flag)
+    bool summary = false;  // print a one-line account of the run at the end (not a flag)
 };
 
 struct ArgsParse {

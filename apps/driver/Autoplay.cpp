@@ -19,7 +19,8 @@ void Autoplay::Plan() {
     problem_.clear();
     LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
     GridManager* gm = Objects::FindObjectOfType<GridManager>();
-    if (!ls || !gm || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
+    if (!ls || !gm || ls->levelIndex < 0 ||
+        ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
         problem_ = "no level is laid out";
         return;
     }
@@ -70,14 +71,16 @@ std::optional<Vector3> Autoplay::Step() {
         }
         // The completed level reloads by itself; a lost one waits for the player to press
         // Replay, which we do through the pointer once its panel has been up for a second.
-        if (s == GameState::GameOver && ++replayWait_ >= 60 && replayWait_ % 60 == 0) return ReplayButtonPoint();
+        if (s == GameState::GameOver && ++replayWait_ >= 60 && replayWait_ % 60 == 0)
+            return ReplayButtonPoint();
         return std::nullopt;
     }
     if (s != GameState::Playing) return std::nullopt;
     // The unit of the last tap must have set out; otherwise the tap hit something else or was
     // refused, and the rest of the plan no longer fits the board.
     if (Food* last = lastTapped_.Get(); last && !last->targetTable && lastWait_++ > 30) {
-        problem_ = "tap " + std::to_string(next_) + " at row " + std::to_string(plan_[next_ - 1].row) + ", column " +
+        problem_ = "tap " + std::to_string(next_) + " at row " +
+                   std::to_string(plan_[next_ - 1].row) + ", column " +
                    std::to_string(plan_[next_ - 1].column) + " did not send that unit out";
         lastTapped_.Reset();
         return std::nullopt;
@@ -87,6 +90,8 @@ std::optional<Vector3> Autoplay::Step() {
     lastTapped_ = Ref<Food>(GameProbe::UnitAt(t.row, t.column));
     lastWait_ = 0;
     std::optional<Vector3> p = GameProbe::UnitScreenPoint(t.row, t.column);
-    if (!p) problem_ = "no unit at row " + std::to_string(t.row) + ", column " + std::to_string(t.column);
+    if (!p)
+        problem_ =
+            "no unit at row " + std::to_string(t.row) + ", column " + std::to_string(t.column);
     return p;
 }

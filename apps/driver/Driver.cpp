@@ -15,8 +15,8 @@
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
@@ -76,8 +76,8 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             case ScriptCommand::Kind::Tap: {
                 auto p = GameProbe::UnitScreenPoint(c.row, c.column);
                 if (!p) {
-                    std::fprintf(stderr, "tapserve: line %d: no unit stands at row %d, column %d\n", c.line, c.row,
-                                 c.column);
+                    std::fprintf(stderr, "tapserve: line %d: no unit stands at row %d, column %d\n",
+                                 c.line, c.row, c.column);
                     return kExitScriptFailed;
                 }
                 s.backend.QueueTap(p->x, p->y);
@@ -101,8 +101,10 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 long waited = 0;
                 while (GameProbe::StateName() != c.name) {
                     if (waited++ >= c.frames) {
-                        std::fprintf(stderr, "tapserve: line %d: state is still %s after %ld frames, not %s\n", c.line,
-                                     GameProbe::StateName().c_str(), c.frames, c.name.c_str());
+                        std::fprintf(
+                            stderr,
+                            "tapserve: line %d: state is still %s after %ld frames, not %s\n",
+                            c.line, GameProbe::StateName().c_str(), c.frames, c.name.c_str());
                         return kExitScriptFailed;
                     }
                     if (!s.Frame()) return kExitOk;
@@ -112,7 +114,8 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             case ScriptCommand::Kind::Dump:
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
-            case ScriptCommand::Kind::Quit: return kExitOk;
+            case ScriptCommand::Kind::Quit:
+                return kExitOk;
         }
     }
     return kExitOk;
@@ -143,14 +146,16 @@ int RunHeadless(const DriverArgs& args) {
     }
     if (!args.levelsDir.empty()) {
         if (!fs::is_directory(args.levelsDir)) {
-            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n", args.levelsDir.c_str());
+            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n",
+                         args.levelsDir.c_str());
             return kExitBadInput;
         }
         Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
     }
 
     s.logSub = Log::Subscribe([&s](const std::string& message, const std::string&, LogType type) {
-        if ((type == LogType::Error || type == LogType::Exception) && message.find("ContentError") != std::string::npos)
+        if ((type == LogType::Error || type == LogType::Exception) &&
+            message.find("ContentError") != std::string::npos)
             s.contentError = true;
     });
     Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
@@ -184,11 +189,13 @@ int RunHeadless(const DriverArgs& args) {
         }
     }
 
-    if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk) status = kExitScriptFailed;
+    if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
+        status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
-        std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n", s.frames,
-                    d["saved"]["Level"].get<int>(), d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
+        std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n",
+                    s.frames, d["saved"]["Level"].get<int>(),
+                    d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
     Engine::Shutdown();

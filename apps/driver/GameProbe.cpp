@@ -57,7 +57,8 @@ GridMap* CellAt(int row, int column) {
 
 // The level code the layout used at a position, if the board is laid out.
 std::optional<int> CodeAt(const LevelSpawner* ls, int row, int column) {
-    if (!ls || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) return std::nullopt;
+    if (!ls || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size()))
+        return std::nullopt;
     const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
     if (row >= static_cast<int>(info.StickManPositions.size())) return std::nullopt;
     const std::string& s = info.StickManPositions[static_cast<std::size_t>(row)];
@@ -90,8 +91,8 @@ nlohmann::ordered_json SavedValues() {
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                              std::is_same_v<T, std::string>)
+                if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                              std::is_same_v<T, float> || std::is_same_v<T, std::string>)
                     saved[name] = x;
                 else
                     saved[name] = Prefs::GetString(name, "");
@@ -168,9 +169,10 @@ nlohmann::ordered_json Dump(long frame) {
     j["asset"] = nullptr;
     j["tmpCoin"] = ls ? ls->TmpCoin : 0;
     if (ls && ls->levelIndex >= 0 && ls->levelIndex < static_cast<int>(ls->levelInfos.size()))
-        j["asset"] = std::filesystem::path(ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)].source)
-                         .filename()
-                         .string();
+        j["asset"] =
+            std::filesystem::path(ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)].source)
+                .filename()
+                .string();
     j["saved"] = SavedValues();
 
     nlohmann::ordered_json board = nlohmann::ordered_json::array();

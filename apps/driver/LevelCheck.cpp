@@ -37,14 +37,16 @@ std::vector<std::string> LevelFilesIn(const std::string& dir) {
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file(ec) && e.path().extension() == ".json") files.push_back(e.path().string());
+        if (e.is_regular_file(ec) && e.path().extension() == ".json")
+            files.push_back(e.path().string());
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
         return fs::path(a).filename().string() < fs::path(b).filename().string();
     });
     return files;
 }
 
-std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files, const LevelCheckOptions& o) {
+std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
+                                          const LevelCheckOptions& o) {
     std::vector<LevelCheckResult> out;
     for (std::size_t index = 0; index < files.size(); ++index) {
         LevelCheckResult r;
@@ -77,7 +79,8 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
         }
         SolveResult s = Solve(model, o.nodeBudget);
         if (!s.solved) {
-            fail(s.exhausted ? "no tap sequence wins" : "no winning tap sequence found within the search budget");
+            fail(s.exhausted ? "no tap sequence wins"
+                             : "no winning tap sequence found within the search budget");
             continue;
         }
         if (o.replay) {
@@ -88,7 +91,9 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
         }
         r.ok = true;
         r.taps = s.taps;
-        if (o.stats) r.randomWinShare = RandomWinShare(model, o.randomRuns, 12345u + static_cast<std::uint32_t>(index));
+        if (o.stats)
+            r.randomWinShare =
+                RandomWinShare(model, o.randomRuns, 12345u + static_cast<std::uint32_t>(index));
         out.push_back(r);
     }
     return out;

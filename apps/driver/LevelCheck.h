@@ -9,10 +9,10 @@
 #include "game/solver/LevelChecks.h"
 
 struct LevelCheckResult {
-    std::string file;       // as named on the command line or listed from the folder
+    std::string file;  // as named on the command line or listed from the folder
     bool ok = false;
-    std::string reason;     // why it failed
-    std::vector<Tap> taps;  // the winning sequence when ok
+    std::string reason;          // why it failed
+    std::vector<Tap> taps;       // the winning sequence when ok
     double randomWinShare = -1;  // with stats: share of random playthroughs that win
 };
 
@@ -24,12 +24,14 @@ struct LevelCheckOptions {
     PoolLimits pool;
     /// Replays a found solution in the real game; returns "" when it wins there, else why not.
     /// Unset: solutions are trusted as found.
-    std::function<std::string(const std::string& file, int level, const std::vector<Tap>& taps)> replay;
+    std::function<std::string(const std::string& file, int level, const std::vector<Tap>& taps)>
+        replay;
 };
 
 /// Checks each file; the i-th file is taken to serve level i + 1 (its place in the folder's
 /// file-name order), which decides the tables in play.
-std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files, const LevelCheckOptions& options);
+std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
+                                          const LevelCheckOptions& options);
 
 /// The .json files of a folder in file-name order (full paths).
 std::vector<std::string> LevelFilesIn(const std::string& dir);

@@ -25,7 +25,8 @@ struct TempDir {
     fs::path path;
     TempDir() {
         std::random_device rd;
-        path = fs::temp_directory_path() / ("tapserve-replay-" + std::to_string(rd()) + std::to_string(rd()));
+        path = fs::temp_directory_path() /
+               ("tapserve-replay-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(path / "levels");
         fs::create_directories(path / "save");
     }
@@ -85,11 +86,13 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
         }
         // Every tap played and the board at rest for longer than the lose timer with buyers
         // left: nothing will happen any more.
-        settledAfterPlan = (player.Played() == taps.size() && GameProbe::Settled()) ? settledAfterPlan + 1 : 0;
+        settledAfterPlan =
+            (player.Played() == taps.size() && GameProbe::Settled()) ? settledAfterPlan + 1 : 0;
         if (settledAfterPlan > 300) {
             nlohmann::ordered_json d = GameProbe::Dump(f);
-            outcome = "all " + std::to_string(taps.size()) + " taps played but buyers are left (lines " +
-                      d["lines"].dump() + ", tables " + d["tables"].dump() + ")";
+            outcome = "all " + std::to_string(taps.size()) +
+                      " taps played but buyers are left (lines " + d["lines"].dump() + ", tables " +
+                      d["tables"].dump() + ")";
             break;
         }
     }

@@ -59,7 +59,8 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
                 return fail("'wait' takes one whole number of frames (0 or more)");
             c.kind = ScriptCommand::Kind::Wait;
         } else if (op == "tap") {
-            if (args != 2 || !Number(w[1], c.row) || !Number(w[2], c.column) || c.row < 0 || c.column < 0)
+            if (args != 2 || !Number(w[1], c.row) || !Number(w[2], c.column) || c.row < 0 ||
+                c.column < 0)
                 return fail("'tap' takes a board row and column (whole numbers, 0 or more)");
             c.kind = ScriptCommand::Kind::Tap;
         } else if (op == "tap-screen") {
@@ -69,11 +70,13 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
         } else if (op == "button") {
             if (args != 1) return fail("'button' takes one button type");
             if (!OneOf(w[1], buttonNames))
-                return fail("unknown button type '" + w[1] + "' (one of " + Join(buttonNames) + ")");
+                return fail("unknown button type '" + w[1] + "' (one of " + Join(buttonNames) +
+                            ")");
             c.kind = ScriptCommand::Kind::Button;
             c.name = w[1];
         } else if (op == "until") {
-            if (args < 1 || args > 2) return fail("'until' takes a game state and an optional frame limit");
+            if (args < 1 || args > 2)
+                return fail("'until' takes a game state and an optional frame limit");
             if (!OneOf(w[1], stateNames))
                 return fail("unknown game state '" + w[1] + "' (one of " + Join(stateNames) + ")");
             c.kind = ScriptCommand::Kind::Until;

@@ -9,13 +9,13 @@
 struct ScriptCommand {
     enum class Kind { Wait, Tap, TapScreen, Button, Until, Dump, Quit };
     Kind kind = Kind::Wait;
-    int line = 0;       // 1-based line in the file, for error messages
-    long frames = 0;    // wait F; until's MAX
-    int row = 0;        // tap R C
+    int line = 0;     // 1-based line in the file, for error messages
+    long frames = 0;  // wait F; until's MAX
+    int row = 0;      // tap R C
     int column = 0;
-    float x = 0;        // tap-screen X Y (pixels from the bottom-left)
+    float x = 0;  // tap-screen X Y (pixels from the bottom-left)
     float y = 0;
-    std::string name;   // button TYPE, until STATE, dump FILE
+    std::string name;  // button TYPE, until STATE, dump FILE
 };
 
 struct ScriptParse {

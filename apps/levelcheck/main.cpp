@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
             std::printf("usage: levelcheck [--json] [--stats] [DIR | FILE...]\n");
             return 0;
         } else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "levelcheck: unknown option '%s'\nusage: levelcheck [--json] [--stats] [DIR | FILE...]\n",
+            std::fprintf(stderr,
+                         "levelcheck: unknown option '%s'\nusage: levelcheck [--json] [--stats] "
+                         "[DIR | FILE...]\n",
                          a.c_str());
             return 2;
         } else if (fs::is_directory(a)) {
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
     options.replay = ReplayInGame;
     Log::SetEcho(false);  // the game's own log lines would bury the report; errors reach it anyway
     std::vector<LevelCheckResult> results = CheckLevels(files, options);
-    std::string report = json ? FormatJson(results, options.stats) : FormatText(results, options.stats);
+    std::string report =
+        json ? FormatJson(results, options.stats) : FormatText(results, options.stats);
     std::fputs(report.c_str(), stdout);
     for (const auto& r : results)
         if (!r.ok) return 1;

@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     DriverArgs args = p.args;
     if (!args.headless) {
         // There is no window backend yet: show the game playing itself, headless.
-        std::printf("tapserve: no window yet, so the game plays itself headless (--autoplay); "
-                    "see README for the driver's options\n");
+        std::printf(
+            "tapserve: no window yet, so the game plays itself headless (--autoplay); "
+            "see README for the driver's options\n");
         args.headless = true;
         if (args.scriptPath.empty()) args.autoplay = true;
         if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play

@@ -179,7 +179,8 @@ int RoundInt(float f) {
 }
 
 float DegLerp(float t, std::span<const float> arr) {
-    return detail::RepeatedLerp(t, arr, 0.0f, [](float a, float b, float u) { return Lerp(a, b, u); });
+    return detail::RepeatedLerp(t, arr, 0.0f,
+                                [](float a, float b, float u) { return Lerp(a, b, u); });
 }
 
 float Berp(float a, float b, float t) {

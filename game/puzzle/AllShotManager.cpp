@@ -13,10 +13,11 @@ void AllShotManager::GetBuyer(Buyer* b) { AllBuyers.emplace_back(b); }
 
 void AllShotManager::GetManger(BuyerManager* b) {
     AllBuyersManagers.emplace_back(b);
-    std::sort(AllBuyersManagers.begin(), AllBuyersManagers.end(), [](const Ref<BuyerManager>& x, const Ref<BuyerManager>& y) {
-        float xx = x ? x->tf()->Position().x : 0, yx = y ? y->tf()->Position().x : 0;
-        return xx < yx;
-    });
+    std::sort(AllBuyersManagers.begin(), AllBuyersManagers.end(),
+              [](const Ref<BuyerManager>& x, const Ref<BuyerManager>& y) {
+                  float xx = x ? x->tf()->Position().x : 0, yx = y ? y->tf()->Position().x : 0;
+                  return xx < yx;
+              });
 }
 
 void AllShotManager::OutManger(BuyerManager*) {

@@ -1,4 +1,5 @@
-// AllShotManager.h: the register of buyer lines and buyers; the level is won when every line ran empty.
+// AllShotManager.h: the register of buyer lines and buyers; the level is won when every line ran
+// empty.
 #pragma once
 
 #include <vector>

@@ -30,9 +30,9 @@ void BuyerManager::GetBuyer(Buyer* b) {
     // The list is kept sorted by world z, so placing the newcomer is the same as sorting again
     // (buyers of equal z keep no particular order), at linear rather than n log n cost.
     float z = b->tf()->Position().z;
-    auto at = std::upper_bound(AllBuyers.begin(), AllBuyers.end(), z, [](float v, const Ref<Buyer>& x) {
-        return v < (x ? x->tf()->Position().z : 0);
-    });
+    auto at = std::upper_bound(
+        AllBuyers.begin(), AllBuyers.end(), z,
+        [](float v, const Ref<Buyer>& x) { return v < (x ? x->tf()->Position().z : 0); });
     AllBuyers.insert(at, Ref<Buyer>(b));
 }
 
@@ -42,7 +42,8 @@ void BuyerManager::GetLastBuyer() {
 }
 
 void BuyerManager::ShotDone(Buyer* b) {
-    AllBuyers.erase(std::remove_if(AllBuyers.begin(), AllBuyers.end(), [&](const Ref<Buyer>& r) { return r.Get() == b; }),
+    AllBuyers.erase(std::remove_if(AllBuyers.begin(), AllBuyers.end(),
+                                   [&](const Ref<Buyer>& r) { return r.Get() == b; }),
                     AllBuyers.end());
     Lastbuyer.Reset();
     SetBuyersPos(0.2f);

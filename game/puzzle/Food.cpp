@@ -96,7 +96,8 @@ void Food::ListFinded(const std::vector<Ref<GridMap>>& g, TableGrid* t) {
 void Food::MoveMent() {
     A::CC()->IsTtrAc = false;
     auto& tutorial = A::LS()->TutorialFoods;
-    tutorial.erase(std::remove_if(tutorial.begin(), tutorial.end(), [&](const Ref<Food>& f) { return f.Get() == this; }),
+    tutorial.erase(std::remove_if(tutorial.begin(), tutorial.end(),
+                                  [&](const Ref<Food>& f) { return f.Get() == this; }),
                    tutorial.end());
     FoodsManager::Instance()->GetMoveingFood(this);
     for (const Ref<Renderer>& r : AllSkinnedMeshes) {
@@ -193,7 +194,8 @@ void Food::Update() {
         if (Road.size() > 1) {
             Vector3 next = Vector3::MoveTowards(pos, target, speed);
             self->Position(next);
-            self->Rotation(Quaternion::Lerp(self->Rotation(), Quaternion::LookRotation(target - next), RotateSpeed));
+            self->Rotation(Quaternion::Lerp(self->Rotation(),
+                                            Quaternion::LookRotation(target - next), RotateSpeed));
             if (Vector3::Distance(next, target) <= speed) {
                 self->Position(target);
                 Road.erase(Road.begin());
@@ -242,7 +244,8 @@ Routine Food::TakeFruit() {
         Vector3 p = tf()->Position();
         return Vector3(p.x, p.y, 1.6f);
     };
-    for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed; target = toRow()) {
+    for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed;
+         target = toRow()) {
         TurnAndStep(target);
         co_await NextFrame{};
     }
@@ -250,7 +253,8 @@ Routine Food::TakeFruit() {
         Vector3 p = tf()->Position();
         return Vector3(buyer->tf()->Position().x, p.y, p.z);
     };
-    for (Vector3 target = toBuyer(); Vector3::Distance(tf()->Position(), target) > speed; target = toBuyer()) {
+    for (Vector3 target = toBuyer(); Vector3::Distance(tf()->Position(), target) > speed;
+         target = toBuyer()) {
         TurnAndStep(target);
         co_await NextFrame{};
     }

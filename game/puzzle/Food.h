@@ -1,4 +1,5 @@
-// Food.h: one serving unit: tapped on the board, walks to a table, serves up to three buyers, leaves.
+// Food.h: one serving unit: tapped on the board, walks to a table, serves up to three buyers,
+// leaves.
 #pragma once
 
 #include <string>

@@ -17,7 +17,8 @@ void FoodsManager::GetMoveingFood(Food* f) { MoveingFood.emplace_back(f); }
 void FoodsManager::BottleReady(Food* f) { ReadyFood.emplace_back(f); }
 
 void FoodsManager::FoodFull(Food* f) {
-    auto it = std::find_if(AllFoods.begin(), AllFoods.end(), [&](const Ref<Food>& r) { return r.Get() == f; });
+    auto it = std::find_if(AllFoods.begin(), AllFoods.end(),
+                           [&](const Ref<Food>& r) { return r.Get() == f; });
     if (it != AllFoods.end()) AllFoods.erase(it);
 }
 
@@ -47,10 +48,11 @@ void FoodsManager::CheckFoods() {
     }
 
     if (!LastEater && GridManager::Instance()->HaveEmptyTable()) {
-        bool allArrived = std::all_of(MoveingFood.begin(), MoveingFood.end(), [](const Ref<Food>& r) {
-            const Food* f = r.Get();
-            return !f || f->imhere;
-        });
+        bool allArrived =
+            std::all_of(MoveingFood.begin(), MoveingFood.end(), [](const Ref<Food>& r) {
+                const Food* f = r.Get();
+                return !f || f->imhere;
+            });
         if (allArrived) {
             overtime += dt;
             if (overtime >= 3) A::GameOver(true);

@@ -47,10 +47,12 @@ void GridManager::GetGrid(GridMap* g) {
 
 void GridManager::GetTable(TableGrid* g) {
     TableGridsGrids.emplace_back(g);
-    std::stable_sort(TableGridsGrids.begin(), TableGridsGrids.end(), [](const Ref<TableGrid>& a, const Ref<TableGrid>& b) {
-        float xa = a ? a->tf()->Position().x : 0, xb = b ? b->tf()->Position().x : 0;
-        return xa < xb;
-    });
+    std::stable_sort(TableGridsGrids.begin(), TableGridsGrids.end(),
+                     [](const Ref<TableGrid>& a, const Ref<TableGrid>& b) {
+                         float xa = a ? a->tf()->Position().x : 0,
+                               xb = b ? b->tf()->Position().x : 0;
+                         return xa < xb;
+                     });
 }
 
 TableGrid* GridManager::ChooseTable() {

@@ -1,4 +1,5 @@
-// GridManager.h: the board's cells and tables, the one path search at a time, and the locked tables.
+// GridManager.h: the board's cells and tables, the one path search at a time, and the locked
+// tables.
 #pragma once
 
 #include <vector>

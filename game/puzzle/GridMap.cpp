@@ -25,10 +25,11 @@ void GridMap::OnTriggerEnter(Collider* other) {
         for (const Ref<GridMap>& n : Nieghbours) known |= (n.Get() == g);
         if (!known) Nieghbours.emplace_back(g);
     }
-    std::stable_sort(Nieghbours.begin(), Nieghbours.end(), [](const Ref<GridMap>& a, const Ref<GridMap>& b) {
-        float za = a ? a->tf()->Position().z : 0, zb = b ? b->tf()->Position().z : 0;
-        return za > zb;
-    });
+    std::stable_sort(
+        Nieghbours.begin(), Nieghbours.end(), [](const Ref<GridMap>& a, const Ref<GridMap>& b) {
+            float za = a ? a->tf()->Position().z : 0, zb = b ? b->tf()->Position().z : 0;
+            return za > zb;
+        });
 }
 
 void GridMap::GetFood() {

@@ -11,7 +11,8 @@
 #include "platform/render/TextMesh.h"
 
 void IceCreamLift::Awake() {
-    if (Transform* label = CountText->GetTransform()->Parent()) label->Rotation(Quaternion::Identity());
+    if (Transform* label = CountText->GetTransform()->Parent())
+        label->Rotation(Quaternion::Identity());
 }
 
 void IceCreamLift::OnTriggerEnter(Collider* other) {
@@ -50,10 +51,11 @@ void IceCreamLift::GridEmpty() {
         f->go()->SetActive(true);
         Vector3 c = cell->tf()->Position();
         Ref<GridMap> out(cell);
-        Tween::Move(f->tf(), Vector3(c.x, f->tf()->Position().y, c.z), 0.5f).OnComplete([next, out] {
-            next->SetOutChance(true);
-            out->GetFood();
-        });
+        Tween::Move(f->tf(), Vector3(c.x, f->tf()->Position().y, c.z), 0.5f)
+            .OnComplete([next, out] {
+                next->SetOutChance(true);
+                out->GetFood();
+            });
     }
     setText();
 }

@@ -13,19 +13,28 @@ using Json = nlohmann::json;
 
 const char* KindName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a fractional number";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a fractional number";
+        default:
+            return "an unsupported value";
     }
 }
 
-[[noreturn]] void Bad(const std::string& source, const std::string& field, long long index, const std::string& what) {
+[[noreturn]] void Bad(const std::string& source, const std::string& field, long long index,
+                      const std::string& what) {
     std::string msg = source + ": field \"" + field + "\"";
     if (index >= 0) msg += " index " + std::to_string(index);
     throw ContentError(msg + ": " + what);
@@ -48,18 +57,22 @@ int IntField(const Json& root, const std::string& source, const char* name) {
         return static_cast<int>(u);
     }
     auto s = v.get<std::int64_t>();
-    if (s < -2147483647LL - 1 || s > 2147483647LL) Bad(source, name, -1, "integer out of 32-bit range");
+    if (s < -2147483647LL - 1 || s > 2147483647LL)
+        Bad(source, name, -1, "integer out of 32-bit range");
     return static_cast<int>(s);
 }
 
-std::vector<std::string> StringsField(const Json& root, const std::string& source, const char* name) {
+std::vector<std::string> StringsField(const Json& root, const std::string& source,
+                                      const char* name) {
     const Json& v = Field(root, source, name);
-    if (!v.is_array()) Bad(source, name, -1, std::string("expected an array of strings, found ") + KindName(v));
+    if (!v.is_array())
+        Bad(source, name, -1, std::string("expected an array of strings, found ") + KindName(v));
     std::vector<std::string> out;
     out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_string())
-            Bad(source, name, static_cast<long long>(i), std::string("expected a string, found ") + KindName(v[i]));
+            Bad(source, name, static_cast<long long>(i),
+                std::string("expected a string, found ") + KindName(v[i]));
         out.push_back(v[i].get<std::string>());
     }
     return out;
@@ -76,7 +89,8 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
         // carries the byte position; keep it, it is what an editor needs.
         throw ContentError(source + ": not valid JSON (" + e.what() + ")");
     }
-    if (!root.is_object()) throw ContentError(source + ": expected a JSON object, found " + KindName(root));
+    if (!root.is_object())
+        throw ContentError(source + ": expected a JSON object, found " + KindName(root));
 
     LevelInfo info;
     info.source = source;
@@ -129,11 +143,14 @@ std::string LevelInfo::ToJson() const {
 }
 
 int LevelAssetIndex(int level, int count) {
-    if (level < 1) throw ContentError("saved level " + std::to_string(level) + " selects no level asset (levels start at 1)");
+    if (level < 1)
+        throw ContentError("saved level " + std::to_string(level) +
+                           " selects no level asset (levels start at 1)");
     if (count <= 0) throw ContentError("no level assets under LevelData/");
     int index = level <= 23 ? (level - 1) % count : ((level % 24) % 14) + 10;
     if (index >= count)
-        throw ContentError("level " + std::to_string(level) + " uses level asset " + std::to_string(index) +
-                           ", but only " + std::to_string(count) + " are loaded");
+        throw ContentError("level " + std::to_string(level) + " uses level asset " +
+                           std::to_string(index) + ", but only " + std::to_string(count) +
+                           " are loaded");
     return index;
 }

@@ -15,7 +15,8 @@ namespace {
 
 // Layout errors name the asset, the field and the index, so whoever edits the file can find
 // the entry at once.
-[[noreturn]] void Misfit(const LevelInfo& info, const std::string& field, long long index, const std::string& what) {
+[[noreturn]] void Misfit(const LevelInfo& info, const std::string& field, long long index,
+                         const std::string& what) {
     std::string msg = info.source + ": field \"" + field + "\"";
     if (index >= 0) msg += " index " + std::to_string(index);
     throw ContentError(msg + ": " + what);
@@ -44,7 +45,8 @@ void LevelSpawner::Init() {
 
 Color LevelSpawner::GetColor(int a) const {
     if (a < 0 || static_cast<std::size_t>(a) >= AllGameColors.size())
-        throw ContentError("food type " + std::to_string(a) + " has no colour (the colour table has " +
+        throw ContentError("food type " + std::to_string(a) +
+                           " has no colour (the colour table has " +
                            std::to_string(AllGameColors.size()) + ")");
     return AllGameColors[static_cast<std::size_t>(a)];
 }
@@ -56,7 +58,8 @@ void LevelSpawner::LoadLevel() {
     int index = LevelAssetIndex(savedLevel, static_cast<int>(levelInfos.size()));
     const LevelInfo& info = levelInfos[static_cast<std::size_t>(index)];
     if (!info.Valid())
-        throw ContentError("level " + std::to_string(savedLevel) + " cannot be laid out: " + info.loadError);
+        throw ContentError("level " + std::to_string(savedLevel) +
+                           " cannot be laid out: " + info.loadError);
     levelIndex = index;
     const int rows = info.numberOfRows, cols = info.numberOnEachRow;
 
@@ -74,14 +77,17 @@ void LevelSpawner::LoadLevel() {
     auto placeholderAt = [&](int r, int c) -> Transform* {
         if (static_cast<std::size_t>(r) >= listOfFoods.size())
             Misfit(info, "numberOfRows", -1,
-                   std::to_string(rows) + " rows do not fit the scene's " + std::to_string(listOfFoods.size()) + " board rows");
+                   std::to_string(rows) + " rows do not fit the scene's " +
+                       std::to_string(listOfFoods.size()) + " board rows");
         const auto& row = listOfFoods[static_cast<std::size_t>(r)].rowOfFoods;
         if (static_cast<std::size_t>(c) >= row.size())
             Misfit(info, "numberOnEachRow", -1,
                    std::to_string(cols) + " cells do not fit the " + std::to_string(row.size()) +
                        " placeholders of board row " + std::to_string(r));
         Transform* t = row[static_cast<std::size_t>(c)].Get();
-        if (!t) Misfit(info, "StickManPositions", r, "the scene's placeholder at column " + std::to_string(c) + " is missing");
+        if (!t)
+            Misfit(info, "StickManPositions", r,
+                   "the scene's placeholder at column " + std::to_string(c) + " is missing");
         return t;
     };
     float sum = 0;
@@ -89,18 +95,21 @@ void LevelSpawner::LoadLevel() {
     if (rows > 0 && cols > 0) {
         for (int r = 0; r < rows; ++r) {
             if (static_cast<std::size_t>(r) >= info.StickManPositions.size())
-                Misfit(info, "StickManPositions", r, "missing: the level has " + std::to_string(rows) + " rows");
+                Misfit(info, "StickManPositions", r,
+                       "missing: the level has " + std::to_string(rows) + " rows");
             const std::string& codes = info.StickManPositions[static_cast<std::size_t>(r)];
             if (codes.size() < static_cast<std::size_t>(cols))
                 Misfit(info, "StickManPositions", r,
-                       "has " + std::to_string(codes.size()) + " characters, the row needs " + std::to_string(cols));
+                       "has " + std::to_string(codes.size()) + " characters, the row needs " +
+                           std::to_string(cols));
             for (int c = 0; c < cols; ++c) {
                 Transform* p = placeholderAt(r, c);
                 int code = CharValue(codes[static_cast<std::size_t>(c)]);
                 if (code >= static_cast<int>(AllGameColors.size()))
                     Misfit(info, "StickManPositions", r,
-                           "character " + std::to_string(c) + " (" + Quoted(codes[static_cast<std::size_t>(c)]) +
-                               ") is food type " + std::to_string(code) + ", the colour table has " +
+                           "character " + std::to_string(c) + " (" +
+                               Quoted(codes[static_cast<std::size_t>(c)]) + ") is food type " +
+                               std::to_string(code) + ", the colour table has " +
                                std::to_string(AllGameColors.size()));
                 UnitOf(info, p, r, c)->foodType = code;
                 sum += p->LocalPosition().x;
@@ -124,26 +133,34 @@ void LevelSpawner::LoadLevel() {
                 std::string contents;
                 if (unit->foodType <= -2) {
                     ++lift;
-                    if (static_cast<std::size_t>(lift) >= listOfLifts.size() || !listOfLifts[static_cast<std::size_t>(lift)])
+                    if (static_cast<std::size_t>(lift) >= listOfLifts.size() ||
+                        !listOfLifts[static_cast<std::size_t>(lift)])
                         Misfit(info, "StickManPositions", r,
-                               "column " + std::to_string(c) + " is lift " + std::to_string(lift) + ", but the scene has " +
-                                   std::to_string(listOfLifts.size()) + " lifts");
+                               "column " + std::to_string(c) + " is lift " + std::to_string(lift) +
+                                   ", but the scene has " + std::to_string(listOfLifts.size()) +
+                                   " lifts");
                     if (static_cast<std::size_t>(lift) >= info.StickMansInsideLift.size())
-                        Misfit(info, "StickMansInsideLift", lift, "missing: row " + std::to_string(r) + " column " +
-                                                                      std::to_string(c) + " is a lift");
+                        Misfit(info, "StickMansInsideLift", lift,
+                               "missing: row " + std::to_string(r) + " column " +
+                                   std::to_string(c) + " is a lift");
                     contents = info.StickMansInsideLift[static_cast<std::size_t>(lift)];
-                    auto* ice = listOfLifts[static_cast<std::size_t>(lift)]->GetSceneObject()->GetComponent<IceCreamLift>();
-                    if (!ice) Misfit(info, "StickMansInsideLift", lift, "the scene's lift object carries no lift");
+                    auto* ice = listOfLifts[static_cast<std::size_t>(lift)]
+                                    ->GetSceneObject()
+                                    ->GetComponent<IceCreamLift>();
+                    if (!ice)
+                        Misfit(info, "StickMansInsideLift", lift,
+                               "the scene's lift object carries no lift");
                     int places = ice->Inventroy->ChildCount();
                     if (contents.size() > static_cast<std::size_t>(places))
                         Misfit(info, "StickMansInsideLift", lift,
-                               "holds " + std::to_string(contents.size()) + " units, the lift has room for " +
-                                   std::to_string(places));
+                               "holds " + std::to_string(contents.size()) +
+                                   " units, the lift has room for " + std::to_string(places));
                     for (std::size_t k = 0; k < contents.size(); ++k) {
                         int type = CharValue(contents[k]);
                         if (type < 0 || type >= static_cast<int>(AllGameColors.size()))
                             Misfit(info, "StickMansInsideLift", lift,
-                                   "character " + std::to_string(k) + " (" + Quoted(contents[k]) + ") is not a food type");
+                                   "character " + std::to_string(k) + " (" + Quoted(contents[k]) +
+                                       ") is not a food type");
                     }
                 } else {
                     p->GetSceneObject()->SetActive(true);
@@ -168,31 +185,37 @@ void LevelSpawner::LoadLevel() {
         for (int i = 0; i < lines; ++i) {
             if (static_cast<std::size_t>(i) >= listOfBuyers.size())
                 Misfit(info, "numberOfBallPlacements", -1,
-                       std::to_string(lines) + " lines do not fit the scene's " + std::to_string(listOfBuyers.size()) +
-                           " buyer lines");
+                       std::to_string(lines) + " lines do not fit the scene's " +
+                           std::to_string(listOfBuyers.size()) + " buyer lines");
             if (static_cast<std::size_t>(i) >= info.BallPositions.size())
-                Misfit(info, "BallPositions", i, "missing: the level has " + std::to_string(lines) + " lines");
+                Misfit(info, "BallPositions", i,
+                       "missing: the level has " + std::to_string(lines) + " lines");
             Transform* line = listOfBuyers[static_cast<std::size_t>(i)].Checked();
             const std::string& wants = info.BallPositions[static_cast<std::size_t>(i)];
             // The places are the leading children that carry a buyer (the line may hold other
             // parts after them).
             std::size_t places = 0;
-            while (places < static_cast<std::size_t>(line->ChildCount()) &&
-                   line->GetChild(static_cast<int>(places))->GetSceneObject()->GetComponent<Buyer>())
+            while (
+                places < static_cast<std::size_t>(line->ChildCount()) &&
+                line->GetChild(static_cast<int>(places))->GetSceneObject()->GetComponent<Buyer>())
                 ++places;
             if (wants.size() > places)
                 Misfit(info, "BallPositions", i,
-                       "has " + std::to_string(wants.size()) + " buyers, the line has " + std::to_string(places) + " places");
+                       "has " + std::to_string(wants.size()) + " buyers, the line has " +
+                           std::to_string(places) + " places");
             line->GetSceneObject()->SetActive(true);
             lineSum += line->LocalPosition().x;
             for (std::size_t j = 0; j < wants.size(); ++j) {
                 Transform* place = line->GetChild(static_cast<int>(j));
                 Buyer* buyer = place->GetSceneObject()->GetComponent<Buyer>();
-                if (!buyer) Misfit(info, "BallPositions", i, "the scene's place " + std::to_string(j) + " carries no buyer");
+                if (!buyer)
+                    Misfit(info, "BallPositions", i,
+                           "the scene's place " + std::to_string(j) + " carries no buyer");
                 int type = CharValue(wants[j]);
                 if (type < 0 || static_cast<std::size_t>(type) >= buyer->FruitList.size())
                     Misfit(info, "BallPositions", i,
-                           "character " + std::to_string(j) + " (" + Quoted(wants[j]) + ") is not a food type a buyer can hold");
+                           "character " + std::to_string(j) + " (" + Quoted(wants[j]) +
+                               ") is not a food type a buyer can hold");
                 place->GetSceneObject()->SetActive(true);
                 buyer->Init(type);
             }

@@ -1,4 +1,5 @@
-// LevelSpawner.h: picks the level asset for the saved level and lays it out on the scene's placeholders.
+// LevelSpawner.h: picks the level asset for the saved level and lays it out on the scene's
+// placeholders.
 #pragma once
 
 #include <string>

@@ -110,7 +110,8 @@ R* Part(SceneObject* o, const MaterialPtr& mat, std::shared_ptr<Mesh> mesh = Cub
     }
 }
 
-SceneObject* Child(const char* name, Transform* parent, const Vector3& local, const Vector3& scale = Vector3::One()) {
+SceneObject* Child(const char* name, Transform* parent, const Vector3& local,
+                   const Vector3& scale = Vector3::One()) {
     SceneObject* o = SceneObject::Create(name, parent);
     o->GetTransform()->LocalPosition(local);
     o->GetTransform()->LocalScale(scale);
@@ -119,9 +120,10 @@ SceneObject* Child(const char* name, Transform* parent, const Vector3& local, co
 
 const std::vector<Color>& FoodColors() {
     static const std::vector<Color> colors = {
-        {0.96f, 0.26f, 0.21f, 1}, {0.13f, 0.59f, 0.95f, 1}, {1.00f, 0.92f, 0.23f, 1}, {0.30f, 0.69f, 0.31f, 1},
-        {0.61f, 0.15f, 0.69f, 1}, {1.00f, 0.60f, 0.00f, 1}, {0.00f, 0.74f, 0.83f, 1}, {0.91f, 0.12f, 0.39f, 1},
-        {0.47f, 0.33f, 0.28f, 1}, {0.62f, 0.62f, 0.62f, 1},
+        {0.96f, 0.26f, 0.21f, 1}, {0.13f, 0.59f, 0.95f, 1}, {1.00f, 0.92f, 0.23f, 1},
+        {0.30f, 0.69f, 0.31f, 1}, {0.61f, 0.15f, 0.69f, 1}, {1.00f, 0.60f, 0.00f, 1},
+        {0.00f, 0.74f, 0.83f, 1}, {0.91f, 0.12f, 0.39f, 1}, {0.47f, 0.33f, 0.28f, 1},
+        {0.62f, 0.62f, 0.62f, 1},
     };
     return colors;
 }
@@ -149,11 +151,13 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
     auto* walk = mainObj->AddComponent<Animator>();
     walk->AddState("Stand", 1, true, [](Animator& a, float, float) {
         Transform* t = a.GetTransform();
-        if (t->LocalPosition().y != 0) t->LocalPosition(Vector3(t->LocalPosition().x, 0, t->LocalPosition().z));
+        if (t->LocalPosition().y != 0)
+            t->LocalPosition(Vector3(t->LocalPosition().x, 0, t->LocalPosition().z));
     });
     walk->AddState("Walk", 0.4f, true, [](Animator& a, float u, float) {
         Transform* t = a.GetTransform();
-        t->LocalPosition(Vector3(t->LocalPosition().x, 0.04f * std::fabs(std::sin(u * 6.2831853f)), t->LocalPosition().z));
+        t->LocalPosition(Vector3(t->LocalPosition().x, 0.04f * std::fabs(std::sin(u * 6.2831853f)),
+                                 t->LocalPosition().z));
     });
     walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger("Mode") == 1; });
     walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger("Mode") == 0; });
@@ -174,7 +178,8 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
     food->ModelsParent = shake;
 }
 
-Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local, Looks& looks, bool active) {
+Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local, Looks& looks,
+                bool active) {
     SceneObject* root = SceneObject::Create(name, parent);
     root->GetTransform()->LocalPosition(local);
     auto* box = root->AddComponent<BoxCollider>();
@@ -194,10 +199,12 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     outline->OutlineWidth(0);
     outline->OutlineColor(Color::Black());
     SceneObject* head = Child("Head", model->GetTransform(), Vector3::Zero());
-    food->AllMeshes.emplace_back(Part<MeshRenderer>(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
+    food->AllMeshes.emplace_back(
+        Part<MeshRenderer>(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
     AddUnitAnimators(mainObj, model, food);
 
-    food->FoodParent = Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
+    food->FoodParent =
+        Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
     SceneObject* label = Child("Count", root->GetTransform(), Vector3(0, 1.4f, 0));
     auto* text = label->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
@@ -219,7 +226,8 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     obstacle->SetActive(false);
     food->obstacleTf = obstacle->GetTransform();
 
-    food->cursorPoint = Child("CursorPoint", root->GetTransform(), Vector3(0, 0.9f, 0))->GetTransform();
+    food->cursorPoint =
+        Child("CursorPoint", root->GetTransform(), Vector3(0, 0.9f, 0))->GetTransform();
     root->SetActive(active);
     return food;
 }
@@ -236,11 +244,13 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
-        Part(item, looks.items[static_cast<std::size_t>(k)], Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
+        Part(item, looks.items[static_cast<std::size_t>(k)],
+             Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
         item->SetActive(false);
         buyer->FruitList.emplace_back(item);
     }
-    buyer->curve = AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
+    buyer->curve =
+        AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
     root->SetActive(false);
     return buyer;
 }
@@ -252,7 +262,8 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
     // 0.98 (four), so at unit scale the holder spans the widest (four-line) area; the drawn
     // backdrop is its child.
     SceneObject* area = Child("Languu", parent->GetTransform(), Vector3(0, -0.02f, kHeadZ + 4.5f));
-    Part(Child("Backdrop", area->GetTransform(), Vector3::Zero(), Vector3(kLines * kLineSpacing + 0.4f, 0.02f, 10)),
+    Part(Child("Backdrop", area->GetTransform(), Vector3::Zero(),
+               Vector3(kLines * kLineSpacing + 0.4f, 0.02f, 10)),
          looks.base);
     ls->Languu = area->GetTransform();
     for (int i = 0; i < kLines; ++i) {
@@ -267,7 +278,8 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
         manager->ConveyRen = belt->GetComponent<Renderer>();
         for (int j = 0; j < kBuyersPerLine; ++j) BuildBuyer(j, line->GetTransform(), looks);
         // Last child, after the buyer places, so buyer j stays child j.
-        manager->TargetPos = Child("TargetPos", line->GetTransform(), Vector3(0, 0, kHeadZ))->GetTransform();
+        manager->TargetPos =
+            Child("TargetPos", line->GetTransform(), Vector3(0, 0, kHeadZ))->GetTransform();
         line->SetActive(false);
         ls->listOfBuyers.emplace_back(line->GetTransform());
     }
@@ -276,7 +288,8 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
 // ---------------------------------------------------------------- board pool
 
 IceCreamLift* BuildLift(int index, Looks& looks) {
-    SceneObject* root = Child(("Lift " + std::to_string(index)).c_str(), nullptr, Vector3(0, 0, -20 - 2.0f * index));
+    SceneObject* root = Child(("Lift " + std::to_string(index)).c_str(), nullptr,
+                              Vector3(0, 0, -20 - 2.0f * index));
     // The lift's own trigger reaches into the cell in front of it (towards the exit) and no
     // other. It sits below the board, out of the way of the cell's upward probe.
     auto* sensor = root->AddComponent<BoxCollider>();
@@ -301,7 +314,8 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     SceneObject* inventory = Child("Inventroy", root->GetTransform(), Vector3::Zero());
     lift->Inventroy = inventory->GetTransform();
     for (int k = 0; k < kLiftCapacity; ++k)
-        BuildUnit("Lifted " + std::to_string(k), inventory->GetTransform(), Vector3::Zero(), looks, false);
+        BuildUnit("Lifted " + std::to_string(k), inventory->GetTransform(), Vector3::Zero(), looks,
+                  false);
     root->SetActive(false);
     return lift;
 }
@@ -310,12 +324,14 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
     SceneObject* foods = SceneObject::Create("Foods");
     ls->foodsParent = foods->GetTransform();
     for (int r = 0; r < kRows; ++r) {
-        SceneObject* row = Child(("Row " + std::to_string(r)).c_str(), foods->GetTransform(), Vector3(0, 0, -kCell * r));
+        SceneObject* row = Child(("Row " + std::to_string(r)).c_str(), foods->GetTransform(),
+                                 Vector3(0, 0, -kCell * r));
         ListOfFoods list;
         for (int c = 0; c < kColumns; ++c)
-            list.rowOfFoods.emplace_back(BuildUnit("Food " + std::to_string(r) + "," + std::to_string(c),
-                                                   row->GetTransform(), Vector3(kCell * c, 0, 0), looks, false)
-                                             ->GetTransform());
+            list.rowOfFoods.emplace_back(
+                BuildUnit("Food " + std::to_string(r) + "," + std::to_string(c),
+                          row->GetTransform(), Vector3(kCell * c, 0, 0), looks, false)
+                    ->GetTransform());
         ls->listOfFoods.push_back(std::move(list));
     }
     // A frame for every board size the pool can hold, named "<rows>x<cells per row>"; each is
@@ -324,13 +340,15 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) {
             std::string name = std::to_string(r) + "x" + std::to_string(c);
-            SceneObject* f = Child(name.c_str(), frames->GetTransform(), Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f),
+            SceneObject* f = Child(name.c_str(), frames->GetTransform(),
+                                   Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f),
                                    Vector3(kCell * c + 0.2f, 0.04f, kCell * r + 0.2f));
             Part(f, looks.frame);
             f->SetActive(false);
             ls->listOfBorders.emplace_back(f->GetTransform());
         }
-    for (int k = 0; k < kLifts; ++k) ls->listOfLifts.emplace_back(BuildLift(k, looks)->GetTransform());
+    for (int k = 0; k < kLifts; ++k)
+        ls->listOfLifts.emplace_back(BuildLift(k, looks)->GetTransform());
 }
 
 // ---------------------------------------------------------------- tables
@@ -373,8 +391,8 @@ Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, 
 void BoardCells::Start() {
     for (const UsedCell& used : A::LS()->usedCells) {
         Transform* parent = (used.row == 0 ? exitRow : otherRows).Get();
-        SceneObject* cell =
-            SceneObject::Create("Cell " + std::to_string(used.row) + "," + std::to_string(used.column), parent);
+        SceneObject* cell = SceneObject::Create(
+            "Cell " + std::to_string(used.row) + "," + std::to_string(used.column), parent);
         cell->GetTransform()->Position(Vector3(used.position.x, 0, used.position.z));
         auto* sphere = cell->AddComponent<SphereCollider>();
         sphere->IsTrigger(true);
@@ -429,7 +447,8 @@ void BuildMainScene() {
     // Three tables in play from the start, and the two that unlock at levels 10 and 20.
     SceneObject* tables = SceneObject::Create("Tables");
     for (int k = 0; k < 3; ++k)
-        BuildTable(("Table " + std::to_string(k)).c_str(), tables->GetTransform(), Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
+        BuildTable(("Table " + std::to_string(k)).c_str(), tables->GetTransform(),
+                   Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
     gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
 }

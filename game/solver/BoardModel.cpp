@@ -17,7 +17,8 @@ ModelLevel ModelLevel::FromLevel(const LevelInfo& level, int tables) {
         }
     for (int i = 0; i < level.numberOfBallPlacements; ++i) {
         std::vector<int> line;
-        for (char ch : level.BallPositions.at(static_cast<std::size_t>(i))) line.push_back(CharValue(ch));
+        for (char ch : level.BallPositions.at(static_cast<std::size_t>(i)))
+            line.push_back(CharValue(ch));
         m.lines.push_back(std::move(line));
     }
     int liftIndex = 0;
@@ -54,7 +55,8 @@ BoardModel::BoardModel(const ModelLevel& level)
             cells_[i] = kLift;
             // A lift feeds the cell in front of it, towards the exit row.
             int r = static_cast<int>(i) / columns_;
-            if (r > 0 && lift < static_cast<int>(lifts_.size())) liftOf_[i - static_cast<std::size_t>(columns_)] = lift;
+            if (r > 0 && lift < static_cast<int>(lifts_.size()))
+                liftOf_[i - static_cast<std::size_t>(columns_)] = lift;
             ++lift;
         }
     }
@@ -113,8 +115,10 @@ std::vector<Tap> BoardModel::Moves() const {
 void BoardModel::Leave(int row, int column) {
     std::size_t i = static_cast<std::size_t>(row * columns_ + column);
     int lift = liftOf_[i];
-    if (lift >= 0 && liftNext_[static_cast<std::size_t>(lift)] < lifts_[static_cast<std::size_t>(lift)].size()) {
-        cells_[i] = lifts_[static_cast<std::size_t>(lift)][liftNext_[static_cast<std::size_t>(lift)]++];
+    if (lift >= 0 &&
+        liftNext_[static_cast<std::size_t>(lift)] < lifts_[static_cast<std::size_t>(lift)].size()) {
+        cells_[i] =
+            lifts_[static_cast<std::size_t>(lift)][liftNext_[static_cast<std::size_t>(lift)]++];
     } else {
         cells_[i] = kEmpty;
     }
@@ -163,9 +167,7 @@ BoardModel::Status BoardModel::GetStatus() const {
 
 std::uint64_t BoardModel::Hash() const {
     std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    };
+    auto mix = [&h](std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     for (int v : cells_) mix(static_cast<std::uint64_t>(v + 8));
     for (std::size_t n : liftNext_) mix(n);
     for (std::size_t n : heads_) mix(n);

@@ -18,9 +18,10 @@ struct LevelInfo;
 struct ModelLevel {
     int rows = 0;
     int columns = 0;
-    std::vector<int> cells;                // rows*columns cell codes, row 0 (the exit row) first
-    std::vector<std::vector<int>> lines;   // per buyer line, head first
-    std::vector<std::vector<int>> lifts;   // per lift (row-major order of lift cells), first out first
+    std::vector<int> cells;               // rows*columns cell codes, row 0 (the exit row) first
+    std::vector<std::vector<int>> lines;  // per buyer line, head first
+    std::vector<std::vector<int>>
+        lifts;  // per lift (row-major order of lift cells), first out first
     int tables = 3;
 
     int Code(int r, int c) const { return cells[static_cast<std::size_t>(r * columns + c)]; }
@@ -74,12 +75,12 @@ private:
 
     int rows_;
     int columns_;
-    std::vector<int> cells_;                 // food type, or kEmpty/kObstacle/kLift
-    std::vector<int> liftOf_;                // per cell: index of the lift feeding it, or -1
-    std::vector<std::vector<int>> lifts_;    // queued types per lift, front first
-    std::vector<std::size_t> liftNext_;      // next unit to release per lift
+    std::vector<int> cells_;               // food type, or kEmpty/kObstacle/kLift
+    std::vector<int> liftOf_;              // per cell: index of the lift feeding it, or -1
+    std::vector<std::vector<int>> lifts_;  // queued types per lift, front first
+    std::vector<std::size_t> liftNext_;    // next unit to release per lift
     std::vector<std::vector<int>> lines_;
-    std::vector<std::size_t> heads_;         // served buyers per line
-    std::vector<Seated> seated_;             // units at tables, in order of arrival
+    std::vector<std::size_t> heads_;  // served buyers per line
+    std::vector<Seated> seated_;      // units at tables, in order of arrival
     int tables_;
 };

@@ -7,10 +7,11 @@ std::string PoolFitError(const LevelInfo& level, const PoolLimits& pool) {
     auto n = [](std::size_t v) { return std::to_string(v); };
     auto i = [](int v) { return std::to_string(v); };
     if (level.numberOfRows > pool.rows)
-        return "numberOfRows " + i(level.numberOfRows) + " is more than the " + i(pool.rows) + " board rows";
+        return "numberOfRows " + i(level.numberOfRows) + " is more than the " + i(pool.rows) +
+               " board rows";
     if (level.numberOnEachRow > pool.cellsPerRow)
-        return "numberOnEachRow " + i(level.numberOnEachRow) + " is more than the " + i(pool.cellsPerRow) +
-               " cells of a row";
+        return "numberOnEachRow " + i(level.numberOnEachRow) + " is more than the " +
+               i(pool.cellsPerRow) + " cells of a row";
     int liftCells = 0;
     for (int r = 0; r < level.numberOfRows; ++r) {
         if (r >= static_cast<int>(level.StickManPositions.size()))
@@ -23,14 +24,15 @@ std::string PoolFitError(const LevelInfo& level, const PoolLimits& pool) {
             int code = CharValue(row[static_cast<std::size_t>(c)]);
             if (code <= -2) ++liftCells;
             if (code >= pool.foodTypes)
-                return "StickManPositions[" + i(r) + "][" + i(c) + "] is food type " + i(code) + ", beyond the " +
-                       i(pool.foodTypes) + " colours";
+                return "StickManPositions[" + i(r) + "][" + i(c) + "] is food type " + i(code) +
+                       ", beyond the " + i(pool.foodTypes) + " colours";
         }
     }
-    if (liftCells > pool.lifts) return i(liftCells) + " lift cells but the scene has " + i(pool.lifts) + " lifts";
+    if (liftCells > pool.lifts)
+        return i(liftCells) + " lift cells but the scene has " + i(pool.lifts) + " lifts";
     if (liftCells > static_cast<int>(level.StickMansInsideLift.size()))
-        return i(liftCells) + " lift cells but StickMansInsideLift has " + n(level.StickMansInsideLift.size()) +
-               " entries";
+        return i(liftCells) + " lift cells but StickMansInsideLift has " +
+               n(level.StickMansInsideLift.size()) + " entries";
     // A type outside the colour table is a bad index wherever it is used.
     auto badType = [&](const std::string& s) {
         for (char ch : s)
@@ -42,18 +44,23 @@ std::string PoolFitError(const LevelInfo& level, const PoolLimits& pool) {
         if (static_cast<int>(q.size()) > pool.unitsPerLift)
             return "StickMansInsideLift[" + i(k) + "] holds more than the " + i(pool.unitsPerLift) +
                    " units a lift has";
-        if (badType(q)) return "StickMansInsideLift[" + i(k) + "] names a food type outside 0.." + i(pool.foodTypes - 1);
+        if (badType(q))
+            return "StickMansInsideLift[" + i(k) + "] names a food type outside 0.." +
+                   i(pool.foodTypes - 1);
     }
     if (level.numberOfBallPlacements > pool.lines)
-        return "numberOfBallPlacements " + i(level.numberOfBallPlacements) + " is more than the " + i(pool.lines) +
-               " buyer lines";
+        return "numberOfBallPlacements " + i(level.numberOfBallPlacements) + " is more than the " +
+               i(pool.lines) + " buyer lines";
     for (int l = 0; l < level.numberOfBallPlacements; ++l) {
-        if (l >= static_cast<int>(level.BallPositions.size())) return "BallPositions has no line " + i(l);
+        if (l >= static_cast<int>(level.BallPositions.size()))
+            return "BallPositions has no line " + i(l);
         const std::string& line = level.BallPositions[static_cast<std::size_t>(l)];
         if (static_cast<int>(line.size()) > pool.buyersPerLine)
             return "BallPositions[" + i(l) + "] has " + n(line.size()) + " buyers, more than the " +
                    i(pool.buyersPerLine) + " places of a line";
-        if (badType(line)) return "BallPositions[" + i(l) + "] names a food type outside 0.." + i(pool.foodTypes - 1);
+        if (badType(line))
+            return "BallPositions[" + i(l) + "] names a food type outside 0.." +
+                   i(pool.foodTypes - 1);
     }
     return "";
 }

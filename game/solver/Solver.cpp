@@ -105,9 +105,11 @@ std::string UnwinnableReason(const ModelLevel& level) {
     for (int r = 0; r < level.rows; ++r)
         for (int c = 0; c < level.columns; ++c)
             if (level.Code(r, c) <= -2) {
-                if (r == 0) return "lift " + std::to_string(lift) + " has no cell in front of it (row 0)";
+                if (r == 0)
+                    return "lift " + std::to_string(lift) + " has no cell in front of it (row 0)";
                 if (level.Code(r - 1, c) < 0)
-                    return "lift " + std::to_string(lift) + " faces a cell with no unit, so it never releases";
+                    return "lift " + std::to_string(lift) +
+                           " faces a cell with no unit, so it never releases";
                 ++lift;
             }
     return "";

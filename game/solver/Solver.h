@@ -12,7 +12,7 @@ struct SolveResult {
     bool solved = false;
     bool exhausted = false;  // the whole reachable state space was searched: no win exists
     std::vector<Tap> taps;
-    long nodes = 0;          // states expanded
+    long nodes = 0;  // states expanded
 };
 
 /// Depth-first search over settled states with a memo of states already seen. Moves that serve
@@ -22,7 +22,8 @@ SolveResult Solve(const ModelLevel& level, long nodeBudget = 2000000);
 /// Share (0..1) of `runs` playthroughs that win when every tap picks a unit on the board
 /// uniformly at random (refused taps included, as a player's would be), each run ending when the
 /// level is won, lost or can go no further, or after `maxTaps` taps. Deterministic for a seed.
-double RandomWinShare(const ModelLevel& level, int runs = 200, std::uint32_t seed = 1, int maxTaps = 2000);
+double RandomWinShare(const ModelLevel& level, int runs = 200, std::uint32_t seed = 1,
+                      int maxTaps = 2000);
 
 /// Checks on a level that make it unwinnable whatever the player does; "" when none applies.
 std::string UnwinnableReason(const ModelLevel& level);

@@ -28,7 +28,10 @@ public:
     /// Draws the frame the engine has just built (render phase) and presents it.
     virtual void Present() = 0;
     /// The last presented frame, if this backend can read it back.
-    virtual bool ReadPixels(Image& out) { (void)out; return false; }
+    virtual bool ReadPixels(Image& out) {
+        (void)out;
+        return false;
+    }
     /// The user closed the window (or the script ended).
     virtual bool QuitRequested() const { return false; }
     /// Waits until the next frame is due (window backends pace to the target frame rate).

@@ -134,7 +134,8 @@ bool Behaviour::Ready(Frame& f) {
     auto& p = f.handle.promise();
     switch (p.wait) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
+        case WaitKind::NextFrame:
+            return true;
         case WaitKind::Seconds:
             p.elapsed += Time::DeltaTime();
             return p.elapsed + 1e-6 >= p.duration;
@@ -151,7 +152,8 @@ bool Behaviour::Ready(Frame& f) {
             World::Get().Call(this, "routine wait", [&] { r = p.predicate && p.predicate(); });
             return !r;
         }
-        case WaitKind::Other: return !p.other.Running();
+        case WaitKind::Other:
+            return !p.other.Running();
     }
     return true;
 }

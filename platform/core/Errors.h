@@ -26,11 +26,11 @@ class IndexOutOfRangeError : public EngineError {
 public:
     using EngineError::EngineError;
     IndexOutOfRangeError(std::size_t index, std::size_t size, const char* what = "index")
-        : EngineError(std::string(what) + " " + std::to_string(index) +
-                      " is out of range (size " + std::to_string(size) + ")") {}
+        : EngineError(std::string(what) + " " + std::to_string(index) + " is out of range (size " +
+                      std::to_string(size) + ")") {}
     IndexOutOfRangeError(long long index, std::size_t size, const char* what = "index")
-        : EngineError(std::string(what) + " " + std::to_string(index) +
-                      " is out of range (size " + std::to_string(size) + ")") {}
+        : EngineError(std::string(what) + " " + std::to_string(index) + " is out of range (size " +
+                      std::to_string(size) + ")") {}
     const char* TypeName() const noexcept override { return "IndexOutOfRangeError"; }
 };
 
@@ -51,7 +51,6 @@ public:
 /// Checked element access for any random-access container: throws IndexOutOfRangeError.
 template <class C>
 decltype(auto) At(C& c, long long i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= c.size())
-        throw IndexOutOfRangeError(i, c.size());
+    if (i < 0 || static_cast<std::size_t>(i) >= c.size()) throw IndexOutOfRangeError(i, c.size());
     return c[static_cast<std::size_t>(i)];
 }

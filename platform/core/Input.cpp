@@ -44,7 +44,8 @@ void Poll() {
                 s.up = true;
                 s.held = false;
                 break;
-            case PointerEvent::Kind::Move: break;
+            case PointerEvent::Kind::Move:
+                break;
         }
     }
     // Only presses care whether the pointer is over the interface, so ask the UI's hit test

@@ -35,7 +35,8 @@ int NameToLayer(const std::string& name) {
 }
 
 void SetLayerName(int layer, const std::string& name) {
-    if (layer < 0 || layer > 31) throw IndexOutOfRangeError(static_cast<long long>(layer), 32, "layer");
+    if (layer < 0 || layer > 31)
+        throw IndexOutOfRangeError(static_cast<long long>(layer), 32, "layer");
     Names()[static_cast<std::size_t>(layer)] = name;
 }
 

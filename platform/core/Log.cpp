@@ -28,10 +28,14 @@ State& S() {
 
 const char* Label(LogType t) {
     switch (t) {
-        case LogType::Log: return "log";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Exception: return "exception";
+        case LogType::Log:
+            return "log";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
     }
     return "log";
 }
@@ -61,7 +65,9 @@ void Write(LogType type, const std::string& message, const std::string& trace) {
 
 void Info(const std::string& message) { Write(LogType::Log, message); }
 void Warning(const std::string& message) { Write(LogType::Warning, message); }
-void Error(const std::string& message, const std::string& trace) { Write(LogType::Error, message, trace); }
+void Error(const std::string& message, const std::string& trace) {
+    Write(LogType::Error, message, trace);
+}
 void Exception(const std::string& typeName, const std::string& message, const std::string& trace) {
     Write(LogType::Exception, typeName + ": " + message, trace);
 }
@@ -76,7 +82,10 @@ int Subscribe(Handler handler) {
 void Unsubscribe(int id) {
     auto& v = S().subs;
     for (auto it = v.begin(); it != v.end(); ++it)
-        if (it->id == id) { v.erase(it); return; }
+        if (it->id == id) {
+            v.erase(it);
+            return;
+        }
 }
 
 void SetEcho(bool echo) { S().echo = echo; }

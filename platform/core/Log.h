@@ -10,12 +10,14 @@ namespace Log {
 
 /// Receives message, stack trace (may be empty) and type. Called synchronously on the main thread;
 /// the strings are valid only for the duration of the call.
-using Handler = std::function<void(const std::string& message, const std::string& trace, LogType type)>;
+using Handler =
+    std::function<void(const std::string& message, const std::string& trace, LogType type)>;
 
 void Info(const std::string& message);
 void Warning(const std::string& message);
 void Error(const std::string& message, const std::string& trace = "");
-void Exception(const std::string& typeName, const std::string& message, const std::string& trace = "");
+void Exception(const std::string& typeName, const std::string& message,
+               const std::string& trace = "");
 void Write(LogType type, const std::string& message, const std::string& trace = "");
 
 /// Adds a subscriber; returns an id for Unsubscribe. Subscribers live for the process.

@@ -66,11 +66,15 @@ public:
     T& operator*() const { return *Checked(); }
     T* Checked() const {
         T* p = Get();
-        if (!p) throw MissingReferenceError(ptr_ ? "the object of this reference has been destroyed"
-                                                 : "the reference is not set");
+        if (!p)
+            throw MissingReferenceError(ptr_ ? "the object of this reference has been destroyed"
+                                             : "the reference is not set");
         return p;
     }
-    void Reset() { ptr_ = nullptr; id_ = {}; }
+    void Reset() {
+        ptr_ = nullptr;
+        id_ = {};
+    }
     ObjectId Id() const { return id_; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }

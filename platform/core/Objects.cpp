@@ -13,13 +13,15 @@ void DontDestroyOnLoad(SceneObject* object) {
 }
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
-    if (!original || !IsAlive(original)) throw MissingReferenceError("the object to copy is absent");
+    if (!original || !IsAlive(original))
+        throw MissingReferenceError("the object to copy is absent");
     return World::Get().Clone(original, parent, false);
 }
 
-SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
-                         Transform* parent) {
-    if (!original || !IsAlive(original)) throw MissingReferenceError("the object to copy is absent");
+SceneObject* Instantiate(const SceneObject* original, const Vector3& position,
+                         const Quaternion& rotation, Transform* parent) {
+    if (!original || !IsAlive(original))
+        throw MissingReferenceError("the object to copy is absent");
     CreationScope scope;  // Awake sees the requested placement
     SceneObject* copy = World::Get().Clone(original, parent, false);
     copy->GetTransform()->Position(position);

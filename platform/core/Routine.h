@@ -83,8 +83,14 @@ struct Promise {
         void await_resume() const noexcept {}
     };
 
-    Suspend await_transform(NextFrame) noexcept { Set(WaitKind::NextFrame); return {}; }
-    Suspend await_transform(std::nullptr_t) noexcept { Set(WaitKind::NextFrame); return {}; }
+    Suspend await_transform(NextFrame) noexcept {
+        Set(WaitKind::NextFrame);
+        return {};
+    }
+    Suspend await_transform(std::nullptr_t) noexcept {
+        Set(WaitKind::NextFrame);
+        return {};
+    }
     Suspend await_transform(const WaitForSeconds& w) noexcept {
         Set(WaitKind::Seconds);
         duration = w.seconds;

@@ -27,4 +27,3 @@ std::string PendingScene();
 std::string TakePending();
 
 }  // namespace SceneManager
-

@@ -24,7 +24,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner
 }
 
 void SceneObject::Layer(int layer) {
-    if (layer < 0 || layer > 31) throw IndexOutOfRangeError(static_cast<long long>(layer), 32, "layer");
+    if (layer < 0 || layer > 31)
+        throw IndexOutOfRangeError(static_cast<long long>(layer), 32, "layer");
     layer_ = layer;
 }
 
@@ -57,7 +58,8 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
                 w.Activate(c);
             else
                 w.Deactivate(c);
-            if (activeInHierarchy_ != now) return;  // a callback flipped us back; it has handled the rest
+            if (activeInHierarchy_ != now)
+                return;  // a callback flipped us back; it has handled the rest
         }
     }
     std::vector<Transform*> kids = transform_->Children();
@@ -71,8 +73,10 @@ SceneObject* SceneObject::Find(const std::string& name) {
         std::string first = name.substr(0, name.find('/'));
         std::string rest = name.substr(name.find('/') + 1);
         World::Get().ForEachObject([&](SceneObject* o) {
-            if (found || !o->activeInHierarchy_ || o->transform_->Parent() || o->Name() != first) return;
-            if (Transform* t = o->transform_->Find(rest); t && t->GetSceneObject()->activeInHierarchy_)
+            if (found || !o->activeInHierarchy_ || o->transform_->Parent() || o->Name() != first)
+                return;
+            if (Transform* t = o->transform_->Find(rest);
+                t && t->GetSceneObject()->activeInHierarchy_)
                 found = t->GetSceneObject();
         });
         return found;

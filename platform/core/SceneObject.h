@@ -19,7 +19,8 @@ class SceneObject : public Object {
 public:
     /// Creates an active object at the scene root (or under `parent`). Awake/OnEnable of
     /// components added inside a CreationScope run when the outermost scope closes.
-    static SceneObject* Create(const std::string& name = "Scene Object", Transform* parent = nullptr);
+    static SceneObject* Create(const std::string& name = "Scene Object",
+                               Transform* parent = nullptr);
     /// First active object with this name, or nullptr. A name with "/" is a path from a root.
     static SceneObject* Find(const std::string& name);
     static SceneObject* FindWithTag(const std::string& tag);
@@ -48,13 +49,18 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     /// Self first, then children depth first; inactive objects only with includeInactive.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     /// Self first, then each parent up to the root.
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -105,7 +111,9 @@ T* SceneObject::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     Component* (*cloner)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>)
-        cloner = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
+        cloner = [](const Component& src) -> Component* {
+            return new T(static_cast<const T&>(src));
+        };
     return static_cast<T*>(Attach(std::move(c), cloner, TypeKeyOf<T>()));
 }
 
@@ -125,11 +133,26 @@ std::vector<T*> SceneObject::GetComponents() const {
 }
 
 // Component forwarding, defined here where SceneObject is complete.
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return owner_->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const { return owner_->GetComponentInChildren<T>(inc); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return owner_->GetComponentsInChildren<T>(inc); }
-template <class T> T* Component::GetComponentInParent(bool inc) const { return owner_->GetComponentInParent<T>(inc); }
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return owner_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool inc) const {
+    return owner_->GetComponentInChildren<T>(inc);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return owner_->GetComponentsInChildren<T>(inc);
+}
+template <class T>
+T* Component::GetComponentInParent(bool inc) const {
+    return owner_->GetComponentInParent<T>(inc);
+}
 
 #include "platform/core/Transform.h"
 
@@ -148,13 +171,15 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     if (!includeInactive && !activeInHierarchy_ && !asset_) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
     for (Transform* child : transform_->Children())
-        for (T* t : child->GetSceneObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child->GetSceneObject()->GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 
 template <class T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {
-    for (const SceneObject* o = this; o; o = o->transform_->Parent() ? o->transform_->Parent()->GetSceneObject() : nullptr) {
+    for (const SceneObject* o = this; o;
+         o = o->transform_->Parent() ? o->transform_->Parent()->GetSceneObject() : nullptr) {
         if (!includeInactive && !o->activeInHierarchy_ && !o->asset_) continue;
         if (T* t = o->GetComponent<T>()) return t;
     }

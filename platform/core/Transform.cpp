@@ -55,7 +55,8 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
 Vector3 Transform::Position() const {
-    return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_)
+                   : localPosition_;
 }
 void Transform::Position(const Vector3& p) {
     LocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -79,9 +80,13 @@ Vector3 Transform::LossyScale() const {
 Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
 Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
-void Transform::Forward(const Vector3& dir) { Rotation(Quaternion::LookRotation(dir, Vector3(0, 1, 0))); }
+void Transform::Forward(const Vector3& dir) {
+    Rotation(Quaternion::LookRotation(dir, Vector3(0, 1, 0)));
+}
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return LocalToWorldMatrix().MultiplyPoint3x4(p);
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     // Undo each level exactly (rotation, then scale) rather than inverting the 4x4.
@@ -90,8 +95,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Conj(Rotation()) * d; }
-Vector3 Transform::TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Conj(Rotation()) * d;
+}
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    return LocalToWorldMatrix().MultiplyVector(v);
+}
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
     return DivSafe(Conj(localRotation_) * inParent, localScale_);
@@ -138,7 +147,8 @@ void Transform::Unlink() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (Transform* p = parent; p; p = p->parent_)
-        if (p == this) throw EngineError("a transform cannot become a child of itself or of its children");
+        if (p == this)
+            throw EngineError("a transform cannot become a child of itself or of its children");
     Vector3 wp;
     Quaternion wr;
     Vector3 ws;
@@ -215,7 +225,8 @@ Transform* Transform::Find(const std::string& path) const {
     std::size_t start = 0;
     while (cur && start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
             if (c->GetSceneObject()->Name() == part) {

@@ -175,7 +175,8 @@ void World::Teardown(SceneObject* o) {
     o->transform_->Unlink();
     o->transform_->teardownDone_ = true;
     std::int32_t index = o->listIndex_;
-    if (index >= 0 && index < static_cast<std::int32_t>(objects_.size()) && objects_[index].get() == o) {
+    if (index >= 0 && index < static_cast<std::int32_t>(objects_.size()) &&
+        objects_[index].get() == o) {
         std::unique_ptr<SceneObject> keep = std::move(objects_[index]);
         needsCompact_ = true;
         keep.reset();  // frees components, then the object; their Refs now read as absent
@@ -259,8 +260,8 @@ void World::Activate(Component* c) {
         Call(b, "Awake", [&] { b->Awake(); });
     }
     // Awake may have deactivated the object or disabled the behaviour.
-    if (Object::Alive(b->Id()) && b->enabled_ && !b->enableCalled_ && b->owner_->activeInHierarchy_ &&
-        !b->teardownDone_) {
+    if (Object::Alive(b->Id()) && b->enabled_ && !b->enableCalled_ &&
+        b->owner_->activeInHierarchy_ && !b->teardownDone_) {
         b->enableCalled_ = true;
         // Only a behaviour that is awake, enabled and active can start, so it waits for Start
         // from here; an inactive placeholder costs nothing per frame until then.
@@ -306,7 +307,8 @@ void World::FixedSteps() {
         std::size_t n = behaviours_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
+            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ &&
+                !b->teardownDone_)
                 Call(b, "FixedUpdate", [&] { b->FixedUpdate(); });
         }
     }
@@ -321,7 +323,8 @@ void World::StartPending() {
         if (!b) continue;
         b->startQueued_ = false;
         // One that was disabled or deactivated meanwhile is queued again when it comes back.
-        if (b->teardownDone_ || b->started_ || !b->awoken_ || !b->enabled_ || !b->owner_->activeInHierarchy_)
+        if (b->teardownDone_ || b->started_ || !b->awoken_ || !b->enabled_ ||
+            !b->owner_->activeInHierarchy_)
             continue;
         b->started_ = true;
         Call(b, "Start", [&] { b->Start(); });
@@ -361,8 +364,9 @@ int World::AddHook(FramePhase phase, std::function<void()> fn) {
 }
 
 void World::RemoveHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; }),
-                 hooks_.end());
+    hooks_.erase(
+        std::remove_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; }),
+        hooks_.end());
 }
 
 void World::RunPhase(FramePhase phase) {

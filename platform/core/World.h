@@ -38,13 +38,13 @@ private:
 
 /// Phases at which engine modules (physics, tweens, rendering, storage) hook into the frame.
 enum class FramePhase {
-    FixedStep,       // once per fixed step, before FixedUpdate callbacks
-    AfterRoutines,   // after routines resume: tweens advance here
-    Render,          // after LateUpdate
-    Overlay,         // after Render: the immediate-mode overlay pass
-    EndOfFrame,      // after teardown: saved data is written here
-    SceneUnloaded,   // after a scene's objects are torn down, before the next is built
-    Quit,            // at application quit, after OnApplicationQuit callbacks
+    FixedStep,      // once per fixed step, before FixedUpdate callbacks
+    AfterRoutines,  // after routines resume: tweens advance here
+    Render,         // after LateUpdate
+    Overlay,        // after Render: the immediate-mode overlay pass
+    EndOfFrame,     // after teardown: saved data is written here
+    SceneUnloaded,  // after a scene's objects are torn down, before the next is built
+    Quit,           // at application quit, after OnApplicationQuit callbacks
 };
 
 class World {
@@ -78,12 +78,14 @@ public:
     SceneObject* Clone(const SceneObject* original, Transform* parent, bool keepWorld);
     using Cloner = Component* (*)(const Component&);
     Cloner ClonerOf(const SceneObject* o, std::size_t index) const { return o->cloners_.at(index); }
-    Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner, const void* typeKey) {
+    Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner,
+                          const void* typeKey) {
         return o->Attach(std::move(c), cloner, typeKey);
     }
 
     /// Visits live scene objects in creation order (templates only with includeAssets).
-    void ForEachObject(const std::function<void(SceneObject*)>& fn, bool includeAssets = false) const;
+    void ForEachObject(const std::function<void(SceneObject*)>& fn,
+                       bool includeAssets = false) const;
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
 
     // ---- lifecycle plumbing ----

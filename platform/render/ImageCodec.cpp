@@ -1,10 +1,11 @@
 // ImageCodec.cpp: the one translation unit that compiles the stb image reader and writer.
 #include "platform/render/ImageCodec.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/core/Errors.h"
 
@@ -24,8 +25,8 @@ void CheckImage(const Image& image) {
     if (image.width < 1 || image.height < 1 ||
         image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
         throw ContentError("cannot encode a picture of size " + std::to_string(image.width) + "x" +
-                           std::to_string(image.height) + " holding " + std::to_string(image.rgba.size()) +
-                           " bytes");
+                           std::to_string(image.height) + " holding " +
+                           std::to_string(image.rgba.size()) + " bytes");
 }
 
 void Append(void* context, void* data, int size) {
@@ -41,7 +42,8 @@ namespace ImageCodec {
 std::vector<std::uint8_t> EncodePng(const Image& image) {
     CheckImage(image);
     std::vector<std::uint8_t> out;
-    if (!stbi_write_png_to_func(Append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+    if (!stbi_write_png_to_func(Append, &out, image.width, image.height, 4, image.rgba.data(),
+                                image.width * 4))
         throw EngineError("PNG encoding failed");
     return out;
 }
@@ -50,8 +52,10 @@ Image Decode(const std::vector<std::uint8_t>& fileBytes) {
     if (fileBytes.empty()) throw ContentError("cannot decode an empty image file");
     if (fileBytes.size() > 0x7fffffffu) throw ContentError("image file is too large to decode");
     int w = 0, h = 0, comp = 0;
-    stbi_uc* px = stbi_load_from_memory(fileBytes.data(), static_cast<int>(fileBytes.size()), &w, &h, &comp, 4);
-    if (!px) throw ContentError(std::string("image file does not decode: ") + stbi_failure_reason());
+    stbi_uc* px = stbi_load_from_memory(fileBytes.data(), static_cast<int>(fileBytes.size()), &w,
+                                        &h, &comp, 4);
+    if (!px)
+        throw ContentError(std::string("image file does not decode: ") + stbi_failure_reason());
     Image img;
     img.width = w;
     img.height = h;
@@ -68,7 +72,9 @@ void WritePngFile(const std::string& path, const Image& image) {
     std::error_code ec;
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);
-        if (ec) throw EngineError("cannot create folder \"" + target.parent_path().string() + "\": " + ec.message());
+        if (ec)
+            throw EngineError("cannot create folder \"" + target.parent_path().string() +
+                              "\": " + ec.message());
     }
     std::string temp = path + ".tmp" + std::to_string(::getpid());
     std::FILE* f = std::fopen(temp.c_str(), "wb");

@@ -66,8 +66,13 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(ok.args.dumpStatePath, "d.json");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--level"}, {"--level", "0"}, {"--level", "x"}, {"--frames", "-5"}, {"--save-dir"},
-        {"--bogus"}, {"--script", "s.txt", "--autoplay"},
+        {"--level"},
+        {"--level", "0"},
+        {"--level", "x"},
+        {"--frames", "-5"},
+        {"--save-dir"},
+        {"--bogus"},
+        {"--script", "s.txt", "--autoplay"},
     };
     for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];
 }

@@ -10,12 +10,12 @@
 #include "apps/driver/Driver.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
-#include "game/puzzle/LevelInfo.h"
-#include "game/solver/LevelChecks.h"
-#include "game/solver/Solver.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/puzzle/LevelInfo.h"
 #include "game/scenes/MainScene.h"
+#include "game/solver/LevelChecks.h"
+#include "game/solver/Solver.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -31,8 +31,9 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        dir = fs::temp_directory_path() / ("tapserve-driver-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("tapserve-driver-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -90,7 +91,8 @@ TEST_F(DriverTest, SameInputGivesTheSameDumpByteForByte) {
     }
     EXPECT_EQ(dumps[0], dumps[1]);
     EXPECT_NE(dumps[0].find("\"state\": \"Playing\""), std::string::npos) << dumps[0];
-    EXPECT_NE(Read((dir / "mid.json").string()).find("\"asset\": \"level_01.json\""), std::string::npos);
+    EXPECT_NE(Read((dir / "mid.json").string()).find("\"asset\": \"level_01.json\""),
+              std::string::npos);
 }
 
 TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
@@ -137,7 +139,8 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
         replayed = player.Lost() == 1 && GameController::State() == GameState::Playing;
     }
     EXPECT_EQ(player.Problem(), "");
-    EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state " << static_cast<int>(GameController::State());
+    EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state "
+                          << static_cast<int>(GameController::State());
     EXPECT_EQ(ExtensionData::Get<float>(Data::Score), 0.0f);
     Engine::ResetForTests();
     Engine::Use(nullptr);

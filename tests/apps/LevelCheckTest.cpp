@@ -52,8 +52,8 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
 TEST(LevelCheck, AGoodLevelReportsItsTapsAndRandomShare) {
     LevelCheckOptions options;
     options.stats = true;
-    std::vector<LevelCheckResult> r =
-        CheckLevels({std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/level_01.json"}, options);
+    std::vector<LevelCheckResult> r = CheckLevels(
+        {std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/level_01.json"}, options);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_TRUE(r[0].ok) << r[0].reason;
     EXPECT_GT(r[0].taps.size(), 0u);
@@ -61,7 +61,9 @@ TEST(LevelCheck, AGoodLevelReportsItsTapsAndRandomShare) {
     EXPECT_LE(r[0].randomWinShare, 1.0);
     std::string text = FormatText(r, true);
     EXPECT_NE(text.find("OK "), std::string::npos);
-    EXPECT_NE(text.find(" taps=" + std::to_string(r[0].taps.size()) + " random-win="), std::string::npos) << text;
+    EXPECT_NE(text.find(" taps=" + std::to_string(r[0].taps.size()) + " random-win="),
+              std::string::npos)
+        << text;
     EXPECT_NE(FormatJson(r, true).find("\"randomWinShare\""), std::string::npos);
 }
 

@@ -1,6 +1,5 @@
 // BuyerManagerTest.cpp: buyer lines on the real Main scene: order, head, moving up, running empty.
 #include "../scenes/MainFixture.h"
-
 #include "platform/render/Material.h"
 
 TEST_F(MainTest, LinesAndBuyersAreOrderedByWorldPosition) {
@@ -9,7 +8,8 @@ TEST_F(MainTest, LinesAndBuyersAreOrderedByWorldPosition) {
     AllShotManager* all = AllShotManager::Instance();
     ASSERT_EQ(all->AllBuyersManagers.size(), 3u);
     for (std::size_t i = 1; i < 3; ++i)
-        EXPECT_LT(all->AllBuyersManagers[i - 1]->GetTransform()->Position().x, all->AllBuyersManagers[i]->GetTransform()->Position().x);
+        EXPECT_LT(all->AllBuyersManagers[i - 1]->GetTransform()->Position().x,
+                  all->AllBuyersManagers[i]->GetTransform()->Position().x);
     EXPECT_EQ(all->AllBuyers.size(), 9u);
 
     // Whatever order buyers enrol in, the line keeps them by ascending z, the head first.
@@ -18,7 +18,8 @@ TEST_F(MainTest, LinesAndBuyersAreOrderedByWorldPosition) {
     line->AllBuyers.clear();
     for (auto it = buyers.rbegin(); it != buyers.rend(); ++it) line->GetBuyer(it->Get());
     for (std::size_t i = 1; i < line->AllBuyers.size(); ++i)
-        EXPECT_LE(line->AllBuyers[i - 1]->GetTransform()->Position().z, line->AllBuyers[i]->GetTransform()->Position().z);
+        EXPECT_LE(line->AllBuyers[i - 1]->GetTransform()->Position().z,
+                  line->AllBuyers[i]->GetTransform()->Position().z);
     EXPECT_EQ(line->Lastbuyer.Get(), line->AllBuyers.front().Get());
     // Each buyer holds the item of the type it wants, and only that one.
     Buyer* head = line->AllBuyers.front().Get();
@@ -42,7 +43,9 @@ TEST_F(MainTest, LineMovesUpAndHasNoHeadForTwoTenthsOfASecond) {
     Vector3 headPlace = line->TargetPos->Position();
     EXPECT_NEAR(line->AllBuyers[0]->GetTransform()->Position().z, headPlace.z, 1e-5f);
     EXPECT_NEAR(second->GetTransform()->Position().z, headPlace.z + 0.225f, 1e-5f);
-    EXPECT_NEAR(second->GetTransform()->Position().y - line->AllBuyers[0]->GetTransform()->Position().y, 0.05f, 1e-5f);
+    EXPECT_NEAR(
+        second->GetTransform()->Position().y - line->AllBuyers[0]->GetTransform()->Position().y,
+        0.05f, 1e-5f);
 
     Food* f = Unit(0, 0);
     TapUnit(f);

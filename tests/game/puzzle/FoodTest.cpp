@@ -1,6 +1,5 @@
 // FoodTest.cpp: a serving unit's tap, walk, serving and departure on the real Main scene.
 #include "../scenes/MainFixture.h"
-
 #include "platform/anim/Animator.h"
 #include "platform/render/TextMesh.h"
 
@@ -20,7 +19,8 @@ class FoodTest : public MainTest {
 protected:
     static Snapshot Take() {
         Snapshot s;
-        for (Food* f : Objects::FindObjectsOfType<Food>()) s.units.push_back(f->GetTransform()->Position());
+        for (Food* f : Objects::FindObjectsOfType<Food>())
+            s.units.push_back(f->GetTransform()->Position());
         for (const Ref<TableGrid>& t : GM()->TableGridsGrids) s.tables.push_back(t->_empty);
         s.moving = FM()->MoveingFood.size();
         s.ready = FM()->ReadyFood.size();
@@ -110,8 +110,9 @@ TEST_F(FoodTest, WalksItsCellsThenToItsTable) {
 
     // Arrival: at the table, the table highlighted in the unit's colour, ready to be served.
     ASSERT_TRUE(RunUntil([&] { return front->imhere; }, 200));
-    EXPECT_EQ(front->GetTransform()->Position(), Vector3(front->targetTable->GetTransform()->Position().x, 0,
-                                                         front->targetTable->GetTransform()->Position().z));
+    EXPECT_EQ(front->GetTransform()->Position(),
+              Vector3(front->targetTable->GetTransform()->Position().x, 0,
+                      front->targetTable->GetTransform()->Position().z));
     EXPECT_TRUE(front->targetTable->Spr->ActiveSelf());
     EXPECT_EQ(FM()->ReadyFood.front().Get(), front);
 }
@@ -124,10 +125,12 @@ TEST_F(FoodTest, ServesThreeHeadsInLineOrderWithoutWalkingBack) {
     ASSERT_TRUE(RunUntil([&] { return f->imhere; }, 200));
     const long arrival = Time::FrameCount();
     ASSERT_TRUE(RunUntil([&] { return f->WaitNextBottle; }, 10));
-    EXPECT_GT(Time::FrameCount(), arrival);  // serving starts the frame after arrival at the soonest
+    EXPECT_GT(Time::FrameCount(),
+              arrival);  // serving starts the frame after arrival at the soonest
 
     std::vector<Buyer*> order;
-    for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers) order.push_back(m->AllBuyers.at(0).Get());
+    for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers)
+        order.push_back(m->AllBuyers.at(0).Get());
     TextMesh* label = f->meshPro.Get();
     EXPECT_FALSE(label->GetSceneObject()->ActiveSelf());
     float tableZ = f->SpotPos.z;
@@ -135,9 +138,11 @@ TEST_F(FoodTest, ServesThreeHeadsInLineOrderWithoutWalkingBack) {
     bool walkedBack = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (label->GetSceneObject()->ActiveSelf() && (labels.empty() || labels.back() != label->GetText()))
+            if (label->GetSceneObject()->ActiveSelf() &&
+                (labels.empty() || labels.back() != label->GetText()))
                 labels.push_back(label->GetText());
-            if (f->tCount > 0 && f->tCount < 3 && f->GetTransform()->Position().z < tableZ + 0.3f) walkedBack = true;
+            if (f->tCount > 0 && f->tCount < 3 && f->GetTransform()->Position().z < tableZ + 0.3f)
+                walkedBack = true;
             return f->ImDoned;
         },
         1200));
@@ -145,7 +150,8 @@ TEST_F(FoodTest, ServesThreeHeadsInLineOrderWithoutWalkingBack) {
     EXPECT_FALSE(walkedBack);
     // The items sit on the stack in the order of the lines (ascending world x).
     ASSERT_EQ(f->FoodParent->ChildCount(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(f->FoodParent->GetChild(i)->GetSceneObject(), order[i]->fruit.Get());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(f->FoodParent->GetChild(i)->GetSceneObject(), order[i]->fruit.Get());
     EXPECT_EQ(A::LS()->TmpCoin, 3);
     // Done: the table is free again and the unit walks 5 units along +x (within a step; its
     // first step was in the frame it became done) and stays there.
@@ -197,7 +203,8 @@ TEST_F(FoodTest, FindShotsTakesFreeHeadsOfItsTypeUpToThree) {
         c.unit->TargetShoots.clear();
         EXPECT_EQ(c.unit->FindShots(all), c.assigned);
         EXPECT_EQ(c.unit->shotCount, c.shotCountAfter);
-        EXPECT_EQ(c.unit->TargetShoots.size(), static_cast<std::size_t>(c.shotCountAfter - c.shotCountBefore));
+        EXPECT_EQ(c.unit->TargetShoots.size(),
+                  static_cast<std::size_t>(c.shotCountAfter - c.shotCountBefore));
     }
     // Re-entry guard.
     f->Imfindingshots = true;

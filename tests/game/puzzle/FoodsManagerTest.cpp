@@ -1,4 +1,5 @@
-// FoodsManagerTest.cpp: the dispatcher on the real Main scene: who is served first, and the lose timer.
+// FoodsManagerTest.cpp: the dispatcher on the real Main scene: who is served first, and the lose
+// timer.
 #include "../scenes/MainFixture.h"
 
 TEST_F(MainTest, FirstToArriveGetsTheHead) {

@@ -1,6 +1,5 @@
 // IceCreamLiftTest.cpp: a lift refilling its output cell from its queue, on the real Main scene.
 #include "../scenes/MainFixture.h"
-
 #include "platform/render/TextMesh.h"
 
 TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {

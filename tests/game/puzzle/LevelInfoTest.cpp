@@ -13,11 +13,11 @@ TEST(LevelAssetIndex, FollowsTheLevelChoiceRule) {
         int level, count, index;
     };
     const Case cases[] = {
-        {1, 30, 0},  {23, 30, 22}, {24, 30, 10}, {37, 30, 23}, {38, 30, 10},
-        {47, 30, 19}, {48, 30, 10}, {5, 3, 1},   {23, 24, 22}, {61, 24, 23},
-        {1, 1, 0},   {9, 4, 0},
+        {1, 30, 0},   {23, 30, 22}, {24, 30, 10}, {37, 30, 23}, {38, 30, 10}, {47, 30, 19},
+        {48, 30, 10}, {5, 3, 1},    {23, 24, 22}, {61, 24, 23}, {1, 1, 0},    {9, 4, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelAssetIndex(c.level, c.count), c.index) << "level " << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelAssetIndex(c.level, c.count), c.index) << "level " << c.level;
 }
 
 TEST(LevelAssetIndex, RefusesWhatSelectsNoAsset) {
@@ -25,7 +25,8 @@ TEST(LevelAssetIndex, RefusesWhatSelectsNoAsset) {
     // reaching past a short list: each is a content error, never a division by zero or an
     // out-of-range read.
     const std::pair<int, int> cases[] = {{0, 30}, {-3, 30}, {1, 0}, {24, 10}, {37, 23}};
-    for (auto [level, count] : cases) EXPECT_THROW(LevelAssetIndex(level, count), ContentError) << level << "/" << count;
+    for (auto [level, count] : cases)
+        EXPECT_THROW(LevelAssetIndex(level, count), ContentError) << level << "/" << count;
     try {
         LevelAssetIndex(0, 30);
     } catch (const ContentError& e) {
@@ -101,7 +102,8 @@ TEST(LevelInfoParse, ReportsFileFieldAndIndex) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const ContentError& e) {
             for (const std::string& part : c.mustName)
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what() << "\n  lacks: " << part;
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+                    << e.what() << "\n  lacks: " << part;
         }
     }
 }
@@ -111,7 +113,9 @@ TEST(LevelInfoLoadAll, KeepsFileOrderAndPlacesOfBadFiles) {
     fs::path dir = fs::temp_directory_path() / "tapserve-levelinfo-test";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    };
     write("b_02.json", kGood);
     write("a_01.json", kGood);
     write("c_03.json", "{ broken");

@@ -1,6 +1,5 @@
 // LevelSpawnerTest.cpp: laying level assets out on the scene's pool, and bad assets reported.
 #include "../scenes/MainFixture.h"
-
 #include "game/puzzle/IceCreamLift.h"
 #include "platform/render/TextMesh.h"
 
@@ -48,7 +47,8 @@ TEST_F(MainTest, BoardAndLinesAreCentredAndTheFrameShown) {
     float sum = 0;
     for (int c = 0; c < 4; ++c) sum += Unit(0, c)->GetTransform()->LocalPosition().x;
     EXPECT_NEAR(sum, 0, 1e-5f);
-    EXPECT_NEAR(Unit(0, 1)->GetTransform()->LocalPosition().x - Unit(0, 0)->GetTransform()->LocalPosition().x,
+    EXPECT_NEAR(Unit(0, 1)->GetTransform()->LocalPosition().x -
+                    Unit(0, 0)->GetTransform()->LocalPosition().x,
                 MainLayout::kCell, 1e-5f);
     // Unused placeholders stay as the scene has them.
     EXPECT_EQ(Unit(0, 4)->GetTransform()->LocalPosition().x, 4 * MainLayout::kCell);
@@ -106,24 +106,54 @@ TEST_F(MainTest, LevelsThatDoNotFitAreReportedAndPlayGoesOn) {
     };
     auto json = [](const LevelInfo& l) { return l.ToJson(); };
     const Case cases[] = {
-        {"row string shorter than the row", json(Level({"012", "01"}, {"000"})), 1,
+        {"row string shorter than the row",
+         json(Level({"012", "01"}, {"000"})),
+         1,
          {"level_01.json", "\"StickManPositions\" index 1", "2 characters", "needs 3"}},
-        {"more rows than the pool", json(Level(std::vector<std::string>(9, "0"), {"000"})), 1,
+        {"more rows than the pool",
+         json(Level(std::vector<std::string>(9, "0"), {"000"})),
+         1,
          {"level_01.json", "\"numberOfRows\"", "9 rows"}},
-        {"more cells than a pool row", json(Level({"00000000"}, {"000"})), 1, {"\"numberOnEachRow\"", "8 cells"}},
-        {"more lifts than lift objects", json(Level({"----"}, {"000"}, {"0", "0", "0", "0"})), 1,
+        {"more cells than a pool row",
+         json(Level({"00000000"}, {"000"})),
+         1,
+         {"\"numberOnEachRow\"", "8 cells"}},
+        {"more lifts than lift objects",
+         json(Level({"----"}, {"000"}, {"0", "0", "0", "0"})),
+         1,
          {"\"StickManPositions\" index 0", "lift 3", "3 lifts"}},
-        {"a lift without its content string", json(Level({"0-"}, {"000"}, {})), 1, {"\"StickMansInsideLift\" index 0", "missing"}},
-        {"a lift holding more than it has room for", json(Level({"0", "-"}, {"000"}, {std::string(13, '0')})), 1,
+        {"a lift without its content string",
+         json(Level({"0-"}, {"000"}, {})),
+         1,
+         {"\"StickMansInsideLift\" index 0", "missing"}},
+        {"a lift holding more than it has room for",
+         json(Level({"0", "-"}, {"000"}, {std::string(13, '0')})),
+         1,
          {"\"StickMansInsideLift\" index 0", "13 units", "room for 12"}},
-        {"a line longer than its places", json(Level({"0"}, {std::string(41, '0')})), 1,
+        {"a line longer than its places",
+         json(Level({"0"}, {std::string(41, '0')})),
+         1,
          {"\"BallPositions\" index 0", "41 buyers", "40 places"}},
-        {"more lines than the pool", json(Level({"0"}, {"0", "0", "0", "0", "0"})), 1, {"\"numberOfBallPlacements\"", "5 lines"}},
-        {"a food type without colour", json(Level({"0A"}, {"000"})), 1, {"\"StickManPositions\" index 0", "food type 17"}},
-        {"a buyer wanting no food", json(Level({"0"}, {"00/"})), 1, {"\"BallPositions\" index 0", "character 2"}},
+        {"more lines than the pool",
+         json(Level({"0"}, {"0", "0", "0", "0", "0"})),
+         1,
+         {"\"numberOfBallPlacements\"", "5 lines"}},
+        {"a food type without colour",
+         json(Level({"0A"}, {"000"})),
+         1,
+         {"\"StickManPositions\" index 0", "food type 17"}},
+        {"a buyer wanting no food",
+         json(Level({"0"}, {"00/"})),
+         1,
+         {"\"BallPositions\" index 0", "character 2"}},
         {"not JSON", "{ \"levelNumber\": 1, ", 1, {"level_01.json", "not valid JSON"}},
-        {"a missing field", R"({"levelNumber": 1})", 1, {"level_01.json", "\"numberOfRows\"", "missing"}},
-        {"a field of the wrong type", R"({"levelNumber": 1, "numberOfRows": "2"})", 1,
+        {"a missing field",
+         R"({"levelNumber": 1})",
+         1,
+         {"level_01.json", "\"numberOfRows\"", "missing"}},
+        {"a field of the wrong type",
+         R"({"levelNumber": 1, "numberOfRows": "2"})",
+         1,
          {"level_01.json", "\"numberOfRows\"", "integer", "string"}},
         {"a saved level below 1", json(Level({"0"}, {"000"})), 0, {"saved level 0"}},
     };
@@ -140,7 +170,8 @@ TEST_F(MainTest, LevelsThatDoNotFitAreReportedAndPlayGoesOn) {
             }
         EXPECT_GE(errors, 1) << c.what;
         for (const std::string& part : c.mustName)
-            EXPECT_NE(reports.find(part), std::string::npos) << c.what << ": " << reports << "  lacks: " << part;
+            EXPECT_NE(reports.find(part), std::string::npos)
+                << c.what << ": " << reports << "  lacks: " << part;
         // The frame loop goes on and the rest of the scene still works.
         EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
         EXPECT_TRUE(A::IsPlaying()) << c.what;

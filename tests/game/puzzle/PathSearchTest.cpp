@@ -85,7 +85,9 @@ TEST_F(PathSearchTest, ChoosesTheShortestRecordedWalk) {
     const Case cases[] = {
         {"an empty exit beside the start is taken at once", {"e", "S"}, {"0,0", "1,0"}},
         {"the walk goes round an occupied exit", {"xe", ".S"}, {"0,1", "1,1"}},
-        {"straight up a column", {"xxe", "##.", "##.", "S..", "###"}, {"0,2", "1,2", "2,2", "3,2", "3,1", "3,0"}},
+        {"straight up a column",
+         {"xxe", "##.", "##.", "S..", "###"},
+         {"0,2", "1,2", "2,2", "3,2", "3,1", "3,0"}},
         // Depth first towards the exit, then left: the walk to the left exit records 3 cells,
         // the one to the right exit 5; the shorter wins.
         {"3 beats 5", {"ex#xe", ".#.#.", ".S...", "#####"}, {"0,0", "1,0", "2,0", "2,1"}},
@@ -182,7 +184,8 @@ struct Reference {
         for (int n : g[cell].next)
             if (g[n].exit && g[n].empty) {
                 for (int c = cell; c != -1; c = caller[c])
-                    if (std::find(road[n].begin(), road[n].end(), c) == road[n].end()) road[n].push_back(c);
+                    if (std::find(road[n].begin(), road[n].end(), c) == road[n].end())
+                        road[n].push_back(c);
                 return;
             }
         for (int n : g[cell].next)
@@ -227,9 +230,11 @@ TEST_F(PathSearchTest, MatchesTheRecursiveWalkOnRandomGraphs) {
         gm->isFinding = true;
         cells[start]->StartFind(nullptr);
         for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(cells[i]->imFinding, static_cast<bool>(ref.visiting[i])) << "round " << round << " cell " << i;
+            ASSERT_EQ(cells[i]->imFinding, static_cast<bool>(ref.visiting[i]))
+                << "round " << round << " cell " << i;
             GridMap* caller = ref.caller[i] < 0 ? nullptr : cells[ref.caller[i]];
-            ASSERT_EQ(cells[i]->CallerGrid.Get(), ref.visiting[i] ? caller : nullptr) << "round " << round;
+            ASSERT_EQ(cells[i]->CallerGrid.Get(), ref.visiting[i] ? caller : nullptr)
+                << "round " << round;
             std::vector<GridMap*> road;
             for (const Ref<GridMap>& r : cells[i]->ExitRoad) road.push_back(r.Get());
             std::vector<GridMap*> want;

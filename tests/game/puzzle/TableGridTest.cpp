@@ -1,6 +1,5 @@
 // TableGridTest.cpp: a table's highlight in its unit's colour, and its reset when the unit leaves.
 #include "../scenes/MainFixture.h"
-
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -11,7 +10,8 @@ TEST_F(MainTest, TableHighlightGrowsInTheLightenedColourAndShrinksAway) {
     struct Case {
         Color unit, shown;
     };
-    const Case cases[] = {{Color(0.5f, 0, 1, 1), Color(0.65f, 0.3f, 1, 1)}, {Color(0, 0, 0, 0), Color(0.3f, 0.3f, 0.3f, 0.3f)}};
+    const Case cases[] = {{Color(0.5f, 0, 1, 1), Color(0.65f, 0.3f, 1, 1)},
+                          {Color(0, 0, 0, 0), Color(0.3f, 0.3f, 0.3f, 0.3f)}};
     for (const Case& c : cases) {
         t->ManOn(c.unit);
         EXPECT_TRUE(t->Spr->ActiveSelf());
@@ -22,7 +22,8 @@ TEST_F(MainTest, TableHighlightGrowsInTheLightenedColourAndShrinksAway) {
         EXPECT_NEAR(spr.b, c.shown.b, 1e-5f);
         EXPECT_NEAR(spr.a, c.shown.a, 1e-5f);
         for (Transform* edge : t->Sqr->GetTransform()->Children())
-            EXPECT_NEAR(edge->GetSceneObject()->GetComponent<SpriteRenderer>()->GetColor().a, c.shown.a, 1e-5f);
+            EXPECT_NEAR(edge->GetSceneObject()->GetComponent<SpriteRenderer>()->GetColor().a,
+                        c.shown.a, 1e-5f);
         // About 1/14 s to full size, which is reached exactly.
         EXPECT_LT(t->Sqr->GetTransform()->LocalScale().x, 1.0f);
         Frames(5);

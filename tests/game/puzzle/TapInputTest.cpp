@@ -1,6 +1,6 @@
-// TapInputTest.cpp: presses reach the unit under the pointer once per tap, and never through the UI.
+// TapInputTest.cpp: presses reach the unit under the pointer once per tap, and never through the
+// UI.
 #include "../scenes/MainFixture.h"
-
 #include "platform/math/Ray.h"
 #include "platform/ui/RectTransform.h"
 

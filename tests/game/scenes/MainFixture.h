@@ -18,8 +18,8 @@
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
-#include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/MainScene.h"
@@ -96,7 +96,8 @@ protected:
 
     /// Screen point of a unit's body, as the player would tap it.
     static Vector3 ScreenOf(const Food* f) {
-        return Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() + Vector3(0, 0.4f, 0));
+        return Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
+                                                  Vector3(0, 0.4f, 0));
     }
 
     /// A real tap on the unit's body, seen in the next frame.
@@ -119,7 +120,9 @@ protected:
     static FoodsManager* FM() { return FoodsManager::Instance(); }
     static GridMap* CellOf(int r, int c) {
         for (const Ref<GridMap>& g : GM()->GridMaps)
-            if (g && g->GetSceneObject()->Name() == "Cell " + std::to_string(r) + "," + std::to_string(c)) return g.Get();
+            if (g && g->GetSceneObject()->Name() ==
+                         "Cell " + std::to_string(r) + "," + std::to_string(c))
+                return g.Get();
         return nullptr;
     }
     static float OutlineWidth(const Food* f) {
@@ -137,7 +140,8 @@ protected:
         std::vector<bool> want(16);
         for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers)
             for (std::size_t i = 0; m && i < m->AllBuyers.size() && i < 3; ++i)
-                if (Buyer* b = m->AllBuyers[i].Get(); b && !b->ImDoned && b->EatType >= 0 && b->EatType < 16)
+                if (Buyer* b = m->AllBuyers[i].Get();
+                    b && !b->ImDoned && b->EatType >= 0 && b->EatType < 16)
                     want[static_cast<std::size_t>(b->EatType)] = true;
         return want;
     }
@@ -153,7 +157,8 @@ protected:
                 Food* pick = nullptr;
                 for (Food* f : BoardUnits()) {
                     if (OutlineWidth(f) < 1.0f) continue;
-                    if (!pick || (want[static_cast<std::size_t>(f->foodType)] && !want[static_cast<std::size_t>(pick->foodType)]))
+                    if (!pick || (want[static_cast<std::size_t>(f->foodType)] &&
+                                  !want[static_cast<std::size_t>(pick->foodType)]))
                         pick = f;
                 }
                 if (pick) {
@@ -181,7 +186,8 @@ protected:
             mixv(f->GetTransform()->Position());
             Quaternion q = f->GetTransform()->Rotation();
             mix(&q, sizeof q);
-            mixi(f->tCount * 64 + f->shotCount * 8 + f->WaitNextBottle * 4 + f->imhere * 2 + f->ImDoned);
+            mixi(f->tCount * 64 + f->shotCount * 8 + f->WaitNextBottle * 4 + f->imhere * 2 +
+                 f->ImDoned);
             mixi(static_cast<int>(f->Road.size()));
         }
         for (Buyer* b : Objects::FindObjectsOfType<Buyer>()) {

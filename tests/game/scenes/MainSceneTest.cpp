@@ -10,17 +10,22 @@ TEST_F(MainTest, PoolHoldsEveryShippedLevelWithHeadroom) {
     ASSERT_GE(ls->listOfLifts.size(), 3u);
     EXPECT_GE(ls->AllGameColors.size(), 10u);
     for (const Ref<Transform>& lift : ls->listOfLifts)
-        EXPECT_GE(lift->GetSceneObject()->GetComponent<IceCreamLift>()->Inventroy->ChildCount(), 12);
+        EXPECT_GE(lift->GetSceneObject()->GetComponent<IceCreamLift>()->Inventroy->ChildCount(),
+                  12);
 
     std::vector<std::string> frames;
     for (const Ref<Transform>& b : ls->listOfBorders) frames.push_back(b->GetSceneObject()->Name());
     for (const LevelInfo& info : ls->levelInfos) {
         ASSERT_TRUE(info.Valid()) << info.loadError;
         EXPECT_LE(info.numberOfRows, static_cast<int>(ls->listOfFoods.size())) << info.source;
-        EXPECT_LE(info.numberOfBallPlacements, static_cast<int>(ls->listOfBuyers.size())) << info.source;
-        for (const std::string& line : info.BallPositions) EXPECT_LE(line.size(), 40u) << info.source;
-        for (const std::string& lift : info.StickMansInsideLift) EXPECT_LE(lift.size(), 12u) << info.source;
-        std::string name = std::to_string(info.numberOfRows) + "x" + std::to_string(info.numberOnEachRow);
+        EXPECT_LE(info.numberOfBallPlacements, static_cast<int>(ls->listOfBuyers.size()))
+            << info.source;
+        for (const std::string& line : info.BallPositions)
+            EXPECT_LE(line.size(), 40u) << info.source;
+        for (const std::string& lift : info.StickMansInsideLift)
+            EXPECT_LE(lift.size(), 12u) << info.source;
+        std::string name =
+            std::to_string(info.numberOfRows) + "x" + std::to_string(info.numberOnEachRow);
         EXPECT_NE(std::find(frames.begin(), frames.end(), name), frames.end()) << name;
     }
 }
@@ -59,8 +64,11 @@ TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {
         std::size_t tables;
         bool lock1Open, lock2Open;
     };
-    const Case cases[] = {{1, 3, false, false}, {9, 3, false, false}, {10, 4, true, false},
-                          {19, 4, true, false}, {20, 5, true, true}};
+    const Case cases[] = {{1, 3, false, false},
+                          {9, 3, false, false},
+                          {10, 4, true, false},
+                          {19, 4, true, false},
+                          {20, 5, true, true}};
     for (const Case& c : cases) {
         Load(c.level);
         GridManager* gm = GM();
@@ -76,7 +84,8 @@ TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {
     Load(10);
     Food* f = Unit(0, 0);
     TapUnit(f);
-    EXPECT_EQ(f->targetTable.Get(), GM()->Lock1->GetChild(1)->GetSceneObject()->GetComponentInChildren<TableGrid>());
+    EXPECT_EQ(f->targetTable.Get(),
+              GM()->Lock1->GetChild(1)->GetSceneObject()->GetComponentInChildren<TableGrid>());
 }
 
 TEST_F(MainTest, CameraSeesTheWholeLargestBoard) {

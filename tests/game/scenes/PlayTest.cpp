@@ -1,6 +1,5 @@
 // PlayTest.cpp: whole levels of "Main" played with real taps: won, lost, paused, replayed.
 #include "MainFixture.h"
-
 #include "game/ui/CanvasController.h"
 #include "platform/core/Time.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "../EngineFixture.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(LifecycleTest, CallbacksRunInFrameOrder) {
     Objects::Destroy(a->GetSceneObject());
     EXPECT_TRUE(ref) << "still present until the end of the frame";
     Frames(1);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_THROW(ref->updates, MissingReferenceError);
 }
@@ -79,9 +80,9 @@ TEST_F(LifecycleTest, ScopeDefersAwakeUntilFieldsAreSetAndAllAwakeBeforeStart) {
         y->id = "y";
     }
     Frames(1);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable", "x.Start",
-                                                  "y.Start", "x.Update", "y.Update", "x.LateUpdate",
-                                                  "y.LateUpdate"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable",
+                                                  "x.Start", "y.Start", "x.Update", "y.Update",
+                                                  "x.LateUpdate", "y.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndStopUpdating) {
@@ -209,7 +210,8 @@ TEST_F(LifecycleTest, InstantiateCopiesHierarchyAndRemapsNothingElse) {
     EXPECT_EQ(copy->GetTransform()->ChildCount(), 1);
     EXPECT_EQ(copy->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(copy->GetComponentInChildren<Recorder>()->id, "p");
-    EXPECT_EQ(g_events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "k.Awake", "k.OnEnable"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "k.Awake", "k.OnEnable"}));
 }
 
 }  // namespace

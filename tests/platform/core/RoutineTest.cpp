@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "../EngineFixture.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(RoutineTest, SecondsWaitsCountScaledTime) {
     };
     // At 60 frames per second 0.5 s is 30 frames; a wait of 0 resumes on the next frame; a time
     // scale of 0 holds a positive wait indefinitely.
-    const Case cases[] = {{0.5f, 1, 29, 0}, {0.5f, 1, 30, 1}, {0.0f, 1, 1, 1}, {0.0f, 1, 0, 0},
+    const Case cases[] = {{0.5f, 1, 29, 0},  {0.5f, 1, 30, 1}, {0.0f, 1, 1, 1}, {0.0f, 1, 0, 0},
                           {0.5f, 0, 200, 0}, {1.0f, 2, 30, 1}, {1.0f, 2, 29, 0}};
     for (const Case& c : cases) {
         Engine::ResetForTests();
@@ -79,7 +79,8 @@ TEST_F(RoutineTest, SecondsWaitsCountScaledTime) {
         o->StartCoroutine(WaitSeconds(o, c.seconds));
         Frames(c.frames);
         EXPECT_EQ(o->resumes.size(), c.expectedResumes)
-            << "wait " << c.seconds << " s at scale " << c.scale << " after " << c.frames << " frames";
+            << "wait " << c.seconds << " s at scale " << c.scale << " after " << c.frames
+            << " frames";
         Time::TimeScale(1);
     }
 }

@@ -1,11 +1,11 @@
 // Transforms, hierarchy edits, look-ups, templates and layers.
 #include <gtest/gtest.h>
 
+#include "../EngineFixture.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/resources/Resources.h"
-#include "../EngineFixture.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST_F(SceneGraphTest, TemplatesAreBuiltOnceStayDormantAndCopiesWake) {
     EXPECT_FALSE(t->ActiveInHierarchy());
     EXPECT_EQ(t->GetComponentInChildren<Tagged>(true)->awakes, 0) << "templates never wake";
     EXPECT_TRUE(Objects::FindObjectsOfType<Tagged>().empty());
-    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>(true).size(), 1u) << "all-objects look-ups include templates";
+    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>(true).size(), 1u)
+        << "all-objects look-ups include templates";
     SceneObject* copy = Objects::Instantiate(t);
     EXPECT_TRUE(copy->ActiveInHierarchy());
     EXPECT_EQ(copy->GetComponentInChildren<Tagged>()->awakes, 1);

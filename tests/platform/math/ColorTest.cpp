@@ -81,7 +81,8 @@ TEST(Color, HsvRoundTrips) {
 
 TEST(Color, HsvWithoutAFiniteHueIsRed) {
     // The sanitizer build turns the int conversion of a NaN hue into a failure.
-    for (float h : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    for (float h :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         EXPECT_EQ(Color::HSVToRGB(h, 1, 1), Color(1, 0, 0, 1));
 }
 
