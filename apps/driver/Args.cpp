@@ -1,15 +1,13 @@
 // Args.cpp: parsing of the tapserve command line.
 #include "apps/driver/Args.h"
 
-#include <charconv>
+#include "platform/core/CharConv.h"
 
 namespace {
 
 template <class T>
 bool Number(const std::string& s, T& out) {
-    const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
+    return CharConv::ParseAll(s, out);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 #include "apps/driver/Script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
+
+#include "platform/core/CharConv.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 template <class T>
 bool Number(const std::string& s, T& out) {
-    const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
+    return CharConv::ParseAll(s, out);
 }
 
 bool OneOf(const std::string& w, const std::vector<std::string>& names) {

@@ -1,10 +1,12 @@
-// NumText.cpp: locale-independent number texts over to_chars/from_chars.
+// NumText.cpp: locale-independent number texts over CharConv and from_chars.
 #include "framework/extensions/NumText.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "platform/core/CharConv.h"
 
 namespace {
 
@@ -34,9 +36,7 @@ const char* Special(double v) {
 template <class F>
 std::string General(F v, int digits) {
     if (const char* s = Special(v)) return s;
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
-    std::string out(buf, r.ptr);
+    std::string out = CharConv::General(v, digits);
     for (char& c : out)
         if (c == 'e') c = 'E';
     return out;
@@ -55,9 +55,7 @@ std::string Fixed(float v, int decimals) {
     if (const char* s = Special(v)) return s;
     if (decimals < 0) decimals = 0;
     if (decimals > 9) decimals = 9;
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    return std::string(buf, r.ptr);
+    return CharConv::Fixed(v, decimals);
 }
 
 bool TryParse(std::string_view s, float& out) {
@@ -66,7 +64,7 @@ bool TryParse(std::string_view s, float& out) {
     const char* b = s.data();
     const char* e = b + s.size();
     float v = 0;
-    auto r = std::from_chars(b, e, v, std::chars_format::general);
+    auto r = CharConv::Parse(b, e, v);
     if (r.ptr != e) return false;
     if (r.ec == std::errc()) {
         out = v;
@@ -77,7 +75,7 @@ bool TryParse(std::string_view s, float& out) {
     bool negative = s.front() == '-';
     bool overflow;
     double d = 0;
-    auto rd = std::from_chars(b, e, d, std::chars_format::general);
+    auto rd = CharConv::Parse(b, e, d);
     if (rd.ec == std::errc()) {
         overflow = std::fabs(d) > 1;
     } else {

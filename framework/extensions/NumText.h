@@ -5,8 +5,8 @@
 #include <string_view>
 
 /// The one number culture of the game: "." decimals, no digit grouping, "Infinity",
-/// "-Infinity" and "NaN" for the special values. Built on to_chars/from_chars, so neither the C
-/// locale nor the C++ global locale changes the result.
+/// "-Infinity" and "NaN" for the special values. Built on CharConv, so neither the C locale nor
+/// the C++ global locale changes the result.
 namespace NumText {
 
 /// General numeric text with at most 7 significant digits: 2.5, 12 (no ".0"), 1E-05,

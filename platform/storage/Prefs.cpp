@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include <system_error>
 #include <variant>
 
+#include "platform/core/CharConv.h"
 #include "platform/core/Log.h"
 
 namespace Prefs {
@@ -114,9 +114,7 @@ const T* Find(const std::string& key) {
 std::string FloatText(float f) {
     if (std::isnan(f)) return "\"nan\"";
     if (std::isinf(f)) return f > 0 ? "\"inf\"" : "\"-inf\"";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
-    std::string text(buf, r.ptr);
+    std::string text = CharConv::Shortest(f);
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;
 }
