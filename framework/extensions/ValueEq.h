@@ -35,7 +35,8 @@ bool Equal(const T& a, const T& b) {
 }
 
 namespace Detail {
-inline std::size_t Mix(std::size_t h, float f) {
+// 64-bit FNV-style mixing whatever the width of size_t (32 bits on wasm32).
+inline std::uint64_t Mix(std::uint64_t h, float f) {
     f += 0.0f;  // -0 becomes +0, so values that compare equal hash equal
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);
@@ -44,12 +45,16 @@ inline std::size_t Mix(std::size_t h, float f) {
 }  // namespace Detail
 
 inline std::size_t Hash(const Vector2& v) {
-    return Detail::Mix(Detail::Mix(0xcbf29ce484222325ull, v.x), v.y);
+    return static_cast<std::size_t>(Detail::Mix(Detail::Mix(0xcbf29ce484222325ull, v.x), v.y));
 }
 inline std::size_t Hash(const Vector3& v) {
-    return Detail::Mix(Detail::Mix(Detail::Mix(0xcbf29ce484222325ull, v.x), v.y), v.z);
+    return static_cast<std::size_t>(
+        Detail::Mix(Detail::Mix(Detail::Mix(0xcbf29ce484222325ull, v.x), v.y), v.z));
 }
-inline std::size_t Hash(const Vector4& v) { return Detail::Mix(Hash(Vector3(v.x, v.y, v.z)), v.w); }
+inline std::size_t Hash(const Vector4& v) {
+    return static_cast<std::size_t>(Detail::Mix(
+        Detail::Mix(Detail::Mix(Detail::Mix(0xcbf29ce484222325ull, v.x), v.y), v.z), v.w));
+}
 inline std::size_t Hash(const Color& c) { return Hash(Vector4(c.r, c.g, c.b, c.a)); }
 inline std::size_t Hash(const Quaternion& q) { return Hash(Vector4(q.x, q.y, q.z, q.w)); }
 template <class T>
