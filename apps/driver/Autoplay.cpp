@@ -13,29 +13,45 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+namespace {
+
+// The laid-out level, or nullptr with problem set.
+const LevelInfo* LaidOutLevel(GridManager*& gm, std::string& problem) {
+    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
+    gm = Objects::FindObjectOfType<GridManager>();
+    if (!ls || !gm || ls->levelIndex < 0 ||
+        ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
+        problem = "no level is laid out";
+        return nullptr;
+    }
+    return &ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
+}
+
+}  // namespace
+
+std::vector<Tap> SolveLaidOutLevel(std::string& problem) {
+    GridManager* gm = nullptr;
+    const LevelInfo* info = LaidOutLevel(gm, problem);
+    if (!info) return {};
+    ModelLevel model = ModelLevel::FromLevel(*info, static_cast<int>(gm->TableGridsGrids.size()));
+    SolveResult r = Solve(model);
+    if (!r.solved) {
+        problem = "the solver found no win for " + info->source;
+        return {};
+    }
+    return r.taps;
+}
+
 void Autoplay::Plan() {
     plan_.clear();
     next_ = 0;
     problem_.clear();
-    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
-    GridManager* gm = Objects::FindObjectOfType<GridManager>();
-    if (!ls || !gm || ls->levelIndex < 0 ||
-        ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
-        problem_ = "no level is laid out";
-        return;
-    }
     if (hasFixed_) {
-        plan_ = fixed_;
+        GridManager* gm = nullptr;
+        if (LaidOutLevel(gm, problem_)) plan_ = fixed_;
         return;
     }
-    const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
-    ModelLevel model = ModelLevel::FromLevel(info, static_cast<int>(gm->TableGridsGrids.size()));
-    SolveResult r = Solve(model);
-    if (!r.solved) {
-        problem_ = "the solver found no win for " + info.source;
-        return;
-    }
-    plan_ = r.taps;
+    plan_ = SolveLaidOutLevel(problem_);
 }
 
 std::optional<Vector3> Autoplay::ReplayButtonPoint() {

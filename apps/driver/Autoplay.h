@@ -12,6 +12,10 @@
 
 class Food;
 
+/// The solver's winning taps for the level laid out in the loaded scene; empty with `problem`
+/// set when no level is laid out or the solver finds no win.
+std::vector<Tap> SolveLaidOutLevel(std::string& problem);
+
 class Autoplay {
 public:
     Autoplay() = default;

@@ -1,0 +1,95 @@
+// main.cpp: the web front end: the game on the page's canvas, and the page's view of the game.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "apps/driver/Autoplay.h"
+#include "apps/driver/GameProbe.h"
+#include "game/scenes/MainScene.h"
+#include "platform/backend/web/WebBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/resources/Assets.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+WebBackend& Web() {
+    static WebBackend backend;
+    return backend;
+}
+
+// The text handed to JavaScript stays valid until the next call of the same export.
+const char* Hand(std::string& slot, std::string text) {
+    slot = std::move(text);
+    return slot.c_str();
+}
+
+}  // namespace
+
+// The page's window.tapserve functions call these (web/pre.js wraps them).
+extern "C" {
+
+/// The state dump of `tapserve --dump-state`, as JSON text.
+EMSCRIPTEN_KEEPALIVE const char* tapserve_state() {
+    static std::string slot;
+    return Hand(slot, GameProbe::Dump(Web().Frames()).dump());
+}
+
+/// [x, y] in drawable pixels from the bottom-left of the canvas where the unit at board row,
+/// column is seen, or null when no unit stands there.
+EMSCRIPTEN_KEEPALIVE const char* tapserve_unit_point(int row, int column) {
+    static std::string slot;
+    auto p = GameProbe::UnitScreenPoint(row, column);
+    if (!p) return Hand(slot, "null");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%.2f,%.2f]", p->x, p->y);
+    return Hand(slot, buf);
+}
+
+/// The solver's winning taps for the laid-out level: {"taps": [[row, column], ...]}, or
+/// {"problem": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* tapserve_solution() {
+    static std::string slot;
+    std::string problem;
+    std::vector<Tap> taps = SolveLaidOutLevel(problem);
+    nlohmann::json j;
+    if (!problem.empty()) {
+        j["problem"] = problem;
+    } else {
+        j["taps"] = nlohmann::json::array();
+        for (const Tap& t : taps) j["taps"].push_back({t.row, t.column});
+    }
+    return Hand(slot, j.dump());
+}
+
+/// 1 when nothing on the board moves or waits, so that a planned tap meets the board it expects.
+EMSCRIPTEN_KEEPALIVE int tapserve_settled() { return GameProbe::Settled() ? 1 : 0; }
+
+/// Pointer events that the game has polled so far: a touch has been taken in once this grows.
+EMSCRIPTEN_KEEPALIVE double tapserve_pointer_events() {
+    return static_cast<double>(Web().PointerEventsDelivered());
+}
+
+/// Milliseconds the last animation frame spent running game frames.
+EMSCRIPTEN_KEEPALIVE double tapserve_work_ms() { return Web().LastWorkMs(); }
+
+EMSCRIPTEN_KEEPALIVE void tapserve_page_hidden() { Web().PageHidden(); }
+
+}  // extern "C"
+
+int main() {
+    std::string error;
+    if (!Web().Init(error)) {
+        EM_ASM({ Module.tapserveFail(UTF8ToString($0)); }, error.c_str());
+        return 1;
+    }
+    Assets::SetRoot("/assets");  // packed into the page's data file
+    Prefs::Open("/save");        // mounted on IndexedDB and loaded before main
+    Engine::Use(&Web());
+    RegisterMainScene();
+    SceneManager::LoadScene("Main");
+    Web().Run();
+    return 0;
+}

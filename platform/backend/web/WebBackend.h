@@ -1,0 +1,62 @@
+// WebBackend.h: the browser as a backend: a WebGL2 canvas, touch and mouse, the animation frame.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Backend.h"
+#include "platform/core/FrameStepper.h"
+#include "platform/core/PointerTracker.h"
+
+/// Drives the engine from the browser's animation frames: each refresh runs as many fixed 1/60 s
+/// frames as are due (FrameStepper), so play is the same at any refresh rate. The canvas's drawing
+/// buffer follows its CSS size times the device pixel ratio. Saved values live under /save, a
+/// folder that the page mounts on IndexedDB and loads before main(); after a frame that wrote
+/// them, and when the page is hidden, the folder is copied back to IndexedDB.
+class WebBackend : public Backend {
+public:
+    /// `canvas` is a CSS selector of the page's canvas.
+    explicit WebBackend(std::string canvas = "#canvas");
+
+    /// Creates the WebGL2 context and installs the event handlers. False (and error says why)
+    /// when the browser gives no WebGL2.
+    bool Init(std::string& error);
+    /// Hands the page's animation frames to the engine; returns at once (the browser calls back).
+    void Run();
+
+    double FrameDelta() override { return stepper_.Step(); }
+    void PumpEvents() override;
+    Vector2Int ScreenSize() const override { return size_; }
+    void Present() override;
+    std::string Name() const override { return "web"; }
+
+    /// Called by the page when it is hidden or closed: saves what changed and syncs the folder.
+    void PageHidden();
+
+    /// Game frames run so far, and milliseconds spent in the last animation frame's work.
+    long Frames() const { return frames_; }
+    double LastWorkMs() const { return lastWorkMs_; }
+    /// Pointer events handed to the engine so far (each in the frame that polls it).
+    long PointerEventsDelivered() const { return delivered_; }
+
+    /// Queues a pointer event (the event handlers call this).
+    void Queue(const std::optional<PointerEvent>& e);
+    PointerTracker& Pointer() { return pointer_; }
+    /// Re-reads the canvas's CSS size and device pixel ratio.
+    void Resize();
+
+private:
+    void AnimationFrame();
+    void SyncSavesIfWritten();
+    static void Tick(void* self);
+
+    std::string canvas_;
+    Vector2Int size_{540, 960};
+    FrameStepper stepper_;
+    PointerTracker pointer_;
+    long frames_ = 0;
+    long presented_ = 0;
+    double lastWorkMs_ = 0;
+    int savedWrites_ = 0;
+    long delivered_ = 0;
+    std::vector<PointerEvent> pending_;
+};

@@ -1,0 +1,191 @@
+// play.test.mjs: the web build in headless chromium: first frame, a touch that sends a unit out,
+// level 1 played by touch and saved across a reload, a picture with colours, no console errors.
+//
+// Run with `make web-test` (or `npm test` here after `make web`). Figures (first frame, frame
+// times, download sizes) are printed and written to build-web/web-figures.json.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import zlib from "node:zlib";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.env.TAPSERVE_WEB_DIR || path.join(here, "../../build-web"));
+const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
+const figures = {};
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+};
+
+// Serves the site folder on a free loopback port and counts what the browser fetched.
+function serve(root) {
+  const served = [];
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
+    const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    served.push({ name: path.basename(file), bytes: body.length, gzip: zlib.gzipSync(body, { level: 9 }).length });
+    res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream", "cache-control": "no-store" });
+    res.end(body);
+  });
+  return new Promise((resolve) =>
+    server.listen(0, "127.0.0.1", () => resolve({ server, served, url: `http://127.0.0.1:${server.address().port}/` })));
+}
+
+let web, browser, context, page;
+let plan;  // the solver's taps for level 1, as laid out when the page loaded
+const consoleErrors = [];
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, "index.html")), `no web build in ${site}: run make web first`);
+  web = await serve(site);
+  try {
+    browser = await chromium.launch({
+      executablePath: chromiumPath,
+      // No network here: nothing in the background may try to reach out.
+      args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+    });
+  } catch (e) {
+    throw new Error(`chromium cannot start (${chromiumPath}): ${e.message.split("\n")[0]}`);
+  }
+  context = await browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  page = await context.newPage();
+  page.on("console", (m) => { if (m.type() === "error") consoleErrors.push(m.text()); });
+  page.on("pageerror", (e) => consoleErrors.push(String(e)));
+});
+
+after(async () => {
+  await browser?.close();
+  web?.server.close();
+  if (Object.keys(figures).length) {
+    console.log("web figures: " + JSON.stringify(figures));
+    fs.writeFileSync(path.join(site, "web-figures.json"), JSON.stringify(figures, null, 2) + "\n");
+  }
+});
+
+// Loads the page and waits for its first frame; returns milliseconds from navigation.
+async function load(reload = false) {
+  if (reload) await page.reload(); else await page.goto(web.url);
+  await page.waitForFunction(() => window.tapserve && window.tapserve.firstFrameMs(), null, { timeout: 30000 });
+  return page.evaluate(() => window.tapserve.firstFrameMs());
+}
+
+const state = () => page.evaluate(() => window.tapserve.state());
+// Waits for a condition in the page; a timeout names the condition and shows the game's state.
+async function waitFor(fn, arg, timeout = 30000) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout, polling: 20 });
+  } catch (e) {
+    const s = await state().catch(() => null);
+    throw new Error(`timed out waiting for ${fn} (${JSON.stringify(arg)}); state: ${JSON.stringify(s)}`);
+  }
+}
+
+// Touches the unit at row, column where the game shows it, once the board is at rest, and
+// waits until the game has taken the touch in (a touch waits for the next animation frame).
+async function touchUnit(row, column) {
+  await waitFor(() => window.tapserve.settled());
+  const p = await page.evaluate(([r, c]) => window.tapserve.unitPoint(r, c), [row, column]);
+  assert.ok(p, `no unit at row ${row}, column ${column}`);
+  const seen = await page.evaluate(() => window.tapserve.pointerEvents());
+  await page.touchscreen.tap(p.x, p.y);
+  // Press and release polled; the frame that polled them has run its Update.
+  await waitFor((n) => window.tapserve.pointerEvents() >= n + 2, seen);
+}
+
+test("the page shows its first frame in a 360x640 touch viewport", async () => {
+  const ms = await load();
+  figures.firstFrameMs = Math.round(ms);
+  figures.transfer = web.served.map(({ name, bytes, gzip }) => ({ name, bytes, gzip }));
+  figures.transferBytes = web.served.reduce((n, f) => n + f.bytes, 0);
+  figures.transferGzipBytes = web.served.reduce((n, f) => n + f.gzip, 0);
+  const s = await state();
+  assert.equal(s.state, "Playing");
+  assert.equal(s.level, 1);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight,
+             scrollable: document.scrollingElement.scrollHeight > innerHeight,
+             status: document.getElementById("status").hidden };
+  });
+  assert.deepEqual(canvas, { w: 720, h: 1280, cssW: 360, cssH: 640, scrollable: false, status: true });
+});
+
+test("a touch on a unit that can leave sends it to a table", async () => {
+  plan = await page.evaluate(() => window.tapserve.solution());
+  assert.ok(plan.taps?.length, `no solution: ${plan.problem}`);
+  const [row, column] = plan.taps[0];
+  const before = await state();
+  assert.notEqual(before.board[row][column], null);
+  assert.ok(before.tables.every((t) => t.free));
+  await touchUnit(row, column);
+  await waitFor(([r, c]) => {
+    const s = window.tapserve.state();
+    return s.board[r][c] === null && s.tables.some((t) => !t.free);
+  }, [row, column]);
+});
+
+test("level 1 played by touch saves level 2, which a reload starts", async () => {
+  assert.ok(plan, "the first touch did not run");
+  for (const [row, column] of plan.taps.slice(1)) await touchUnit(row, column);
+
+  // Frame times while the last units serve and the level ends.
+  const stamps = await page.evaluate(() => new Promise((resolve) => {
+    const t = [];
+    const step = (now) => { t.push(now); if (t.length < 601) requestAnimationFrame(step); else resolve(t); };
+    requestAnimationFrame(step);
+  }));
+  const deltas = stamps.slice(1).map((t, i) => t - stamps[i]).sort((a, b) => a - b);
+  figures.frameMsMedian = +deltas[Math.floor(deltas.length / 2)].toFixed(2);
+  figures.frameMsP95 = +deltas[Math.floor(deltas.length * 0.95)].toFixed(2);
+  figures.workMsLast = +(await page.evaluate(() => window.tapserve.workMs())).toFixed(2);
+
+  await waitFor(() => window.tapserve.state().saved.Level === 2, null, 60000);
+  // The saved level reaches IndexedDB before the page goes away.
+  await waitFor(() => { const s = window.tapserve.saves(); return !s.busy && !s.again && s.synced > 0; });
+  const ms = await load(true);
+  figures.firstFrameAfterReloadMs = Math.round(ms);
+  const s = await state();
+  assert.equal(s.level, 2);
+  assert.equal(s.saved.Level, 2);
+  assert.equal(s.asset, "level_02.json");
+});
+
+test("the picture is not blank", async () => {
+  const png = await page.screenshot();
+  const colours = await page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | d[i + 2] >> 3);
+    return seen.size;
+  }, png.toString("base64"));
+  figures.screenshotColours = colours;
+  fs.writeFileSync(path.join(site, "web-screenshot.png"), png);
+  assert.ok(colours >= 4, `only ${colours} colours on screen`);
+});
+
+test("nothing was logged as an error", () => {
+  assert.deepEqual(consoleErrors, []);
+});
