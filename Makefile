@@ -5,7 +5,10 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build play test asan bench fuzz clean
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8080
+
+.PHONY: all deps configure build play test asan bench fuzz web serve web-test clean
 
 all: build
 
@@ -35,6 +38,21 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
 
+# The page (index.html, tapserve.js, tapserve.wasm, tapserve.data) in $(WEB_BUILD)/, built with
+# Debian's emscripten, which finds its node modules through NODE_PATH.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page to this machine and the local network (open the printed address on a phone).
+serve: web
+	@scripts/serve-web $(WEB_BUILD) $(WEB_PORT)
+
+# The page in headless chromium (tests/web), with the npm packages pinned by its lock file.
+web-test: web
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	cd tests/web && TAPSERVE_WEB_DIR=$(abspath $(WEB_BUILD)) node --test
+
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -48,4 +66,4 @@ fuzz: deps
 	$(FUZZ_BUILD)/bin/ScriptFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/scripts
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers depend one way: platform knows nothing of framework or game, and nothing outside the
-# window backend and the apps sees SDL, OpenGL, EGL or X11.
+# window and web backends and the apps sees SDL, OpenGL, EGL, X11 or emscripten.
 set -u
 root=${1:-.}
 cd "$root" || exit 2
@@ -13,6 +13,6 @@ check() { # label, dirs, pattern
 check "platform includes framework or game" "platform" '#include *"(framework|game)/'
 check "framework includes game" "framework" '#include *"game/'
 check "platform core includes a backend" "$(ls -d platform/* | grep -v backend)" '#include *"platform/backend/'
-check "game or framework sees a window system" "game framework $(ls -d platform/* | grep -v backend)" '#include *[<"](SDL|GL/|GLES|EGL|X11)'
+check "game or framework sees a window system" "game framework $(ls -d platform/* | grep -v backend)" '#include *[<"](SDL|GL/|GLES|EGL|X11|emscripten)'
 [ $fail -eq 0 ] && echo "layering: ok"
 exit $fail
