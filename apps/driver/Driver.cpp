@@ -3,12 +3,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/GameProbe.h"
+#include "apps/driver/LevelCheck.h"
 #include "apps/driver/Script.h"
+#include "apps/driver/TextFiles.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
@@ -27,28 +28,14 @@ namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
 
-bool WriteText(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        if (!out.flush()) return false;
-    }
-    fs::rename(tmp, p, ec);
-    return !ec;
-}
-
 struct Session {
     HeadlessBackend backend;
     long frames = 0;
     long limit = kDefaultFrameLimit;
     bool contentError = false;
     int logSub = 0;
+    std::string scriptPath;
+    std::set<std::string> printed;  // each error is reported once, however often it recurs
 
     bool Frame() {
         if (frames >= limit) return false;
@@ -58,11 +45,17 @@ struct Session {
     }
     bool Dump(const std::string& path) {
         std::string text = GameProbe::Dump(frames).dump(2) + "\n";
-        if (!WriteText(path, text)) {
-            std::fprintf(stderr, "tapserve: cannot write state dump '%s'\n", path.c_str());
+        if (std::string why = WriteTextFile(path, text); !why.empty()) {
+            std::fprintf(stderr, "tapserve: state dump '%s': %s\n", path.c_str(), why.c_str());
             return false;
         }
         return true;
+    }
+    // A run-time failure of a script step, named like a parse error: file, then line.
+    int StepFailed(const ScriptCommand& c, const std::string& why) const {
+        std::fprintf(stderr, "tapserve: %s: line %d: %s\n", scriptPath.c_str(), c.line,
+                     why.c_str());
+        return kExitScriptFailed;
     }
 };
 
@@ -75,11 +68,9 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 break;
             case ScriptCommand::Kind::Tap: {
                 auto p = GameProbe::UnitScreenPoint(c.row, c.column);
-                if (!p) {
-                    std::fprintf(stderr, "tapserve: line %d: no unit stands at row %d, column %d\n",
-                                 c.line, c.row, c.column);
-                    return kExitScriptFailed;
-                }
+                if (!p)
+                    return s.StepFailed(c, "no unit stands at row " + std::to_string(c.row) +
+                                               ", column " + std::to_string(c.column));
                 s.backend.QueueTap(p->x, p->y);
                 if (!s.Frame()) return kExitOk;
                 break;
@@ -90,24 +81,22 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 break;
             case ScriptCommand::Kind::Button: {
                 std::string why = GameProbe::ClickButton(c.name);
-                if (!why.empty()) {
-                    std::fprintf(stderr, "tapserve: line %d: %s\n", c.line, why.c_str());
-                    return kExitScriptFailed;
-                }
+                if (!why.empty()) return s.StepFailed(c, why);
                 if (!s.Frame()) return kExitOk;
                 break;
             }
             case ScriptCommand::Kind::Until: {
                 long waited = 0;
                 while (GameProbe::StateName() != c.name) {
-                    if (waited++ >= c.frames) {
-                        std::fprintf(
-                            stderr,
-                            "tapserve: line %d: state is still %s after %ld frames, not %s\n",
-                            c.line, GameProbe::StateName().c_str(), c.frames, c.name.c_str());
-                        return kExitScriptFailed;
-                    }
-                    if (!s.Frame()) return kExitOk;
+                    if (waited++ >= c.frames)
+                        return s.StepFailed(c, "state is still " + GameProbe::StateName() +
+                                                   " after " + std::to_string(c.frames) +
+                                                   " frames, not " + c.name);
+                    // The run's frame limit is not the state the script waits for.
+                    if (!s.Frame())
+                        return s.StepFailed(c, "the run ended at its frame limit (" +
+                                                   std::to_string(s.limit) + ") with state " +
+                                                   GameProbe::StateName() + ", not " + c.name);
                 }
                 break;
             }
@@ -127,37 +116,58 @@ int RunHeadless(const DriverArgs& args) {
     Session s;
     if (args.frames) s.limit = *args.frames;
 
-    std::string script;
     std::vector<ScriptCommand> commands;
+    s.scriptPath = args.scriptPath;
     if (!args.scriptPath.empty()) {
-        std::ifstream in(args.scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "tapserve: cannot read script '%s'\n", args.scriptPath.c_str());
+        std::string text;
+        if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
+            std::fprintf(stderr, "tapserve: script '%s' %s\n", args.scriptPath.c_str(),
+                         why.c_str());
             return kExitBadInput;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        ScriptParse p = ParseScript(text.str(), GameProbe::ButtonNames(), GameProbe::StateNames());
+        ScriptParse p = ParseScript(text, GameProbe::ButtonNames(), GameProbe::StateNames());
         if (!p.error.empty()) {
             std::fprintf(stderr, "tapserve: %s: %s\n", args.scriptPath.c_str(), p.error.c_str());
             return kExitBadInput;
         }
         commands = std::move(p.commands);
     }
+    // Level errors name the files the user gave, not the resource folder.
+    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
     if (!args.levelsDir.empty()) {
-        if (!fs::is_directory(args.levelsDir)) {
-            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n",
-                         args.levelsDir.c_str());
+        std::error_code ec;
+        const bool isDir = fs::is_directory(args.levelsDir, ec);
+        if (ec || !isDir) {
+            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
+                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
             return kExitBadInput;
         }
+        std::string why;
+        if (LevelFilesIn(args.levelsDir, &why).empty()) {
+            std::fprintf(stderr, "tapserve: %s\n",
+                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
+                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
+            return kExitBadInput;
+        }
+        levelFolder = args.levelsDir;
         Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
     }
+    Log::SetEcho(args.verbose);
 
-    s.logSub = Log::Subscribe([&s](const std::string& message, const std::string&, LogType type) {
-        if ((type == LogType::Error || type == LogType::Exception) &&
-            message.find("ContentError") != std::string::npos)
-            s.contentError = true;
-    });
+    s.logSub = Log::Subscribe(
+        [&s, &args, levelFolder](const std::string& message, const std::string&, LogType type) {
+            if (type != LogType::Error && type != LogType::Exception) return;
+            if (message.find("ContentError") != std::string::npos) s.contentError = true;
+            // The echo shows it already; otherwise print it here, once.
+            if (args.verbose || !s.printed.insert(message).second) return;
+            std::string shown = message;
+            const std::string resource = "LevelData/";
+            const std::string folder = (fs::path(levelFolder) / "").string();
+            for (std::size_t at = shown.find(resource); at != std::string::npos;
+                 at = shown.find(resource, at + folder.size()))
+                shown.replace(at, resource.size(), folder);
+            std::fprintf(stderr, "tapserve: %s\n", shown.c_str());
+        });
     Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     Engine::Use(&s.backend);
@@ -171,16 +181,19 @@ int RunHeadless(const DriverArgs& args) {
     int status = kExitOk;
     if (args.autoplay) {
         Autoplay player;
+        player.SetBudget(args.budgetSeconds);
         const bool untilEnd = !args.frames;  // without a frame count, play one level to its end
         std::string lastProblem;
         while (s.frames < s.limit) {
             if (auto tap = player.Step()) s.backend.QueueTap(tap->x, tap->y);
             if (player.Problem() != lastProblem) {
                 lastProblem = player.Problem();
-                if (!lastProblem.empty()) Log::Warning("autoplay: " + lastProblem);
+                if (!lastProblem.empty())
+                    std::fprintf(stderr, "tapserve: autoplay: %s\n", lastProblem.c_str());
             }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
+            if (s.contentError) break;  // a level that cannot be laid out never ends
         }
     } else if (!commands.empty()) {
         status = RunScript(s, commands);
