@@ -134,6 +134,8 @@ int RunHeadless(const DriverArgs& args) {
     }
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
+    // Each session names its own level folder: none left from an earlier one in this process.
+    Assets::SetFolderOverride("LevelData", "");
     if (!args.levelsDir.empty()) {
         std::error_code ec;
         const bool isDir = fs::is_directory(args.levelsDir, ec);
@@ -213,6 +215,7 @@ int RunHeadless(const DriverArgs& args) {
     }
     Engine::Shutdown();
     Log::Unsubscribe(s.logSub);
+    Assets::SetFolderOverride("LevelData", "");
     if (status == kExitOk && s.contentError) status = kExitContentError;
     return status;
 }

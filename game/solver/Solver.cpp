@@ -27,8 +27,8 @@ struct Search {
             outOfBudget = true;
             return false;
         }
-        // The clock is read every 1024 expansions: cheap beside the search itself.
-        if (deadline && (nodes & 1023) == 0 && Clock::now() >= *deadline) {
+        // The clock is read at the first expansion and every 1024th after: cheap beside the search.
+        if (deadline && (nodes & 1023) == 1 && Clock::now() >= *deadline) {
             outOfBudget = outOfTime = true;
             return false;
         }

@@ -18,9 +18,6 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"number_too_large.json", "not valid JSON"},
         {"missing_field.json", "BallPositions"},
         {"wrong_type.json", "numberOfRows"},
-        {"negative_rows.json", "\"numberOfRows\": -1 is negative"},
-        {"negative_width.json", "\"numberOnEachRow\": -2 is negative"},
-        {"negative_lines.json", "\"numberOfBallPlacements\": -3 is negative"},
         {"too_many_rows.json", "numberOfRows 9 is more than the 8 board rows"},
         {"too_wide.json", "numberOnEachRow 8 is more than the 7 cells"},
         {"short_row.json", "StickManPositions[1] has 2 cells"},
@@ -34,6 +31,9 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"too_many_buyers.json", "4 buyers of type 0 but only 1 units"},
         {"lift_without_front.json", "lift 0 has no cell in front of it"},
         {"no_winning_order.json", "no tap sequence wins"},
+        {"negative_rows.json", "\"numberOfRows\": -1 is negative"},
+        {"negative_width.json", "\"numberOnEachRow\": -2 is negative"},
+        {"negative_lines.json", "\"numberOfBallPlacements\": -3 is negative"},
     };
     Log::SetEcho(false);
     std::vector<std::string> files;
