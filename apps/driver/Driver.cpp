@@ -160,8 +160,14 @@ int RunHeadless(const DriverArgs& args) {
         [&s, &args, levelFolder](const std::string& message, const std::string&, LogType type) {
             if (type != LogType::Error && type != LogType::Exception) return;
             if (message.find("ContentError") != std::string::npos) s.contentError = true;
-            // The echo shows it already; otherwise print it here, once.
-            if (args.verbose || !s.printed.insert(message).second) return;
+            // The echo shows it already; otherwise print it here, once: an error that wraps
+            // one already printed (the layout's "cannot be laid out: <the reader's error>")
+            // adds nothing.
+            if (args.verbose) return;
+            for (const std::string& seen : s.printed)
+                if (message.find(seen) != std::string::npos) return;
+            const std::size_t colon = message.find(": ");
+            s.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
             std::string shown = message;
             const std::string resource = "LevelData/";
             const std::string folder = (fs::path(levelFolder) / "").string();

@@ -46,6 +46,8 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         EXPECT_FALSE(results[i].ok) << cases[i].file;
         EXPECT_NE(results[i].reason.find(cases[i].reason), std::string::npos)
             << cases[i].file << ": " << results[i].reason;
+        EXPECT_EQ(results[i].reason.find(cases[i].file), std::string::npos)
+            << "the line names the file already: " << results[i].reason;
     }
     std::string text = FormatText(results, false);
     EXPECT_EQ(text.rfind("FAIL " + files[0] + ": ", 0), 0u) << text;
@@ -68,6 +70,16 @@ TEST(LevelCheck, AGoodLevelReportsItsTapsAndRandomShare) {
               std::string::npos)
         << text;
     EXPECT_NE(FormatJson(r, true).find("\"randomWinShare\""), std::string::npos);
+}
+
+TEST(LevelCheck, ALevelTheSolverCannotDecideInTimeSaysSo) {
+    LevelCheckOptions options;
+    options.timeBudgetSeconds = 1e-9;
+    std::vector<LevelCheckResult> r = CheckLevels(
+        {std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/level_06.json"}, options);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r[0].ok);
+    EXPECT_EQ(r[0].reason, "undecided within 1e-09 s");
 }
 
 }  // namespace
