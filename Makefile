@@ -36,7 +36,7 @@ bench: deps
 	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
-# are the broken levels, which tests/apps replays through the driver in every test run.
+# are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -48,7 +48,7 @@ fuzz: deps
 	$(FUZZ_BUILD)/bin/LevelFileFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/levels
 	$(FUZZ_BUILD)/bin/ScriptFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/scripts
 	mkdir -p $(FUZZ_BUILD)/corpus/play
-	cp tests/apps/broken_levels/*.json $(FUZZ_BUILD)/corpus/play/
+	cp tests/apps/broken_levels/*.json fuzz/corpus/play/*.json $(FUZZ_BUILD)/corpus/play/
 	$(FUZZ_BUILD)/bin/PlayFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/play
 
 clean:
