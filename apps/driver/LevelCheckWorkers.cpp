@@ -1,14 +1,18 @@
-// LevelCheckWorkers.cpp: fork one worker per job, each takes every jobs-th level and sends its
-// results back over a pipe as JSON lines; the parent puts them back in file order.
+// LevelCheckWorkers.cpp: fork one worker per job; each takes the next unchecked level from a
+// shared counter (one slow level does not hold up a whole share) and sends its results back
+// over a pipe as JSON lines; the parent puts them back in file order.
 #include "apps/driver/LevelCheckWorkers.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -40,10 +44,13 @@ bool WriteAll(int fd, const std::string& s) {
     return true;
 }
 
+using Counter = std::atomic<std::size_t>;
+static_assert(Counter::is_always_lock_free, "the counter is shared between processes");
+
 [[noreturn]] void Work(int fd, const std::vector<std::string>& files, const LevelCheckOptions& o,
-                       std::size_t first, std::size_t step) {
+                       Counter* next) {
     int status = 0;
-    for (std::size_t i = first; i < files.size() && status == 0; i += step)
+    for (std::size_t i; status == 0 && (i = next->fetch_add(1)) < files.size();)
         if (!WriteAll(fd, ToJson(i, CheckLevel(files, i, o)).dump() + "\n")) status = 1;
     ::close(fd);
     // No exit handlers or static destructors: they belong to the parent.
@@ -72,6 +79,15 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
     std::vector<bool> done(files.size(), false);
     for (std::size_t i = 0; i < files.size(); ++i) out[i].file = files[i];
 
+    void* shared =
+        ::mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return CheckLevels(files, o);
+    Counter* next = new (shared) Counter(0);
+    struct Unmap {
+        void* p;
+        ~Unmap() { ::munmap(p, sizeof(Counter)); }
+    } unmap{shared};
+
     std::fflush(nullptr);  // nothing buffered may be written twice
     std::vector<Worker> workers;
     for (std::size_t k = 0; k < n; ++k) {
@@ -81,7 +97,7 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
         if (pid == 0) {
             ::close(p[0]);
             for (const Worker& w : workers) ::close(w.fd);
-            Work(p[1], files, o, k, n);
+            Work(p[1], files, o, next);
         }
         ::close(p[1]);
         if (pid < 0) {
@@ -91,8 +107,6 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
         workers.push_back({pid, p[0], {}});
     }
     if (workers.empty()) return CheckLevels(files, o);
-    // Fewer workers than asked (fork failed): the rest of the levels are checked here.
-    const std::size_t started = workers.size();
 
     auto take = [&](const std::string& line) {
         try {
@@ -133,21 +147,23 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
             }
         }
     }
-    std::vector<std::string> deaths(started);
-    for (std::size_t k = 0; k < started; ++k) {
+    // A level a dead worker had taken is failed with how it died; one no worker reached (they
+    // all stopped early) is checked here.
+    std::string death;
+    for (const Worker& w : workers) {
         int status = 0;
-        while (::waitpid(workers[k].pid, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
         }
         if (WIFSIGNALED(status))
-            deaths[k] =
-                "the check's worker process died of signal " + std::to_string(WTERMSIG(status));
-        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            deaths[k] = "the check's worker process failed";
+            death = "the check's worker process died of signal " + std::to_string(WTERMSIG(status));
+        else if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) && death.empty())
+            death = "the check's worker process failed";
     }
+    const std::size_t taken = std::min(next->load(), files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (done[i]) continue;
-        if (i % n < started && !deaths[i % n].empty())
-            out[i].reason = deaths[i % n];
+        if (i < taken && !death.empty())
+            out[i].reason = death;
         else
             out[i] = CheckLevel(files, i, o);
     }
