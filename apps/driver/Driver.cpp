@@ -145,11 +145,21 @@ int RunHeadless(const DriverArgs& args) {
             return kExitBadInput;
         }
         std::string why;
-        if (LevelFilesIn(args.levelsDir, &why).empty()) {
+        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
+        if (files.empty()) {
             std::fprintf(stderr, "tapserve: %s\n",
                          why.empty() ? ("no level files in " + args.levelsDir).c_str()
                                      : ("--levels '" + args.levelsDir + "' " + why).c_str());
             return kExitBadInput;
+        }
+        // The game reads every level file whole: refuse one too large before it does.
+        for (const std::string& f : files) {
+            std::error_code sizeEc;
+            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
+                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
+                             f.c_str(), kMaxInputFileBytes / 1024);
+                return kExitBadInput;
+            }
         }
         levelFolder = args.levelsDir;
         Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());

@@ -248,6 +248,8 @@ TEST_F(DriverTest, OnlyRegularFilesOfBoundedSizeAreReadAsScriptsOrLevels) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directories(dir / "folder");
     fs::create_directories(dir / "empty");
+    fs::create_directories(dir / "huge");
+    fs::resize_file(Write("huge/level_01.json", "{}"), kMaxInputFileBytes + 1);
     fs::create_symlink(dir / "loop", dir / "loop");
     const std::string big = Write("big.txt", std::string(kMaxInputFileBytes + 1, '\n'));
     struct Case {
@@ -262,6 +264,7 @@ TEST_F(DriverTest, OnlyRegularFilesOfBoundedSizeAreReadAsScriptsOrLevels) {
         {(dir / "loop").string(), ""},
         {"", (dir / "loop").string()},
         {"", (dir / "empty").string()},
+        {"", (dir / "huge").string()},
     };
     for (const Case& c : cases) {
         DriverArgs a = Args("save");
