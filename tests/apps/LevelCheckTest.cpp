@@ -1,7 +1,10 @@
 // levelcheck's verdicts: every rule it applies rejects the one broken level made for it.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "apps/driver/LevelCheck.h"
+#include "apps/driver/LevelCheckWorkers.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -80,6 +83,29 @@ TEST(LevelCheck, ALevelTheSolverCannotDecideInTimeSaysSo) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_FALSE(r[0].ok);
     EXPECT_EQ(r[0].reason, "undecided within 1e-09 s");
+}
+
+TEST(LevelCheck, WorkersKeepFileOrderAndADeadWorkerFailsOnlyItsLevel) {
+    const std::string dir = std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/";
+    const std::vector<std::string> files = {dir + "level_01.json", dir + "level_02.json",
+                                            dir + "level_03.json", kBroken + "not_json.json"};
+    LevelCheckOptions options;
+    const std::vector<LevelCheckResult> alone = CheckLevels(files, options);
+    options.replay = [](const std::string& file, int, const std::vector<Tap>&) {
+        if (file.find("level_02") != std::string::npos) std::raise(SIGKILL);
+        return std::string();
+    };
+    const std::vector<LevelCheckResult> r = CheckLevelsInWorkers(files, options, 3);
+    ASSERT_EQ(r.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(r[i].file, files[i]);
+        if (i == 1) continue;
+        EXPECT_EQ(r[i].ok, alone[i].ok) << files[i];
+        EXPECT_EQ(r[i].reason, alone[i].reason) << files[i];
+        EXPECT_EQ(r[i].taps.size(), alone[i].taps.size()) << files[i];
+    }
+    EXPECT_FALSE(r[1].ok);
+    EXPECT_EQ(r[1].reason, "the check's worker process died of signal 9");
 }
 
 }  // namespace
