@@ -112,6 +112,15 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
 
 }  // namespace
 
+std::string InLevelFolder(std::string message, const std::string& folder) {
+    const std::string resource = "LevelData/";
+    const std::string prefix = (fs::path(folder) / "").string();
+    for (std::size_t at = message.find(resource); at != std::string::npos;
+         at = message.find(resource, at + prefix.size()))
+        message.replace(at, resource.size(), prefix);
+    return message;
+}
+
 int RunHeadless(const DriverArgs& args) {
     Session s;
     if (args.frames) s.limit = *args.frames;
@@ -178,13 +187,7 @@ int RunHeadless(const DriverArgs& args) {
                 if (message.find(seen) != std::string::npos) return;
             const std::size_t colon = message.find(": ");
             s.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
-            std::string shown = message;
-            const std::string resource = "LevelData/";
-            const std::string folder = (fs::path(levelFolder) / "").string();
-            for (std::size_t at = shown.find(resource); at != std::string::npos;
-                 at = shown.find(resource, at + folder.size()))
-                shown.replace(at, resource.size(), folder);
-            std::fprintf(stderr, "tapserve: %s\n", shown.c_str());
+            std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
         });
     Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "apps/driver/Autoplay.h"
+#include "apps/driver/Driver.h"
 #include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
@@ -81,7 +82,8 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
             break;
         }
         if (!firstError.empty()) {
-            outcome = "the game reported an error: " + firstError;
+            outcome = "the game reported an error: " +
+                      InLevelFolder(firstError, fs::path(file).parent_path().string());
             break;
         }
         // Every tap played and the board at rest for longer than the lose timer with buyers
