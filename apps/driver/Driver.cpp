@@ -13,7 +13,8 @@
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/services/ABTestManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -194,8 +195,9 @@ int RunHeadless(const DriverArgs& args) {
     Engine::Use(&s.backend);
     // Headless runs are reproducible: the same input gives the same run, random draws included.
     Random::SeedForTests(0x7a95e11u);
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    ResetServiceStatics();
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
     // A session starts before the first scene, whatever an earlier session in this process left.
     GameController::_state = GameState::Starting;
 

@@ -9,7 +9,8 @@
 #include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/services/ABTestManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -57,8 +58,9 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     int sub = Log::Subscribe([&firstError](const std::string& m, const std::string&, LogType t) {
         if ((t == LogType::Error || t == LogType::Exception) && firstError.empty()) firstError = m;
     });
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    ResetServiceStatics();
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
 
     Autoplay player(taps);
     std::string outcome = "the level was not completed within the frame limit";

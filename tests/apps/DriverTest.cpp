@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "apps/driver/Autoplay.h"
@@ -107,6 +108,32 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     std::string d = Read(a.dumpStatePath);
     EXPECT_NE(d.find("\"state\": \"LevelCompleted\""), std::string::npos) << d;
     EXPECT_NE(d.find("\"Level\": 2"), std::string::npos) << d;
+}
+
+TEST_F(DriverTest, RunsBootThroughTheLoadingSceneAndDumpsTheLevelEvents) {
+    std::string script =
+        Write("boot.txt", "wait 1\ndump " + (dir / "boot.json").string() +
+                              "\nuntil Playing 60\ndump " + (dir / "play.json").string() + "\n");
+    DriverArgs a = Args("save");
+    a.scriptPath = script;
+    ASSERT_EQ(RunHeadless(a), kExitOk);
+    nlohmann::json boot = nlohmann::json::parse(Read((dir / "boot.json").string()));
+    nlohmann::json play = nlohmann::json::parse(Read((dir / "play.json").string()));
+    EXPECT_EQ(boot["scene"], "Loading");
+    EXPECT_EQ(boot["events"], nlohmann::json::array());
+    EXPECT_EQ(play["scene"], "Main");
+    EXPECT_EQ(play["events"],
+              nlohmann::json::parse(R"([["started", 0], ["completed", 0], ["started", 1]])"));
+    // The journal in the save folder holds the same three events.
+    std::istringstream journal(Read((dir / "save" / "events.jsonl").string()));
+    std::string line;
+    int lines = 0;
+    while (std::getline(journal, line)) {
+        nlohmann::json e = nlohmann::json::parse(line);
+        EXPECT_EQ(nlohmann::json::array({e["kind"], e["level"]}), play["events"][lines]);
+        ++lines;
+    }
+    EXPECT_EQ(lines, 3);
 }
 
 TEST_F(DriverTest, AutoplayGoesOnLevelAfterLevel) {
