@@ -1,6 +1,9 @@
 // Autoplay.cpp: the solver's plan for the laid-out level, fed to the game tap by tap.
 #include "apps/driver/Autoplay.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "apps/driver/GameProbe.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
@@ -29,12 +32,23 @@ const LevelInfo* LaidOutLevel(GridManager*& gm, std::string& problem) {
 
 }  // namespace
 
-std::vector<Tap> SolveLaidOutLevel(std::string& problem) {
+std::vector<Tap> SolveLaidOutLevel(std::string& problem, double budgetSeconds) {
     GridManager* gm = nullptr;
     const LevelInfo* info = LaidOutLevel(gm, problem);
     if (!info) return {};
-    ModelLevel model = ModelLevel::FromLevel(*info, static_cast<int>(gm->TableGridsGrids.size()));
-    SolveResult r = Solve(model);
+    SolveResult r;
+    try {
+        ModelLevel model =
+            ModelLevel::FromLevel(*info, static_cast<int>(gm->TableGridsGrids.size()));
+        r = Solve(model, 2000000, budgetSeconds);
+    } catch (const std::exception& e) {
+        problem = "the solver cannot read " + info->source + ": " + e.what();
+        return {};
+    }
+    if (r.outOfTime) {
+        problem = "the solver gave up on " + info->source + ": " + UndecidedWithin(budgetSeconds);
+        return {};
+    }
     if (!r.solved) {
         problem = "the solver found no win for " + info->source;
         return {};
@@ -51,7 +65,13 @@ void Autoplay::Plan() {
         if (LaidOutLevel(gm, problem_)) plan_ = fixed_;
         return;
     }
-    plan_ = SolveLaidOutLevel(problem_);
+    plan_ = SolveLaidOutLevel(problem_, budgetSeconds_);
+}
+
+std::string UndecidedWithin(double seconds) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "undecided within %g s", seconds);
+    return buf;
 }
 
 std::optional<Vector3> Autoplay::ReplayButtonPoint() {

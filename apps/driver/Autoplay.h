@@ -12,15 +12,18 @@
 
 class Food;
 
-/// The solver's winning taps for the level laid out in the loaded scene; empty with `problem`
-/// set when no level is laid out or the solver finds no win.
-std::vector<Tap> SolveLaidOutLevel(std::string& problem);
+/// The solver's winning taps for the level laid out in the loaded scene, searched for at most
+/// budgetSeconds; empty with `problem` set when no level is laid out or no win is found.
+std::vector<Tap> SolveLaidOutLevel(std::string& problem, double budgetSeconds = 10);
 
 class Autoplay {
 public:
     Autoplay() = default;
     /// Plays these taps on every level instead of solving it (used to check a solution).
     explicit Autoplay(std::vector<Tap> fixedPlan) : fixed_(std::move(fixedPlan)), hasFixed_(true) {}
+
+    /// Solver time per level (seconds); a level not decided within it is a Problem().
+    void SetBudget(double seconds) { budgetSeconds_ = seconds; }
 
     /// Call once before each frame. Returns where to tap in that frame, if anywhere. At a new
     /// level it solves the laid-out board; after a loss it asks for a replay.
@@ -53,4 +56,8 @@ private:
     std::string problem_;
     Ref<Food> lastTapped_;  // the unit the last tap was meant for
     int lastWait_ = 0;
+    double budgetSeconds_ = 10;
 };
+
+/// "undecided within N s", the words both tools use for a solver out of time.
+std::string UndecidedWithin(double seconds);
