@@ -2,41 +2,14 @@
 #include <cmath>
 
 #include "../game/scenes/MainFixture.h"
+#include "OffscreenFixture.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
-#include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
-
-// One offscreen context for the whole test program: opening one costs a few hundred ms.
-SdlOffscreen* Offscreen(std::string& why) {
-    static std::unique_ptr<SdlOffscreen> pictures;
-    static std::string error;
-    if (!pictures && error.empty()) {
-        auto p = std::make_unique<SdlOffscreen>();
-        if (p->Open(error))
-            pictures = std::move(p);
-        else if (error.empty())
-            error = "unknown failure";
-    }
-    why = error;
-    return pictures.get();
-}
-
-struct Rgb {
-    float r, g, b;
-};
-
-Rgb PixelAt(const Image& img, float x, float y) {
-    const int px = std::clamp(int(x), 0, img.width - 1);
-    const int py = std::clamp(img.height - 1 - int(y), 0, img.height - 1);  // rows from the top
-    const std::uint8_t* p =
-        &img.rgba[(std::size_t(py) * std::size_t(img.width) + std::size_t(px)) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-}
 
 // Lighting scales a colour; its direction in RGB space stays. Distance between directions.
 float HueDistance(const Rgb& a, const Color& b) {
@@ -72,7 +45,7 @@ protected:
     void SetUp() override {
         MainTest::SetUp();
         std::string why;
-        pictures = Offscreen(why);
+        pictures = SharedOffscreen(why);
         if (!pictures) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
         backend.Pictures(pictures);
         errorsBefore = pictures->Renderer().GlErrors();

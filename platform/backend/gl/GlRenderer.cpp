@@ -92,12 +92,6 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
         error_ = "the built-in shaders do not compile on this GL context";
         return;
     }
-    for (const GlProgramSource& s : GlShaders::Registered()) {
-        Program p;
-        p.id = Compile(s.name, s.vertex, s.fragment);
-        extra_[s.name] = p;  // a failed one stays with id 0, so its draws are skipped
-    }
-
     gl_.GenBuffers(1, &instanceVbo_);
     gl_.GenVertexArrays(1, &flatVao_);
     gl_.GenBuffers(1, &flatVbo_);
@@ -218,7 +212,14 @@ unsigned GlRenderer::Compile(const std::string& name, const std::string& vs,
 
 GlRenderer::Program* GlRenderer::ProgramFor(const Material& m) {
     auto it = extra_.find(m.ShaderName());
-    if (it == extra_.end()) return &mesh_;
+    if (it == extra_.end()) {
+        // Registered programs compile on first use, so they may be registered at any time.
+        const GlProgramSource* src = GlShaders::Find(m.ShaderName());
+        if (!src) return &mesh_;
+        Program p;
+        p.id = Compile(src->name, src->vertex, src->fragment);
+        it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
+    }
     return it->second.id ? &it->second : nullptr;
 }
 
@@ -451,7 +452,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
     for (const MeshDraw& d : list.meshes) {
         if (Blends(*d.material) || d.queue >= RenderQueue::Transparent) continue;
         if (d.outline > 0) outlined.push_back(&d);
-        const bool custom = extra_.count(d.material->ShaderName()) != 0;
+        const bool custom = GlShaders::Find(d.material->ShaderName()) != nullptr;
         Key k{d.queue,
               d.mesh.get(),
               d.subMesh,

@@ -113,7 +113,11 @@ void Register(GlProgramSource source) {
     Extra().push_back(std::move(source));
 }
 
-const std::vector<GlProgramSource>& Registered() { return Extra(); }
+const GlProgramSource* Find(const std::string& name) {
+    for (const GlProgramSource& s : Extra())
+        if (s.name == name) return &s;
+    return nullptr;
+}
 
 std::string WithHeader(const std::string& body, bool desktopGl) {
     return (desktopGl ? std::string("#version 330 core\n")
