@@ -128,16 +128,12 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     if (!fontError_.empty()) {
         Log::Error(fontError_);
     } else {
-        // The atlas as white with the distance in alpha, so the flat program reads it like any
-        // RGBA texture.
-        std::vector<std::uint8_t> rgba(atlas_.Pixels().size() * 4, 255);
-        for (std::size_t i = 0; i < atlas_.Pixels().size(); ++i)
-            rgba[i * 4 + 3] = atlas_.Pixels()[i];
+        // One channel: the flat program reads distance-field textures from red.
         gl_.GenTextures(1, &atlasTex_);
         gl_.BindTexture(GL_TEXTURE_2D, atlasTex_);
         gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Width(), atlas_.Height(), 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, rgba.data());
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.Width(), atlas_.Height(), 0, GL_RED,
+                       GL_UNSIGNED_BYTE, atlas_.Pixels().data());
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
