@@ -363,12 +363,17 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     gl_.StencilMask(0xff);
     gl_.ClearStencil(0);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    gl_.Disable(GL_CULL_FACE);
     if (list.camera.present) {
         const Matrix4x4 viewProj = list.camera.projection * list.camera.view;
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LEQUAL);
+        // Front faces run clockwise on screen (the engine's convention); back faces of solid
+        // meshes are never seen, so they are not shaded.
+        gl_.Enable(GL_CULL_FACE);
+        gl_.FrontFace(GL_CW);
+        gl_.CullFace(GL_BACK);
         DrawMeshes(list, viewProj);
+        gl_.Disable(GL_CULL_FACE);
         DrawTransparent(list, viewProj);
     }
     DrawInterface(list);
