@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
 
@@ -84,6 +85,23 @@ TEST_F(GlRendererTest, NamedInputsReachTheRegisteredProgramAsUniforms) {
         EXPECT_NEAR(px.r, c.fill, 0.02f);
         EXPECT_NEAR(px.g, c.wobble, 0.02f);
     }
+}
+
+TEST_F(GlRendererTest, OutlineRingsTheObjectInItsColourAndWidth) {
+    MaterialPtr m = Cube(0, "Unlit/Color");
+    m->SetColor(Color(1, 0, 0, 1));
+    auto* outline = SceneObject::Find("Cube")->AddComponent<Outline>();
+    outline->OutlineColor(Color(0, 1, 0, 1));
+    outline->OutlineWidth(40);  // about 35 pixels on a 960-pixel-high picture
+    Frames(1);
+    // The cube's front face is about 92 pixels either side of the centre.
+    EXPECT_NEAR(Centre().r, 1, 0.02f) << "the outline covers the object";
+    EXPECT_NEAR(Centre(110).g, 1, 0.02f) << "no ring beside the object";
+    EXPECT_NEAR(Centre(-110).g, 1, 0.02f);
+    EXPECT_NEAR(Centre(200).b, 1, 0.02f) << "the ring is wider than asked";
+    outline->OutlineWidth(0);
+    Frames(1);
+    EXPECT_NEAR(Centre(110).b, 1, 0.02f) << "a zero-width outline still draws";
 }
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {

@@ -27,8 +27,12 @@ void main() {
     v_color = a_instColor * a_color;
     gl_Position = u_viewProj * (model * vec4(a_position, 1.0));
     if (u_outline.x > 0.0) {
-        vec2 n = (u_viewProj * vec4(v_normal, 0.0)).xy;
-        if (dot(n, n) > 1e-12) gl_Position.xy += normalize(n) * u_outline * gl_Position.w;
+        // Outline pass: every corner moves away from the object's origin on screen, so flat
+        // faces (whose normals face the camera) grow as much as rounded ones.
+        vec4 c = u_viewProj * a_model3;
+        vec2 d = gl_Position.xy / gl_Position.w - (c.w > 1e-6 ? c.xy / c.w : vec2(0.0));
+        if (gl_Position.w > 1e-6 && dot(d, d) > 1e-12)
+            gl_Position.xy += normalize(d) * u_outline * gl_Position.w;
     }
 }
 )",
