@@ -17,6 +17,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/TextMesh.h"
 
 namespace {
 
@@ -102,6 +103,27 @@ TEST_F(GlRendererTest, OutlineRingsTheObjectInItsColourAndWidth) {
     outline->OutlineWidth(0);
     Frames(1);
     EXPECT_NEAR(Centre(110).b, 1, 0.02f) << "a zero-width outline still draws";
+}
+
+TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
+    if (!pictures->Renderer().TextReady()) GTEST_SKIP() << pictures->Renderer().FontError();
+    auto* label = SceneObject::Create("Label")->AddComponent<TextMesh>();
+    label->SetText("L7");
+    label->Anchor(TextAnchor::MiddleCenter);
+    label->CharacterSize(0.5f);  // a line of 0.65 world units
+    label->SetColor(Color(1, 1, 0, 1));
+    Frames(1);
+    const Image img = ScreenCapture::CaptureScreenshotAsImage();
+    int yellow = 0, far = 0;
+    for (int y = 0; y < img.height; y += 2)
+        for (int x = 0; x < img.width; x += 2) {
+            const Rgb p = PixelAt(img, float(x), float(y));
+            if (p.r > 0.9f && p.g > 0.9f && p.b < 0.1f)
+                (std::abs(x - img.width / 2) < 100 && std::abs(y - img.height / 2) < 100 ? yellow
+                                                                                         : far)++;
+        }
+    EXPECT_GT(yellow, 200) << "the label's glyphs";
+    EXPECT_EQ(far, 0) << "glyphs away from the anchor";
 }
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
