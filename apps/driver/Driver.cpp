@@ -204,6 +204,7 @@ int RunHeadless(const DriverArgs& args) {
         if (!s.pictures) {
             std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
             Engine::Shutdown();
+            Engine::Use(nullptr);
             Log::Unsubscribe(s.logSub);
             return kExitBadInput;
         }
@@ -243,6 +244,7 @@ int RunHeadless(const DriverArgs& args) {
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
     Engine::Shutdown();
+    Engine::Use(nullptr);  // the session's backend ends with this call
     Log::Unsubscribe(s.logSub);
     if (status == kExitOk && s.contentError) status = kExitContentError;
     return status;
@@ -254,6 +256,7 @@ int RunWindow(const DriverArgs& args, Backend& window) {
     if (int bad = StartGame(args, window, contentError, logSub); bad != kExitOk) return bad;
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
     Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Engine::Use(nullptr);
     Log::Unsubscribe(logSub);
     return contentError ? kExitContentError : kExitOk;
 }
