@@ -30,6 +30,17 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
         return false;
     }
     sdlStarted_ = true;
+    if (!offscreen) {
+        // Without a display SDL falls back to a driver that shows nothing; a window nobody can
+        // see is no window. Asking for such a driver by name (CI, benchmarks) is allowed.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+            error = "no video device: no display (SDL offers only its \"" + driver + "\" driver)";
+            Close();
+            return false;
+        }
+    }
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= offscreen ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // GLES 3.0 first (the API the web build has too), then desktop GL 3.3 core.
