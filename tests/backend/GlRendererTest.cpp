@@ -9,6 +9,7 @@
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,9 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -124,6 +128,46 @@ TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
         }
     EXPECT_GT(yellow, 200) << "the label's glyphs";
     EXPECT_EQ(far, 0) << "glyphs away from the anchor";
+}
+
+TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
+    // A 30x30 sprite: a red frame 10 pixels wide around a green centre.
+    auto tex = Texture2D::Create(30, 30);
+    tex->Filter(FilterMode::Point);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool frame = x < 10 || x >= 20 || y < 10 || y >= 20;
+            tex->SetPixel(x, y, frame ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+        }
+    tex->Apply();
+    auto sprite =
+        Sprite::Create(tex, Rect(0, 0, 30, 30), Vector2(0.5f, 0.5f), 100, Vector4(10, 10, 10, 10));
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<UI::Canvas>();
+    Image simple, sliced;
+    for (bool slice : {false, true}) {
+        SceneObject* o = SceneObject::Create(slice ? "Sliced" : "Simple", canvas->GetTransform());
+        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        rt->AnchorMin(Vector2(0, 0));
+        rt->AnchorMax(Vector2(0, 0));
+        rt->Pivot(Vector2(0, 0));
+        rt->AnchoredPosition(Vector2(100, 100));
+        rt->SizeDelta(Vector2(200, 200));
+        auto* image = o->AddComponent<UI::Image>();
+        image->SetSprite(sprite);
+        image->ImageType(slice ? UI::Image::Type::Sliced : UI::Image::Type::Simple);
+        Frames(1);
+        (slice ? sliced : simple) = ScreenCapture::CaptureScreenshotAsImage();
+        Objects::Destroy(o);
+        Frames(1);
+    }
+    // 15 pixels in from the left edge: past a kept 10-pixel border, but inside the stretched one.
+    EXPECT_NEAR(PixelAt(sliced, 115, 200).g, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(simple, 115, 200).r, 1, 0.02f);
+    // The corner and the edge keep the frame colour; the centre is green either way.
+    EXPECT_NEAR(PixelAt(sliced, 105, 105).r, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(sliced, 105, 200).r, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(sliced, 200, 200).g, 1, 0.02f);
 }
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
