@@ -18,6 +18,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -168,6 +169,21 @@ TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
     EXPECT_NEAR(PixelAt(sliced, 105, 105).r, 1, 0.02f);
     EXPECT_NEAR(PixelAt(sliced, 105, 200).r, 1, 0.02f);
     EXPECT_NEAR(PixelAt(sliced, 200, 200).g, 1, 0.02f);
+}
+
+TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
+    auto tex = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
+    tex->Apply();
+    auto* sr = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sr->SetSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4));  // 1 unit
+    sr->SetColor(Color(1, 0, 0, 0.5f));
+    Frames(1);
+    const Rgb centre = Centre();
+    EXPECT_NEAR(centre.r, 0.5f, 0.03f);  // half red over the blue background
+    EXPECT_NEAR(centre.b, 0.5f, 0.03f);
+    EXPECT_NEAR(Centre(200).b, 1, 0.02f);
 }
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
