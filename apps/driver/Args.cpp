@@ -15,16 +15,16 @@ bool Number(const std::string& s, T& out) {
 const char* UsageText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--verbose] [-h | --help]\n";
+           "                [--dump-state FILE] [--screenshot FILE] [--verbose] [-h | --help]\n";
 }
 
 const char* HelpText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--verbose] [-h | --help]\n"
+           "                [--dump-state FILE] [--screenshot FILE] [--verbose] [-h | --help]\n"
            "\n"
-           "Runs the game. Without a window backend the game runs headless: it plays itself\n"
-           "(--autoplay) for two minutes, or runs the --script given.\n"
+           "Runs the game in a window. A script, autoplay, a screenshot or a dump runs headless;\n"
+           "without a display the game plays itself headless (--autoplay) for two minutes.\n"
            "\n"
            "options:\n"
            "  --headless         run without a window (scripted or autoplay)\n"
@@ -38,6 +38,7 @@ const char* HelpText() {
            "  --frames N         stop after N frames (default: when the script ends, or 36000)\n"
            "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
            "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
+           "  --screenshot FILE  write a PNG of the last frame, drawn offscreen, at exit\n"
            "  --verbose          echo the game's own log lines ([log] ...)\n"
            "  -h, --help         print this text\n"
            "\n"
@@ -49,6 +50,7 @@ const char* HelpText() {
            "  until STATE [MAX]  run until the game state is STATE (fails after MAX frames,\n"
            "                     default 3600, or when --frames or the frame cap ends the run)\n"
            "  dump FILE          write the state dump to FILE\n"
+           "  shot FILE          write a PNG of the current frame to FILE\n"
            "  quit               stop here\n"
            "\n"
            "exit status:\n"
@@ -90,6 +92,8 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(r.args.scriptPath)) return fail("--script needs a file");
         } else if (a == "--dump-state") {
             if (!value(r.args.dumpStatePath)) return fail("--dump-state needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(r.args.screenshotPath)) return fail("--screenshot needs a file");
         } else if (a == "--level") {
             int n = 0;
             if (!value(v) || !Number(v, n) || n < 1)

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "apps/driver/Autoplay.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
@@ -31,6 +33,7 @@ constexpr long kDefaultFrameLimit = 36000;
 
 struct Session {
     HeadlessBackend backend;
+    std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
     bool contentError = false;
@@ -59,6 +62,88 @@ struct Session {
         return kExitScriptFailed;
     }
 };
+
+// What every session does before its first frame: level folder, error reports, saved data, the
+// scenes. The log subscription refers to contentError and printed until logSub is unsubscribed.
+int StartGame(const DriverArgs& args, Backend& backend, bool& contentError, int& logSub,
+              std::set<std::string>& printed) {
+    // Level errors name the files the user gave, not the resource folder.
+    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
+    // Each session names its own level folder: none left from an earlier one in this process.
+    Assets::SetFolderOverride("LevelData", "");
+    if (!args.levelsDir.empty()) {
+        std::error_code ec;
+        const bool isDir = fs::is_directory(args.levelsDir, ec);
+        if (ec || !isDir) {
+            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
+                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
+            return kExitBadInput;
+        }
+        std::string why;
+        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
+        if (files.empty()) {
+            std::fprintf(stderr, "tapserve: %s\n",
+                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
+                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
+            return kExitBadInput;
+        }
+        // The game reads every level file whole: refuse one too large before it does.
+        for (const std::string& f : files) {
+            std::error_code sizeEc;
+            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
+                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
+                             f.c_str(), kMaxInputFileBytes / 1024);
+                return kExitBadInput;
+            }
+        }
+        levelFolder = args.levelsDir;
+        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+    }
+    Log::SetEcho(args.verbose);
+
+    logSub = Log::Subscribe([&contentError, &printed, verbose = args.verbose, levelFolder](
+                                const std::string& message, const std::string&, LogType type) {
+        if (type != LogType::Error && type != LogType::Exception) return;
+        if (message.find("ContentError") != std::string::npos) contentError = true;
+        // The echo shows it already; otherwise print it here, once: an error that wraps
+        // one already printed (the layout's "cannot be laid out: <the reader's error>")
+        // adds nothing.
+        if (verbose) return;
+        for (const std::string& seen : printed)
+            if (message.find(seen) != std::string::npos) return;
+        const std::size_t colon = message.find(": ");
+        printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
+        std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
+    });
+    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    Engine::Use(&backend);
+    // Headless runs are reproducible: the same input gives the same run, random draws included.
+    Random::SeedForTests(0x7a95e11u);
+    ResetServiceStatics();
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    GameController::_state = GameState::Starting;
+    return kExitOk;
+}
+
+bool HasShot(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands)
+        if (c.kind == ScriptCommand::Kind::Shot) return true;
+    return false;
+}
+
+bool Shot(const std::string& path) {
+    try {
+        ScreenCapture::CaptureScreenshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tapserve: cannot write screenshot '%s': %s\n", path.c_str(),
+                     e.what());
+        return false;
+    }
+}
 
 int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
@@ -104,6 +189,9 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             case ScriptCommand::Kind::Dump:
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
+            case ScriptCommand::Kind::Shot:
+                if (!Shot(c.name)) return kExitScriptFailed;
+                break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
         }
@@ -142,64 +230,20 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    // Level errors name the files the user gave, not the resource folder.
-    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
-    // Each session names its own level folder: none left from an earlier one in this process.
-    Assets::SetFolderOverride("LevelData", "");
-    if (!args.levelsDir.empty()) {
-        std::error_code ec;
-        const bool isDir = fs::is_directory(args.levelsDir, ec);
-        if (ec || !isDir) {
-            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
-                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
+    if (int bad = StartGame(args, s.backend, s.contentError, s.logSub, s.printed); bad != kExitOk)
+        return bad;
+    if (!args.screenshotPath.empty() || HasShot(commands)) {
+        std::string why = "this front end draws no pictures";
+        if (args.pictures) s.pictures = args.pictures(why);
+        if (!s.pictures) {
+            std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
+            Engine::Shutdown();
+            Engine::Use(nullptr);
+            Log::Unsubscribe(s.logSub);
             return kExitBadInput;
         }
-        std::string why;
-        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
-        if (files.empty()) {
-            std::fprintf(stderr, "tapserve: %s\n",
-                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
-                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
-            return kExitBadInput;
-        }
-        // The game reads every level file whole: refuse one too large before it does.
-        for (const std::string& f : files) {
-            std::error_code sizeEc;
-            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
-                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
-                             f.c_str(), kMaxInputFileBytes / 1024);
-                return kExitBadInput;
-            }
-        }
-        levelFolder = args.levelsDir;
-        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+        s.backend.Pictures(s.pictures.get());
     }
-    Log::SetEcho(args.verbose);
-
-    s.logSub = Log::Subscribe(
-        [&s, &args, levelFolder](const std::string& message, const std::string&, LogType type) {
-            if (type != LogType::Error && type != LogType::Exception) return;
-            if (message.find("ContentError") != std::string::npos) s.contentError = true;
-            // The echo shows it already; otherwise print it here, once: an error that wraps
-            // one already printed (the layout's "cannot be laid out: <the reader's error>")
-            // adds nothing.
-            if (args.verbose) return;
-            for (const std::string& seen : s.printed)
-                if (message.find(seen) != std::string::npos) return;
-            const std::size_t colon = message.find(": ");
-            s.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
-            std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
-        });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
-    if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&s.backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
-    ResetServiceStatics();
-    RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    GameController::_state = GameState::Starting;
 
     int status = kExitOk;
     if (args.autoplay) {
@@ -227,6 +271,8 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
+    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+        status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
         std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n",
@@ -235,8 +281,23 @@ int RunHeadless(const DriverArgs& args) {
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
     Engine::Shutdown();
+    Engine::Use(nullptr);  // the session's backend ends with this call
     Log::Unsubscribe(s.logSub);
     Assets::SetFolderOverride("LevelData", "");
     if (status == kExitOk && s.contentError) status = kExitContentError;
     return status;
+}
+
+int RunWindow(const DriverArgs& args, Backend& window) {
+    bool contentError = false;
+    int logSub = 0;
+    std::set<std::string> printed;
+    if (int bad = StartGame(args, window, contentError, logSub, printed); bad != kExitOk)
+        return bad;
+    Engine::RunUntilQuit(args.frames ? *args.frames : -1);
+    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Engine::Use(nullptr);
+    Log::Unsubscribe(logSub);
+    Assets::SetFolderOverride("LevelData", "");
+    return contentError ? kExitContentError : kExitOk;
 }
