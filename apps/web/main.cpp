@@ -6,7 +6,7 @@
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/GameProbe.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -88,8 +88,10 @@ int main() {
     Assets::SetRoot("/assets");  // packed into the page's data file
     Prefs::Open("/save");        // mounted on IndexedDB and loaded before main
     Engine::Use(&Web());
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    // The game boots as on every other front end: the loading scene starts the services and
+    // loads "Main" when they are ready.
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
     Web().Run();
     return 0;
 }

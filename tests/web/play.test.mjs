@@ -81,7 +81,10 @@ after(async () => {
 async function load(reload = false) {
   if (reload) await page.reload(); else await page.goto(web.url);
   await page.waitForFunction(() => window.tapserve && window.tapserve.firstFrameMs(), null, { timeout: 30000 });
-  return page.evaluate(() => window.tapserve.firstFrameMs());
+  const ms = await page.evaluate(() => window.tapserve.firstFrameMs());
+  // The first frame is the loading scene's; play starts once the services are up.
+  await waitFor(() => window.tapserve.state().state === "Playing");
+  return ms;
 }
 
 const state = () => page.evaluate(() => window.tapserve.state());

@@ -1,9 +1,9 @@
 // WebBackend.cpp: emscripten's html5 events and WebGL2 context calls, and the save-folder sync.
 #include "platform/backend/web/WebBackend.h"
 
-#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <cmath>
 
@@ -100,7 +100,7 @@ bool WebBackend::Init(std::string& error) {
     attrs.majorVersion = 2;
     attrs.minorVersion = 0;
     attrs.alpha = EM_FALSE;
-    attrs.antialias = EM_TRUE;
+    attrs.antialias = EM_FALSE;
     attrs.depth = EM_TRUE;
     attrs.premultipliedAlpha = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvas_.c_str(), &attrs);
@@ -109,6 +109,12 @@ bool WebBackend::Init(std::string& error) {
         return false;
     }
     emscripten_webgl_make_context_current(ctx);
+    renderer_ = std::make_unique<GlRenderer>(&emscripten_webgl_get_proc_address, false);
+    if (!renderer_->Ready()) {
+        error = "the renderer cannot start on this browser's WebGL2 (" + renderer_->Error() + ")";
+        renderer_.reset();
+        return false;
+    }
 
     const char* c = canvas_.c_str();
     emscripten_set_touchstart_callback(c, this, EM_TRUE, OnTouch);
@@ -149,10 +155,9 @@ void WebBackend::PumpEvents() {
     pending_.clear();
 }
 
-void WebBackend::Present() {
-    glViewport(0, 0, size_.x, size_.y);
-    glClearColor(0.96f, 0.91f, 0.84f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void WebBackend::Present(const DrawList& list) {
+    // The browser shows the canvas when this animation frame returns: no swap to ask for.
+    if (renderer_) renderer_->Render(list, 0, 0, 0, size_.x, size_.y);
     if (presented_++ == 0)
         EM_ASM({
             if (Module.onFirstFrame) Module.onFirstFrame();

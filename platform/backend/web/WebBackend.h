@@ -1,13 +1,18 @@
 // WebBackend.h: the browser as a backend: a WebGL2 canvas, touch and mouse, the animation frame.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/FrameStepper.h"
 #include "platform/core/PointerTracker.h"
 
-/// Drives the engine from the browser's animation frames: each refresh runs as many fixed 1/60 s
+/// The one renderer draws into the canvas's WebGL2 context. Drives the engine from the browser's
+/// animation frames: each refresh runs as many fixed 1/60 s
 /// frames as are due (FrameStepper), so play is the same at any refresh rate. The canvas's drawing
 /// buffer follows its CSS size times the device pixel ratio. Saved values live under /save, a
 /// folder that the page mounts on IndexedDB and loads before main(); after a frame that wrote
@@ -17,8 +22,8 @@ public:
     /// `canvas` is a CSS selector of the page's canvas.
     explicit WebBackend(std::string canvas = "#canvas");
 
-    /// Creates the WebGL2 context and installs the event handlers. False (and error says why)
-    /// when the browser gives no WebGL2.
+    /// Creates the WebGL2 context and the renderer and installs the event handlers. False (and
+    /// error says why) when the browser gives no WebGL2 or the renderer cannot start on it.
     bool Init(std::string& error);
     /// Hands the page's animation frames to the engine; returns at once (the browser calls back).
     void Run();
@@ -26,7 +31,7 @@ public:
     double FrameDelta() override { return stepper_.Step(); }
     void PumpEvents() override;
     Vector2Int ScreenSize() const override { return size_; }
-    void Present() override;
+    void Present(const DrawList& list) override;
     std::string Name() const override { return "web"; }
 
     /// Called by the page when it is hidden or closed: saves what changed and syncs the folder.
@@ -50,6 +55,7 @@ private:
     static void Tick(void* self);
 
     std::string canvas_;
+    std::unique_ptr<GlRenderer> renderer_;
     Vector2Int size_{540, 960};
     FrameStepper stepper_;
     PointerTracker pointer_;
