@@ -1,5 +1,6 @@
 // play.test.mjs: the web build in headless chromium: first frame, a touch that sends a unit out,
-// level 1 played by touch and saved across a reload, a picture with colours, no console errors.
+// level 1 played by touch and saved across a reload, a picture with colours, the desktop
+// layout and mouse, a corrupt save kept aside, the message without WebGL2, no console errors.
 //
 // Run with `make web-test` (or `npm test` here after `make web`). Figures (first frame, frame
 // times, download sizes) are printed and written to build-web/web-figures.json.
@@ -187,6 +188,86 @@ test("the picture is not blank", async () => {
   figures.screenshotColours = colours;
   fs.writeFileSync(path.join(site, "web-screenshot.png"), png);
   assert.ok(colours >= 4, `only ${colours} colours on screen`);
+});
+
+test("on a desktop window the canvas is a portrait column and the mouse plays", async () => {
+  // A context of its own: its own storage, so it starts on level 1.
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const p = await desktop.newPage();
+  p.on("console", (m) => { if (m.type() === "error") consoleErrors.push(m.text()); });
+  p.on("pageerror", (e) => consoleErrors.push(String(e)));
+  try {
+    await p.goto(web.url);
+    await p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
+                            window.tapserve.state().state === "Playing", null, { timeout: 30000 });
+    const box = await p.evaluate(() => {
+      const r = document.getElementById("canvas").getBoundingClientRect();
+      return { x: r.x, w: r.width, h: r.height };
+    });
+    assert.deepEqual(box, { x: (1280 - 405) / 2, w: 405, h: 720 });
+    const [row, column] = plan.taps[0];
+    await p.waitForFunction(() => window.tapserve.settled(), null, { timeout: 30000 });
+    const at = await p.evaluate(([r, c]) => window.tapserve.unitPoint(r, c), [row, column]);
+    await p.mouse.click(at.x, at.y);
+    await p.waitForFunction(([r, c]) => window.tapserve.state().board[r][c] === null,
+                            [row, column], { timeout: 30000 });
+  } finally {
+    await desktop.close();
+  }
+});
+
+test("a corrupt saved file is kept aside and play starts from defaults", async () => {
+  const ctx = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  const p = await ctx.newPage();
+  const errors = [];
+  p.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  const ready = () => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
+                                        window.tapserve.state().state === "Playing", null, { timeout: 30000 });
+  try {
+    await p.goto(web.url);
+    await ready();
+    // What a half-written or damaged store would leave in the browser.
+    await p.evaluate(() => new Promise((resolve, reject) => {
+      Module.FS.writeFile("/save/prefs.json", '{"version": 1, "values": {"Level": {"int": 3');
+      Module.FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+    }));
+    await p.reload();
+    await ready();
+    const after = await p.evaluate(() => ({
+      level: window.tapserve.state().saved.Level,
+      files: Module.FS.readdir("/save").filter((n) => n.startsWith("prefs.json")),
+    }));
+    assert.equal(after.level, 1);
+    assert.equal(after.files.filter((n) => n.startsWith("prefs.json.corrupt-")).length, 1, after.files.join(", "));
+    assert.equal(errors.length, 1, errors.join("\n"));
+    assert.match(errors[0], /could not be loaded/);
+  } finally {
+    await ctx.close();
+  }
+});
+
+test("without WebGL2 the page says so instead of starting", async () => {
+  const bare = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  await bare.addInitScript(() => {
+    const real = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+    };
+  });
+  const p = await bare.newPage();
+  try {
+    await p.goto(web.url);
+    const status = await p.evaluate(() => {
+      const s = document.getElementById("status");
+      return { text: s.textContent, shown: !s.hidden && s.getBoundingClientRect().height > 0,
+               started: !!document.querySelector('script[src="tapserve.js"]') };
+    });
+    assert.match(status.text, /needs WebGL2/);
+    assert.equal(status.shown, true);
+    assert.equal(status.started, false);
+  } finally {
+    await bare.close();
+  }
 });
 
 test("nothing was logged as an error", () => {
