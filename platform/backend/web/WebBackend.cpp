@@ -126,8 +126,7 @@ bool WebBackend::Init(std::string& error) {
     emscripten_set_mousemove_callback(c, this, EM_TRUE, OnMouse);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
-    emscripten_set_webglcontextlost_callback(
-        c, this, EM_FALSE, reinterpret_cast<em_webgl_context_callback>(OnContextLost));
+    emscripten_set_webglcontextlost_callback(c, this, EM_FALSE, OnContextLost);
     Resize();
     savedWrites_ = Prefs::WriteCount();
     return true;
@@ -157,7 +156,7 @@ void WebBackend::PumpEvents() {
 
 void WebBackend::Present(const DrawList& list) {
     // The browser shows the canvas when this animation frame returns: no swap to ask for.
-    if (renderer_) renderer_->Render(list, 0, 0, 0, size_.x, size_.y);
+    if (renderer_ && drawThisFrame_) renderer_->Render(list, 0, 0, 0, size_.x, size_.y);
     if (presented_++ == 0)
         EM_ASM({
             if (Module.onFirstFrame) Module.onFirstFrame();
@@ -172,6 +171,8 @@ void WebBackend::AnimationFrame() {
     double start = emscripten_get_now();
     int due = stepper_.Due(start / 1000.0);
     for (int i = 0; i < due; ++i) {
+        // Only the last frame of a catch-up is seen: the others skip the render step.
+        drawThisFrame_ = i == due - 1;
         Engine::RunFrame();
         ++frames_;
     }

@@ -31,6 +31,7 @@ public:
     double FrameDelta() override { return stepper_.Step(); }
     void PumpEvents() override;
     Vector2Int ScreenSize() const override { return size_; }
+    bool WantsDrawList() const override { return drawThisFrame_; }
     void Present(const DrawList& list) override;
     std::string Name() const override { return "web"; }
 
@@ -64,5 +65,6 @@ private:
     double lastWorkMs_ = 0;
     int savedWrites_ = 0;
     long delivered_ = 0;
+    bool drawThisFrame_ = true;
     std::vector<PointerEvent> pending_;
 };
