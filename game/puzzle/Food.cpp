@@ -258,8 +258,8 @@ Routine Food::TakeFruit() {
     };
     for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed;
          target = toRow()) {
-        if (!A::BoardHeld()) TurnAndStep(target);
-        co_await NextFrame{};
+        TurnAndStep(target);
+        co_await NextBoardFrame();
     }
     auto toBuyer = [this, &buyer] {
         Vector3 p = tf()->Position();
@@ -267,8 +267,8 @@ Routine Food::TakeFruit() {
     };
     for (Vector3 target = toBuyer(); Vector3::Distance(tf()->Position(), target) > speed;
          target = toBuyer()) {
-        if (!A::BoardHeld()) TurnAndStep(target);
-        co_await NextFrame{};
+        TurnAndStep(target);
+        co_await NextBoardFrame();
     }
     buyer->DoFill(this, FoodParent.Checked());
 }
@@ -277,10 +277,8 @@ Routine Food::dmoveEnd() {
     Vector3 end = tf()->Position() + Vector3(5, 0, 0);
     Quaternion facing = Quaternion::Euler(0, 90, 0);
     while (Vector3::Distance(tf()->Position(), end) > speed) {
-        if (!A::BoardHeld()) {
-            tf()->Rotation(Quaternion::Lerp(tf()->Rotation(), facing, RotateSpeed));
-            tf()->Position(Vector3::MoveTowards(tf()->Position(), end, speed));
-        }
-        co_await NextFrame{};
+        tf()->Rotation(Quaternion::Lerp(tf()->Rotation(), facing, RotateSpeed));
+        tf()->Position(Vector3::MoveTowards(tf()->Position(), end, speed));
+        co_await NextBoardFrame();
     }
 }
