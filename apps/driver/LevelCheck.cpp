@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -31,6 +32,18 @@ std::string Share(double v) {
     return buf;
 }
 
+// The file's place among the level files of its folder (as the game lists them), or -1.
+int PlaceInFolder(const std::string& file, std::map<std::string, std::vector<std::string>>& seen) {
+    fs::path p(file);
+    std::string dir = p.has_parent_path() ? p.parent_path().string() : ".";
+    auto it = seen.find(dir);
+    if (it == seen.end()) it = seen.emplace(dir, LevelFilesIn(dir)).first;
+    const std::vector<std::string>& names = it->second;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (fs::path(names[i]).filename() == p.filename()) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
 
 std::vector<std::string> LevelFilesIn(const std::string& dir) {
@@ -48,6 +61,7 @@ std::vector<std::string> LevelFilesIn(const std::string& dir) {
 std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& o) {
     std::vector<LevelCheckResult> out;
+    std::map<std::string, std::vector<std::string>> folders;
     for (std::size_t index = 0; index < files.size(); ++index) {
         LevelCheckResult r;
         r.file = files[index];
@@ -55,6 +69,12 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
             r.reason = why;
             out.push_back(r);
         };
+        const int place = PlaceInFolder(r.file, folders);
+        int levelNumber = o.level > 0 ? o.level : place < 0 ? 1 : FirstLevelOfAsset(place);
+        if (levelNumber == 0) {
+            fail("never played: the game uses assets 1\u2013" + std::to_string(PlayedAssets()));
+            continue;
+        }
         std::string text;
         if (!ReadFile(r.file, text)) {
             fail("cannot be read");
@@ -71,7 +91,6 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
             fail(why);
             continue;
         }
-        const int levelNumber = static_cast<int>(index) + 1;
         ModelLevel model = ModelLevel::FromLevel(level, TablesAtLevel(levelNumber, o.baseTables));
         if (std::string why = UnwinnableReason(model); !why.empty()) {
             fail(why);
@@ -93,7 +112,8 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
         r.taps = s.taps;
         if (o.stats)
             r.randomWinShare =
-                RandomWinShare(model, o.randomRuns, 12345u + static_cast<std::uint32_t>(index));
+                RandomWinShare(model, o.randomRuns,
+                               12345u + static_cast<std::uint32_t>(place < 0 ? index : place));
         out.push_back(r);
     }
     return out;

@@ -1,5 +1,6 @@
 // main.cpp: levelcheck — validates level assets and proves each one winnable.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,13 +23,22 @@ int main(int argc, char** argv) {
             json = true;
         } else if (a == "--stats") {
             options.stats = true;
+        } else if (a == "--level") {
+            char* end = nullptr;
+            long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
+            if (n < 1 || n > 1000000 || !end || *end != '\0') {
+                std::fprintf(stderr, "levelcheck: --level needs a level number from 1\n");
+                return 2;
+            }
+            options.level = static_cast<int>(n);
+            ++i;
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: levelcheck [--json] [--stats] [DIR | FILE...]\n");
+            std::printf("usage: levelcheck [--json] [--stats] [--level N] [DIR | FILE...]\n");
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr,
                          "levelcheck: unknown option '%s'\nusage: levelcheck [--json] [--stats] "
-                         "[DIR | FILE...]\n",
+                         "[--level N] [DIR | FILE...]\n",
                          a.c_str());
             return 2;
         } else if (fs::is_directory(a)) {
@@ -49,6 +59,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "levelcheck: no level files in %s\n", dir.c_str());
             return 2;
         }
+    }
+    if (options.level > 0 && files.size() != 1) {
+        std::fprintf(stderr, "levelcheck: --level N checks one level file, not %zu\n",
+                     files.size());
+        return 2;
     }
     options.replay = ReplayInGame;
     Log::SetEcho(false);  // the game's own log lines would bury the report; errors reach it anyway
