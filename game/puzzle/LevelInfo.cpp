@@ -2,7 +2,6 @@
 #include "game/puzzle/LevelInfo.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"

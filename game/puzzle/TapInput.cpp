@@ -3,9 +3,9 @@
 
 #include "game/puzzle/Food.h"
 #include "platform/core/Input.h"
+#include "platform/math/Bounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/math/Bounds.h"
 #include "platform/render/Camera.h"
 
 Food* TapInput::UnitAt(const Vector3& screenPoint) {
@@ -33,8 +33,7 @@ std::optional<Vector3> TapInput::TapPoint(const Food* f) {
     const float sides[] = {0.5f, 0.15f, 0.85f};
     for (float h : heights)
         for (float sx : sides) {
-            Vector3 world(lo.x + (hi.x - lo.x) * sx, lo.y + (hi.y - lo.y) * h,
-                          b.center.z);
+            Vector3 world(lo.x + (hi.x - lo.x) * sx, lo.y + (hi.y - lo.y) * h, b.center.z);
             Vector3 s = cam->WorldToScreenPoint(world);
             Vector3 pixel(s.x, s.y, 0);
             if (s.z > 0 && UnitAt(pixel) == f) return pixel;

@@ -287,8 +287,8 @@ TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTh
         CanvasController* cc = A::CC();
         EXPECT_EQ(cc->hudCoin->txt->GetText(), std::to_string(c.coin));
         // Counters that play never changes are not part of this layout.
-        EXPECT_FALSE(cc->hudScore || cc->hudBest || cc->hudDiamond || cc->hudKills ||
-                     cc->hudLife || cc->hudTime);
+        EXPECT_FALSE(cc->hudScore || cc->hudBest || cc->hudDiamond || cc->hudKills || cc->hudLife ||
+                     cc->hudTime);
         EXPECT_EQ(cc->hudLevelBar->lvlTxt->GetText(), "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(Errors(), 0);
     }

@@ -22,7 +22,7 @@ TEST(LevelAssetIndex, FollowsTheLevelChoiceRule) {
 
 TEST(LevelAssetIndex, FirstLevelOfEachAssetAndTheOnesNeverPlayed) {
     EXPECT_EQ(PlayedAssets(), 24);
-    const std::pair<int, int> cases[] = {{0, 1},  {9, 10}, {10, 11}, {22, 23},
+    const std::pair<int, int> cases[] = {{0, 1},   {9, 10}, {10, 11}, {22, 23},
                                          {23, 37}, {24, 0}, {29, 0},  {-1, 0}};
     for (auto [index, level] : cases) {
         EXPECT_EQ(FirstLevelOfAsset(index), level) << "asset " << index;

@@ -48,7 +48,8 @@ TEST_F(ScreensTest, SceneStartShowsOnlyTheMenuUntilPlayStartsOnTheFirstFrame) {
 TEST_F(ScreensTest, TheStuckLossPanelReadsAsALoss) {
     Build();
     std::vector<std::string> texts;
-    for (UI::Text* t : cc->gameOverComplete->GetSceneObject()->GetComponentsInChildren<UI::Text>(true))
+    for (UI::Text* t :
+         cc->gameOverComplete->GetSceneObject()->GetComponentsInChildren<UI::Text>(true))
         texts.push_back(t->GetText());
     auto has = [&](const std::string& part) {
         for (const std::string& t : texts)
