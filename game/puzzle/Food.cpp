@@ -78,7 +78,7 @@ void Food::Move() {
     }
     if (!MyGrid) return;
     if (MyGrid->isExit) {
-        if (TableGrid* t = GridManager::Instance()->ChooseTable()) {
+        if (TableGrid* t = gm->ChooseTable()) {
             targetTable = t;
             MoveMent();
         } else {
