@@ -89,6 +89,23 @@ TEST_F(SdlWindowBackendTest, MouseAndTheFirstFingerDriveThePointerFromTheBottomL
     EXPECT_FLOAT_EQ(Input::Position().y, 960);
 }
 
+TEST_F(SdlWindowBackendTest, ResizedWindowKeepsThePortraitPictureAndMapsThePointerIntoIt) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 960);
+    window.PumpEvents();
+    EXPECT_EQ(window.ScreenSize(), Vector2Int(540, 960)) << "the game sees the letterboxed picture";
+    Mouse(SDL_MOUSEBUTTONDOWN, 230 + 540, 0);  // the picture's top-right corner
+    Poll();
+    EXPECT_FLOAT_EQ(Input::Position().x, 540);
+    EXPECT_FLOAT_EQ(Input::Position().y, 960);
+    // A window shrunk to nothing keeps the last size for the game and draws nothing.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 0, 0);
+    window.PumpEvents();
+    EXPECT_GT(window.ScreenSize().x, 0);
+    EXPECT_GT(window.ScreenSize().y, 0);
+    DrawList list;
+    EXPECT_NO_THROW(window.Present(list));
+}
+
 TEST_F(SdlWindowBackendTest, MinimisedWindowStopsDrawingAndClosingAsksToQuit) {
     DrawList list;
     window.Present(list);

@@ -357,6 +357,10 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     screenH_ = float(height);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
     gl_.Viewport(x, y, width, height);
+    // Clears ignore the viewport; the scissor keeps them (and everything else) inside it, so a
+    // letterboxed picture leaves its bars alone.
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(x, y, width, height);
     const Color bg = list.camera.present ? list.camera.background : Color(0, 0, 0, 1);
     gl_.ClearColor(bg.r, bg.g, bg.b, 1);
     gl_.DepthMask(GL_TRUE);
@@ -379,6 +383,7 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     DrawInterface(list);
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_SCISSOR_TEST);
     CheckErrors("a frame");
     if (frame_ % 120 == 0) ReleaseUnused();
 }
