@@ -210,10 +210,11 @@ GlRenderer::Program* GlRenderer::ProgramFor(const Material& m) {
     auto it = extra_.find(m.ShaderName());
     if (it == extra_.end()) {
         // Registered programs compile on first use, so they may be registered at any time.
-        const GlProgramSource* src = GlShaders::Find(m.ShaderName());
+        const ShaderSource* src = ShaderSources::Find(m.ShaderName());
         if (!src) return &mesh_;
         Program p;
-        p.id = Compile(src->name, src->vertex, src->fragment);
+        p.id = Compile(src->name, src->vertex.empty() ? GlShaders::Mesh().vertex : src->vertex,
+                       src->fragment);
         it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
     }
     return it->second.id ? &it->second : nullptr;
@@ -458,7 +459,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
     for (const MeshDraw& d : list.meshes) {
         if (Blends(*d.material) || d.queue >= RenderQueue::Transparent) continue;
         if (d.outline > 0) outlined.push_back(&d);
-        const bool custom = GlShaders::Find(d.material->ShaderName()) != nullptr;
+        const bool custom = ShaderSources::Find(d.material->ShaderName()) != nullptr;
         Key k{d.queue,
               d.mesh.get(),
               d.subMesh,
