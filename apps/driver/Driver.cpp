@@ -31,15 +31,21 @@ namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
 
+// What the game's log tells a session: whether a content error came, and which errors were
+// printed already.
+struct GameLog {
+    bool contentError = false;
+    int sub = 0;
+    std::set<std::string> printed;  // each error is reported once, however often it recurs
+};
+
 struct Session {
     HeadlessBackend backend;
     std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
-    bool contentError = false;
-    int logSub = 0;
+    GameLog log;
     std::string scriptPath;
-    std::set<std::string> printed;  // each error is reported once, however often it recurs
 
     bool Frame() {
         if (frames >= limit) return false;
@@ -62,71 +68,6 @@ struct Session {
         return kExitScriptFailed;
     }
 };
-
-// What every session does before its first frame: level folder, error reports, saved data, the
-// scenes. The log subscription refers to contentError and printed until logSub is unsubscribed.
-int StartGame(const DriverArgs& args, Backend& backend, bool& contentError, int& logSub,
-              std::set<std::string>& printed) {
-    // Level errors name the files the user gave, not the resource folder.
-    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
-    // Each session names its own level folder: none left from an earlier one in this process.
-    Assets::SetFolderOverride("LevelData", "");
-    if (!args.levelsDir.empty()) {
-        std::error_code ec;
-        const bool isDir = fs::is_directory(args.levelsDir, ec);
-        if (ec || !isDir) {
-            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
-                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
-            return kExitBadInput;
-        }
-        std::string why;
-        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
-        if (files.empty()) {
-            std::fprintf(stderr, "tapserve: %s\n",
-                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
-                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
-            return kExitBadInput;
-        }
-        // The game reads every level file whole: refuse one too large before it does.
-        for (const std::string& f : files) {
-            std::error_code sizeEc;
-            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
-                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
-                             f.c_str(), kMaxInputFileBytes / 1024);
-                return kExitBadInput;
-            }
-        }
-        levelFolder = args.levelsDir;
-        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
-    }
-    Log::SetEcho(args.verbose);
-
-    logSub = Log::Subscribe([&contentError, &printed, verbose = args.verbose, levelFolder](
-                                const std::string& message, const std::string&, LogType type) {
-        if (type != LogType::Error && type != LogType::Exception) return;
-        if (message.find("ContentError") != std::string::npos) contentError = true;
-        // The echo shows it already; otherwise print it here, once: an error that wraps
-        // one already printed (the layout's "cannot be laid out: <the reader's error>")
-        // adds nothing.
-        if (verbose) return;
-        for (const std::string& seen : printed)
-            if (message.find(seen) != std::string::npos) return;
-        const std::size_t colon = message.find(": ");
-        printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
-        std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
-    });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
-    if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
-    ResetServiceStatics();
-    RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    GameController::_state = GameState::Starting;
-    return kExitOk;
-}
 
 bool HasShot(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands)
@@ -210,6 +151,85 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
     return message;
 }
 
+namespace {
+
+// What every session does before its first frame: the level folder, the log, the saved data,
+// the scenes. A bad level folder is refused (kExitBadInput) before anything starts. A
+// reproducible session seeds the random draws; a player's game keeps the process's own seed.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log, bool reproducible) {
+    // Level errors name the files the user gave, not the resource folder.
+    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
+    // Each session names its own level folder: none left from an earlier one in this process.
+    Assets::SetFolderOverride("LevelData", "");
+    if (!args.levelsDir.empty()) {
+        std::error_code ec;
+        const bool isDir = fs::is_directory(args.levelsDir, ec);
+        if (ec || !isDir) {
+            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
+                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
+            return kExitBadInput;
+        }
+        std::string why;
+        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
+        if (files.empty()) {
+            std::fprintf(stderr, "tapserve: %s\n",
+                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
+                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
+            return kExitBadInput;
+        }
+        // The game reads every level file whole: refuse one too large before it does.
+        for (const std::string& f : files) {
+            std::error_code sizeEc;
+            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
+                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
+                             f.c_str(), kMaxInputFileBytes / 1024);
+                return kExitBadInput;
+            }
+        }
+        levelFolder = args.levelsDir;
+        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+    }
+    Log::SetEcho(args.verbose);
+
+    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](
+                                 const std::string& message, const std::string&, LogType type) {
+        if (type != LogType::Error && type != LogType::Exception) return;
+        if (message.find("ContentError") != std::string::npos) log.contentError = true;
+        // The echo shows it already; otherwise print it here, once: an error that wraps
+        // one already printed (the layout's "cannot be laid out: <the reader's error>")
+        // adds nothing.
+        if (verbose) return;
+        for (const std::string& seen : log.printed)
+            if (message.find(seen) != std::string::npos) return;
+        const std::size_t colon = message.find(": ");
+        log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
+        std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
+    });
+    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    Engine::Use(&backend);
+    // Headless runs are reproducible: the same input gives the same run, random draws included.
+    if (reproducible) Random::SeedForTests(0x7a95e11u);
+    ResetServiceStatics();
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    GameController::_state = GameState::Starting;
+
+    return kExitOk;
+}
+
+// The end of every started session: quit callbacks, saved data written, and nothing left
+// pointing at the session's backend.
+void EndGame(GameLog& log) {
+    Engine::Shutdown();
+    Engine::Use(nullptr);
+    Log::Unsubscribe(log.sub);
+    Assets::SetFolderOverride("LevelData", "");
+}
+
+}  // namespace
+
 int RunHeadless(const DriverArgs& args) {
     Session s;
     if (args.frames) s.limit = *args.frames;
@@ -230,16 +250,13 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (int bad = StartGame(args, s.backend, s.contentError, s.logSub, s.printed); bad != kExitOk)
-        return bad;
+    if (int bad = StartGame(args, s.backend, s.log, true); bad != kExitOk) return bad;
     if (!args.screenshotPath.empty() || HasShot(commands)) {
         std::string why = "this front end draws no pictures";
         if (args.pictures) s.pictures = args.pictures(why);
         if (!s.pictures) {
             std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
-            Engine::Shutdown();
-            Engine::Use(nullptr);
-            Log::Unsubscribe(s.logSub);
+            EndGame(s.log);
             return kExitBadInput;
         }
         s.backend.Pictures(s.pictures.get());
@@ -260,7 +277,7 @@ int RunHeadless(const DriverArgs& args) {
             }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
-            if (s.contentError) break;  // a level that cannot be laid out never ends
+            if (s.log.contentError) break;  // a level that cannot be laid out never ends
         }
     } else if (!commands.empty()) {
         status = RunScript(s, commands);
@@ -280,24 +297,15 @@ int RunHeadless(const DriverArgs& args) {
                     d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
-    Engine::Shutdown();
-    Engine::Use(nullptr);  // the session's backend ends with this call
-    Log::Unsubscribe(s.logSub);
-    Assets::SetFolderOverride("LevelData", "");
-    if (status == kExitOk && s.contentError) status = kExitContentError;
+    EndGame(s.log);
+    if (status == kExitOk && s.log.contentError) status = kExitContentError;
     return status;
 }
 
 int RunWindow(const DriverArgs& args, Backend& window) {
-    bool contentError = false;
-    int logSub = 0;
-    std::set<std::string> printed;
-    if (int bad = StartGame(args, window, contentError, logSub, printed); bad != kExitOk)
-        return bad;
+    GameLog log;
+    if (int bad = StartGame(args, window, log, false); bad != kExitOk) return bad;
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
-    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
-    Engine::Use(nullptr);
-    Log::Unsubscribe(logSub);
-    Assets::SetFolderOverride("LevelData", "");
-    return contentError ? kExitContentError : kExitOk;
+    EndGame(log);  // OnApplicationQuit, then the saved data is written
+    return log.contentError ? kExitContentError : kExitOk;
 }

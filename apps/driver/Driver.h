@@ -13,10 +13,10 @@ enum DriverExit { kExitOk = 0, kExitScriptFailed = 1, kExitBadInput = 2, kExitCo
 /// stderr. The same levels, save folder and script give the same dump, byte for byte.
 int RunHeadless(const DriverArgs& args);
 
-/// `message` with the game's resource paths ("LevelData/x.json") named as the files in `folder`
-/// the user gave, for the user's eyes.
-std::string InLevelFolder(std::string message, const std::string& folder);
-
 /// Plays the game on `window` (an open window backend) until it is closed, or for --frames
 /// frames; the saved data is written at the end. Returns the exit status.
 int RunWindow(const DriverArgs& args, Backend& window);
+
+/// `message` with the game's resource paths ("LevelData/x.json") named as the files in `folder`
+/// the user gave, for the user's eyes.
+std::string InLevelFolder(std::string message, const std::string& folder);

@@ -55,15 +55,17 @@ int main(int argc, char** argv) {
     DriverArgs args = p.args;
     args.pictures = &OpenOffscreen;
     if (args.headless) return RunHeadless(args);
-    // A script, autoplay, a screenshot or a dump is a headless run whatever else is given.
+    // A script, autoplay, a screenshot or a dump is a headless run whatever else is given; say
+    // so, since the user did not ask for it.
     if (!args.scriptPath.empty() || args.autoplay || !args.screenshotPath.empty() ||
         !args.dumpStatePath.empty()) {
-        const char* what = !args.scriptPath.empty()       ? "the script"
-                           : args.autoplay                ? "autoplay"
-                           : !args.screenshotPath.empty() ? "a screenshot"
-                                                          : "a state dump";
-        std::printf("tapserve: %s runs headless\n", what);
+        std::printf("tapserve: %s runs headless, without a window\n", !args.scriptPath.empty()
+                                                                          ? "the script"
+                                                                      : args.autoplay ? "autoplay"
+                                                                                      : "the run");
         args.headless = true;
+        if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
+        args.summary = true;
         return RunHeadless(args);
     }
     SdlWindowBackend window;

@@ -6,7 +6,6 @@
 
 #include "../platform/EngineFixture.h"
 #include "OffscreenFixture.h"
-#include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Objects.h"
@@ -18,6 +17,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/ShaderSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Canvas.h"
@@ -33,13 +33,13 @@ void RegisterShaders() {
                             {{"_FillAmount", ShaderProperty::Type::Float, 0, {}, {}},
                              {"_WobbleX", ShaderProperty::Type::Float, 0, {}, {}}}));
     Shader::Register(Shader("Test/Broken", RenderQueue::Geometry, false, {}));
-    GlShaders::Register({"Test/Inputs", GlShaders::Mesh().vertex, R"(
+    ShaderSources::Register({"Test/Inputs", "", R"(
 uniform float _FillAmount;
 uniform float _WobbleX;
 out vec4 o_color;
 void main() { o_color = vec4(_FillAmount, _WobbleX, 0.0, 1.0); }
 )"});
-    GlShaders::Register({"Test/Broken", GlShaders::Mesh().vertex, "this is not GLSL"});
+    ShaderSources::Register({"Test/Broken", "", "this is not GLSL"});
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class SdlWindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);  // CI has no display
+        setenv("LP_NUM_THREADS", "2", 0);
         std::string why;
         bool noDisplay = false;
         if (!window.Open(why, noDisplay)) GTEST_SKIP() << "no window on this machine: " << why;
@@ -87,6 +88,23 @@ TEST_F(SdlWindowBackendTest, MouseAndTheFirstFingerDriveThePointerFromTheBottomL
     Poll();
     EXPECT_TRUE(Input::Down());
     EXPECT_FLOAT_EQ(Input::Position().y, 960);
+}
+
+TEST_F(SdlWindowBackendTest, ResizedWindowKeepsThePortraitPictureAndMapsThePointerIntoIt) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 960);
+    window.PumpEvents();
+    EXPECT_EQ(window.ScreenSize(), Vector2Int(540, 960)) << "the game sees the letterboxed picture";
+    Mouse(SDL_MOUSEBUTTONDOWN, 230 + 540, 0);  // the picture's top-right corner
+    Poll();
+    EXPECT_FLOAT_EQ(Input::Position().x, 540);
+    EXPECT_FLOAT_EQ(Input::Position().y, 960);
+    // A window shrunk to nothing keeps the last size for the game and draws nothing.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 0, 0);
+    window.PumpEvents();
+    EXPECT_GT(window.ScreenSize().x, 0);
+    EXPECT_GT(window.ScreenSize().y, 0);
+    DrawList list;
+    EXPECT_NO_THROW(window.Present(list));
 }
 
 TEST_F(SdlWindowBackendTest, MinimisedWindowStopsDrawingAndClosingAsksToQuit) {

@@ -3,8 +3,8 @@
 
 namespace GlShaders {
 
-const GlProgramSource& Mesh() {
-    static const GlProgramSource s{"Standard", R"(
+const ShaderSource& Mesh() {
+    static const ShaderSource s{"Standard", R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -36,7 +36,7 @@ void main() {
     }
 }
 )",
-                                   R"(
+                                R"(
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
@@ -66,8 +66,8 @@ void main() {
     return s;
 }
 
-const GlProgramSource& Flat() {
-    static const GlProgramSource s{"Flat", R"(
+const ShaderSource& Flat() {
+    static const ShaderSource s{"Flat", R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -80,7 +80,7 @@ void main() {
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )",
-                                   R"(
+                                R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_tex;
@@ -102,28 +102,6 @@ void main() {
 }
 )"};
     return s;
-}
-
-namespace {
-std::vector<GlProgramSource>& Extra() {
-    static std::vector<GlProgramSource> extra;
-    return extra;
-}
-}  // namespace
-
-void Register(GlProgramSource source) {
-    for (GlProgramSource& s : Extra())
-        if (s.name == source.name) {
-            s = std::move(source);
-            return;
-        }
-    Extra().push_back(std::move(source));
-}
-
-const GlProgramSource* Find(const std::string& name) {
-    for (const GlProgramSource& s : Extra())
-        if (s.name == name) return &s;
-    return nullptr;
 }
 
 std::string WithHeader(const std::string& body, bool desktopGl) {
