@@ -420,7 +420,10 @@ void BuildMainScene() {
     // Start order is their creation order: the game controller lays the level out, then the
     // cells are made, then the board starts.
     SceneObject* gc = SceneObject::Create("GameController");
-    gc->AddComponent<GameController>();
+    auto* controller = gc->AddComponent<GameController>();
+    // The pause panel holds buttons (resume, settings), so a press on it must not resume play
+    // by itself.
+    controller->isPauseButton = true;
     BuildMainCanvas();
     BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(50, 0, 0));
     auto* shots = SceneObject::Create("AllShotManager")->AddComponent<AllShotManager>();

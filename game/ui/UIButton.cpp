@@ -1,0 +1,49 @@
+// UIButton.cpp: the button actions.
+#include "game/ui/UIButton.h"
+
+#include "game/ui/CanvasController.h"
+#include "game/ui/GameSettings.h"
+#include "platform/ui/Button.h"
+
+void UIButton::Awake() {
+    UI::Button* b = GetComponent<UI::Button>();
+    if (!b) return;
+    // The button lives on the same object, so it never outlives this component by more than
+    // the teardown; the Ref covers that.
+    listener_ = b->OnClick().AddListener([self = Ref<UIButton>(this)] {
+        if (UIButton* u = self.Get()) u->Click();
+    });
+}
+
+void UIButton::OnDestroy() {
+    if (UI::Button* b = GetComponent<UI::Button>()) b->OnClick().RemoveListener(listener_);
+}
+
+void UIButton::Click() {
+    switch (type) {
+        case UIButtonType::Pause:
+            A::CC()->Pause(0);
+            break;
+        case UIButtonType::Settings:
+            A::GS()->Settings();
+            break;
+        case UIButtonType::Replay:
+            A::Replay(0);
+            break;
+        case UIButtonType::Resume:
+            A::CC()->Resume(0);
+            break;
+        case UIButtonType::Play:
+            A::CC()->Play();
+            break;
+        case UIButtonType::Save:
+            A::GS()->Save();
+            break;
+        case UIButtonType::Done:
+            A::GS()->Done();
+            break;
+        case UIButtonType::Clear:
+            A::GS()->Clear();
+            break;
+    }
+}

@@ -1,0 +1,21 @@
+// UIButton.h: a button of the game's screens that does one of the fixed button actions.
+#pragma once
+
+#include "game/main/Enum.h"
+#include "game/main/MB.h"
+
+/// Binds itself to the click of the UI::Button on its object. Pause, Resume and Play go to
+/// the screen controller, Replay reloads the scene at once, Settings, Save, Done and Clear go to
+/// the settings panel.
+class UIButton : public MB {
+public:
+    UIButtonType type = UIButtonType::Pause;
+
+    void Awake() override;
+    void OnDestroy() override;
+    /// The action of `type`; any other value does nothing.
+    void Click();
+
+private:
+    int listener_ = 0;
+};
