@@ -89,11 +89,14 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Frame()) return kExitOk;
                 break;
             case ScriptCommand::Kind::Button: {
-                std::string why = GameProbe::ClickButton(c.name);
-                if (!why.empty()) {
-                    std::fprintf(stderr, "tapserve: line %d: %s\n", c.line, why.c_str());
+                // Pressed through the pointer, as a player would, at the button's centre.
+                auto p = GameProbe::ButtonScreenPoint(c.name);
+                if (!p) {
+                    std::fprintf(stderr, "tapserve: line %d: no %s button is showing\n", c.line,
+                                 c.name.c_str());
                     return kExitScriptFailed;
                 }
+                s.backend.QueueTap(p->x, p->y);
                 if (!s.Frame()) return kExitOk;
                 break;
             }

@@ -18,6 +18,7 @@
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
+#include "game/ui/UIButton.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -129,8 +130,11 @@ std::optional<Vector3> UnitScreenPoint(int row, int column) {
     return Vector3(p.x, p.y, 0);
 }
 
-std::string ClickButton(const std::string& type) {
-    return "button " + type + ": the game has no typed buttons (UIButton) yet";
+std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
+    for (const auto& [value, name] : EnumInfo<UIButtonType>::entries)
+        if (name == type)
+            if (UIButton* b = UIButton::FirstShowing(value)) return b->ScreenCentre();
+    return std::nullopt;
 }
 
 bool Settled() {

@@ -3,7 +3,11 @@
 
 #include "game/ui/CanvasController.h"
 #include "game/ui/GameSettings.h"
+#include "platform/core/Objects.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 void UIButton::Awake() {
     UI::Button* b = GetComponent<UI::Button>();
@@ -46,4 +50,21 @@ void UIButton::Click() {
             A::GS()->Clear();
             break;
     }
+}
+
+Vector3 UIButton::ScreenCentre() const {
+    ::Rect r = UI::RectTransform::Of(go())->ScreenRect();
+    return Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
+}
+
+UIButton* UIButton::FirstShowing(UIButtonType type) {
+    UI::Canvas::UpdateLayouts();
+    for (UIButton* b : Objects::FindObjectsOfType<UIButton>()) {
+        if (b->type != type || !b->IsActiveAndEnabled()) continue;
+        UI::Button* button = b->GetComponent<UI::Button>();
+        if (!button || !button->IsInteractable()) continue;
+        Vector3 c = b->ScreenCentre();
+        if (UI::EventSystem::WidgetAt(Vector2(c.x, c.y)) == button) return b;
+    }
+    return nullptr;
 }

@@ -16,6 +16,12 @@ public:
     /// The action of `type`; any other value does nothing.
     void Click();
 
+    /// The first active, interactable button of `type` (in scene order) that a press at its
+    /// centre would reach, not one covered by a panel shown over it; nullptr when none shows.
+    static UIButton* FirstShowing(UIButtonType type);
+    /// Centre of the button's rectangle in screen pixels from the bottom-left (z 0).
+    Vector3 ScreenCentre() const;
+
 private:
     int listener_ = 0;
 };

@@ -148,6 +148,26 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     Assets::SetFolderOverride("LevelData", "");
 }
 
+TEST_F(DriverTest, ButtonPressesTheShowingButtonOfItsTypeThroughThePointer) {
+    // Pause, open the settings over the pause, close them, resume: each press is a tap at the
+    // button's centre, and each dump shows the state it led to.
+    std::string script = "until Playing 10\nbutton Pause\nwait 1\ndump " +
+                         (dir / "paused.json").string() + "\nbutton Settings\ndump " +
+                         (dir / "settings.json").string() + "\nbutton Done\ndump " +
+                         (dir / "done.json").string() + "\nbutton Resume\nwait 1\n";
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("buttons.txt", script);
+    a.dumpStatePath = (dir / "end.json").string();
+    ASSERT_EQ(RunHeadless(a), kExitOk);
+    for (auto [file, state] : {std::pair{"paused.json", "Pause"},
+                               {"settings.json", "Settings"},
+                               {"done.json", "Pause"},
+                               {"end.json", "Playing"}})
+        EXPECT_NE(Read((dir / file).string()).find(std::string("\"state\": \"") + state + "\""),
+                  std::string::npos)
+            << file;
+}
+
 TEST_F(DriverTest, BadInputGivesItsExitStatus) {
     {
         DriverArgs a = Args("s1");
@@ -167,7 +187,7 @@ TEST_F(DriverTest, BadInputGivesItsExitStatus) {
     {
         DriverArgs a = Args("s4");
         a.scriptPath = Write("button.txt", "wait 2\nbutton Replay\n");
-        EXPECT_EQ(RunHeadless(a), kExitScriptFailed) << "no typed buttons yet";
+        EXPECT_EQ(RunHeadless(a), kExitScriptFailed) << "no Replay button shows during play";
     }
     {
         // A level whose row is shorter than its width is a content error.
