@@ -371,11 +371,3 @@ Ref<CanvasController> BuildMainCanvas() {
     BuildSettings(rt);
     return Ref<CanvasController>(cc);
 }
-
-Ref<BotSpawner> BuildBotSpawner() {
-    CreationScope scope;
-    SceneObject* o = SceneObject::Create("BotSpawner");
-    auto* spawner = o->AddComponent<BotSpawner>();
-    spawner->n = 0;
-    return Ref<BotSpawner>(spawner);
-}

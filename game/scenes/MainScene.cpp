@@ -20,6 +20,7 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/CharacterTemplates.h"
 #include "game/scenes/MainCanvas.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
@@ -432,7 +433,8 @@ void BuildMainScene() {
     auto* ls = lsObj->AddComponent<LevelSpawner>();
     auto* cells = SceneObject::Create("BoardCells")->AddComponent<BoardCells>();
     auto* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
-    BuildBotSpawner();
+    // The round's leaderboard: the player and four bots.
+    BuildCharacters(4);
     SceneObject::Create("TapInput")->AddComponent<TapInput>();
     SceneObject* sun = SceneObject::Create("Directional Light");
     sun->GetTransform()->EulerAngles(Vector3(50, -30, 0));
@@ -456,4 +458,7 @@ void BuildMainScene() {
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
 }
 
-void RegisterMainScene() { SceneManager::Register("Main", BuildMainScene); }
+void RegisterMainScene() {
+    RegisterCharacterTemplates();
+    SceneManager::Register("Main", BuildMainScene);
+}

@@ -121,6 +121,8 @@ void CanvasController::ReadPlayerName() {
 void CanvasController::Play() {
     if (UI::InputField* input = playerNameInp.Get()) GameController::PlayerName = input->GetText();
     ExtensionData::Set(::Data::PlayerName, GameController::PlayerName);
+    // Every character gets its row (bots their names) before the player's own row is made.
+    LeaderBoardData::SetDatas();
     LeaderBoardData::SetPlayerData(GameController::PlayerName);
     A::GC()->Play();
 }
