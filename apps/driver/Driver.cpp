@@ -13,9 +13,11 @@
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/scenes/MainScene.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
@@ -26,6 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
+// Longest wait for the board to come to rest before a hint (a lift slide, a served line).
+constexpr long kHintWaitFrames = 3600;
 
 bool WriteText(const std::string& path, const std::string& text) {
     std::error_code ec;
@@ -66,6 +70,35 @@ struct Session {
     }
 };
 
+// Presses the hint button, waits for its answer and taps the unit it points at.
+int PlayHint(Session& s, int line) {
+    auto fail = [line](const char* why) {
+        std::fprintf(stderr, "tapserve: line %d: %s\n", line, why);
+        return kExitScriptFailed;
+    };
+    auto button = GameProbe::HintButtonPoint();
+    if (!button) return fail("no hint button is showing");
+    s.backend.QueueTap(button->x, button->y);
+    if (!s.Frame()) return kExitOk;
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    // The hint answers once the board is at rest.
+    for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
+        if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
+        if (!s.Frame()) return kExitOk;
+        hint = Objects::FindObjectOfType<HintButton>();
+    }
+    if (!hint || hint->GetStatus() == HintButton::Status::Idle)
+        return fail("the hint was dropped (the level is no longer being played)");
+    if (hint->GetStatus() == HintButton::Status::NoWay) return fail("no winning tap from here");
+    if (hint->GetStatus() == HintButton::Status::Unknown)
+        return fail("the hint found no winning tap within its search budget");
+    auto p = GameProbe::UnitScreenPoint(hint->Target().row, hint->Target().column);
+    if (!p) return fail("the hinted unit is not on the board");
+    s.backend.QueueTap(p->x, p->y);
+    s.Frame();
+    return kExitOk;
+}
+
 int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
@@ -98,6 +131,11 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 }
                 s.backend.QueueTap(p->x, p->y);
                 if (!s.Frame()) return kExitOk;
+                break;
+            }
+            case ScriptCommand::Kind::Hint: {
+                int status = PlayHint(s, c.line);
+                if (status != kExitOk || s.frames >= s.limit) return status;
                 break;
             }
             case ScriptCommand::Kind::Until: {

@@ -19,11 +19,13 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/solver/LiveBoard.h"
+#include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -111,6 +113,14 @@ std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
 }
 
 bool Settled() { return LiveBoard::Settled(); }
+
+std::optional<Vector3> HintButtonPoint() {
+    UI::Canvas::UpdateLayouts();
+    Vector3 centre;
+    for (HintButton* h : Objects::FindObjectsOfType<HintButton>())
+        if (UIButton::Reachable(*h, centre)) return centre;
+    return std::nullopt;
+}
 
 nlohmann::ordered_json Dump(long frame) {
     nlohmann::ordered_json j;

@@ -30,6 +30,9 @@ std::optional<Vector3> UnitScreenPoint(int row, int column);
 /// covered by a panel), in scene order; nullopt when none is showing.
 std::optional<Vector3> ButtonScreenPoint(const std::string& type);
 
+/// The centre of the HUD's hint button when a press would reach it; nullopt otherwise.
+std::optional<Vector3> HintButtonPoint();
+
 /// Nothing is moving or pending on the board: no unit walking or serving, no line moving, no
 /// lift sliding, no search running. Taps planned on the rules model are played only then.
 bool Settled();

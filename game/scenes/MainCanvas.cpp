@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ui/GameSettings.h"
+#include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -166,6 +167,18 @@ LevelBar* BuildLevelBar(Transform* parent) {
     return bar;
 }
 
+// The hint button at the bottom left, and the line it says "no way" with.
+void BuildHint(Transform* hud) {
+    SceneObject* o =
+        Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
+    AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
+    o->AddComponent<UI::Button>();
+    AddText(Stretched("Label", o->GetTransform()), "?", 80);
+    auto* hint = o->AddComponent<HintButton>();
+    hint->message = Ref<UI::Text>(
+        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
+}
+
 // A labelled row of the settings panel whose control object is named after its kind.
 SceneObject* SettingsRow(Transform* panel, int index, const std::string& label,
                          const std::string& kind) {
@@ -302,6 +315,7 @@ Ref<CanvasController> BuildMainCanvas() {
               UIButtonType::Pause);
     AddButton("SettingsButton", ht, Vector2(1, 0), Vector2(-270, 110), Vector2(140, 140), "SET",
               UIButtonType::Settings, 40);
+    BuildHint(ht);
 
     // ---- tutorial pointer: placed over the first tutorial unit while level 1 is played ----
     SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));

@@ -57,14 +57,19 @@ Vector3 UIButton::ScreenCentre() const {
     return Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
 }
 
+bool UIButton::Reachable(const Component& c, Vector3& centre) {
+    UI::Button* button = c.GetComponent<UI::Button>();
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+    ::Rect r = UI::RectTransform::Of(c.GetSceneObject())->ScreenRect();
+    centre = Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
+    return UI::EventSystem::WidgetAt(Vector2(centre.x, centre.y)) == button;
+}
+
 UIButton* UIButton::FirstShowing(UIButtonType type) {
     UI::Canvas::UpdateLayouts();
     for (UIButton* b : Objects::FindObjectsOfType<UIButton>()) {
-        if (b->type != type || !b->IsActiveAndEnabled()) continue;
-        UI::Button* button = b->GetComponent<UI::Button>();
-        if (!button || !button->IsInteractable()) continue;
-        Vector3 c = b->ScreenCentre();
-        if (UI::EventSystem::WidgetAt(Vector2(c.x, c.y)) == button) return b;
+        Vector3 centre;
+        if (b->type == type && b->IsActiveAndEnabled() && Reachable(*b, centre)) return b;
     }
     return nullptr;
 }

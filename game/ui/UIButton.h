@@ -21,6 +21,9 @@ public:
     static UIButton* FirstShowing(UIButtonType type);
     /// Centre of the button's rectangle in screen pixels from the bottom-left (z 0).
     Vector3 ScreenCentre() const;
+    /// Whether the UI::Button on c's object is active, interactable and reached by a press at
+    /// its centre (not covered by a panel); the centre goes to `centre`. Layouts must be current.
+    static bool Reachable(const Component& c, Vector3& centre);
 
 private:
     int listener_ = 0;

@@ -168,6 +168,32 @@ TEST_F(DriverTest, ButtonPressesTheShowingButtonOfItsTypeThroughThePointer) {
             << file;
 }
 
+TEST_F(DriverTest, HintTapsTheHintedUnitAndFailsWithItsLineWhenNoWinIsLeft) {
+    // Three tables and a line that wants type 3 first: the hint serves the head first and the
+    // level is won; sending 0, 1 and 2 out first leaves no winning tap.
+    Write("levels/level_01.json",
+          R"({"levelNumber":1,"numberOfRows":1,"numberOnEachRow":4,"StickManPositions":["0123"],)"
+          R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
+          R"("StickMansInsideLift":[],"cameraDistance":10})");
+    {
+        DriverArgs a = Args("won");
+        a.levelsDir = (dir / "levels").string();
+        a.scriptPath = Write("hints.txt",
+                             "until Playing 10\nhint\nhint\nhint\nhint\n"
+                             "until LevelCompleted 1200\n");
+        EXPECT_EQ(RunHeadless(a), kExitOk);
+    }
+    {
+        DriverArgs a = Args("jammed");
+        a.levelsDir = (dir / "levels").string();
+        a.scriptPath = Write("jam.txt", "until Playing 10\ntap 0 0\ntap 0 1\ntap 0 2\nhint\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunHeadless(a), kExitScriptFailed);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("line 5: no winning tap from here"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(DriverTest, BadInputGivesItsExitStatus) {
     {
         DriverArgs a = Args("s1");
