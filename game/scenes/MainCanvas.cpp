@@ -6,6 +6,7 @@
 #include "game/ui/GameSettings.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/Widgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -78,12 +79,26 @@ FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& an
     return f;
 }
 
+// The interface's skin: button colour, then the panel colour; the one font.
+std::shared_ptr<FlexibleUIData> Skin() {
+    static std::shared_ptr<FlexibleUIData> skin = [] {
+        auto s = std::make_shared<FlexibleUIData>();
+        s->colors = {Color(0.15f, 0.55f, 0.95f, 1), kPanel};
+        s->fonts = {Font::Default()};
+        return s;
+    }();
+    return skin;
+}
+
 // A pointer-pressed button whose UIButton does the action of `type`.
 UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& anchor,
                     const Vector2& pos, const Vector2& size, const std::string& label,
                     UIButtonType type, int fontSize = 52) {
     SceneObject* o = Element(name, parent, anchor, pos, size);
-    AddImage(o, Color(0.15f, 0.55f, 0.95f, 1), true);
+    AddImage(o, Color::White(), true);
+    auto* look = o->AddComponent<FlexibleUIType>();
+    look->skinData = Skin();
+    look->type = UIType::Image;
     o->AddComponent<UI::Button>();
     auto* b = o->AddComponent<UIButton>();
     b->type = type;
@@ -268,7 +283,9 @@ Ref<CanvasController> BuildMainCanvas() {
     // ---- start menu: visible until play starts on the first frame ----
     SceneObject* menu = Panel("Menu", rt, true);
     Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
-          "TAP TO PLAY", 96);
+          "TAP TO PLAY", 96)
+        ->GetSceneObject()
+        ->AddComponent<BlinkText>();
     SceneObject* nameObj = Element("PlayerName", menu->GetTransform(), Vector2(0.5f, 0.5f),
                                    Vector2(0, 0), Vector2(700, 110));
     AddImage(nameObj, Color(1, 1, 1, 0.9f), true);
@@ -318,9 +335,18 @@ Ref<CanvasController> BuildMainCanvas() {
     BuildHint(ht);
 
     // ---- tutorial pointer: placed over the first tutorial unit while level 1 is played ----
+    // The hand circles a little around the pointed place, so the eye finds it.
     SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
-    AddImage(cursor, Color(1, 1, 1, 0.9f));
-    UI::RectTransform::Of(cursor)->Pivot(Vector2(0.3f, 1));
+    SceneObject* hand =
+        Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
+    AddImage(hand, Color(1, 1, 1, 0.9f));
+    UI::RectTransform::Of(hand)->Pivot(Vector2(0.3f, 1));
+    auto* circling = cursor->AddComponent<TutorialHand>();
+    circling->handTf = Ref<Transform>(hand->GetTransform());
+    circling->points = {{0, 0, 0}, {-12, -12, 0}, {0, -24, 0}, {12, -12, 0}};
+    circling->smooth = 10;
+    circling->spacing = 4;
+    circling->speed = 40;
     cursor->SetActive(false);
     cc->cursor = Ref<SceneObject>(cursor);
     cc->IsTtrAc = true;
