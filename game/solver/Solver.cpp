@@ -2,48 +2,11 @@
 #include "game/solver/Solver.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_set>
 
 namespace {
-
-struct Search {
-    long budget = 0;
-    long nodes = 0;
-    bool outOfBudget = false;
-    std::unordered_set<std::uint64_t> seen;
-    std::vector<Tap> path;
-
-    bool Run(const BoardModel& b) {
-        BoardModel::Status s = b.GetStatus();
-        if (s == BoardModel::Status::Won) return true;
-        if (s != BoardModel::Status::Playing) return false;
-        if (!seen.insert(b.Hash()).second) return false;
-        if (++nodes > budget) {
-            outOfBudget = true;
-            return false;
-        }
-        std::vector<Tap> moves = b.Moves();
-        // Try first the taps that serve the most buyers at once, then keep board order.
-        std::vector<std::pair<std::size_t, Tap>> ranked;
-        for (const Tap& m : moves) {
-            BoardModel next = b;
-            next.TapUnit(m.row, m.column);
-            ranked.push_back({b.BuyersLeft() - next.BuyersLeft(), m});
-        }
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        for (const auto& [served, m] : ranked) {
-            BoardModel next = b;
-            next.TapUnit(m.row, m.column);
-            path.push_back(m);
-            if (Run(next)) return true;
-            path.pop_back();
-            if (outOfBudget) return false;
-        }
-        return false;
-    }
-};
 
 std::uint32_t Next(std::uint32_t& s) {
     // xorshift32: small, fast and plenty for picking taps.
@@ -55,15 +18,88 @@ std::uint32_t Next(std::uint32_t& s) {
 
 }  // namespace
 
+SolverRun::SolverRun(const ModelLevel& level, long nodeBudget) : budget_(nodeBudget) {
+    switch (Enter(BoardModel(level))) {
+        case Visit::Found:
+            state_ = State::Solved;
+            break;
+        case Visit::Dead:
+            state_ = State::NoWin;
+            break;
+        case Visit::Budget:
+            state_ = State::OutOfBudget;
+            break;
+        case Visit::Pushed:
+            break;
+    }
+}
+
+SolverRun::Visit SolverRun::Enter(const BoardModel& b) {
+    BoardModel::Status s = b.GetStatus();
+    if (s == BoardModel::Status::Won) return Visit::Found;
+    if (s != BoardModel::Status::Playing) return Visit::Dead;
+    if (!seen_.insert(b.Hash()).second) return Visit::Dead;
+    if (++nodes_ > budget_) return Visit::Budget;
+    // Try first the taps that serve the most buyers at once, then keep board order.
+    std::vector<std::pair<std::size_t, Tap>> ranked;
+    for (const Tap& m : b.Moves()) {
+        BoardModel next = b;
+        next.TapUnit(m.row, m.column);
+        ranked.push_back({b.BuyersLeft() - next.BuyersLeft(), m});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+    Frame f{b, {}, 0};
+    for (const auto& r : ranked) f.order.push_back(r.second);
+    stack_.push_back(std::move(f));
+    return Visit::Pushed;
+}
+
+SolverRun::State SolverRun::Step(long maxNodes) {
+    const long limit = maxNodes > std::numeric_limits<long>::max() - nodes_
+                           ? std::numeric_limits<long>::max()
+                           : nodes_ + maxNodes;
+    while (state_ == State::Running && nodes_ < limit) {
+        Frame& top = stack_.back();
+        if (top.next == top.order.size()) {
+            // Every tap from here was tried: back to the state before the tap that led here.
+            stack_.pop_back();
+            if (stack_.empty()) {
+                state_ = State::NoWin;
+                break;
+            }
+            path_.pop_back();
+            continue;
+        }
+        const Tap m = top.order[top.next++];
+        BoardModel child = top.board;
+        child.TapUnit(m.row, m.column);
+        path_.push_back(m);
+        switch (Enter(child)) {
+            case Visit::Found:
+                state_ = State::Solved;
+                break;
+            case Visit::Dead:
+                path_.pop_back();
+                break;
+            case Visit::Budget:
+                state_ = State::OutOfBudget;
+                break;
+            case Visit::Pushed:
+                break;
+        }
+    }
+    return state_;
+}
+
 SolveResult Solve(const ModelLevel& level, long nodeBudget) {
+    SolverRun run(level, nodeBudget);
+    run.Step(std::numeric_limits<long>::max());
     SolveResult r;
-    Search s;
-    s.budget = nodeBudget;
-    BoardModel start(level);
-    r.solved = s.Run(start);
-    r.nodes = s.nodes;
-    r.exhausted = !r.solved && !s.outOfBudget;
-    if (r.solved) r.taps = s.path;
+    r.solved = run.GetState() == SolverRun::State::Solved;
+    r.exhausted = run.GetState() == SolverRun::State::NoWin;
+    r.nodes = run.Nodes();
+    if (r.solved) r.taps = run.Taps();
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/solver/BoardModel.h"
@@ -13,6 +14,38 @@ struct SolveResult {
     bool exhausted = false;  // the whole reachable state space was searched: no win exists
     std::vector<Tap> taps;
     long nodes = 0;  // states expanded
+};
+
+/// The search of Solve, run a slice at a time, so a caller can spread it over frames: the same
+/// states in the same order, so the same answer as Solve with the same budget.
+class SolverRun {
+public:
+    enum class State { Running, Solved, NoWin, OutOfBudget };
+
+    SolverRun(const ModelLevel& level, long nodeBudget);
+    /// Expands about maxNodes more states (each costs a few microseconds on the largest boards)
+    /// unless the search ends first.
+    State Step(long maxNodes);
+    State GetState() const { return state_; }
+    /// The winning taps once Solved.
+    const std::vector<Tap>& Taps() const { return path_; }
+    long Nodes() const { return nodes_; }
+
+private:
+    struct Frame {
+        BoardModel board;
+        std::vector<Tap> order;  // taps to try from board, best first
+        std::size_t next = 0;
+    };
+    enum class Visit { Found, Dead, Pushed, Budget };
+    Visit Enter(const BoardModel& b);
+
+    long budget_;
+    long nodes_ = 0;
+    State state_ = State::Running;
+    std::unordered_set<std::uint64_t> seen_;
+    std::vector<Frame> stack_;
+    std::vector<Tap> path_;
 };
 
 /// Depth-first search over settled states with a memo of states already seen. Moves that serve

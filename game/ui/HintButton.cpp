@@ -3,7 +3,6 @@
 
 #include "game/puzzle/Food.h"
 #include "game/solver/LiveBoard.h"
-#include "game/solver/Solver.h"
 #include "game/ui/CanvasController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -34,6 +33,7 @@ Food* HintButton::TargetUnit() const { return status_ == Status::Pointing ? unit
 void HintButton::Ask() {
     status_ = Status::Waiting;
     unit_.Reset();
+    run_.reset();
     Show("");
 }
 
@@ -51,27 +51,46 @@ void HintButton::Update() {
     if (status_ != Status::Waiting) return;
     if (!IsPlaying()) {
         status_ = Status::Idle;
+        run_.reset();
         return;
     }
-    if (!LiveBoard::Settled()) return;
-    std::optional<ModelLevel> board = LiveBoard::Snapshot();
-    if (!board) {
-        status_ = Status::Idle;
+    if (!LiveBoard::Settled()) {
+        run_.reset();  // the board moved: what was searched no longer applies
         return;
     }
-    SolveResult r = Solve(*board, nodeBudget);
-    Food* f =
-        r.solved && !r.taps.empty() ? LiveBoard::UnitAt(r.taps[0].row, r.taps[0].column) : nullptr;
-    if (f) {
-        status_ = Status::Pointing;
-        target_ = r.taps[0];
-        unit_ = Ref<Food>(f);
-        A::CC()->PointAt(f);
-    } else if (r.exhausted || (r.solved && r.taps.empty())) {
-        status_ = Status::NoWay;
-        Show(kNoWay);
-    } else {
-        status_ = Status::Unknown;
-        Show(kUnknown);
+    if (!run_) {
+        std::optional<ModelLevel> board = LiveBoard::Snapshot();
+        if (!board) {
+            status_ = Status::Idle;
+            return;
+        }
+        run_.emplace(*board, nodeBudget);
     }
+    switch (run_->Step(nodesPerFrame)) {
+        case SolverRun::State::Running:
+            return;
+        case SolverRun::State::Solved: {
+            const std::vector<Tap>& taps = run_->Taps();
+            Food* f = taps.empty() ? nullptr : LiveBoard::UnitAt(taps[0].row, taps[0].column);
+            if (f) {
+                status_ = Status::Pointing;
+                target_ = taps[0];
+                unit_ = Ref<Food>(f);
+                A::CC()->PointAt(f);
+            } else {
+                status_ = Status::NoWay;
+                Show(kNoWay);
+            }
+            break;
+        }
+        case SolverRun::State::NoWin:
+            status_ = Status::NoWay;
+            Show(kNoWay);
+            break;
+        case SolverRun::State::OutOfBudget:
+            status_ = Status::Unknown;
+            Show(kUnknown);
+            break;
+    }
+    run_.reset();
 }
