@@ -52,16 +52,19 @@ void UIButton::Click() {
     }
 }
 
-Vector3 UIButton::ScreenCentre() const {
-    ::Rect r = UI::RectTransform::Of(go())->ScreenRect();
+namespace {
+Vector3 CentreOf(SceneObject* o) {
+    ::Rect r = UI::RectTransform::Of(o)->ScreenRect();
     return Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
 }
+}  // namespace
+
+Vector3 UIButton::ScreenCentre() const { return CentreOf(go()); }
 
 bool UIButton::Reachable(const Component& c, Vector3& centre) {
     UI::Button* button = c.GetComponent<UI::Button>();
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
-    ::Rect r = UI::RectTransform::Of(c.GetSceneObject())->ScreenRect();
-    centre = Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
+    centre = CentreOf(c.GetSceneObject());
     return UI::EventSystem::WidgetAt(Vector2(centre.x, centre.y)) == button;
 }
 
