@@ -2,6 +2,7 @@
 #include "game/solver/Solver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <map>
 #include <unordered_set>
@@ -18,7 +19,9 @@ std::uint32_t Next(std::uint32_t& s) {
 
 }  // namespace
 
-SolverRun::SolverRun(const ModelLevel& level, long nodeBudget) : budget_(nodeBudget) {
+SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
+                     std::optional<Clock::time_point> deadline)
+    : budget_(nodeBudget), deadline_(deadline) {
     switch (Enter(BoardModel(level))) {
         case Visit::Found:
             state_ = State::Solved;
@@ -28,6 +31,9 @@ SolverRun::SolverRun(const ModelLevel& level, long nodeBudget) : budget_(nodeBud
             break;
         case Visit::Budget:
             state_ = State::OutOfBudget;
+            break;
+        case Visit::Time:
+            state_ = State::OutOfTime;
             break;
         case Visit::Pushed:
             break;
@@ -40,6 +46,8 @@ SolverRun::Visit SolverRun::Enter(const BoardModel& b) {
     if (s != BoardModel::Status::Playing) return Visit::Dead;
     if (!seen_.insert(b.Hash()).second) return Visit::Dead;
     if (++nodes_ > budget_) return Visit::Budget;
+    // The clock is read at the first expansion and every 1024th after: cheap beside the search.
+    if (deadline_ && (nodes_ & 1023) == 1 && Clock::now() >= *deadline_) return Visit::Time;
     // Try first the taps that serve the most buyers at once, then keep board order.
     std::vector<std::pair<std::size_t, Tap>> ranked;
     for (const Tap& m : b.Moves()) {
@@ -85,6 +93,9 @@ SolverRun::State SolverRun::Step(long maxNodes) {
             case Visit::Budget:
                 state_ = State::OutOfBudget;
                 break;
+            case Visit::Time:
+                state_ = State::OutOfTime;
+                break;
             case Visit::Pushed:
                 break;
         }
@@ -92,12 +103,17 @@ SolverRun::State SolverRun::Step(long maxNodes) {
     return state_;
 }
 
-SolveResult Solve(const ModelLevel& level, long nodeBudget) {
-    SolverRun run(level, nodeBudget);
+SolveResult Solve(const ModelLevel& level, long nodeBudget, double timeBudgetSeconds) {
+    std::optional<SolverRun::Clock::time_point> deadline;
+    if (timeBudgetSeconds > 0)
+        deadline = SolverRun::Clock::now() + std::chrono::duration_cast<SolverRun::Clock::duration>(
+                                                 std::chrono::duration<double>(timeBudgetSeconds));
+    SolverRun run(level, nodeBudget, deadline);
     run.Step(std::numeric_limits<long>::max());
     SolveResult r;
     r.solved = run.GetState() == SolverRun::State::Solved;
     r.exhausted = run.GetState() == SolverRun::State::NoWin;
+    r.outOfTime = run.GetState() == SolverRun::State::OutOfTime;
     r.nodes = run.Nodes();
     if (r.solved) r.taps = run.Taps();
     return r;

@@ -1,6 +1,7 @@
 // Solver.h: finds a winning tap sequence on the rules model, and measures random play.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 struct SolveResult {
     bool solved = false;
     bool exhausted = false;  // the whole reachable state space was searched: no win exists
+    bool outOfTime = false;  // stopped at the time budget, undecided
     std::vector<Tap> taps;
     long nodes = 0;  // states expanded
 };
@@ -20,9 +22,12 @@ struct SolveResult {
 /// states in the same order, so the same answer as Solve with the same budget.
 class SolverRun {
 public:
-    enum class State { Running, Solved, NoWin, OutOfBudget };
+    using Clock = std::chrono::steady_clock;
+    enum class State { Running, Solved, NoWin, OutOfBudget, OutOfTime };
 
-    SolverRun(const ModelLevel& level, long nodeBudget);
+    /// With a deadline it gives up (OutOfTime) once the clock has passed it.
+    SolverRun(const ModelLevel& level, long nodeBudget,
+              std::optional<Clock::time_point> deadline = std::nullopt);
     /// Expands about maxNodes more states (each costs a few microseconds on the largest boards)
     /// unless the search ends first.
     State Step(long maxNodes);
@@ -37,10 +42,11 @@ private:
         std::vector<Tap> order;  // taps to try from board, best first
         std::size_t next = 0;
     };
-    enum class Visit { Found, Dead, Pushed, Budget };
+    enum class Visit { Found, Dead, Pushed, Budget, Time };
     Visit Enter(const BoardModel& b);
 
     long budget_;
+    std::optional<Clock::time_point> deadline_;
     long nodes_ = 0;
     State state_ = State::Running;
     std::unordered_set<std::uint64_t> seen_;
@@ -49,8 +55,9 @@ private:
 };
 
 /// Depth-first search over settled states with a memo of states already seen. Moves that serve
-/// a waiting line head at once are tried first. Gives up after `nodeBudget` expansions.
-SolveResult Solve(const ModelLevel& level, long nodeBudget = 2000000);
+/// a waiting line head at once are tried first. Gives up after `nodeBudget` expansions, or once
+/// `timeBudgetSeconds` have passed when that is above 0.
+SolveResult Solve(const ModelLevel& level, long nodeBudget = 2000000, double timeBudgetSeconds = 0);
 
 /// Share (0..1) of `runs` playthroughs that win when every tap picks a unit on the board
 /// uniformly at random (refused taps included, as a player's would be), each run ending when the

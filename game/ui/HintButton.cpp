@@ -88,6 +88,7 @@ void HintButton::Update() {
             Show(kNoWay);
             break;
         case SolverRun::State::OutOfBudget:
+        case SolverRun::State::OutOfTime:
             status_ = Status::Unknown;
             Show(kUnknown);
             break;
