@@ -22,22 +22,23 @@ std::uint32_t Next(std::uint32_t& s) {
 SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
                      std::optional<Clock::time_point> deadline)
     : budget_(nodeBudget), deadline_(deadline) {
-    switch (Enter(BoardModel(level))) {
+    Visit v = Enter(BoardModel(level));
+    state_ = v == Visit::Dead ? State::NoWin : After(v);
+}
+
+SolverRun::State SolverRun::After(Visit v) {
+    switch (v) {
         case Visit::Found:
-            state_ = State::Solved;
-            break;
-        case Visit::Dead:
-            state_ = State::NoWin;
-            break;
+            return State::Solved;
         case Visit::Budget:
-            state_ = State::OutOfBudget;
-            break;
+            return State::OutOfBudget;
         case Visit::Time:
-            state_ = State::OutOfTime;
-            break;
+            return State::OutOfTime;
+        case Visit::Dead:
         case Visit::Pushed:
             break;
     }
+    return State::Running;
 }
 
 SolverRun::Visit SolverRun::Enter(const BoardModel& b) {
@@ -83,22 +84,11 @@ SolverRun::State SolverRun::Step(long maxNodes) {
         BoardModel child = top.board;
         child.TapUnit(m.row, m.column);
         path_.push_back(m);
-        switch (Enter(child)) {
-            case Visit::Found:
-                state_ = State::Solved;
-                break;
-            case Visit::Dead:
-                path_.pop_back();
-                break;
-            case Visit::Budget:
-                state_ = State::OutOfBudget;
-                break;
-            case Visit::Time:
-                state_ = State::OutOfTime;
-                break;
-            case Visit::Pushed:
-                break;
-        }
+        const Visit v = Enter(child);
+        if (v == Visit::Dead)
+            path_.pop_back();  // nothing to win down there: the next tap from the same state
+        else
+            state_ = After(v);
     }
     return state_;
 }

@@ -44,6 +44,8 @@ private:
     };
     enum class Visit { Found, Dead, Pushed, Budget, Time };
     Visit Enter(const BoardModel& b);
+    /// The search's state after a visit that was not a dead end.
+    static State After(Visit v);
 
     long budget_;
     std::optional<Clock::time_point> deadline_;

@@ -32,6 +32,12 @@ void BodyController::Start() {
 
 void BodyController::Halt() { Velocity(Vector3::Zero()); }
 
+bool BodyController::Driving(bool ownFlag) {
+    if (IsPlaying() || ownFlag) return true;
+    Halt();
+    return false;
+}
+
 void BodyController::Velocity(const Vector3& v) {
     if (Rigidbody* body = rb()) body->Velocity(v);
 }
@@ -59,10 +65,7 @@ void BotRandomMoveController::Update() {
 // ---------------------------------------------------------------- players
 
 void PlayerBlocksBusterController::Update() {
-    if (!IsPlaying() && !isPlaying) {
-        Halt();
-        return;
-    }
+    if (!Driving(isPlaying)) return;
     if (IsDown()) mp = MP();
     if (IsClick()) {
         Vector3 p = MP();
@@ -73,10 +76,7 @@ void PlayerBlocksBusterController::Update() {
 }
 
 void PlayerCollectCubesController::Update() {
-    if (!IsPlaying() && !isPlaying) {
-        Halt();
-        return;
-    }
+    if (!Driving(isPlaying)) return;
     if (IsDown()) {
         mp = MP();
         staPos = tf()->Position();
@@ -100,10 +100,7 @@ void PlayerCollectCubesController::Update() {
 }
 
 void PlayerHoleIoController::Update() {
-    if (!IsPlaying() && !isPlaying) {
-        Halt();
-        return;
-    }
+    if (!Driving(isPlaying)) return;
     if (IsDown()) mp = MP();
     if (IsClick()) {
         Vector3 p = MP();

@@ -16,6 +16,9 @@ public:
 protected:
     /// Zero the body's velocity.
     void Halt();
+    /// Whether the controller acts this frame: while playing, or while its own flag is set;
+    /// otherwise the body is stopped.
+    bool Driving(bool ownFlag);
     void Velocity(const Vector3& v);
     /// Turn about the vertical axis to a heading (degrees, 0 along +z, clockwise from above).
     void Face(float heading);

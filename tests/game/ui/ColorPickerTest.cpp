@@ -1,4 +1,5 @@
 // ColorPickerTest.cpp: the picker's colour conversion, knob placement and drag states.
+#include "../../platform/ui/UiPlace.h"
 #include "../GameFixture.h"
 #include "game/ui/ColorPicker.h"
 #include "platform/ui/Canvas.h"
@@ -37,13 +38,7 @@ protected:
         picker = Ref<ColorPicker>(root->AddComponent<ColorPicker>());
     }
     static UI::RectTransform* Place(SceneObject* o, float x, float y, float w, float h) {
-        auto* rt = UI::RectTransform::Of(o);
-        rt->AnchorMin(Vector2(0, 0));
-        rt->AnchorMax(Vector2(0, 0));
-        rt->Pivot(Vector2(0, 0));
-        rt->SizeDelta(Vector2(w, h));
-        rt->AnchoredPosition(Vector2(x, y));
-        return rt;
+        return PlaceAt(o, x, y, w, h);
     }
     Vector2 Knob(const char* widget) const {
         return UI::RectTransform::Of(
