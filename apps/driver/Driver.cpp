@@ -115,7 +115,9 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 auto p = GameProbe::ButtonScreenPoint(c.name);
                 if (!p) return s.StepFailed(c, "no " + c.name + " button is showing");
                 s.backend.QueueTap(p->x, p->y);
-                if (!s.Frame()) return kExitOk;
+                // The press is handled in the first frame; pause, resume and replay take effect
+                // after their 0-second wait, in the second. The next line sees the result.
+                if (!s.Frame() || !s.Frame()) return kExitOk;
                 break;
             }
             case ScriptCommand::Kind::Hint: {
