@@ -52,7 +52,7 @@ struct MainRun {
     HeadlessBackend backend;
     MainRun() {
         Log::SetEcho(false);
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(&backend);
         Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
         Prefs::DeleteAll();
@@ -61,7 +61,7 @@ struct MainRun {
         RegisterMainScene();
     }
     ~MainRun() {
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(nullptr);
     }
     void Load(int level, int frames) {
@@ -145,7 +145,7 @@ BENCHMARK(BM_MainSceneLoadAndLayout)
 // empty cells (the start cell in a corner away from the exit row, every exit cell empty).
 void BM_PathSearch64x64(benchmark::State& state) {
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     const int n = 64;
     GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
@@ -176,7 +176,7 @@ void BM_PathSearch64x64(benchmark::State& state) {
         gm->FindDone();
     }
     state.counters["walk"] = static_cast<double>(walk);
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
 }
 BENCHMARK(BM_PathSearch64x64)

@@ -16,7 +16,6 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
@@ -158,11 +157,11 @@ int RunHeadless(const DriverArgs& args) {
             message.find("ContentError") != std::string::npos)
             s.contentError = true;
     });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
-    if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    // The headless backend's fixed seed makes the same input give the same run, random draws
+    // included.
     Engine::Use(&s.backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
+    Prefs::Open(args.saveDir.empty() ? s.backend.DataFolder() : args.saveDir);
+    if (args.level) ExtensionData::Set(Data::Level, *args.level);
     RegisterMainScene();
     SceneManager::LoadScene("Main");
     // A session starts before the first scene, whatever an earlier session in this process left.
@@ -201,5 +200,6 @@ int RunHeadless(const DriverArgs& args) {
     Engine::Shutdown();
     Log::Unsubscribe(s.logSub);
     if (status == kExitOk && s.contentError) status = kExitContentError;
+    if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
 }

@@ -6,8 +6,8 @@
 
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Log.h"
-#include "platform/resources/Assets.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!positional) {
-        std::string dir = (fs::path(Assets::Root()) / "LevelData").string();
+        std::string dir = (fs::path(HeadlessBackend().AssetsFolder()) / "LevelData").string();
         files = LevelFilesIn(dir);
         if (files.empty()) {
             std::fprintf(stderr, "levelcheck: no level files in %s\n", dir.c_str());

@@ -124,7 +124,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
           R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
           R"("StickMansInsideLift":[],"cameraDistance":10})");
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     Assets::SetFolderOverride("LevelData", (dir / "levels").string());
     Prefs::Open((dir / "save").string());
@@ -142,7 +142,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state "
                           << static_cast<int>(GameController::State());
     EXPECT_EQ(ExtensionData::Get<float>(Data::Score), 0.0f);
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
     Prefs::Close();
     Assets::SetFolderOverride("LevelData", "");
@@ -180,6 +180,20 @@ TEST_F(DriverTest, BadInputGivesItsExitStatus) {
         a.frames = 30;
         EXPECT_EQ(RunHeadless(a), kExitContentError);
     }
+}
+
+TEST_F(DriverTest, ARunThatCannotSaveExitsWithItsOwnStatus) {
+    DriverArgs a = Args("save");
+    a.level = 2;  // a change of the saved data at start
+    a.frames = 5;
+    fs::create_directories(a.saveDir);
+    HeadlessBackend other;  // another copy of the game holding the save folder
+    std::string error;
+    auto lock = other.Files().LockFolder(a.saveDir, error);
+    ASSERT_TRUE(lock) << error;
+    EXPECT_EQ(RunHeadless(a), kExitSaveFailed);
+    lock.reset();
+    EXPECT_EQ(RunHeadless(a), kExitOk);
 }
 
 }  // namespace
