@@ -31,8 +31,11 @@ namespace {
 
 // The shipped level with the most board cells (then the most buyers): the heaviest frame.
 int LargestShippedLevel() {
+    HeadlessBackend backend;  // the files are read through a backend
+    Engine::Use(&backend);
     Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
     std::vector<LevelInfo> all = LevelInfo::LoadAll("LevelData");
+    Engine::Use(nullptr);
     int best = 1;
     long bestCells = -1, bestBuyers = -1;
     for (std::size_t i = 0; i < all.size() && i < 23; ++i) {
