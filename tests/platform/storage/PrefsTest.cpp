@@ -80,21 +80,14 @@ protected:
         Prefs::Close();
         ASSERT_TRUE(Prefs::Open(dir.string()));
     }
-    std::vector<fs::path> Aside() const {
+    std::vector<fs::path> Named(const std::string& prefix) const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
-                out.push_back(e.path());
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
         return out;
     }
-
-    std::vector<fs::path> Temps() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().rfind("prefs.json.tmp", 0) == 0)
-                out.push_back(e.path());
-        return out;
-    }
+    std::vector<fs::path> Aside() const { return Named("prefs.json.corrupt-"); }
+    std::vector<fs::path> Temps() const { return Named("prefs.json.tmp"); }
 
     HeadlessBackend backend;
     fs::path dir;
