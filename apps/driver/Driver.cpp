@@ -20,7 +20,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
@@ -35,6 +34,14 @@ constexpr long kHintWaitFrames = 3600;
 
 struct Session {
     HeadlessBackend backend;
+    // The backend is the engine's door to the files from the first set-up step on, and no
+    // later session may reach this one's after it is gone. Its fixed seed makes the same input
+    // give the same run, random draws included.
+    Session() {
+        Engine::Reset();  // a clean engine, whatever an earlier session in this process left
+        Engine::Use(&backend);
+    }
+    ~Session() { Engine::Use(nullptr); }
     long frames = 0;
     long limit = kDefaultFrameLimit;
     bool contentError = false;
@@ -229,11 +236,8 @@ int RunHeadless(const DriverArgs& args) {
             s.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
             std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
         });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    Prefs::Open(args.saveDir.empty() ? s.backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&s.backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
     ResetServiceStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
@@ -277,5 +281,6 @@ int RunHeadless(const DriverArgs& args) {
     Log::Unsubscribe(s.logSub);
     Assets::SetFolderOverride("LevelData", "");
     if (status == kExitOk && s.contentError) status = kExitContentError;
+    if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
 }

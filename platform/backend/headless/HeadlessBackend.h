@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
 
-/// Runs the engine deterministically: every frame is exactly 1/60 s, and pointer events come
-/// from a script of per-frame events. The same script gives the same run, frame for frame.
+/// Runs the engine deterministically: every frame is exactly 1/60 s, pointer events come from a
+/// script of per-frame events, and the random seed is fixed. The same script gives the same run,
+/// frame for frame. Files, folders and the wall clock are the machine's own.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int width = 540, int height = 960) : size_(width, height) {}
@@ -19,6 +21,16 @@ public:
     Vector2Int ScreenSize() const override { return size_; }
     void Present() override { ++presented_; }
     std::string Name() const override { return "headless"; }
+
+    FileSystem& Files() override { return files_; }
+    std::uint32_t EntropySeed() override { return seed_; }
+    std::string DataFolder() override;
+    std::string AssetsFolder() override;
+    std::int64_t UnixTime() override;
+
+    /// The seed the next Engine::Use applies.
+    void SetEntropySeed(std::uint32_t seed) { seed_ = seed; }
+    static constexpr std::uint32_t kDefaultSeed = 0x7a95e11u;
 
     /// Events delivered at the start of the next frame.
     void Queue(const PointerEvent& e) { next_.push_back(e); }
@@ -41,4 +53,6 @@ private:
     std::vector<std::string> text_;
     RecordingVibrator vibrator_;
     long presented_ = 0;
+    std::uint32_t seed_ = kDefaultSeed;
+    PosixFileSystem files_;
 };
