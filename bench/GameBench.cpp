@@ -12,6 +12,9 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
+#include "game/solver/LiveBoard.h"
+#include "game/solver/Solver.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
@@ -33,8 +36,11 @@ namespace {
 
 // The shipped level with the most board cells (then the most buyers): the heaviest frame.
 int LargestShippedLevel() {
+    HeadlessBackend backend;  // the files are read through a backend
+    Engine::Use(&backend);
     Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
     std::vector<LevelInfo> all = LevelInfo::LoadAll("LevelData");
+    Engine::Use(nullptr);
     int best = 1;
     long bestCells = -1, bestBuyers = -1;
     for (std::size_t i = 0; i < all.size() && i < 23; ++i) {
@@ -54,7 +60,7 @@ struct MainRun {
     HeadlessBackend backend;
     MainRun() {
         Log::SetEcho(false);
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(&backend);
         Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
         Prefs::DeleteAll();
@@ -63,7 +69,7 @@ struct MainRun {
         RegisterMainScene();
     }
     ~MainRun() {
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(nullptr);
     }
     void Load(int level, int frames) {
@@ -160,6 +166,47 @@ BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A hint on the largest board at the start of play: the snapshot of the board as it stands and
+// the bounded solver run, which both happen inside the one frame the hint answers in.
+void BM_HintLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    long nodes = 0;
+    for (auto _ : state) {
+        std::optional<ModelLevel> board = LiveBoard::Snapshot();
+        SolveResult r = Solve(*board, hint->nodeBudget);
+        nodes = r.nodes;
+        benchmark::DoNotOptimize(r.solved);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["budget"] = static_cast<double>(hint->nodeBudget);
+}
+// The worst frame of a hint: one slice of the search (nodesPerFrame states) on a board with no
+// win, the largest board with every line ending in a type that no unit has, so that the search
+// never ends early. Each repetition goes on from where the last one stopped.
+void BM_HintFrameSliceNoWinLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    std::optional<ModelLevel> board = LiveBoard::Snapshot();
+    for (auto& line : board->lines) line.push_back(99);
+    SolverRun search(*board, 1L << 40);
+    for (auto _ : state) benchmark::DoNotOptimize(search.Step(hint->nodesPerFrame));
+    state.counters["nodesPerFrame"] = static_cast<double>(hint->nodesPerFrame);
+    state.counters["running"] = search.GetState() == SolverRun::State::Running;
+}
+BENCHMARK(BM_HintFrameSliceNoWinLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_HintLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // Reloading "Main" with the largest level: the frame that tears the last scene down, builds the
 // new one, reads the level assets, lays the level out and creates the board cells.
 void BM_MainSceneLoadAndLayout(benchmark::State& state) {
@@ -179,7 +226,7 @@ BENCHMARK(BM_MainSceneLoadAndLayout)
 // empty cells (the start cell in a corner away from the exit row, every exit cell empty).
 void BM_PathSearch64x64(benchmark::State& state) {
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     const int n = 64;
     GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
@@ -210,7 +257,7 @@ void BM_PathSearch64x64(benchmark::State& state) {
         gm->FindDone();
     }
     state.counters["walk"] = static_cast<double>(walk);
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
 }
 BENCHMARK(BM_PathSearch64x64)

@@ -16,10 +16,11 @@
 #include "game/main/GameController.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/services/ABTestManager.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
@@ -30,6 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
+// Longest wait for the board to come to rest before a hint (a lift slide, a served line).
+constexpr long kHintWaitFrames = 3600;
 
 // What the game's log tells a session: whether a content error came, and which errors were
 // printed already.
@@ -41,6 +44,8 @@ struct GameLog {
 
 struct Session {
     HeadlessBackend backend;
+    // No later session may reach this one's backend after it is gone.
+    ~Session() { Engine::Use(nullptr); }
     std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
@@ -68,6 +73,32 @@ struct Session {
         return kExitScriptFailed;
     }
 };
+
+// Presses the hint button, waits for its answer and taps the unit it points at.
+int PlayHint(Session& s, const ScriptCommand& c) {
+    auto fail = [&](const char* why) { return s.StepFailed(c, why); };
+    auto button = GameProbe::HintButtonPoint();
+    if (!button) return fail("no hint button is showing");
+    s.backend.QueueTap(button->x, button->y);
+    if (!s.Frame()) return kExitOk;
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    // The hint answers once the board is at rest.
+    for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
+        if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
+        if (!s.Frame()) return kExitOk;
+        hint = Objects::FindObjectOfType<HintButton>();
+    }
+    if (!hint || hint->GetStatus() == HintButton::Status::Idle)
+        return fail("the hint was dropped (the level is no longer being played)");
+    if (hint->GetStatus() == HintButton::Status::NoWay) return fail("no winning tap from here");
+    if (hint->GetStatus() == HintButton::Status::Unknown)
+        return fail("the hint found no winning tap within its search budget");
+    auto p = GameProbe::UnitScreenPoint(hint->Target().row, hint->Target().column);
+    if (!p) return fail("the hinted unit is not on the board");
+    s.backend.QueueTap(p->x, p->y);
+    s.Frame();
+    return kExitOk;
+}
 
 bool HasShot(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands)
@@ -107,9 +138,18 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Frame()) return kExitOk;
                 break;
             case ScriptCommand::Kind::Button: {
-                std::string why = GameProbe::ClickButton(c.name);
-                if (!why.empty()) return s.StepFailed(c, why);
-                if (!s.Frame()) return kExitOk;
+                // Pressed through the pointer, as a player would, at the button's centre.
+                auto p = GameProbe::ButtonScreenPoint(c.name);
+                if (!p) return s.StepFailed(c, "no " + c.name + " button is showing");
+                s.backend.QueueTap(p->x, p->y);
+                // The press is handled in the first frame; pause, resume and replay take effect
+                // after their 0-second wait, in the second. The next line sees the result.
+                if (!s.Frame() || !s.Frame()) return kExitOk;
+                break;
+            }
+            case ScriptCommand::Kind::Hint: {
+                int status = PlayHint(s, c);
+                if (status != kExitOk || s.frames >= s.limit) return status;
                 break;
             }
             case ScriptCommand::Kind::Until: {
@@ -153,10 +193,13 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
 
 namespace {
 
-// What every session does before its first frame: the level folder, the log, the saved data,
-// the scenes. A bad level folder is refused (kExitBadInput) before anything starts. A
-// reproducible session seeds the random draws; a player's game keeps the process's own seed.
-int StartGame(const DriverArgs& args, Backend& backend, GameLog& log, bool reproducible) {
+// What every session does before its first frame: a clean engine on this backend (the engine's
+// door to the files from the first step on; its entropy seed makes a headless run repeat), the
+// level folder, the log, the saved data, the scenes. A bad level folder is refused
+// (kExitBadInput) before anything starts.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
+    Engine::Reset();  // whatever an earlier session in this process left
+    Engine::Use(&backend);
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
     // Each session names its own level folder: none left from an earlier one in this process.
@@ -205,11 +248,8 @@ int StartGame(const DriverArgs& args, Backend& backend, GameLog& log, bool repro
         log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
         std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
     });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    Prefs::Open(args.saveDir.empty() ? backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    if (reproducible) Random::SeedForTests(0x7a95e11u);
     ResetServiceStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
@@ -250,7 +290,7 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (int bad = StartGame(args, s.backend, s.log, true); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
     if (!args.screenshotPath.empty() || HasShot(commands)) {
         std::string why = "this front end draws no pictures";
         if (args.pictures) s.pictures = args.pictures(why);
@@ -299,12 +339,16 @@ int RunHeadless(const DriverArgs& args) {
     }
     EndGame(s.log);
     if (status == kExitOk && s.log.contentError) status = kExitContentError;
+    if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
 }
 
 int RunWindow(const DriverArgs& args, Backend& window) {
     GameLog log;
-    if (int bad = StartGame(args, window, log, false); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, window, log); bad != kExitOk) {
+        Engine::Use(nullptr);
+        return bad;
+    }
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
     EndGame(log);  // OnApplicationQuit, then the saved data is written
     return log.contentError ? kExitContentError : kExitOk;

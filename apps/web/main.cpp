@@ -10,7 +10,6 @@
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -85,9 +84,8 @@ int main() {
         EM_ASM({ Module.tapserveFail(UTF8ToString($0)); }, error.c_str());
         return 1;
     }
-    Assets::SetRoot("/assets");  // packed into the page's data file
-    Prefs::Open("/save");        // mounted on IndexedDB and loaded before main
     Engine::Use(&Web());
+    Prefs::Open(Web().DataFolder());  // mounted on IndexedDB and loaded before main
     // The game boots as on every other front end: the loading scene starts the services and
     // loads "Main" when they are ready.
     RegisterScenes();

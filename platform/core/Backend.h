@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Vibrator.h"
+#include "platform/core/FileSystem.h"
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;
@@ -17,13 +19,15 @@ struct Image {
 };
 
 /// One backend drives the engine: it supplies frame time and pointer events, owns the surface
-/// and shows the rendered frame. Everything else in the engine is backend-independent.
+/// and shows the rendered frame, and it is the engine's only door to the machine (files, the
+/// data folder, entropy, the wall clock). Everything else in the engine is backend-independent.
 class Backend {
 public:
     virtual ~Backend() = default;
     /// Seconds since the previous frame (headless: exactly 1/60).
     virtual double FrameDelta() = 0;
-    /// Queues the pointer events that arrived since the last call (Input::Queue).
+    /// Queues the pointer and text events that arrived since the last call (Input::Queue,
+    /// Input::QueueText).
     virtual void PumpEvents() = 0;
     /// Drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
@@ -43,4 +47,22 @@ public:
     /// Waits until the next frame is due (window backends pace to the target frame rate).
     virtual void WaitForNextFrame() {}
     virtual std::string Name() const = 0;
+    /// The device's vibrator; the default one does nothing. Lives as long as the backend.
+    virtual Vibrator& GetVibrator() {
+        static Vibrator none;
+        return none;
+    }
+
+    // ---- the machine ----
+    /// The machine's files and folders; lives as long as the backend.
+    virtual FileSystem& Files() = 0;
+    /// Seed of the process-wide random generator (Engine::Use applies it). Headless backends
+    /// give a fixed one, so their runs repeat exactly.
+    virtual std::uint32_t EntropySeed() = 0;
+    /// Where saved data lives when no folder is given; empty when the machine has none.
+    virtual std::string DataFolder() = 0;
+    /// The shipped assets folder, as found on this machine.
+    virtual std::string AssetsFolder() = 0;
+    /// Seconds since 1970-01-01 UTC (names of kept-aside files, never game logic).
+    virtual std::int64_t UnixTime() = 0;
 };

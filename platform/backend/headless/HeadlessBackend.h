@@ -1,16 +1,19 @@
-// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer input.
+// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer and text
+// input.
 #pragma once
 
-#include <deque>
+#include <string>
 #include <vector>
 
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameRenderer.h"
 
-/// Runs the engine deterministically: every frame is exactly 1/60 s, and pointer events come
-/// from a script of per-frame events. The same script gives the same run, frame for frame.
+/// Runs the engine deterministically: every frame is exactly 1/60 s, pointer events come from a
+/// script of per-frame events, and the random seed is fixed. The same script gives the same run,
+/// frame for frame. Files, folders and the wall clock are the machine's own.
 ///
 /// It draws nothing by itself. Given a FrameRenderer (Pictures) it hands every frame to it, so
 /// screenshots work; with KeepDrawLists it keeps the render step's list for tests. Without
@@ -27,6 +30,16 @@ public:
     bool ReadPixels(Image& out) override { return pictures_ && pictures_->ReadPixels(out); }
     std::string Name() const override { return "headless"; }
 
+    FileSystem& Files() override { return files_; }
+    std::uint32_t EntropySeed() override { return seed_; }
+    std::string DataFolder() override;
+    std::string AssetsFolder() override;
+    std::int64_t UnixTime() override;
+
+    /// The seed the next Engine::Use applies.
+    void SetEntropySeed(std::uint32_t seed) { seed_ = seed; }
+    static constexpr std::uint32_t kDefaultSeed = 0x7a95e11u;
+
     /// Events delivered at the start of the next frame.
     void Queue(const PointerEvent& e) { next_.push_back(e); }
     /// A press and release at one point, both seen in the next frame.
@@ -35,6 +48,8 @@ public:
     void QueueRelease(float x, float y) { Queue({PointerEvent::Kind::Up, x, y}); }
     void QueueMove(float x, float y) { Queue({PointerEvent::Kind::Move, x, y}); }
 
+    /// Keyboard text delivered at the start of the next frame.
+    void QueueText(const std::string& chars) { text_.push_back(chars); }
     /// A new surface size from the next frame on (as a window resize would give).
     void Resize(int width, int height) { size_ = Vector2Int(width, height); }
     /// Frames go to `renderer` (not owned; nullptr stops it). It must outlive its use.
@@ -45,11 +60,17 @@ public:
     const DrawList& LastDrawList() const { return last_; }
 
     long FramesPresented() const { return presented_; }
+    /// Records every vibration the game asks for.
+    RecordingVibrator& GetVibrator() override { return vibrator_; }
 
 private:
     Vector2Int size_;
     std::vector<PointerEvent> next_;
+    std::vector<std::string> text_;
+    RecordingVibrator vibrator_;
     long presented_ = 0;
+    std::uint32_t seed_ = kDefaultSeed;
+    PosixFileSystem files_;
     FrameRenderer* pictures_ = nullptr;
     bool keepLists_ = false;
     DrawList last_;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -131,6 +132,10 @@ bool WebBackend::Init(std::string& error) {
     savedWrites_ = Prefs::WriteCount();
     return true;
 }
+
+// The browser's crypto source stands behind emscripten's entropy calls.
+std::uint32_t WebBackend::EntropySeed() { return PosixSystem::EntropySeed(); }
+std::int64_t WebBackend::UnixTime() { return PosixSystem::UnixTime(); }
 
 void WebBackend::Resize() {
     double cssW = 0, cssH = 0;

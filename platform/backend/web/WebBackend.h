@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/gl/GlRenderer.h"
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/FrameStepper.h"
 #include "platform/core/PointerTracker.h"
@@ -14,9 +15,10 @@
 /// The one renderer draws into the canvas's WebGL2 context. Drives the engine from the browser's
 /// animation frames: each refresh runs as many fixed 1/60 s
 /// frames as are due (FrameStepper), so play is the same at any refresh rate. The canvas's drawing
-/// buffer follows its CSS size times the device pixel ratio. Saved values live under /save, a
-/// folder that the page mounts on IndexedDB and loads before main(); after a frame that wrote
-/// them, and when the page is hidden, the folder is copied back to IndexedDB.
+/// buffer follows its CSS size times the device pixel ratio. Files go through emscripten's POSIX
+/// layer: the assets are packed under /assets, and saved values live under /save, a folder that
+/// the page mounts on IndexedDB and loads before main(); after a frame that wrote them, and when
+/// the page is hidden, the folder is copied back to IndexedDB.
 class WebBackend : public Backend {
 public:
     /// `canvas` is a CSS selector of the page's canvas.
@@ -34,6 +36,12 @@ public:
     bool WantsDrawList() const override { return drawThisFrame_; }
     void Present(const DrawList& list) override;
     std::string Name() const override { return "web"; }
+
+    FileSystem& Files() override { return files_; }
+    std::uint32_t EntropySeed() override;
+    std::string DataFolder() override { return "/save"; }
+    std::string AssetsFolder() override { return "/assets"; }
+    std::int64_t UnixTime() override;
 
     /// Called by the page when it is hidden or closed: saves what changed and syncs the folder.
     void PageHidden();
@@ -57,6 +65,7 @@ private:
 
     std::string canvas_;
     std::unique_ptr<GlRenderer> renderer_;
+    PosixFileSystem files_;
     Vector2Int size_{540, 960};
     FrameStepper stepper_;
     PointerTracker pointer_;
