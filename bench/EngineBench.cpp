@@ -31,7 +31,7 @@ Routine LongWait(Waiter* self) {
 // suspended on a long wait (they are checked every frame but do not resume).
 void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     for (int i = 0; i < 500; ++i) {
         SceneObject* o = SceneObject::Create("o");
@@ -42,7 +42,7 @@ void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
     }
     Engine::RunFrame();  // Start everything outside the measurement
     for (auto _ : state) Engine::RunFrame();
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
 }
 BENCHMARK(BM_FrameWith2000ComponentsAnd500Routines)

@@ -11,14 +11,12 @@
 #include "apps/driver/Script.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
-#include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
@@ -44,11 +42,10 @@ bool WriteText(const std::string& path, const std::string& text) {
 }
 
 struct Session {
-    HeadlessBackend backend;
+    HeadlessSession& run;
+    HeadlessBackend& backend;
     long frames = 0;
     long limit = kDefaultFrameLimit;
-    bool contentError = false;
-    int logSub = 0;
 
     bool Frame() {
         if (frames >= limit) return false;
@@ -124,9 +121,6 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
 }  // namespace
 
 int RunHeadless(const DriverArgs& args) {
-    Session s;
-    if (args.frames) s.limit = *args.frames;
-
     std::string script;
     std::vector<ScriptCommand> commands;
     if (!args.scriptPath.empty()) {
@@ -144,29 +138,23 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (!args.levelsDir.empty()) {
-        if (!fs::is_directory(args.levelsDir)) {
-            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n",
-                         args.levelsDir.c_str());
-            return kExitBadInput;
-        }
-        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+    if (!args.levelsDir.empty() && !fs::is_directory(args.levelsDir)) {
+        std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n", args.levelsDir.c_str());
+        return kExitBadInput;
     }
 
-    s.logSub = Log::Subscribe([&s](const std::string& message, const std::string&, LogType type) {
-        if ((type == LogType::Error || type == LogType::Exception) &&
-            message.find("ContentError") != std::string::npos)
-            s.contentError = true;
-    });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    HeadlessSession::Options options;
+    options.save = HeadlessSession::Save::Folder;
+    options.saveDir = args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir;
+    if (!args.levelsDir.empty()) options.levelsDir = fs::absolute(args.levelsDir).string();
+    options.echo.reset();  // the player sees the game's log lines
+    options.resetStatics = ResetStatics;
+    HeadlessSession run(options);
+    Session s{run, run.Backend()};
+    if (args.frames) s.limit = *args.frames;
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&s.backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
     RegisterMainScene();
     SceneManager::LoadScene("Main");
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    GameController::_state = GameState::Starting;
 
     int status = kExitOk;
     if (args.autoplay) {
@@ -199,7 +187,6 @@ int RunHeadless(const DriverArgs& args) {
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
     Engine::Shutdown();
-    Log::Unsubscribe(s.logSub);
-    if (status == kExitOk && s.contentError) status = kExitContentError;
+    if (status == kExitOk && run.Reported("ContentError")) status = kExitContentError;
     return status;
 }

@@ -2,60 +2,36 @@
 #include "apps/driver/Replay.h"
 
 #include <filesystem>
-#include <random>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
-#include "platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A folder of our own under the system temp folder, removed on every path out.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() /
-               ("tapserve-replay-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path / "levels");
-        fs::create_directories(path / "save");
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-}  // namespace
-
 std::string ReplayInGame(const std::string& file, int level, const std::vector<Tap>& taps) {
-    TempDir dir;
+    HeadlessSession::Options options;
+    options.echo.reset();  // levelcheck decides whether the game's lines are shown
+    options.resetStatics = ResetStatics;
+    HeadlessSession run(options);
+    // The level is served alone from a folder inside the session's temporary one.
+    const fs::path levels = fs::path(run.SaveDir()) / "levels";
     std::error_code ec;
-    fs::copy_file(file, dir.path / "levels" / fs::path(file).filename(), ec);
+    fs::create_directories(levels, ec);
+    if (!ec) fs::copy_file(file, levels / fs::path(file).filename(), ec);
     if (ec) return "cannot copy the level file: " + ec.message();
+    Assets::SetFolderOverride("LevelData", levels.string());
     // With one asset every level up to 23 takes it; 23 has the tables of every later level.
     const int asLevel = level > 23 ? 23 : level;
-
-    HeadlessBackend backend;
-    Engine::ResetForTests();
-    Engine::Use(&backend);
-    Assets::SetFolderOverride("LevelData", (dir.path / "levels").string());
-    Prefs::Open((dir.path / "save").string());
     ExtensionData::Set(Data::Level, asLevel);
-    std::string firstError;
-    int sub = Log::Subscribe([&firstError](const std::string& m, const std::string&, LogType t) {
-        if ((t == LogType::Error || t == LogType::Exception) && firstError.empty()) firstError = m;
-    });
+    HeadlessBackend& backend = run.Backend();
     RegisterMainScene();
     SceneManager::LoadScene("Main");
 
@@ -80,8 +56,8 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
                       std::to_string(taps.size());
             break;
         }
-        if (!firstError.empty()) {
-            outcome = "the game reported an error: " + firstError;
+        if (const LogEntry* e = run.FirstError()) {
+            outcome = "the game reported an error: " + e->Text();
             break;
         }
         // Every tap played and the board at rest for longer than the lose timer with buyers
@@ -96,10 +72,5 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
             break;
         }
     }
-    Log::Unsubscribe(sub);
-    Engine::ResetForTests();
-    Engine::Use(nullptr);
-    Prefs::Close();
-    Assets::SetFolderOverride("LevelData", "");
     return outcome;
 }

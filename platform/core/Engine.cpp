@@ -57,7 +57,7 @@ void Shutdown() {
     Prefs::Close();
 }
 
-void ResetForTests() {
+void Reset() {
     World::Get().Reset();
     Time::Reset();
     Input::Reset();

@@ -17,8 +17,8 @@ void RunFrame();
 long RunUntilQuit(long maxFrames = -1);
 /// OnApplicationQuit of every component, then the quit hooks (saved data is written).
 void Shutdown();
-/// Drops every object, hook state and clock: a clean engine for the next test.
-void ResetForTests();
+/// Drops every object, hook state and clock: a clean engine for the next session or test.
+void Reset();
 
 /// Screen size of the current backend (540x960 without one).
 int ScreenWidth();

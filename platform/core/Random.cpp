@@ -124,6 +124,6 @@ Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturation
     return c;
 }
 
-void SeedForTests(uint32_t seed) { Gen().Seed(seed); }
+void Seed(uint32_t seed) { Gen().Seed(seed); }
 
 }  // namespace Random

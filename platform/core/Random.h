@@ -9,7 +9,8 @@
 #include "platform/math/Vector3.h"
 
 /// One generator (xoshiro128**) for the whole process, seeded from the clock and the system's
-/// entropy source on first use. Nothing in the game seeds it; tests may, through SeedForTests.
+/// entropy source on first use. Nothing in the game seeds it; headless sessions and tests do,
+/// through Seed, to make runs reproducible.
 ///
 /// Not thread-safe: call from the main thread only. Every draw is a few nanoseconds and never
 /// allocates.
@@ -34,8 +35,8 @@ Quaternion RotationUniform();
 Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
                float valueMin = 0, float valueMax = 1, float alphaMin = 1, float alphaMax = 1);
 
-/// Test hook: restarts the generator from a fixed seed, making every later draw reproducible.
-void SeedForTests(uint32_t seed);
+/// Restarts the generator from a fixed seed, making every later draw reproducible.
+void Seed(uint32_t seed);
 
 /// The pure mappings behind the draws, exposed so their end points can be tested directly.
 namespace Detail {

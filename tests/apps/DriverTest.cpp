@@ -12,16 +12,15 @@
 #include "apps/driver/Replay.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/scenes/MainScene.h"
 #include "game/solver/LevelChecks.h"
 #include "game/solver/Solver.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Assets.h"
-#include "platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -123,12 +122,11 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
           R"({"levelNumber":1,"numberOfRows":1,"numberOnEachRow":4,"StickManPositions":["0123"],)"
           R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
           R"("StickMansInsideLift":[],"cameraDistance":10})");
-    HeadlessBackend backend;
-    Engine::ResetForTests();
-    Engine::Use(&backend);
-    Assets::SetFolderOverride("LevelData", (dir / "levels").string());
-    Prefs::Open((dir / "save").string());
-    GameController::_state = GameState::Starting;
+    HeadlessSession::Options options;
+    options.levelsDir = (dir / "levels").string();
+    options.resetStatics = ResetStatics;
+    HeadlessSession session(options);
+    HeadlessBackend& backend = session.Backend();
     RegisterMainScene();
     SceneManager::LoadScene("Main");
     Autoplay player({{0, 0}, {0, 1}, {0, 2}});
@@ -142,10 +140,6 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state "
                           << static_cast<int>(GameController::State());
     EXPECT_EQ(ExtensionData::Get<float>(Data::Score), 0.0f);
-    Engine::ResetForTests();
-    Engine::Use(nullptr);
-    Prefs::Close();
-    Assets::SetFolderOverride("LevelData", "");
 }
 
 TEST_F(DriverTest, BadInputGivesItsExitStatus) {
