@@ -11,6 +11,7 @@
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelInfo.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
@@ -71,7 +72,7 @@ struct MainRun {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
             if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
             Vector3 s = Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
-                                                           Vector3(0, 0.4f, 0));
+                                                           Vector3(0, Rules::kTapHeight, 0));
             backend.QueueTap(s.x, s.y);
             return;
         }

@@ -17,6 +17,7 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/Collider.h"
@@ -153,7 +154,7 @@ bool Settled() {
         if (f->targetTable && (!f->imhere || !f->IsOnceGoneSpot)) return false;
         if (!f->targetTable && !f->MyGrid) return false;  // sliding out of a lift
         // A unit at its table that a head is waiting for will be picked next frame.
-        if (f->targetTable && f->shotCount < 3)
+        if (f->targetTable && f->shotCount < Rules::kItemsPerUnit)
             for (Buyer* h : heads)
                 if (h->EatType == f->foodType) return false;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "game/puzzle/LevelInfo.h"
@@ -67,12 +68,13 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
             fail(e.what());
             continue;
         }
-        if (std::string why = PoolFitError(level, o.pool); !why.empty()) {
-            fail(why);
+        if (std::optional<LevelMisfit> misfit = LevelFit(level, o.pool)) {
+            fail(misfit->Text());
             continue;
         }
         const int levelNumber = static_cast<int>(index) + 1;
-        ModelLevel model = ModelLevel::FromLevel(level, TablesAtLevel(levelNumber, o.baseTables));
+        ModelLevel model =
+            ModelLevel::FromLevel(level, Rules::TablesAtLevel(levelNumber, o.baseTables));
         if (std::string why = UnwinnableReason(model); !why.empty()) {
             fail(why);
             continue;

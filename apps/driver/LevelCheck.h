@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/puzzle/LevelFit.h"
+#include "game/puzzle/Rules.h"
+#include "game/scenes/MainLayout.h"
 #include "game/solver/BoardModel.h"
-#include "game/solver/LevelChecks.h"
 
 struct LevelCheckResult {
     std::string file;  // as named on the command line or listed from the folder
@@ -20,8 +22,8 @@ struct LevelCheckOptions {
     bool stats = false;
     int randomRuns = 200;
     long nodeBudget = 2000000;
-    int baseTables = 3;
-    PoolLimits pool;
+    int baseTables = Rules::kBaseTables;
+    PoolLimits pool = MainLayout::kPool;
     /// Replays a found solution in the real game; returns "" when it wins there, else why not.
     /// Unset: solutions are trusted as found.
     std::function<std::string(const std::string& file, int level, const std::vector<Tap>& taps)>

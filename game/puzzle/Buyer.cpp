@@ -4,6 +4,7 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/Rules.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -61,5 +62,5 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
     }
     model->WaitNextBottle = false;
     model->tCount += 1;
-    if (model->tCount >= 3) model->Done();
+    if (model->tCount >= Rules::kItemsPerUnit) model->Done();
 }

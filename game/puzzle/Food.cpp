@@ -11,6 +11,7 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/ui/CameraController.h"
 #include "game/ui/CanvasController.h"
@@ -124,7 +125,9 @@ bool Food::FindShots(AllShotManager* all) {
         BuyerManager* m = line.Get();
         if (!m) continue;
         Buyer* head = m->Lastbuyer.Get();
-        if (!head || shotCount > 2 || head->EatType != foodType || head->ImDoned) continue;
+        if (!head || shotCount >= Rules::kItemsPerUnit || head->EatType != foodType ||
+            head->ImDoned)
+            continue;
         head->ImDoned = true;
         ++shotCount;
         TargetShoots.emplace_back(head);
@@ -154,7 +157,7 @@ void Food::block() {
 void Food::DoScaleWaterSize() {
     WaitNextBottle = false;
     ++tCount;
-    if (tCount >= 3) Done();
+    if (tCount >= Rules::kItemsPerUnit) Done();
 }
 
 void Food::TurnTowards(const Vector3& target) {
@@ -242,7 +245,7 @@ Routine Food::TakeFruit() {
     // To the serving row, then along it to the buyer.
     auto toRow = [this] {
         Vector3 p = tf()->Position();
-        return Vector3(p.x, p.y, 1.6f);
+        return Vector3(p.x, p.y, Rules::kServingRowZ);
     };
     for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed;
          target = toRow()) {

@@ -6,6 +6,7 @@
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridMap.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -21,8 +22,8 @@ struct FindDoneOnExit {
 
 void GridManager::Start() {
     int level = ExtensionTypeCast::I(Data::Level);
-    UnlockTable(Lock1.Checked(), level > 9);
-    UnlockTable(Lock2.Checked(), level >= 20);
+    UnlockTable(Lock1.Checked(), level >= Rules::kFirstExtraTableLevel);
+    UnlockTable(Lock2.Checked(), level >= Rules::kSecondExtraTableLevel);
     AllCheckOutChance();
 }
 

@@ -17,6 +17,7 @@
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/LvlInfo.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
@@ -183,7 +184,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     SceneObject* root = SceneObject::Create(name, parent);
     root->GetTransform()->LocalPosition(local);
     auto* box = root->AddComponent<BoxCollider>();
-    box->Center(Vector3(0, 0.4f, 0));
+    box->Center(Vector3(0, Rules::kTapHeight, 0));
     box->Size(Vector3(0.3f, 0.6f, 0.3f));
     auto* food = root->AddComponent<Food>();
 
@@ -444,11 +445,12 @@ void BuildMainScene() {
     cells->exitRow = SceneObject::Create("ExitGrids")->GetTransform();
     cells->otherRows = SceneObject::Create("Grids")->GetTransform();
 
-    // Three tables in play from the start, and the two that unlock at levels 10 and 20.
+    // The base tables in play from the start, and the two that unlock at later levels.
     SceneObject* tables = SceneObject::Create("Tables");
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < Rules::kBaseTables; ++k)
         BuildTable(("Table " + std::to_string(k)).c_str(), tables->GetTransform(),
-                   Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
+                   Vector3(static_cast<float>(k - (Rules::kBaseTables - 1) / 2) * 0.6f, 0, kTableZ),
+                   looks);
     gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/puzzle/LevelInfo.h"
+#include "game/puzzle/Rules.h"
 
 ModelLevel ModelLevel::FromLevel(const LevelInfo& level, int tables) {
     ModelLevel m;
@@ -70,7 +71,7 @@ int BoardModel::CellAt(int row, int column) const {
 int BoardModel::FreeTables() const {
     int held = 0;
     for (const Seated& s : seated_)
-        if (s.shots < 3) ++held;
+        if (s.shots < Rules::kItemsPerUnit) ++held;
     return tables_ - held;
 }
 
@@ -139,9 +140,9 @@ void BoardModel::Settle() {
     for (bool progress = true; progress;) {
         progress = false;
         for (Seated& s : seated_) {
-            if (s.shots >= 3) continue;
+            if (s.shots >= Rules::kItemsPerUnit) continue;
             bool took = false;
-            for (std::size_t l = 0; l < lines_.size() && s.shots < 3; ++l) {
+            for (std::size_t l = 0; l < lines_.size() && s.shots < Rules::kItemsPerUnit; ++l) {
                 if (heads_[l] < lines_[l].size() && lines_[l][heads_[l]] == s.type) {
                     ++heads_[l];
                     ++s.shots;
@@ -174,6 +175,6 @@ std::uint64_t BoardModel::Hash() const {
     // Units at tables matter by type and items still wanted; their order only matters while
     // they still want items.
     for (const Seated& s : seated_)
-        if (s.shots < 3) mix(static_cast<std::uint64_t>(s.type * 4 + s.shots));
+        if (s.shots < Rules::kItemsPerUnit) mix(static_cast<std::uint64_t>(s.type * 4 + s.shots));
     return h;
 }

@@ -14,8 +14,8 @@
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/LevelInfo.h"
+#include "game/puzzle/Rules.h"
 #include "game/scenes/MainScene.h"
-#include "game/solver/LevelChecks.h"
 #include "game/solver/Solver.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
@@ -69,7 +69,7 @@ TEST_F(DriverTest, EveryShippedLevelsSolutionWinsInTheGame) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         LevelInfo info = LevelInfo::Parse(Read(files[i]), files[i]);
         const int level = static_cast<int>(i) + 1;
-        SolveResult r = Solve(ModelLevel::FromLevel(info, TablesAtLevel(level, 3)));
+        SolveResult r = Solve(ModelLevel::FromLevel(info, Rules::TablesAtLevel(level)));
         ASSERT_TRUE(r.solved) << files[i];
         EXPECT_EQ(ReplayInGame(files[i], level, r.taps), "") << files[i];
     }

@@ -20,6 +20,7 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/MainScene.h"
@@ -97,7 +98,7 @@ protected:
     /// Screen point of a unit's body, as the player would tap it.
     static Vector3 ScreenOf(const Food* f) {
         return Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
-                                                  Vector3(0, 0.4f, 0));
+                                                  Vector3(0, Rules::kTapHeight, 0));
     }
 
     /// A real tap on the unit's body, seen in the next frame.
