@@ -7,11 +7,11 @@
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelInfo.h"
-#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
@@ -71,8 +71,7 @@ struct MainRun {
         for (Food* f : Objects::FindObjectsOfType<Food>()) {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
             if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
-            Vector3 s = Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
-                                                           Vector3(0, Rules::kTapHeight, 0));
+            Vector3 s = Board::TapPoint(f).value();
             backend.QueueTap(s.x, s.y);
             return;
         }

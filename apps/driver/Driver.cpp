@@ -12,6 +12,7 @@
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/Statics.h"
+#include "game/puzzle/Board.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
@@ -71,7 +72,7 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                     if (!s.Frame()) return kExitOk;
                 break;
             case ScriptCommand::Kind::Tap: {
-                auto p = GameProbe::UnitScreenPoint(c.row, c.column);
+                auto p = Board::TapPoint(c.row, c.column);
                 if (!p) {
                     std::fprintf(stderr, "tapserve: line %d: no unit stands at row %d, column %d\n",
                                  c.line, c.row, c.column);

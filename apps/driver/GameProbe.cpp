@@ -1,27 +1,21 @@
 // GameProbe.cpp: reads the running Main scene for the driver, and finds what a tap should hit.
 #include "apps/driver/GameProbe.h"
 
-#include <cmath>
 #include <filesystem>
 
-#include "game/main/A.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
-#include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
-#include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
-#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "platform/core/Objects.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -46,16 +40,6 @@ T* Existing() {
     return Objects::FindObjectOfType<T>();
 }
 
-// The board cell at a used position, by the name the scene gives each cell.
-GridMap* CellAt(int row, int column) {
-    GridManager* gm = Existing<GridManager>();
-    if (!gm) return nullptr;
-    const std::string name = "Cell " + std::to_string(row) + "," + std::to_string(column);
-    for (const Ref<GridMap>& g : gm->GridMaps)
-        if (GridMap* cell = g.Get(); cell && cell->GetSceneObject()->Name() == name) return cell;
-    return nullptr;
-}
-
 // The level code the layout used at a position, if the board is laid out.
 std::optional<int> CodeAt(const LevelSpawner* ls, int row, int column) {
     if (!ls || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size()))
@@ -65,19 +49,6 @@ std::optional<int> CodeAt(const LevelSpawner* ls, int row, int column) {
     const std::string& s = info.StickManPositions[static_cast<std::size_t>(row)];
     if (column >= static_cast<int>(s.size())) return std::nullopt;
     return CharValue(s[static_cast<std::size_t>(column)]);
-}
-
-// A unit standing at the cell: the one the cell knows, or one sliding onto it from a lift.
-Food* UnitOn(GridMap* cell) {
-    if (Food* f = cell->StartFood.Get(); f && !f->targetTable) return f;
-    if (cell->isEmpty) return nullptr;
-    Vector3 at = cell->GetTransform()->Position();
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
-        if (f->MyGrid || f->targetTable || f->ImDoned) continue;
-        Vector3 p = f->GetTransform()->Position();
-        if (std::fabs(p.x - at.x) < 0.3f && std::fabs(p.z - at.z) < 0.3f) return f;
-    }
-    return nullptr;
 }
 
 nlohmann::ordered_json SavedValues() {
@@ -112,53 +83,8 @@ std::string StateName() { return NameOf(GameController::State()); }
 std::vector<std::string> StateNames() { return NamesOf<GameState>(); }
 std::vector<std::string> ButtonNames() { return NamesOf<UIButtonType>(); }
 
-Food* UnitAt(int row, int column) {
-    GridMap* cell = CellAt(row, column);
-    return cell ? UnitOn(cell) : nullptr;
-}
-
-std::optional<Vector3> UnitScreenPoint(int row, int column) {
-    GridMap* cell = CellAt(row, column);
-    Camera* cam = Camera::Main();
-    if (!cell || !cam) return std::nullopt;
-    Food* f = UnitOn(cell);
-    if (!f) return std::nullopt;
-    // Aim at the middle of the unit's body, which is what the tap's ray must hit.
-    Vector3 target = f->GetTransform()->Position();
-    if (Collider* body = f->GetComponentInChildren<Collider>()) target = body->GetBounds().center;
-    Vector3 p = cam->WorldToScreenPoint(target);
-    return Vector3(p.x, p.y, 0);
-}
-
 std::string ClickButton(const std::string& type) {
     return "button " + type + ": the game has no typed buttons (UIButton) yet";
-}
-
-bool Settled() {
-    if (GameController::State() != GameState::Playing) return false;
-    GridManager* gm = Existing<GridManager>();
-    FoodsManager* fm = Existing<FoodsManager>();
-    AllShotManager* asm_ = Existing<AllShotManager>();
-    if (!gm || !fm || !asm_) return false;
-    if (gm->isFinding || fm->waitNext) return false;
-    std::vector<Buyer*> heads;
-    for (const Ref<BuyerManager>& l : asm_->AllBuyersManagers) {
-        BuyerManager* line = l.Get();
-        if (!line || line->AllBuyers.empty()) continue;
-        if (line->moving || !line->once) return false;
-        if (Buyer* h = line->Lastbuyer.Get(); h && !h->ImDoned) heads.push_back(h);
-    }
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
-        if (f->foodType < 0 || f->ImDoned) continue;
-        if (!f->Road.empty() || f->WaitNextBottle || !f->TargetShoots.empty()) return false;
-        if (f->targetTable && (!f->imhere || !f->IsOnceGoneSpot)) return false;
-        if (!f->targetTable && !f->MyGrid) return false;  // sliding out of a lift
-        // A unit at its table that a head is waiting for will be picked next frame.
-        if (f->targetTable && f->shotCount < Rules::kItemsPerUnit)
-            for (Buyer* h : heads)
-                if (h->EatType == f->foodType) return false;
-    }
-    return true;
 }
 
 nlohmann::ordered_json Dump(long frame) {
@@ -183,12 +109,11 @@ nlohmann::ordered_json Dump(long frame) {
             nlohmann::ordered_json row = nlohmann::ordered_json::array();
             for (int c = 0; c < info.numberOnEachRow; ++c) {
                 std::optional<int> code = CodeAt(ls, r, c);
-                GridMap* cell = CellAt(r, c);
                 if (code && *code == -1)
                     row.push_back("#");
                 else if (code && *code <= -2)
                     row.push_back("L");
-                else if (Food* f = cell ? UnitOn(cell) : nullptr)
+                else if (Food* f = Board::UnitAt(r, c))
                     row.push_back(f->foodType);
                 else
                     row.push_back(nullptr);

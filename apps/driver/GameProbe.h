@@ -1,14 +1,10 @@
-// GameProbe.h: what the headless driver reads from and does to a running game.
+// GameProbe.h: what the headless driver reads from and does to a running game (the board itself
+// is read through Board).
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/math/Vector3.h"
-
-class Food;
 
 namespace GameProbe {
 
@@ -17,20 +13,8 @@ std::string StateName();
 std::vector<std::string> StateNames();
 std::vector<std::string> ButtonNames();
 
-/// Screen point (pixels from the bottom-left) of the unit standing at board row `row` (0 is the
-/// exit row) and column `column` (0 is the left-most used column); nullopt when no unit stands
-/// there or the board is not laid out.
-std::optional<Vector3> UnitScreenPoint(int row, int column);
-
-/// The unit standing at that board position, or nullptr.
-::Food* UnitAt(int row, int column);
-
 /// Clicks the first active button of that type; "" on success, else why not.
 std::string ClickButton(const std::string& type);
-
-/// Nothing is moving or pending on the board: no unit walking or serving, no line moving, no
-/// lift sliding, no search running. Taps planned on the rules model are played only then.
-bool Settled();
 
 /// The state dump: frame, state, level, asset, tmpCoin, saved, board, tables, lines, lifts,
 /// events.

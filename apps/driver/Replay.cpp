@@ -8,6 +8,7 @@
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
+#include "game/puzzle/Board.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
@@ -63,7 +64,7 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
         // Every tap played and the board at rest for longer than the lose timer with buyers
         // left: nothing will happen any more.
         settledAfterPlan =
-            (player.Played() == taps.size() && GameProbe::Settled()) ? settledAfterPlan + 1 : 0;
+            (player.Played() == taps.size() && Board::Settled()) ? settledAfterPlan + 1 : 0;
         if (settledAfterPlan > 300) {
             nlohmann::ordered_json d = GameProbe::Dump(f);
             outcome = "all " + std::to_string(taps.size()) +

@@ -390,6 +390,7 @@ Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, 
 // ---------------------------------------------------------------- cells
 
 void BoardCells::Start() {
+    GridManager* board = GridManager::Instance();
     for (const UsedCell& used : A::LS()->usedCells) {
         Transform* parent = (used.row == 0 ? exitRow : otherRows).Get();
         SceneObject* cell = SceneObject::Create(
@@ -400,7 +401,7 @@ void BoardCells::Start() {
         sphere->Radius(kCellRadius);
         triggers_.emplace_back(sphere);
         // Last, so its creation steps see the finished cell.
-        cell->AddComponent<GridMap>();
+        board->SetCellAt(used.row, used.column, cell->AddComponent<GridMap>());
     }
     built_ = true;
 }

@@ -1,6 +1,7 @@
 // TapInputTest.cpp: presses reach the unit under the pointer once per tap, and never through the
 // UI.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Rules.h"
 #include "platform/math/Ray.h"
 #include "platform/ui/RectTransform.h"
 

@@ -12,6 +12,7 @@
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
@@ -96,10 +97,7 @@ protected:
     }
 
     /// Screen point of a unit's body, as the player would tap it.
-    static Vector3 ScreenOf(const Food* f) {
-        return Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
-                                                  Vector3(0, Rules::kTapHeight, 0));
-    }
+    static Vector3 ScreenOf(const Food* f) { return Board::TapPoint(f).value(); }
 
     /// A real tap on the unit's body, seen in the next frame.
     void TapUnit(const Food* f) {
@@ -119,13 +117,7 @@ protected:
 
     static GridManager* GM() { return GridManager::Instance(); }
     static FoodsManager* FM() { return FoodsManager::Instance(); }
-    static GridMap* CellOf(int r, int c) {
-        for (const Ref<GridMap>& g : GM()->GridMaps)
-            if (g && g->GetSceneObject()->Name() ==
-                         "Cell " + std::to_string(r) + "," + std::to_string(c))
-                return g.Get();
-        return nullptr;
-    }
+    static GridMap* CellOf(int r, int c) { return Board::CellAt(r, c); }
     static float OutlineWidth(const Food* f) {
         return f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth();
     }
