@@ -131,14 +131,15 @@ std::vector<LevelTile> TexGetTiles(const std::vector<Color>& colors, const Vecto
     std::vector<LevelTile> tiles;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            bool around[8];
-            for (int k = 0; k < 8; ++k) around[k] = solid(x + kDx[k], y + kDy[k]);
+            std::array<bool, 8> around{};
+            for (std::size_t k = 0; k < around.size(); ++k)
+                around[k] = solid(x + kDx[k], y + kDy[k]);
             std::array<bool, 5> actives{};
             actives[0] = solid(x, y);
-            for (int k = 0; k < 4; ++k) {
+            for (std::size_t k = 0; k < 4; ++k) {
                 bool a = around[2 * k], d = around[2 * k + 1], c = around[(2 * k + 2) % 8];
                 if (isCorner)
-                    actives[std::size_t(k) + 1] = actives[0] ? (a || d || c) : (a && c);
+                    actives[k + 1] = actives[0] ? (a || d || c) : (a && c);
                 else
                     actives[std::size_t(k) + 1] = actives[0] ? (a || c) : (a && d && c);
             }

@@ -40,7 +40,7 @@ void Buyer::MoveTarget(Vector3 a, float timer, bool first) {
 }
 
 void Buyer::DoFill(Food* model, Transform* t) {
-    Vector3 landing = t->TransformPoint(Vector3(0, t->ChildCount() * 0.15f, 0));
+    Vector3 landing = t->TransformPoint(Vector3(0, static_cast<float>(t->ChildCount()) * 0.15f, 0));
     fruit->GetTransform()->SetParent(t, true);
     StartCoroutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
 }

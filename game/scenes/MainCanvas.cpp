@@ -88,8 +88,8 @@ UI::Button* AddButton(const std::string& name, Transform* parent, const Vector2&
 // the score text (child 1).
 LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& pos, bool isHud,
                    int rows, float rowHeight, float width) {
-    SceneObject* o =
-        Element(name, parent, Vector2(0.5f, 0.5f), pos, Vector2(width, rows * rowHeight));
+    SceneObject* o = Element(name, parent, Vector2(0.5f, 0.5f), pos,
+                             Vector2(width, static_cast<float>(rows) * rowHeight));
     if (isHud) {
         UI::RectTransform* rt = UI::RectTransform::Of(o);
         rt->AnchorMin(Vector2(0, 1));
@@ -104,7 +104,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->AnchorMax(Vector2(1, 1));
         rt->Pivot(Vector2(0.5f, 1));
         rt->SizeDelta(Vector2(0, rowHeight - 4));
-        rt->AnchoredPosition(Vector2(0, -i * rowHeight));
+        rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
         AddText(Element("Name", row->GetTransform(), Vector2(0.35f, 0.5f), Vector2(0, 0),
                         Vector2(width * 0.65f, rowHeight)),

@@ -237,7 +237,8 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
 
 Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     SceneObject* root = Child(("Buyer " + std::to_string(index)).c_str(), line,
-                              Vector3(0, 0.1f + 0.05f * index, kHeadZ + 0.225f * index));
+                              Vector3(0, 0.1f + 0.05f * static_cast<float>(index),
+                                      kHeadZ + 0.225f * static_cast<float>(index)));
     auto* buyer = root->AddComponent<Buyer>();
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
@@ -274,7 +275,7 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
         belt->SetActive(false);
 
         SceneObject* line = Child(("Line " + std::to_string(i)).c_str(), parent->GetTransform(),
-                                  Vector3(i * kLineSpacing, 0, 0));
+                                  Vector3(static_cast<float>(i) * kLineSpacing, 0, 0));
         auto* manager = line->AddComponent<BuyerManager>();
         manager->ConveyRen = belt->GetComponent<Renderer>();
         for (int j = 0; j < kBuyersPerLine; ++j) BuildBuyer(j, line->GetTransform(), looks);
@@ -290,7 +291,7 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
 
 IceCreamLift* BuildLift(int index, Looks& looks) {
     SceneObject* root = Child(("Lift " + std::to_string(index)).c_str(), nullptr,
-                              Vector3(0, 0, -20 - 2.0f * index));
+                              Vector3(0, 0, -20 - 2.0f * static_cast<float>(index)));
     // The lift's own trigger reaches into the cell in front of it (towards the exit) and no
     // other. It sits below the board, out of the way of the cell's upward probe.
     auto* sensor = root->AddComponent<BoxCollider>();
@@ -326,12 +327,13 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
     ls->foodsParent = foods->GetTransform();
     for (int r = 0; r < kRows; ++r) {
         SceneObject* row = Child(("Row " + std::to_string(r)).c_str(), foods->GetTransform(),
-                                 Vector3(0, 0, -kCell * r));
+                                 Vector3(0, 0, -kCell * static_cast<float>(r)));
         ListOfFoods list;
         for (int c = 0; c < kColumns; ++c)
             list.rowOfFoods.emplace_back(
                 BuildUnit("Food " + std::to_string(r) + "," + std::to_string(c),
-                          row->GetTransform(), Vector3(kCell * c, 0, 0), looks, false)
+                          row->GetTransform(), Vector3(kCell * static_cast<float>(c), 0, 0), looks,
+                          false)
                     ->GetTransform());
         ls->listOfFoods.push_back(std::move(list));
     }
@@ -342,8 +344,9 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
         for (int c = 1; c <= kColumns; ++c) {
             std::string name = std::to_string(r) + "x" + std::to_string(c);
             SceneObject* f = Child(name.c_str(), frames->GetTransform(),
-                                   Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f),
-                                   Vector3(kCell * c + 0.2f, 0.04f, kCell * r + 0.2f));
+                                   Vector3(0, -0.03f, -kCell * static_cast<float>(r - 1) * 0.5f),
+                                   Vector3(kCell * static_cast<float>(c) + 0.2f, 0.04f,
+                                           kCell * static_cast<float>(r) + 0.2f));
             Part(f, looks.frame);
             f->SetActive(false);
             ls->listOfBorders.emplace_back(f->GetTransform());
@@ -367,7 +370,7 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
     SceneObject* sqr = Child("Sqr", root->GetTransform(), Vector3(0, 0.06f, 0), Vector3::Zero());
     for (int k = 0; k < 2; ++k) {
         SceneObject* edge = Child("Edge", sqr->GetTransform(), Vector3(0, 0, 0));
-        edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * k, 0));
+        edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * static_cast<float>(k), 0));
         edge->AddComponent<SpriteRenderer>();
     }
     sqr->SetActive(false);
@@ -449,9 +452,12 @@ void BuildMainScene() {
     // The base tables in play from the start, and the two that unlock at later levels.
     SceneObject* tables = SceneObject::Create("Tables");
     for (int k = 0; k < Rules::kBaseTables; ++k)
-        BuildTable(("Table " + std::to_string(k)).c_str(), tables->GetTransform(),
-                   Vector3(static_cast<float>(k - (Rules::kBaseTables - 1) / 2) * 0.6f, 0, kTableZ),
-                   looks);
+        BuildTable(
+            ("Table " + std::to_string(k)).c_str(), tables->GetTransform(),
+            Vector3(
+                (static_cast<float>(k) - static_cast<float>(Rules::kBaseTables - 1) * 0.5f) * 0.6f,
+                0, kTableZ),
+            looks);
     gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
 }

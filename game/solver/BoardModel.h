@@ -24,7 +24,10 @@ struct ModelLevel {
         lifts;  // per lift (row-major order of lift cells), first out first
     int tables = 3;
 
-    int Code(int r, int c) const { return cells[static_cast<std::size_t>(r * columns + c)]; }
+    int Code(int r, int c) const {
+        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(c)];
+    }
 
     /// Decodes a level asset; `tables` is how many tables are in play at that level number.
     static ModelLevel FromLevel(const LevelInfo& level, int tables);

@@ -32,7 +32,8 @@ void LevelCompleted::Update() {
     if (isFirstCoinIn) {
         tmr += 2 * DT();
         const float t = std::clamp(tmr, 0.0f, 1.0f);
-        A::CC()->HudCoin(static_cast<int>(startCoinNum + earned * t));
+        A::CC()->HudCoin(
+            static_cast<int>(static_cast<float>(startCoinNum) + static_cast<float>(earned) * t));
     }
     ExtensionData::Set(::Data::Coin, startCoinNum + earned);
 }

@@ -175,13 +175,17 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
         if (!it->is_regular_file(fe)) continue;
         fs::path target = fs::weakly_canonical(it->path(), fe);
         if (fe || !Inside(target, r.base)) {
-            Log::Warning("Left out " + prefix + name + ": it resolves outside its folder");
+            std::string why = "Left out ";
+            why += prefix;
+            why += name;
+            why += ": it resolves outside its folder";
+            Log::Warning(why);
             continue;
         }
         names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
-    for (auto& n : names) n = prefix + n;
+    for (auto& n : names) n.insert(0, prefix);
     return names;
 }
 

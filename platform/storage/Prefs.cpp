@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -61,8 +62,8 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 bool Same(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        float fb = std::get<float>(b);
-        return std::memcmp(fa, &fb, sizeof(float)) == 0;
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }
