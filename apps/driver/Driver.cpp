@@ -42,8 +42,8 @@ bool WriteText(const std::string& path, const std::string& text) {
     return !ec;
 }
 
-struct Session {
-    HeadlessSession& run;
+// The frame count and limit of a run, and its state dumps.
+struct FrameLoop {
     HeadlessBackend& backend;
     long frames = 0;
     long limit = kDefaultFrameLimit;
@@ -64,7 +64,7 @@ struct Session {
     }
 };
 
-int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
+int RunScript(FrameLoop& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
             case ScriptCommand::Kind::Wait:
@@ -122,7 +122,6 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
 }  // namespace
 
 int RunHeadless(const DriverArgs& args) {
-    std::string script;
     std::vector<ScriptCommand> commands;
     if (!args.scriptPath.empty()) {
         std::ifstream in(args.scriptPath, std::ios::binary);
@@ -151,7 +150,7 @@ int RunHeadless(const DriverArgs& args) {
     options.echo.reset();  // the player sees the game's log lines
     options.resetStatics = ResetStatics;
     HeadlessSession run(options);
-    Session s{run, run.Backend()};
+    FrameLoop s{run.Backend()};
     if (args.frames) s.limit = *args.frames;
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     RegisterMainScene();
