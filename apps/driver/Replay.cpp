@@ -1,6 +1,7 @@
 // Replay.cpp: one level, one tap sequence, a clean engine and a temporary save folder.
 #include "apps/driver/Replay.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "apps/driver/Autoplay.h"
@@ -9,6 +10,7 @@
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/Rules.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
@@ -29,8 +31,10 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     if (!ec) fs::copy_file(file, levels / fs::path(file).filename(), ec);
     if (ec) return "cannot copy the level file: " + ec.message();
     Assets::SetFolderOverride("LevelData", levels.string());
-    // With one asset every level up to 23 takes it; 23 has the tables of every later level.
-    const int asLevel = level > 23 ? 23 : level;
+    // With one asset every level up to the last ordered one takes it, and that one already has
+    // the tables of every later level.
+    static_assert(Rules::kLastOrderedLevel >= Rules::kSecondExtraTableLevel);
+    const int asLevel = std::min(level, Rules::kLastOrderedLevel);
     ExtensionData::Set(Data::Level, asLevel);
     HeadlessBackend& backend = run.Backend();
     RegisterMainScene();

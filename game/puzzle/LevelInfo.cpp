@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/puzzle/Rules.h"
+#include "game/puzzle/Rules.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
@@ -147,7 +149,10 @@ int LevelAssetIndex(int level, int count) {
         throw ContentError("saved level " + std::to_string(level) +
                            " selects no level asset (levels start at 1)");
     if (count <= 0) throw ContentError("no level assets under LevelData/");
-    int index = level <= 23 ? (level - 1) % count : ((level % 24) % 14) + 10;
+    using namespace Rules;
+    int index = level <= kLastOrderedLevel
+                    ? (level - 1) % count
+                    : ((level % (kLastOrderedLevel + 1)) % kCycleLength) + kCycleFirstAsset;
     if (index >= count)
         throw ContentError("level " + std::to_string(level) + " uses level asset " +
                            std::to_string(index) + ", but only " + std::to_string(count) +

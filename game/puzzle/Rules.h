@@ -18,6 +18,12 @@ constexpr int TablesAtLevel(int level, int baseTables = kBaseTables) {
            (level >= kSecondExtraTableLevel ? 1 : 0);
 }
 
+/// Saved levels up to kLastOrderedLevel take the assets in order; from the level after it on,
+/// play cycles through kCycleLength assets starting at index kCycleFirstAsset.
+inline constexpr int kLastOrderedLevel = 23;
+inline constexpr int kCycleFirstAsset = 10;
+inline constexpr int kCycleLength = 14;
+
 /// Items a unit takes from buyers before it frees its table and leaves.
 inline constexpr int kItemsPerUnit = 3;
 /// Seconds every table may stay held with nobody served before the level is lost.
