@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/puzzle/Rules.h"
-#include "game/puzzle/Rules.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
