@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "apps/driver/Autoplay.h"
+#include "apps/driver/Driver.h"
 #include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/Rules.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -37,8 +38,8 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     const int asLevel = std::min(level, Rules::kLastOrderedLevel);
     ExtensionData::Set(Data::Level, asLevel);
     HeadlessBackend& backend = run.Backend();
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
 
     Autoplay player(taps);
     std::string outcome = "the level was not completed within the frame limit";
@@ -62,7 +63,8 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
             break;
         }
         if (const LogEntry* e = run.FirstError()) {
-            outcome = "the game reported an error: " + e->Text();
+            outcome = "the game reported an error: " +
+                      InLevelFolder(e->Text(), fs::path(file).parent_path().string());
             break;
         }
         // Every tap played and the board at rest for longer than the lose timer with buyers

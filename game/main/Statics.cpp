@@ -2,6 +2,7 @@
 #include "game/main/Statics.h"
 
 #include "game/main/GameController.h"
+#include "game/services/ABTestManager.h"
 #include "game/ui/CameraController.h"
 #include "platform/core/Time.h"
 
@@ -20,4 +21,5 @@ void ResetStatics() {
     GameController::IsVibration = false;
     CameraController::IsZoom = false;
     Time::TimeScale(1);
+    ResetServiceStatics();
 }

@@ -90,7 +90,6 @@ void LevelSpawner::LoadLevel() {
     if (!info.Valid())
         throw ContentError("level " + std::to_string(savedLevel) +
                            " cannot be laid out: " + info.loadError);
-    levelIndex = index;
     // The whole asset is checked before anything is switched on, so a level that does not fit
     // leaves the pool as the scene has it.
     if (std::optional<LevelMisfit> misfit = LevelFit(info, Pool()))
@@ -185,4 +184,6 @@ void LevelSpawner::LoadLevel() {
             line->LocalPosition(Vector3(p.x - mean, p.y, p.z));
         }
     }
+    // Set only once the whole layout fits: readers of levelIndex may trust the asset's sizes.
+    levelIndex = index;
 }
