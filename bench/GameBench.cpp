@@ -71,9 +71,10 @@ struct MainRun {
         for (Food* f : Objects::FindObjectsOfType<Food>()) {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
             if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
-            Vector3 s = Board::TapPoint(f).value();
-            backend.QueueTap(s.x, s.y);
-            return;
+            if (std::optional<Vector3> s = Board::TapPoint(f)) {
+                backend.QueueTap(s->x, s->y);
+                return;
+            }
         }
     }
 };

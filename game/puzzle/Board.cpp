@@ -13,10 +13,9 @@
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/Rules.h"
+#include "game/puzzle/TapInput.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 
 namespace {
 
@@ -53,14 +52,7 @@ Food* UnitAt(int row, int column) {
     return cell ? UnitOn(cell) : nullptr;
 }
 
-std::optional<Vector3> TapPoint(const Food* unit) {
-    Camera* cam = Camera::Main();
-    if (!unit || !cam) return std::nullopt;
-    Vector3 target = unit->GetTransform()->Position();
-    if (const Collider* body = unit->GetComponentInChildren<Collider>())
-        target = body->GetBounds().center;
-    return cam->WorldToScreenPoint(target);
-}
+std::optional<Vector3> TapPoint(const Food* unit) { return TapInput::TapPoint(unit); }
 
 std::optional<Vector3> TapPoint(int row, int column) {
     Food* unit = UnitAt(row, column);

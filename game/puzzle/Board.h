@@ -20,8 +20,8 @@ GridMap* CellAt(int row, int column);
 /// lift; nullptr when none (or the unit has set out for a table).
 Food* UnitAt(int row, int column);
 
-/// Screen point (pixels from the bottom-left; z the distance in front of the camera) of the
-/// middle of a unit's body, which is what a tap's ray must hit; nullopt without a main camera.
+/// Screen point (pixels from the bottom-left, z 0) where a tap reaches the unit: the middle of
+/// its body, or the first part of it that shows (TapInput::TapPoint); nullopt when none does.
 std::optional<Vector3> TapPoint(const Food* unit);
 /// The same for the unit at that position; nullopt when no unit stands there.
 std::optional<Vector3> TapPoint(int row, int column);

@@ -408,6 +408,7 @@ void BoardCells::Start() {
         // Last, so its creation steps see the finished cell.
         board->SetCellAt(used.row, used.column, cell->AddComponent<GridMap>());
     }
+    GridManager::Instance()->CellsUnlinked();
     built_ = true;
 }
 
@@ -417,6 +418,7 @@ void BoardCells::FixedUpdate() {
     settled_ = true;
     for (const Ref<Collider>& c : triggers_)
         if (Collider* col = c.Get()) col->Enabled(false);
+    GridManager::Instance()->CellsLinked();
 }
 
 void BuildMainScene() {

@@ -96,8 +96,12 @@ protected:
         return t ? t->GetSceneObject()->GetComponent<Food>() : nullptr;
     }
 
-    /// Screen point of a unit's body, as the player would tap it.
-    static Vector3 ScreenOf(const Food* f) { return Board::TapPoint(f).value(); }
+    /// Screen point of a unit's body, as the player would tap it: where it shows.
+    static Vector3 ScreenOf(const Food* f) {
+        if (std::optional<Vector3> p = Board::TapPoint(f)) return *p;
+        ADD_FAILURE() << f->GetSceneObject()->Name() << " cannot be tapped anywhere";
+        return Vector3::Zero();
+    }
 
     /// A real tap on the unit's body, seen in the next frame.
     void TapUnit(const Food* f) {
