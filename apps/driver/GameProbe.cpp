@@ -15,10 +15,13 @@
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
+#include "game/ui/HintButton.h"
+#include "game/ui/UIButton.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -85,8 +88,19 @@ std::string StateName() { return NameOf(GameController::State()); }
 std::vector<std::string> StateNames() { return NamesOf<GameState>(); }
 std::vector<std::string> ButtonNames() { return NamesOf<UIButtonType>(); }
 
-std::string ClickButton(const std::string& type) {
-    return "button " + type + ": the game has no typed buttons (UIButton) yet";
+std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
+    for (const auto& [value, name] : EnumInfo<UIButtonType>::entries)
+        if (name == type)
+            if (UIButton* b = UIButton::FirstShowing(value)) return b->ScreenCentre();
+    return std::nullopt;
+}
+
+std::optional<Vector3> HintButtonPoint() {
+    UI::Canvas::UpdateLayouts();
+    Vector3 centre;
+    for (HintButton* h : Objects::FindObjectsOfType<HintButton>())
+        if (UIButton::Reachable(*h, centre)) return centre;
+    return std::nullopt;
 }
 
 nlohmann::ordered_json Dump(long frame) {

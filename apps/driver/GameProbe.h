@@ -3,8 +3,11 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/math/Vector3.h"
 
 namespace GameProbe {
 
@@ -13,8 +16,13 @@ std::string StateName();
 std::vector<std::string> StateNames();
 std::vector<std::string> ButtonNames();
 
-/// Clicks the first active button of that type; "" on success, else why not.
-std::string ClickButton(const std::string& type);
+/// The centre (screen pixels from the bottom-left) of the first active, interactable button
+/// (UIButton) of that `UIButtonType` name that a press at its centre would reach (not one
+/// covered by a panel), in scene order; nullopt when none is showing.
+std::optional<Vector3> ButtonScreenPoint(const std::string& type);
+
+/// The centre of the HUD's hint button when a press would reach it; nullopt otherwise.
+std::optional<Vector3> HintButtonPoint();
 
 /// The state dump: frame, state, level, asset, tmpCoin, saved, board, tables, lines, lifts,
 /// events.

@@ -13,6 +13,9 @@
 /// down after TearDown, so every test starts on a fresh engine with an empty log.
 class EngineTest : public ::testing::Test {
 protected:
+    /// A captured log entry (message without the error type; see LogEntry).
+    using Entry = LogEntry;
+
     static HeadlessSession::Options EngineOptions() {
         HeadlessSession::Options o;
         o.save = HeadlessSession::Save::None;

@@ -1,7 +1,8 @@
-// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer input.
+// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer and text
+// input.
 #pragma once
 
-#include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/core/Backend.h"
@@ -27,10 +28,17 @@ public:
     void QueueRelease(float x, float y) { Queue({PointerEvent::Kind::Up, x, y}); }
     void QueueMove(float x, float y) { Queue({PointerEvent::Kind::Move, x, y}); }
 
+    /// Keyboard text delivered at the start of the next frame.
+    void QueueText(const std::string& chars) { text_.push_back(chars); }
+
     long FramesPresented() const { return presented_; }
+    /// Records every vibration the game asks for.
+    RecordingVibrator& GetVibrator() override { return vibrator_; }
 
 private:
     Vector2Int size_;
     std::vector<PointerEvent> next_;
+    std::vector<std::string> text_;
+    RecordingVibrator vibrator_;
     long presented_ = 0;
 };
