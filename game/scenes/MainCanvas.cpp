@@ -197,7 +197,7 @@ void BuildHint(Transform* hud) {
 // A labelled row of the settings panel whose control object is named after its kind.
 SceneObject* SettingsRow(Transform* panel, int index, const std::string& label,
                          const std::string& kind) {
-    const float y = 560 - 150.0f * index;
+    const float y = 560 - 150.0f * static_cast<float>(index);
     Label(label + "Label", panel, Vector2(0.5f, 0.5f), Vector2(-250, y), Vector2(400, 110), label,
           52);
     SceneObject* control =

@@ -53,7 +53,8 @@ std::optional<ModelLevel> Snapshot() {
     std::vector<std::vector<int>> lifts;
     for (int r = 0; r < m.rows; ++r)
         for (int c = 0; c < m.columns; ++c) {
-            int& code = m.cells[static_cast<std::size_t>(r * m.columns + c)];
+            int& code = m.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(m.columns) +
+                                static_cast<std::size_t>(c)];
             if (code == -1) continue;
             if (code <= -2) {
                 // The lift that feeds the cell in front of it, with the units still inside.
