@@ -18,6 +18,7 @@
 #include "game/solver/Solver.h"
 #include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessSession.h"
+#include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Objects.h"
@@ -25,6 +26,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Assets.h"
@@ -33,8 +35,11 @@ namespace {
 
 // The shipped level with the most board cells (then the most buyers): the heaviest frame.
 int LargestShippedLevel() {
+    HeadlessBackend backend;  // the files are read through a backend
+    Engine::Use(&backend);
     Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
     std::vector<LevelInfo> all = LevelInfo::LoadAll("LevelData");
+    Engine::Use(nullptr);
     int best = 1;
     long bestCells = -1, bestBuyers = -1;
     for (std::size_t i = 0; i < all.size() && i < 23; ++i) {
@@ -105,6 +110,38 @@ void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
 BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
+// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
+// wait for the rasteriser to finish. The simulation does not step, so every repetition draws
+// the same busy frame.
+void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
+    SdlOffscreen pictures;
+    std::string why;
+    if (!pictures.Open(why)) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    DrawList list;
+    for (auto _ : state) {
+        list.Build(Vector2Int(540, 960));
+        pictures.Draw(list, Vector2Int(540, 960));
+        pictures.Renderer().Finish();
+    }
+    state.counters["draw_calls"] = pictures.DrawCalls();
+    state.counters["meshes"] = double(list.meshes.size());
+}
+BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

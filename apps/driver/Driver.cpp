@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "apps/driver/Autoplay.h"
@@ -12,15 +13,17 @@
 #include "apps/driver/TextFiles.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
+#include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/HintButton.h"
-#include "platform/backend/headless/HeadlessSession.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
@@ -32,15 +35,23 @@ constexpr long kDefaultFrameLimit = 36000;
 // Longest wait for the board to come to rest before a hint (a lift slide, a served line).
 constexpr long kHintWaitFrames = 3600;
 
-// The frame count and limit of a run, its state dumps and its step failures.
-struct FrameLoop {
-    explicit FrameLoop(HeadlessBackend& b) : backend(b) {}
+// What the game's log tells a session: whether a content error came, and which errors were
+// printed already.
+struct GameLog {
+    bool contentError = false;
+    int sub = 0;
+    std::set<std::string> printed;  // each error is reported once, however often it recurs
+};
 
-    HeadlessBackend& backend;
+struct Session {
+    HeadlessBackend backend;
+    // No later session may reach this one's backend after it is gone.
+    ~Session() { Engine::Use(nullptr); }
+    std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
+    GameLog log;
     std::string scriptPath;
-    std::set<std::string> printed;  // each error is reported once, however often it recurs
 
     bool Frame() {
         if (frames >= limit) return false;
@@ -65,7 +76,7 @@ struct FrameLoop {
 };
 
 // Presses the hint button, waits for its answer and taps the unit it points at.
-int PlayHint(FrameLoop& s, const ScriptCommand& c) {
+int PlayHint(Session& s, const ScriptCommand& c) {
     auto fail = [&](const char* why) { return s.StepFailed(c, why); };
     auto button = GameProbe::HintButtonPoint();
     if (!button) return fail("no hint button is showing");
@@ -90,7 +101,24 @@ int PlayHint(FrameLoop& s, const ScriptCommand& c) {
     return kExitOk;
 }
 
-int RunScript(FrameLoop& s, const std::vector<ScriptCommand>& commands) {
+bool HasShot(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands)
+        if (c.kind == ScriptCommand::Kind::Shot) return true;
+    return false;
+}
+
+bool Shot(const std::string& path) {
+    try {
+        ScreenCapture::CaptureScreenshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tapserve: cannot write screenshot '%s': %s\n", path.c_str(),
+                     e.what());
+        return false;
+    }
+}
+
+int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
             case ScriptCommand::Kind::Wait:
@@ -143,6 +171,9 @@ int RunScript(FrameLoop& s, const std::vector<ScriptCommand>& commands) {
             case ScriptCommand::Kind::Dump:
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
+            case ScriptCommand::Kind::Shot:
+                if (!Shot(c.name)) return kExitScriptFailed;
+                break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
         }
@@ -161,25 +192,19 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
     return message;
 }
 
-int RunHeadless(const DriverArgs& args) {
-    std::vector<ScriptCommand> commands;
-    if (!args.scriptPath.empty()) {
-        std::string text;
-        if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
-            std::fprintf(stderr, "tapserve: script '%s' %s\n", args.scriptPath.c_str(),
-                         why.c_str());
-            return kExitBadInput;
-        }
-        ScriptParse p = ParseScript(text, GameProbe::ButtonNames(), GameProbe::StateNames());
-        if (!p.error.empty()) {
-            std::fprintf(stderr, "tapserve: %s: %s\n", args.scriptPath.c_str(), p.error.c_str());
-            return kExitBadInput;
-        }
-        commands = std::move(p.commands);
-    }
+namespace {
+
+// What every session does before its first frame: a clean engine on this backend (the engine's
+// door to the files from the first step on; its entropy seed makes a headless run repeat), the
+// level folder, the log, the saved data, the scenes. A bad level folder is refused
+// (kExitBadInput) before anything starts.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
+    Engine::Reset();  // whatever an earlier session in this process left
+    Engine::Use(&backend);
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
-    HeadlessSession::Options options;
+    // Each session names its own level folder: none left from an earlier one in this process.
+    Assets::SetFolderOverride("LevelData", "");
     if (!args.levelsDir.empty()) {
         std::error_code ec;
         const bool isDir = fs::is_directory(args.levelsDir, ec);
@@ -206,38 +231,76 @@ int RunHeadless(const DriverArgs& args) {
             }
         }
         levelFolder = args.levelsDir;
-        options.levelsDir = fs::absolute(args.levelsDir).string();
+        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
     }
+    Log::SetEcho(args.verbose);
 
-    // A session starts as a fresh process would, whatever an earlier one in this process left,
-    // and plays the same run for the same input, random draws included.
-    options.save = HeadlessSession::Save::Folder;
-    options.saveDir = args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir;
-    options.echo = args.verbose;
-    options.resetStatics = ResetStatics;
-    HeadlessSession run(options);
-    FrameLoop s{run.Backend()};
-    if (args.frames) s.limit = *args.frames;
-    s.scriptPath = args.scriptPath;
-
-    auto print = [&s, &args, levelFolder](const LogEntry& e) {
+    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](const LogEntry& e) {
         if (!e.IsError()) return;
-        // The echo shows it already; otherwise print it here, once: an error that wraps one
-        // already printed (the layout's "cannot be laid out: <the reader's error>") adds nothing.
-        if (args.verbose) return;
+        if (e.errorType == "ContentError") log.contentError = true;
         const std::string message = e.Text();
-        for (const std::string& seen : s.printed)
+        // The echo shows it already; otherwise print it here, once: an error that wraps
+        // one already printed (the layout's "cannot be laid out: <the reader's error>")
+        // adds nothing.
+        if (verbose) return;
+        for (const std::string& seen : log.printed)
             if (message.find(seen) != std::string::npos) return;
         const std::size_t colon = message.find(": ");
-        s.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
+        log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
         std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
-    };
-    // What the set-up reported (a saved-data file kept aside, say) comes first.
-    for (const LogEntry& e : run.Entries()) print(e);
-    const int printer = Log::Subscribe(print);
+    });
+    Prefs::Open(args.saveDir.empty() ? backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    ResetStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
+
+    return kExitOk;
+}
+
+// The end of every started session: quit callbacks, saved data written, and nothing left
+// pointing at the session's backend.
+void EndGame(GameLog& log) {
+    Engine::Shutdown();
+    Engine::Use(nullptr);
+    Log::Unsubscribe(log.sub);
+    Assets::SetFolderOverride("LevelData", "");
+}
+
+}  // namespace
+
+int RunHeadless(const DriverArgs& args) {
+    Session s;
+    if (args.frames) s.limit = *args.frames;
+
+    std::vector<ScriptCommand> commands;
+    s.scriptPath = args.scriptPath;
+    if (!args.scriptPath.empty()) {
+        std::string text;
+        if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
+            std::fprintf(stderr, "tapserve: script '%s' %s\n", args.scriptPath.c_str(),
+                         why.c_str());
+            return kExitBadInput;
+        }
+        ScriptParse p = ParseScript(text, GameProbe::ButtonNames(), GameProbe::StateNames());
+        if (!p.error.empty()) {
+            std::fprintf(stderr, "tapserve: %s: %s\n", args.scriptPath.c_str(), p.error.c_str());
+            return kExitBadInput;
+        }
+        commands = std::move(p.commands);
+    }
+    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
+    if (!args.screenshotPath.empty() || HasShot(commands)) {
+        std::string why = "this front end draws no pictures";
+        if (args.pictures) s.pictures = args.pictures(why);
+        if (!s.pictures) {
+            std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
+            EndGame(s.log);
+            return kExitBadInput;
+        }
+        s.backend.Pictures(s.pictures.get());
+    }
 
     int status = kExitOk;
     if (args.autoplay) {
@@ -254,7 +317,7 @@ int RunHeadless(const DriverArgs& args) {
             }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
-            if (run.Reported("ContentError")) break;  // a level that cannot be laid out never ends
+            if (s.log.contentError) break;  // a level that cannot be laid out never ends
         }
     } else if (!commands.empty()) {
         status = RunScript(s, commands);
@@ -265,6 +328,8 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
+    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+        status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
         std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n",
@@ -272,8 +337,19 @@ int RunHeadless(const DriverArgs& args) {
                     d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
-    Engine::Shutdown();
-    Log::Unsubscribe(printer);
-    if (status == kExitOk && run.Reported("ContentError")) status = kExitContentError;
+    EndGame(s.log);
+    if (status == kExitOk && s.log.contentError) status = kExitContentError;
+    if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
+}
+
+int RunWindow(const DriverArgs& args, Backend& window) {
+    GameLog log;
+    if (int bad = StartGame(args, window, log); bad != kExitOk) {
+        Engine::Use(nullptr);
+        return bad;
+    }
+    Engine::RunUntilQuit(args.frames ? *args.frames : -1);
+    EndGame(log);  // OnApplicationQuit, then the saved data is written
+    return log.contentError ? kExitContentError : kExitOk;
 }

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Vibrator.h"
 #include "platform/math/Vector2Int.h"
+
+struct DrawList;
 
 /// An RGBA8 picture, rows from the top.
 struct Image {
@@ -16,7 +19,8 @@ struct Image {
 };
 
 /// One backend drives the engine: it supplies frame time and pointer events, owns the surface
-/// and shows the rendered frame. Everything else in the engine is backend-independent.
+/// and shows the rendered frame, and it is the engine's only door to the machine (files, the
+/// data folder, entropy, the wall clock). Everything else in the engine is backend-independent.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -27,8 +31,12 @@ public:
     virtual void PumpEvents() = 0;
     /// Drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
-    /// Draws the frame the engine has just built (render phase) and presents it.
-    virtual void Present() = 0;
+    /// Whether the render step should gather the scene into a draw list this frame; a backend
+    /// that shows nothing can say no and save the pass (Present then gets an empty list).
+    virtual bool WantsDrawList() const { return true; }
+    /// Draws the frame the render step has just gathered and presents it. The list is valid
+    /// until the next frame's render step.
+    virtual void Present(const DrawList& list) = 0;
     /// The last presented frame, if this backend can read it back.
     virtual bool ReadPixels(Image& out) {
         (void)out;
@@ -44,4 +52,17 @@ public:
         static Vibrator none;
         return none;
     }
+
+    // ---- the machine ----
+    /// The machine's files and folders; lives as long as the backend.
+    virtual FileSystem& Files() = 0;
+    /// Seed of the process-wide random generator (Engine::Use applies it). Headless backends
+    /// give a fixed one, so their runs repeat exactly.
+    virtual std::uint32_t EntropySeed() = 0;
+    /// Where saved data lives when no folder is given; empty when the machine has none.
+    virtual std::string DataFolder() = 0;
+    /// The shipped assets folder, as found on this machine.
+    virtual std::string AssetsFolder() = 0;
+    /// Seconds since 1970-01-01 UTC (names of kept-aside files, never game logic).
+    virtual std::int64_t UnixTime() = 0;
 };

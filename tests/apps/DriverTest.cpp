@@ -413,4 +413,39 @@ TEST(FuzzCorpus, EveryLevelTextPlaysThroughTheDriverWithoutAFault) {
     Log::SetEcho(true);
 }
 
+TEST_F(DriverTest, ARunThatCannotSaveExitsWithItsOwnStatus) {
+    DriverArgs a = Args("save");
+    a.levelsDir = kShipped;
+    a.level = 17;  // a change of the saved data at start (no other test saves 17)
+    a.frames = 5;
+    fs::create_directories(a.saveDir);
+    HeadlessBackend other;  // another copy of the game holding the save folder
+    std::string error;
+    auto lock = other.Files().LockFolder(a.saveDir, error);
+    ASSERT_TRUE(lock) << error;
+    EXPECT_EQ(RunHeadless(a), kExitSaveFailed);
+    lock.reset();
+    EXPECT_EQ(RunHeadless(a), kExitOk);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriverTest, PicturesWithoutAnOffscreenRendererAreRefusedUpFront) {
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("shot.txt", "wait 5\nshot " + (dir / "a.png").string() + "\n");
+    EXPECT_EQ(RunHeadless(a), kExitBadInput);
+    a.scriptPath.clear();
+    a.screenshotPath = (dir / "b.png").string();
+    a.frames = 5;
+    a.pictures = [](std::string& why) -> std::unique_ptr<FrameRenderer> {
+        why = "no GL here";
+        return nullptr;
+    };
+    EXPECT_EQ(RunHeadless(a), kExitBadInput);
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+    EXPECT_FALSE(fs::exists(dir / "b.png"));
+}
+
 }  // namespace

@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameRenderer.h"
 
-/// Runs the engine deterministically: every frame is exactly 1/60 s, and pointer events come
-/// from a script of per-frame events. The same script gives the same run, frame for frame.
+/// Runs the engine deterministically: every frame is exactly 1/60 s, pointer events come from a
+/// script of per-frame events, and the random seed is fixed. The same script gives the same run,
+/// frame for frame. Files, folders and the wall clock are the machine's own.
+///
+/// It draws nothing by itself. Given a FrameRenderer (Pictures) it hands every frame to it, so
+/// screenshots work; with KeepDrawLists it keeps the render step's list for tests. Without
+/// either the render step is skipped, which keeps long headless runs cheap.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int width = 540, int height = 960) : size_(width, height) {}
@@ -17,8 +25,20 @@ public:
     double FrameDelta() override { return 1.0 / 60.0; }
     void PumpEvents() override;
     Vector2Int ScreenSize() const override { return size_; }
-    void Present() override { ++presented_; }
+    bool WantsDrawList() const override { return keepLists_ || pictures_; }
+    void Present(const DrawList& list) override;
+    bool ReadPixels(Image& out) override { return pictures_ && pictures_->ReadPixels(out); }
     std::string Name() const override { return "headless"; }
+
+    FileSystem& Files() override { return files_; }
+    std::uint32_t EntropySeed() override { return seed_; }
+    std::string DataFolder() override;
+    std::string AssetsFolder() override;
+    std::int64_t UnixTime() override;
+
+    /// The seed the next Engine::Use applies.
+    void SetEntropySeed(std::uint32_t seed) { seed_ = seed; }
+    static constexpr std::uint32_t kDefaultSeed = 0x7a95e11u;
 
     /// Events delivered at the start of the next frame.
     void Queue(const PointerEvent& e) { next_.push_back(e); }
@@ -30,6 +50,14 @@ public:
 
     /// Keyboard text delivered at the start of the next frame.
     void QueueText(const std::string& chars) { text_.push_back(chars); }
+    /// A new surface size from the next frame on (as a window resize would give).
+    void Resize(int width, int height) { size_ = Vector2Int(width, height); }
+    /// Frames go to `renderer` (not owned; nullptr stops it). It must outlive its use.
+    void Pictures(FrameRenderer* renderer) { pictures_ = renderer; }
+    FrameRenderer* Pictures() const { return pictures_; }
+    void KeepDrawLists(bool on) { keepLists_ = on; }
+    /// A copy of the last presented list (empty unless lists are kept or pictures made).
+    const DrawList& LastDrawList() const { return last_; }
 
     long FramesPresented() const { return presented_; }
     /// Records every vibration the game asks for.
@@ -41,4 +69,9 @@ private:
     std::vector<std::string> text_;
     RecordingVibrator vibrator_;
     long presented_ = 0;
+    std::uint32_t seed_ = kDefaultSeed;
+    PosixFileSystem files_;
+    FrameRenderer* pictures_ = nullptr;
+    bool keepLists_ = false;
+    DrawList last_;
 };

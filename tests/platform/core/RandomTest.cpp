@@ -40,7 +40,7 @@ TEST(Random, UnitMappingReachesBothEnds) {
     }
 }
 
-TEST(Random, SeedHookMakesDrawsReproducible) {
+TEST(Random, SeedMakesDrawsReproducible) {
     auto draw = [](uint32_t seed) {
         Random::Seed(seed);
         std::vector<float> v;
