@@ -11,6 +11,8 @@
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/FoodBadge.h"
+#include "game/puzzle/FoodLook.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
@@ -21,6 +23,7 @@
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/MainCanvas.h"
+#include "game/scenes/MainLooks.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -110,6 +113,21 @@ R* Part(SceneObject* o, const MaterialPtr& mat, std::shared_ptr<Mesh> mesh = Cub
     }
 }
 
+// A part drawn with one material per sub-mesh.
+SkinnedMeshRenderer* Part(SceneObject* o, std::vector<MaterialPtr> mats,
+                          std::shared_ptr<Mesh> mesh) {
+    auto* r = o->AddComponent<SkinnedMeshRenderer>();
+    r->SharedMesh(std::move(mesh));
+    r->SharedMaterials(std::move(mats));
+    return r;
+}
+
+MaterialPtr Unlit(const Color& c) {
+    auto m = Material::Create("Unlit/Color");
+    m->SetColor(c);
+    return m;
+}
+
 SceneObject* Child(const char* name, Transform* parent, const Vector3& local,
                    const Vector3& scale = Vector3::One()) {
     SceneObject* o = SceneObject::Create(name, parent);
@@ -118,29 +136,24 @@ SceneObject* Child(const char* name, Transform* parent, const Vector3& local,
     return o;
 }
 
-const std::vector<Color>& FoodColors() {
-    static const std::vector<Color> colors = {
-        {0.96f, 0.26f, 0.21f, 1}, {0.13f, 0.59f, 0.95f, 1}, {1.00f, 0.92f, 0.23f, 1},
-        {0.30f, 0.69f, 0.31f, 1}, {0.61f, 0.15f, 0.69f, 1}, {1.00f, 0.60f, 0.00f, 1},
-        {0.00f, 0.74f, 0.83f, 1}, {0.91f, 0.12f, 0.39f, 1}, {0.47f, 0.33f, 0.28f, 1},
-        {0.62f, 0.62f, 0.62f, 1},
-    };
-    return colors;
-}
-
 struct Looks {
     MaterialPtr body = Lit(Color(0.9f, 0.9f, 0.9f, 1));
     MaterialPtr base = Lit(Color(0.35f, 0.35f, 0.4f, 1));
-    MaterialPtr obstacle = Lit(Color(0.45f, 0.3f, 0.2f, 1));
     MaterialPtr table = Lit(Color(0.85f, 0.75f, 0.6f, 1));
     MaterialPtr lock = Lit(Color(0.3f, 0.3f, 0.3f, 1));
-    MaterialPtr lift = Lit(Color(0.75f, 0.85f, 0.95f, 1));
     MaterialPtr belt = Lit(Color(0.25f, 0.25f, 0.25f, 1));
-    MaterialPtr frame = Lit(Color(0.6f, 0.45f, 0.3f, 1));
-    MaterialPtr buyer = Lit(Color(0.95f, 0.8f, 0.65f, 1));
+    MaterialPtr buyer = Lit(Color(0.62f, 0.66f, 0.74f, 1));
+    std::vector<MaterialPtr> obstacle = {Lit(Color(0.58f, 0.52f, 0.46f, 1)),
+                                         Lit(Color(0.32f, 0.28f, 0.25f, 1))};
+    std::vector<MaterialPtr> lift = {Lit(Color(0.7f, 0.82f, 0.95f, 1)), Unlit(Color(1, 1, 1, 1))};
+    // Floor, rim, cell tiles, exit-row tiles, arrows towards the tables.
+    std::vector<MaterialPtr> frame = {
+        Lit(Color(0.22f, 0.24f, 0.3f, 1)), Lit(Color(0.6f, 0.45f, 0.3f, 1)),
+        Lit(Color(0.42f, 0.45f, 0.52f, 1)), Lit(Color(0.3f, 0.72f, 0.4f, 1)),
+        Unlit(Color(0.92f, 1, 0.92f, 1))};
     std::vector<MaterialPtr> items;
     Looks() {
-        for (const Color& c : FoodColors()) items.push_back(Lit(c));
+        for (const Color& c : FoodLook::Colors()) items.push_back(Lit(c));
     }
 };
 
@@ -190,17 +203,23 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     SceneObject* mainObj = Child("MainObj", root->GetTransform(), Vector3::Zero());
     food->MainObj = mainObj->GetTransform();
     Part(Child("Base", mainObj->GetTransform(), Vector3::Zero()), looks.base,
-         Box(Vector3(0, 0.01f, 0), Vector3(0.4f, 0.02f, 0.4f)));
+         MainLooks::CellMarker());
     // The figure: its body drawn by the model object itself, its head by a child.
     SceneObject* model = Child("Model", mainObj->GetTransform(), Vector3::Zero());
-    food->AllSkinnedMeshes.emplace_back(
-        Part(model, looks.body, Box(Vector3(0, 0.3f, 0), Vector3(0.26f, 0.4f, 0.2f))));
+    food->AllSkinnedMeshes.emplace_back(Part(model, looks.body, MainLooks::FigureBody()));
     auto* outline = model->AddComponent<Outline>();
     outline->OutlineWidth(0);
     outline->OutlineColor(Color::Black());
     SceneObject* head = Child("Head", model->GetTransform(), Vector3::Zero());
-    food->AllMeshes.emplace_back(
-        Part<MeshRenderer>(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
+    food->AllMeshes.emplace_back(Part<MeshRenderer>(head, looks.body, MainLooks::FigureHead()));
+    // The food symbol on the figure's back, turned to face the camera behind and above the
+    // board; it turns with the figure, so the refusal shake shows on it too.
+    SceneObject* badge = Child("Badge", model->GetTransform(), Vector3(0, 0.3f, -0.16f),
+                               Vector3(0.24f, 0.24f, 0.24f));
+    badge->GetTransform()->EulerAngles(Vector3(-40, 0, 0));
+    badge->AddComponent<MeshFilter>()->SharedMesh(FoodLook::Badge(0));
+    badge->AddComponent<MeshRenderer>()->SharedMaterials(FoodLook::BadgeMaterials());
+    badge->AddComponent<FoodBadge>();
     AddUnitAnimators(mainObj, model, food);
 
     food->FoodParent =
@@ -222,7 +241,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     auto* obox = obstacle->AddComponent<BoxCollider>();
     obox->Center(Vector3(0, 0.2f, 0));
     obox->Size(Vector3(0.45f, 0.4f, 0.45f));
-    Part(obstacle, looks.obstacle, Box(Vector3(0, 0.2f, 0), Vector3(0.45f, 0.4f, 0.45f)));
+    Part(obstacle, looks.obstacle, MainLooks::Obstacle());
     obstacle->SetActive(false);
     food->obstacleTf = obstacle->GetTransform();
 
@@ -240,12 +259,13 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     auto* buyer = root->AddComponent<Buyer>();
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
-    Part(model, looks.buyer, Box(Vector3(0, 0.25f, 0), Vector3(0.2f, 0.5f, 0.2f)));
+    Part(model, looks.buyer, MainLooks::Buyer());
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
-        Part(item, looks.items[static_cast<std::size_t>(k)],
-             Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
+        std::vector<MaterialPtr> mats = {looks.items[static_cast<std::size_t>(k)]};
+        for (const MaterialPtr& m : FoodLook::BadgeMaterials()) mats.push_back(m);
+        Part(item, mats, FoodLook::Item(k));
         item->SetActive(false);
         buyer->FruitList.emplace_back(item);
     }
@@ -302,7 +322,7 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     auto* bbox = body->AddComponent<BoxCollider>();
     bbox->Center(Vector3(0, 0.45f, 0));
     bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
-    Part(body, looks.lift, Box(Vector3(0, 0.45f, 0), Vector3(0.45f, 0.9f, 0.45f)));
+    Part(body, looks.lift, MainLooks::Lift());
 
     SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
@@ -341,9 +361,8 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
         for (int c = 1; c <= kColumns; ++c) {
             std::string name = std::to_string(r) + "x" + std::to_string(c);
             SceneObject* f = Child(name.c_str(), frames->GetTransform(),
-                                   Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f),
-                                   Vector3(kCell * c + 0.2f, 0.04f, kCell * r + 0.2f));
-            Part(f, looks.frame);
+                                   Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f));
+            Part(f, looks.frame, MainLooks::BoardFrame(r, c));
             f->SetActive(false);
             ls->listOfBorders.emplace_back(f->GetTransform());
         }
@@ -360,14 +379,14 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
                       Box(Vector3(0, 0.02f, 0), Vector3(0.45f, 0.04f, 0.45f)));
     SceneObject* spr = Child("Spr", root->GetTransform(), Vector3(0, 0.05f, 0));
     spr->GetTransform()->EulerAngles(Vector3(90, 0, 0));
-    spr->AddComponent<SpriteRenderer>();
+    spr->AddComponent<SpriteRenderer>()->SetSprite(MainLooks::TableSquare(true, 0.44f));
     spr->SetActive(false);
     table->Spr = spr;
     SceneObject* sqr = Child("Sqr", root->GetTransform(), Vector3(0, 0.06f, 0), Vector3::Zero());
     for (int k = 0; k < 2; ++k) {
         SceneObject* edge = Child("Edge", sqr->GetTransform(), Vector3(0, 0, 0));
         edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * k, 0));
-        edge->AddComponent<SpriteRenderer>();
+        edge->AddComponent<SpriteRenderer>()->SetSprite(MainLooks::TableSquare(false, 0.6f));
     }
     sqr->SetActive(false);
     table->Sqr = sqr;
@@ -377,7 +396,7 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
 Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
     SceneObject* root = Child(name, parent, local);
     SceneObject* locked = Child("Locked", root->GetTransform(), Vector3::Zero());
-    Part(locked, looks.lock, Box(Vector3(0, 0.15f, 0), Vector3(0.3f, 0.3f, 0.1f)));
+    Part(locked, looks.lock, MainLooks::Padlock());
     SceneObject* holder = Child("Unlocked", root->GetTransform(), Vector3::Zero());
     BuildTable("Table", holder->GetTransform(), Vector3::Zero(), looks);
     holder->SetActive(false);
@@ -438,7 +457,7 @@ void BuildMainScene() {
     // The level spawner's pool.
     ls->ASM = shots;
     ls->lvlInfo = lsObj->AddComponent<LvlInfo>();
-    ls->AllGameColors = FoodColors();
+    ls->AllGameColors = FoodLook::Colors();
     BuildBoardPool(ls, looks);
     BuildBuyerLines(ls, looks);
     cells->exitRow = SceneObject::Create("ExitGrids")->GetTransform();

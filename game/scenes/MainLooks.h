@@ -1,0 +1,37 @@
+// MainLooks.h: the shapes of the Main scene's figures and props, built from procedural meshes.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
+
+/// Every mesh is built once per process and shared by all the parts that use it; shapes are in
+/// world units around their object's origin, standing on y = 0, facing +z.
+namespace MainLooks {
+
+/// A unit's body: a rounded figure 0.42 high, 0.26 across.
+const std::shared_ptr<Mesh>& FigureBody();
+/// A unit's head: a ball of radius 0.1 centred 0.5 above the ground.
+const std::shared_ptr<Mesh>& FigureHead();
+/// A buyer: body and head in one mesh.
+const std::shared_ptr<Mesh>& Buyer();
+/// The round marker a unit leaves on its cell.
+const std::shared_ptr<Mesh>& CellMarker();
+/// An obstacle block: sub-mesh 0 the stone, 1 the cross marked on its top.
+const std::shared_ptr<Mesh>& Obstacle();
+/// A lift: sub-mesh 0 its column, 1 the arrow on the floor towards the cell it feeds (+z).
+const std::shared_ptr<Mesh>& Lift();
+/// A padlock standing where a table is still locked.
+const std::shared_ptr<Mesh>& Padlock();
+/// The frame of a board of rows x columns cells, centred on the origin in x and z with the exit
+/// row towards +z: sub-meshes 0 floor, 1 rim, 2 cell tiles, 3 exit-row tiles, 4 the arrows
+/// beyond the exit row that point at the tables.
+std::shared_ptr<Mesh> BoardFrame(int rows, int columns);
+inline constexpr int kFrameSubMeshes = 5;
+
+/// A plain white square (a filled one or a square outline) for the table highlights, `size`
+/// world units across.
+std::shared_ptr<Sprite> TableSquare(bool filled, float size);
+
+}  // namespace MainLooks
