@@ -17,7 +17,7 @@ bool Number(const std::string& s, T& out) {
 const char* UsageText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N] [--script "
            "FILE]\n"
-           "                [--autoplay] [--frames N] [--dump-state FILE]\n";
+           "                [--autoplay] [--frames N] [--dump-state FILE] [--screenshot FILE]\n";
 }
 
 ArgsParse ParseArgs(const std::vector<std::string>& argv) {
@@ -48,6 +48,8 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(r.args.scriptPath)) return fail("--script needs a file");
         } else if (a == "--dump-state") {
             if (!value(r.args.dumpStatePath)) return fail("--dump-state needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(r.args.screenshotPath)) return fail("--screenshot needs a file");
         } else if (a == "--level") {
             int n = 0;
             if (!value(v) || !Number(v, n) || n < 1)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "apps/driver/Autoplay.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
@@ -45,6 +47,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 struct Session {
     HeadlessBackend backend;
+    std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
     bool contentError = false;
@@ -65,6 +68,53 @@ struct Session {
         return true;
     }
 };
+
+// What every session does before its first frame: level folder, saved data, the scene.
+int StartGame(const DriverArgs& args, Backend& backend, bool& contentError, int& logSub) {
+    if (!args.levelsDir.empty()) {
+        if (!fs::is_directory(args.levelsDir)) {
+            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n",
+                         args.levelsDir.c_str());
+            return kExitBadInput;
+        }
+        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+    }
+
+    logSub = Log::Subscribe(
+        [&contentError](const std::string& message, const std::string&, LogType type) {
+            if ((type == LogType::Error || type == LogType::Exception) &&
+                message.find("ContentError") != std::string::npos)
+                contentError = true;
+        });
+    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    Engine::Use(&backend);
+    // Headless runs are reproducible: the same input gives the same run, random draws included.
+    Random::SeedForTests(0x7a95e11u);
+    RegisterMainScene();
+    SceneManager::LoadScene("Main");
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    GameController::_state = GameState::Starting;
+
+    return kExitOk;
+}
+
+bool HasShot(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands)
+        if (c.kind == ScriptCommand::Kind::Shot) return true;
+    return false;
+}
+
+bool Shot(const std::string& path) {
+    try {
+        ScreenCapture::CaptureScreenshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tapserve: cannot write screenshot '%s': %s\n", path.c_str(),
+                     e.what());
+        return false;
+    }
+}
 
 int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
@@ -114,6 +164,9 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             case ScriptCommand::Kind::Dump:
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
+            case ScriptCommand::Kind::Shot:
+                if (!Shot(c.name)) return kExitScriptFailed;
+                break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
         }
@@ -144,29 +197,18 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (!args.levelsDir.empty()) {
-        if (!fs::is_directory(args.levelsDir)) {
-            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n",
-                         args.levelsDir.c_str());
+    if (int bad = StartGame(args, s.backend, s.contentError, s.logSub); bad != kExitOk) return bad;
+    if (!args.screenshotPath.empty() || HasShot(commands)) {
+        std::string why = "this front end draws no pictures";
+        if (args.pictures) s.pictures = args.pictures(why);
+        if (!s.pictures) {
+            std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
+            Engine::Shutdown();
+            Log::Unsubscribe(s.logSub);
             return kExitBadInput;
         }
-        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+        s.backend.Pictures(s.pictures.get());
     }
-
-    s.logSub = Log::Subscribe([&s](const std::string& message, const std::string&, LogType type) {
-        if ((type == LogType::Error || type == LogType::Exception) &&
-            message.find("ContentError") != std::string::npos)
-            s.contentError = true;
-    });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
-    if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&s.backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    GameController::_state = GameState::Starting;
 
     int status = kExitOk;
     if (args.autoplay) {
@@ -191,6 +233,8 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
+    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+        status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
         std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n",
@@ -202,4 +246,14 @@ int RunHeadless(const DriverArgs& args) {
     Log::Unsubscribe(s.logSub);
     if (status == kExitOk && s.contentError) status = kExitContentError;
     return status;
+}
+
+int RunWindow(const DriverArgs& args, Backend& window) {
+    bool contentError = false;
+    int logSub = 0;
+    if (int bad = StartGame(args, window, contentError, logSub); bad != kExitOk) return bad;
+    Engine::RunUntilQuit(args.frames ? *args.frames : -1);
+    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Log::Unsubscribe(logSub);
+    return contentError ? kExitContentError : kExitOk;
 }

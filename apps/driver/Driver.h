@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/driver/Args.h"
+#include "platform/core/Backend.h"
 
 /// Exit statuses of the driver.
 enum DriverExit { kExitOk = 0, kExitScriptFailed = 1, kExitBadInput = 2, kExitContentError = 3 };
@@ -9,3 +10,7 @@ enum DriverExit { kExitOk = 0, kExitScriptFailed = 1, kExitBadInput = 2, kExitCo
 /// Runs the whole session described by `args` and returns the exit status. Prints problems to
 /// stderr. The same levels, save folder and script give the same dump, byte for byte.
 int RunHeadless(const DriverArgs& args);
+
+/// Plays the game on `window` (an open window backend) until it is closed, or for --frames
+/// frames; the saved data is written at the end. Returns the exit status.
+int RunWindow(const DriverArgs& args, Backend& window);

@@ -7,6 +7,8 @@
 
 #include "platform/math/Vector2Int.h"
 
+struct DrawList;
+
 /// An RGBA8 picture, rows from the top.
 struct Image {
     int width = 0;
@@ -25,8 +27,12 @@ public:
     virtual void PumpEvents() = 0;
     /// Drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
-    /// Draws the frame the engine has just built (render phase) and presents it.
-    virtual void Present() = 0;
+    /// Whether the render step should gather the scene into a draw list this frame; a backend
+    /// that shows nothing can say no and save the pass (Present then gets an empty list).
+    virtual bool WantsDrawList() const { return true; }
+    /// Draws the frame the render step has just gathered and presents it. The list is valid
+    /// until the next frame's render step.
+    virtual void Present(const DrawList& list) = 0;
     /// The last presented frame, if this backend can read it back.
     virtual bool ReadPixels(Image& out) {
         (void)out;

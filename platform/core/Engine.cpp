@@ -6,11 +6,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/DrawList.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
 Backend* g_backend = nullptr;
 bool g_shutDown = false;
+DrawList g_drawList;  // reused every frame, so its vectors keep their capacity
 }  // namespace
 
 namespace Engine {
@@ -33,7 +35,13 @@ void RunFrame() {
     w.LateUpdateAll();
     w.RunPhase(FramePhase::Render);
     w.RunPhase(FramePhase::Overlay);
-    if (g_backend) g_backend->Present();
+    if (g_backend) {
+        if (g_backend->WantsDrawList())
+            g_drawList.Build(g_backend->ScreenSize());
+        else
+            g_drawList.Clear();
+        g_backend->Present(g_drawList);
+    }
     w.EndFrame();
     w.RunPhase(FramePhase::EndOfFrame);
     Prefs::EndOfFrame();  // a frame that changed saved values writes them once, atomically
@@ -58,6 +66,7 @@ void Shutdown() {
 }
 
 void ResetForTests() {
+    g_drawList.Clear();
     World::Get().Reset();
     Time::Reset();
     Input::Reset();

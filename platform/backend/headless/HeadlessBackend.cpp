@@ -10,3 +10,9 @@ void HeadlessBackend::QueueTap(float x, float y) {
     QueuePress(x, y);
     QueueRelease(x, y);
 }
+
+void HeadlessBackend::Present(const DrawList& list) {
+    ++presented_;
+    if (keepLists_) last_ = list;
+    if (pictures_) pictures_->Draw(list, size_);
+}

@@ -6,9 +6,15 @@
 
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameRenderer.h"
 
 /// Runs the engine deterministically: every frame is exactly 1/60 s, and pointer events come
 /// from a script of per-frame events. The same script gives the same run, frame for frame.
+///
+/// It draws nothing by itself. Given a FrameRenderer (Pictures) it hands every frame to it, so
+/// screenshots work; with KeepDrawLists it keeps the render step's list for tests. Without
+/// either the render step is skipped, which keeps long headless runs cheap.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int width = 540, int height = 960) : size_(width, height) {}
@@ -16,7 +22,9 @@ public:
     double FrameDelta() override { return 1.0 / 60.0; }
     void PumpEvents() override;
     Vector2Int ScreenSize() const override { return size_; }
-    void Present() override { ++presented_; }
+    bool WantsDrawList() const override { return keepLists_ || pictures_; }
+    void Present(const DrawList& list) override;
+    bool ReadPixels(Image& out) override { return pictures_ && pictures_->ReadPixels(out); }
     std::string Name() const override { return "headless"; }
 
     /// Events delivered at the start of the next frame.
@@ -27,10 +35,22 @@ public:
     void QueueRelease(float x, float y) { Queue({PointerEvent::Kind::Up, x, y}); }
     void QueueMove(float x, float y) { Queue({PointerEvent::Kind::Move, x, y}); }
 
+    /// A new surface size from the next frame on (as a window resize would give).
+    void Resize(int width, int height) { size_ = Vector2Int(width, height); }
+    /// Frames go to `renderer` (not owned; nullptr stops it). It must outlive its use.
+    void Pictures(FrameRenderer* renderer) { pictures_ = renderer; }
+    FrameRenderer* Pictures() const { return pictures_; }
+    void KeepDrawLists(bool on) { keepLists_ = on; }
+    /// A copy of the last presented list (empty unless lists are kept or pictures made).
+    const DrawList& LastDrawList() const { return last_; }
+
     long FramesPresented() const { return presented_; }
 
 private:
     Vector2Int size_;
     std::vector<PointerEvent> next_;
     long presented_ = 0;
+    FrameRenderer* pictures_ = nullptr;
+    bool keepLists_ = false;
+    DrawList last_;
 };
