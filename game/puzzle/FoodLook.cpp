@@ -96,7 +96,7 @@ std::shared_ptr<Mesh> BuildItem(int type) {
     MeshParts parts;
     parts.Add(dish, Tf(), 0);
     parts.Add(*FoodLook::Badge(type),
-              Tf(Vector3(0, 0.1f, 0), Vector3::Zero(), Vector3(0.16f, 0.3f, 0.16f)), 1);
+              Tf(Vector3(0, 0.1f, 0), Vector3::Zero(), Vector3(0.13f, 0.3f, 0.13f)), 1);
     return parts.Build("Item " + std::to_string(type));
 }
 

@@ -130,7 +130,7 @@ SceneObject* Panel(const std::string& name, Transform* parent, bool active) {
 
 LevelBar* BuildLevelBar(Transform* parent) {
     SceneObject* o =
-        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -230), Vector2(640, 40));
+        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -250), Vector2(640, 40));
     Transform* t = o->GetTransform();
     auto* bar = o->AddComponent<LevelBar>();
     auto image = [t](const std::string& name, const Vector2& pos, const Vector2& size,
@@ -193,9 +193,9 @@ Ref<CanvasController> BuildMainCanvas() {
     Transform* ht = hud->GetTransform();
     cc->hud = Ref<SceneObject>(hud);
     cc->hudScore =
-        Ref<FormatTxt>(Counter("Score", ht, Vector2(0.5f, 1), Vector2(0, -90), "(data)", 72));
+        Ref<FormatTxt>(Counter("Score", ht, Vector2(0.5f, 1), Vector2(0, -80), "(data)", 72));
     cc->hudBest =
-        Ref<FormatTxt>(Counter("Best", ht, Vector2(0.5f, 1), Vector2(0, -150), "BEST (data)", 40));
+        Ref<FormatTxt>(Counter("Best", ht, Vector2(0.5f, 1), Vector2(0, -132), "BEST (data)", 40));
     SceneObject* coinIcon =
         Element("CoinIcon", ht, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
     AddImage(coinIcon, kCoin);

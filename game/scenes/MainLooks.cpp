@@ -125,20 +125,23 @@ std::shared_ptr<Mesh> BoardFrame(int rows, int columns) {
     if (slot) return slot;
     using MainLayout::kCell;
     const float w = kCell * float(columns) + 0.2f, d = kCell * float(rows) + 0.2f;
+    // Beyond the exit row an apron with one arrow per column leads the eye to the tables.
+    const float apron = 0.4f;
     MeshParts parts;
     parts.Add(Block(Vector3(w, 0.04f, d)), Tf(), 0);
-    // Rim on the four sides, standing a little above the tiles.
-    parts.Add(Block(Vector3(w + 0.08f, 0.08f, 0.06f)), Tf(Vector3(0, 0.02f, d / 2 + 0.03f)), 1);
+    parts.Add(Block(Vector3(w, 0.04f, apron)), Tf(Vector3(0, 0, d / 2 + apron / 2)), 3);
+    // Rim on the back and the two sides; the exit side stays open.
     parts.Add(Block(Vector3(w + 0.08f, 0.08f, 0.06f)), Tf(Vector3(0, 0.02f, -d / 2 - 0.03f)), 1);
-    parts.Add(Block(Vector3(0.06f, 0.08f, d)), Tf(Vector3(w / 2 + 0.01f, 0.02f, 0)), 1);
-    parts.Add(Block(Vector3(0.06f, 0.08f, d)), Tf(Vector3(-w / 2 - 0.01f, 0.02f, 0)), 1);
+    for (float side : {1.0f, -1.0f})
+        parts.Add(Block(Vector3(0.06f, 0.08f, d + apron)),
+                  Tf(Vector3(side * (w / 2 + 0.01f), 0.02f, apron / 2)), 1);
     const float exitZ = kCell * float(rows - 1) * 0.5f;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             Vector3 at(kCell * (float(c) - float(columns - 1) * 0.5f), 0.025f,
                        exitZ - kCell * float(r));
             parts.Add(Block(Vector3(0.44f, 0.01f, 0.44f)), Tf(at), r == 0 ? 3 : 2);
-            if (r == 0) parts.Add(Arrow(0.09f), Tf(at + Vector3(0, 0, kCell * 0.5f + 0.16f)), 4);
+            if (r == 0) parts.Add(Arrow(0.11f), Tf(Vector3(at.x, 0.025f, d / 2 + apron / 2)), 4);
         }
     slot = parts.Build("Frame " + std::to_string(rows) + "x" + std::to_string(columns));
     return slot;

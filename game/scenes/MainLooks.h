@@ -25,8 +25,8 @@ const std::shared_ptr<Mesh>& Lift();
 /// A padlock standing where a table is still locked.
 const std::shared_ptr<Mesh>& Padlock();
 /// The frame of a board of rows x columns cells, centred on the origin in x and z with the exit
-/// row towards +z: sub-meshes 0 floor, 1 rim, 2 cell tiles, 3 exit-row tiles, 4 the arrows
-/// beyond the exit row that point at the tables.
+/// row towards +z and open on that side: sub-meshes 0 floor, 1 rim, 2 cell tiles, 3 the exit
+/// row's tiles and the apron beyond it, 4 the arrows on the apron that point at the tables.
 std::shared_ptr<Mesh> BoardFrame(int rows, int columns);
 inline constexpr int kFrameSubMeshes = 5;
 

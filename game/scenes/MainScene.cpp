@@ -180,12 +180,14 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
     shake->AddState("Idle", 1, true);
     AnimatorState refuse;
     refuse.name = "t";
-    refuse.length = 0.3f;
+    refuse.length = 0.45f;
     refuse.loop = false;
     refuse.next = "Idle";
+    // A head shake with a sideways jolt, big enough to read from the camera: "cannot go".
     refuse.update = [](Animator& a, float u, float) {
-        float yaw = u < 1 ? 20 * std::sin(u * 18.849556f) * (1 - u) : 0;
-        a.GetTransform()->LocalRotation(Quaternion::Euler(0, yaw, 0));
+        float swing = u < 1 ? std::sin(u * 18.849556f) * (1 - u) : 0;
+        a.GetTransform()->LocalRotation(Quaternion::Euler(0, 35 * swing, 0));
+        a.GetTransform()->LocalPosition(Vector3(0.05f * swing, 0, 0));
     };
     shake->AddState(refuse);
     food->ModelsParent = shake;
@@ -228,7 +230,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     auto* text = label->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
-    text->CharacterSize(0.05f);
+    text->CharacterSize(0.15f);
     label->SetActive(false);
     food->meshPro = text;
 
@@ -328,7 +330,7 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
-    text->CharacterSize(0.06f);
+    text->CharacterSize(0.22f);
     lift->CountText = text;
 
     SceneObject* inventory = Child("Inventroy", root->GetTransform(), Vector3::Zero());
