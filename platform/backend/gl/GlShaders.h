@@ -27,6 +27,9 @@ const GlProgramSource& Mesh();
 /// Sprites, world text and the interface: position, uv and colour per vertex.
 const GlProgramSource& Flat();
 
+/// The fill effect's liquid ("Liquid"), registered from the start.
+const GlProgramSource& Liquid();
+
 /// Adds a mesh program for materials of that shader name (the fill effect's liquid, say).
 /// Registering a name again replaces the source for renderers created afterwards.
 void Register(GlProgramSource source);
