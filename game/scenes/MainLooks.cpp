@@ -1,12 +1,14 @@
 // MainLooks.cpp: meshes of figures, props and board frames.
 #include "game/scenes/MainLooks.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
 #include "framework/meshes/MeshParts.h"
 #include "framework/meshes/Msh.h"
 #include "game/scenes/MainScene.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Texture2D.h"
 
 namespace MainLooks {
@@ -98,12 +100,26 @@ const std::shared_ptr<Mesh>& Obstacle() {
 
 const std::shared_ptr<Mesh>& Lift() {
     static const auto mesh = [] {
+        // A glass-less tube: base, cap and three posts, the queue gauge standing inside.
         MeshParts parts;
-        parts.Add(Column(24, 0.2f, 0.8f), Tf(Vector3(0, 0.4f, 0)), 0);
+        parts.Add(Column(24, 0.22f, 0.08f), Tf(Vector3(0, 0.04f, 0)), 0);
         parts.Add(Column(24, 0.23f, 0.1f), Tf(Vector3(0, 0.85f, 0)), 0);
+        for (float deg : {90.0f, 210.0f, 330.0f}) {
+            float a = deg * MathUtil::Deg2Rad;
+            parts.Add(Column(8, 0.025f, 0.72f),
+                      Tf(Vector3(0.2f * std::cos(a), 0.44f, 0.2f * std::sin(a))), 0);
+        }
         parts.Add(Arrow(0.12f), Tf(Vector3(0, 0.01f, 0.3f)), 1);
         return parts.Build("Lift");
     }();
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& LiftGauge() {
+    static const auto mesh =
+        MeshParts()
+            .Add(Column(24, kGaugeRadius, kGaugeHeight), Tf(Vector3(0, kGaugeCentre, 0)))
+            .Build("LiftGauge");
     return mesh;
 }
 

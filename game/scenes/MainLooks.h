@@ -22,6 +22,11 @@ const std::shared_ptr<Mesh>& CellMarker();
 const std::shared_ptr<Mesh>& Obstacle();
 /// A lift: sub-mesh 0 its column, 1 the arrow on the floor towards the cell it feeds (+z).
 const std::shared_ptr<Mesh>& Lift();
+/// The liquid column inside a lift that shows how much of its queue is left.
+const std::shared_ptr<Mesh>& LiftGauge();
+inline constexpr float kGaugeRadius = 0.15f;
+inline constexpr float kGaugeHeight = 0.72f;
+inline constexpr float kGaugeCentre = 0.44f;
 /// A padlock standing where a table is still locked.
 const std::shared_ptr<Mesh>& Padlock();
 /// The frame of a board of rows x columns cells, centred on the origin in x and z with the exit

@@ -18,10 +18,12 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Liquid.h"
 #include "game/puzzle/LvlInfo.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/LiftGauge.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainLooks.h"
 #include "platform/anim/Animator.h"
@@ -325,6 +327,17 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     bbox->Center(Vector3(0, 0.45f, 0));
     bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
     Part(body, looks.lift, MainLooks::Lift());
+    // The queue gauge: its own liquid material, since the liquid writes to the shared one.
+    SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
+    gauge->AddComponent<MeshFilter>()->SharedMesh(MainLooks::LiftGauge());
+    auto liquidMat = Material::Create("Liquid");
+    liquidMat->SetColor(Color(1.0f, 0.72f, 0.3f, 1));
+    liquidMat->SetColor("_TopColor", Color(1.0f, 0.86f, 0.55f, 1));
+    gauge->AddComponent<MeshRenderer>()->SharedMaterial(liquidMat);
+    auto* meter = gauge->AddComponent<LiftGauge>();
+    meter->lift = lift;
+    meter->height = MainLooks::kGaugeHeight;
+    meter->liquid = gauge->AddComponent<Liquid>();
 
     SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();

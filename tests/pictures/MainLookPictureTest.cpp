@@ -1,6 +1,6 @@
 // Pictures of the Main scene through the real renderer (offscreen): every unit shows its food
 // colour and its symbol where it stands, line heads show the symbol of what they want, and a
-// refused tap visibly shakes the unit.
+// refused tap visibly shakes the unit; the HUD is readable on large and small phones.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +9,13 @@
 #include "../game/scenes/MainFixture.h"
 #include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodLook.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/LevelBar.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -158,5 +163,49 @@ TEST_F(MainPictureTest, RefusedTapShakesTheUnitThenItStandsAgain) {
     Frames(40);
     EXPECT_LT(changed(before, window()), 5) << "the unit does not come back to rest";
 }
+
+}  // namespace
+
+namespace {
+
+class HudPictureTest : public MainPictureTest, public ::testing::WithParamInterface<Vector2Int> {};
+
+/// Rows of a screen rectangle holding near-white pixels (the HUD's letters).
+int InkRows(const Rect& r, const std::function<Rgb(int, int)>& at) {
+    int rows = 0;
+    for (int y = int(r.y); y < int(r.y + r.height); ++y) {
+        bool ink = false;
+        for (int x = int(r.x); x < int(r.x + r.width) && !ink; ++x) ink = Luma(at(x, y)) > 0.9f;
+        rows += ink;
+    }
+    return rows;
+}
+
+TEST_P(HudPictureTest, LevelCaptionScoreAndBestAreDrawnLargeEnoughToRead) {
+    const Vector2Int size = GetParam();
+    backend.Resize(size.x, size.y);
+    UseLevels({Level({"012", "345"}, {"012345", "543210"})});
+    Load(2, 10);
+    Snap();
+    ASSERT_EQ(picture.width, size.x);
+    CanvasController* cc = A::CC();
+    const std::vector<std::pair<const char*, UI::Text*>> texts = {
+        {"score", cc->hudScore->txt.Get()},
+        {"best", cc->hudBest->txt.Get()},
+        {"level caption", cc->hudLevelBar->lvlTxt.Get()},
+    };
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        Rect r = UI::RectTransform::Of(text->GetSceneObject())->ScreenRect();
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.width, float(size.x));
+        EXPECT_LE(r.y + r.height, float(size.y));
+        // Letters of about 10 pixels or more are readable on a phone held at arm's length.
+        EXPECT_GE(InkRows(r, [this](int x, int y) { return At(x, y); }), 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudPictureTest,
+                         ::testing::Values(Vector2Int(540, 960), Vector2Int(360, 640)));
 
 }  // namespace
