@@ -13,6 +13,7 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Assets.h"
@@ -107,6 +109,38 @@ void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
 BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
+// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
+// wait for the rasteriser to finish. The simulation does not step, so every repetition draws
+// the same busy frame.
+void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
+    SdlOffscreen pictures;
+    std::string why;
+    if (!pictures.Open(why)) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    DrawList list;
+    for (auto _ : state) {
+        list.Build(Vector2Int(540, 960));
+        pictures.Draw(list, Vector2Int(540, 960));
+        pictures.Renderer().Finish();
+    }
+    state.counters["draw_calls"] = pictures.DrawCalls();
+    state.counters["meshes"] = double(list.meshes.size());
+}
+BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -183,3 +183,23 @@ TEST_F(DriverTest, BadInputGivesItsExitStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriverTest, PicturesWithoutAnOffscreenRendererAreRefusedUpFront) {
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("shot.txt", "wait 5\nshot " + (dir / "a.png").string() + "\n");
+    EXPECT_EQ(RunHeadless(a), kExitBadInput);
+    a.scriptPath.clear();
+    a.screenshotPath = (dir / "b.png").string();
+    a.frames = 5;
+    a.pictures = [](std::string& why) -> std::unique_ptr<FrameRenderer> {
+        why = "no GL here";
+        return nullptr;
+    };
+    EXPECT_EQ(RunHeadless(a), kExitBadInput);
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+    EXPECT_FALSE(fs::exists(dir / "b.png"));
+}
+
+}  // namespace

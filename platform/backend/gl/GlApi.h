@@ -42,6 +42,7 @@
     X(DRAWELEMENTSINSTANCED, DrawElementsInstanced)     \
     X(ENABLE, Enable)                                   \
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
+    X(FINISH, Finish)                                   \
     X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer) \
     X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)       \
     X(FRONTFACE, FrontFace)                             \

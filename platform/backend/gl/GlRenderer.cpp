@@ -92,12 +92,6 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
         error_ = "the built-in shaders do not compile on this GL context";
         return;
     }
-    for (const GlProgramSource& s : GlShaders::Registered()) {
-        Program p;
-        p.id = Compile(s.name, s.vertex, s.fragment);
-        extra_[s.name] = p;  // a failed one stays with id 0, so its draws are skipped
-    }
-
     gl_.GenBuffers(1, &instanceVbo_);
     gl_.GenVertexArrays(1, &flatVao_);
     gl_.GenBuffers(1, &flatVbo_);
@@ -134,16 +128,12 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     if (!fontError_.empty()) {
         Log::Error(fontError_);
     } else {
-        // The atlas as white with the distance in alpha, so the flat program reads it like any
-        // RGBA texture.
-        std::vector<std::uint8_t> rgba(atlas_.Pixels().size() * 4, 255);
-        for (std::size_t i = 0; i < atlas_.Pixels().size(); ++i)
-            rgba[i * 4 + 3] = atlas_.Pixels()[i];
+        // One channel: the flat program reads distance-field textures from red.
         gl_.GenTextures(1, &atlasTex_);
         gl_.BindTexture(GL_TEXTURE_2D, atlasTex_);
         gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Width(), atlas_.Height(), 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, rgba.data());
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.Width(), atlas_.Height(), 0, GL_RED,
+                       GL_UNSIGNED_BYTE, atlas_.Pixels().data());
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -218,7 +208,14 @@ unsigned GlRenderer::Compile(const std::string& name, const std::string& vs,
 
 GlRenderer::Program* GlRenderer::ProgramFor(const Material& m) {
     auto it = extra_.find(m.ShaderName());
-    if (it == extra_.end()) return &mesh_;
+    if (it == extra_.end()) {
+        // Registered programs compile on first use, so they may be registered at any time.
+        const GlProgramSource* src = GlShaders::Find(m.ShaderName());
+        if (!src) return &mesh_;
+        Program p;
+        p.id = Compile(src->name, src->vertex, src->fragment);
+        it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
+    }
     return it->second.id ? &it->second : nullptr;
 }
 
@@ -366,12 +363,17 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     gl_.StencilMask(0xff);
     gl_.ClearStencil(0);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    gl_.Disable(GL_CULL_FACE);
     if (list.camera.present) {
         const Matrix4x4 viewProj = list.camera.projection * list.camera.view;
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LEQUAL);
+        // Front faces run clockwise on screen (the engine's convention); back faces of solid
+        // meshes are never seen, so they are not shaded.
+        gl_.Enable(GL_CULL_FACE);
+        gl_.FrontFace(GL_CW);
+        gl_.CullFace(GL_BACK);
         DrawMeshes(list, viewProj);
+        gl_.Disable(GL_CULL_FACE);
         DrawTransparent(list, viewProj);
     }
     DrawInterface(list);
@@ -451,7 +453,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
     for (const MeshDraw& d : list.meshes) {
         if (Blends(*d.material) || d.queue >= RenderQueue::Transparent) continue;
         if (d.outline > 0) outlined.push_back(&d);
-        const bool custom = extra_.count(d.material->ShaderName()) != 0;
+        const bool custom = GlShaders::Find(d.material->ShaderName()) != nullptr;
         Key k{d.queue,
               d.mesh.get(),
               d.subMesh,

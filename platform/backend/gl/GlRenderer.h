@@ -52,6 +52,10 @@ public:
     /// Reads an area of framebuffer `fbo` as RGBA8 rows from the top.
     bool ReadPixels(unsigned fbo, int x, int y, int width, int height, Image& out);
 
+    /// Waits until every command issued so far has finished (benchmarks time whole frames).
+    void Finish() {
+        if (ready_) gl_.Finish();
+    }
     int DrawCalls() const { return drawCalls_; }
     long GlErrors() const { return glErrors_; }
 

@@ -85,12 +85,15 @@ out vec4 o_color;
 void main() {
     vec4 t = texture(u_tex, v_uv);
     float a = t.a;
+    vec3 rgb = t.rgb;
     if (u_sdf > 0.5) {
-        // Distance-field glyphs: the edge sits at 160/255; keep it about one pixel soft.
-        float w = max(fwidth(a) * 0.6, 0.002);
-        a = smoothstep(0.627 - w, 0.627 + w, a);
+        // Distance-field glyphs (one channel): the edge sits at 160/255; keep it about one
+        // pixel soft at any size.
+        float w = max(fwidth(t.r) * 0.6, 0.002);
+        a = smoothstep(0.627 - w, 0.627 + w, t.r);
+        rgb = vec3(1.0);
     }
-    o_color = vec4(v_color.rgb * t.rgb, v_color.a * a);
+    o_color = vec4(v_color.rgb * rgb, v_color.a * a);
     if (o_color.a <= 0.0) discard;
 }
 )"};
@@ -165,7 +168,11 @@ void Register(GlProgramSource source) {
     Extra().push_back(std::move(source));
 }
 
-const std::vector<GlProgramSource>& Registered() { return Extra(); }
+const GlProgramSource* Find(const std::string& name) {
+    for (const GlProgramSource& s : Extra())
+        if (s.name == name) return &s;
+    return nullptr;
+}
 
 std::string WithHeader(const std::string& body, bool desktopGl) {
     return (desktopGl ? std::string("#version 330 core\n")

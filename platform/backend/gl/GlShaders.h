@@ -30,10 +30,12 @@ const GlProgramSource& Flat();
 /// The fill effect's liquid ("Liquid"), registered from the start.
 const GlProgramSource& Liquid();
 
-/// Adds a mesh program for materials of that shader name (the fill effect's liquid, say).
-/// Registering a name again replaces the source for renderers created afterwards.
+/// Adds a mesh program for materials of that shader name (the fill effect's liquid, say); a
+/// renderer compiles it the first time it draws such a material. Registering a name again
+/// replaces the source for renderers that have not compiled it yet.
 void Register(GlProgramSource source);
-const std::vector<GlProgramSource>& Registered();
+/// The registered program of that shader name, or nullptr (the built-in mesh program serves).
+const GlProgramSource* Find(const std::string& name);
 
 /// The full source of one stage for the context kind.
 std::string WithHeader(const std::string& body, bool desktopGl);

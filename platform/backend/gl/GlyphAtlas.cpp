@@ -61,11 +61,12 @@ bool GlyphAtlas::Load(const std::string& path, std::string& error) {
         error = "cannot read the font file '" + path + "'";
         return false;
     }
-    fontFile_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // The file is needed only while baking: every glyph is baked up front.
+    std::vector<std::uint8_t> file(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>{});
     stbtt_fontinfo info;
-    if (fontFile_.size() < 12 || stbtt_GetFontOffsetForIndex(fontFile_.data(), 0) < 0 ||
-        !stbtt_InitFont(&info, fontFile_.data(),
-                        stbtt_GetFontOffsetForIndex(fontFile_.data(), 0))) {
+    if (file.size() < 12 || stbtt_GetFontOffsetForIndex(file.data(), 0) < 0 ||
+        !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
         error = "'" + path + "' is not a TrueType font";
         return false;
     }

@@ -52,7 +52,6 @@ private:
     const Glyph& Find(std::uint32_t cp) const;
     float Advance(const std::vector<std::uint32_t>& line) const;
 
-    std::vector<std::uint8_t> fontFile_;
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;

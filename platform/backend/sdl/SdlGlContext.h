@@ -24,6 +24,7 @@ public:
 
     SDL_Window* Window() const { return window_; }
     GlRenderer& Renderer() { return *renderer_; }
+    const GlRenderer& Renderer() const { return *renderer_; }
     /// The drawable size in pixels (larger than the window size on high-DPI screens).
     Vector2Int DrawableSize() const;
     void Swap();

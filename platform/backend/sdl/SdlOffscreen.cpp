@@ -45,7 +45,10 @@ void SdlOffscreen::Target(Vector2Int size) {
 }
 
 void SdlOffscreen::Draw(const DrawList& list, Vector2Int size) {
-    if (!context_.IsOpen() || size.x < 1 || size.y < 1) return;  // nothing to draw into
+    if (!context_.IsOpen() || size.x < 1 || size.y < 1) {
+        drawn_ = false;  // no picture of this frame, and the last one is not it either
+        return;
+    }
     context_.MakeCurrent();
     Target(size);
     context_.Renderer().Render(list, fbo_, 0, 0, size.x, size.y);
@@ -59,5 +62,5 @@ bool SdlOffscreen::ReadPixels(Image& out) {
 }
 
 int SdlOffscreen::DrawCalls() const {
-    return context_.IsOpen() ? const_cast<SdlGlContext&>(context_).Renderer().DrawCalls() : 0;
+    return context_.IsOpen() ? context_.Renderer().DrawCalls() : 0;
 }

@@ -16,7 +16,7 @@ bool SdlWindowBackend::Open(std::string& error, bool& noDisplay, int width, int 
                     error.find("No available video device") != std::string::npos;
         return false;
     }
-    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_GL_SetSwapInterval(1);  // vsync where the display has it; WaitForNextFrame paces the rest
     UpdateViewport();
     nextFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
@@ -113,15 +113,11 @@ bool SdlWindowBackend::ReadPixels(Image& out) {
 }
 
 void SdlWindowBackend::WaitForNextFrame() {
-    // With vsync the swap already waits; otherwise (or while minimised, when nothing swaps)
-    // sleep until the next 1/60 s tick.
+    // Vsync makes the swap wait where the display has it; the sleep to the next 1/60 s tick
+    // covers displays without it (and minimised windows, which do not swap), so play never runs
+    // faster than the simulation's fixed step.
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
-    const std::uint64_t step = freq / 60;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (vsync_ && !minimised_) {
-        nextFrameTicks_ = now;
-        return;
-    }
     if (nextFrameTicks_ > now) SDL_Delay(Uint32((nextFrameTicks_ - now) * 1000 / freq));
-    nextFrameTicks_ = std::max(nextFrameTicks_ + step, now);
+    nextFrameTicks_ = std::max(nextFrameTicks_ + freq / 60, SDL_GetPerformanceCounter());
 }

@@ -46,7 +46,6 @@ private:
     Vector2Int lastScreen_{540, 960};
     bool quit_ = false;
     bool minimised_ = false;
-    bool vsync_ = false;
     std::int64_t finger_ = -1;  // the finger that drives the pointer, -1 when none is down
     const DrawList* last_ = nullptr;
     std::uint64_t nextFrameTicks_ = 0;
