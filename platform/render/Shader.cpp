@@ -49,8 +49,9 @@ std::deque<Shader>& Registry() {
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
         s.emplace_back("Sprites/Default", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
-        // The fill effect: a lit liquid cut off above a tilting surface (see the Liquid
-        // component, which writes the last three inputs each frame).
+        // The fill effect: a lit liquid cut off above a tilting surface (the Liquid component
+        // writes "_FillAmount", "_WobbleX" and "_WobbleZ" each frame), drawn two-sided so the
+        // inner walls seen through the cut show as the surface.
         ShaderProperty fill;
         fill.name = "_FillAmount";
         fill.type = ShaderProperty::Type::Vector;
