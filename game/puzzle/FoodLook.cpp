@@ -21,82 +21,92 @@ Mesh Slab(float x, float z) {
 
 Mesh Prism(int sides, float radius) {
     Mesh m;
-    Msh::Cone(m, sides, radius, radius, kRise, false);
+    Msh::Cone(m, sides, radius, radius, kRise, true);
     return m;
 }
 
-// The symbol of a type on a badge of radius 0.5, in sub-mesh kBadgeSymbol.
-void AddSymbol(MeshParts& parts, int type) {
+// The symbol of a type on a badge of radius 0.5, painted dark. Coarse symbols (for the small
+// lids of the dishes, of which a board shows a hundred or more) have fewer sides.
+void AddSymbol(MeshParts& parts, int type, bool coarse) {
     const float y = kThick / 2 + kRise / 2;
-    const int s = FoodLook::kBadgeSymbol;
+    const int s = 0;
+    const Color ink = FoodLook::kSymbolColor;
     auto at = [&](float x, float z, float yaw = 0) {
         return Tf(Vector3(x, y, z), Vector3(0, yaw, 0));
     };
     switch (type) {
         case 0:  // circle
-            parts.Add(Prism(24, 0.3f), at(0, 0), s);
+            parts.Add(Prism(coarse ? 6 : 10, 0.3f), at(0, 0), s, ink);
             break;
         case 1:  // triangle, a corner towards +z
-            parts.Add(Prism(3, 0.36f), at(0, -0.04f, -90), s);
+            parts.Add(Prism(3, 0.36f), at(0, -0.04f, -90), s, ink);
             break;
         case 2:  // square
-            parts.Add(Slab(0.48f, 0.48f), at(0, 0), s);
+            parts.Add(Slab(0.48f, 0.48f), at(0, 0), s, ink);
             break;
         case 3:  // diamond
-            parts.Add(Slab(0.4f, 0.4f), at(0, 0, 45), s);
+            parts.Add(Slab(0.4f, 0.4f), at(0, 0, 45), s, ink);
             break;
         case 4:  // plus
-            parts.Add(Slab(0.62f, 0.18f), at(0, 0), s).Add(Slab(0.18f, 0.62f), at(0, 0), s);
+            parts.Add(Slab(0.62f, 0.18f), at(0, 0), s, ink)
+                .Add(Slab(0.18f, 0.62f), at(0, 0), s, ink);
             break;
         case 5: {  // ring
             Mesh ring;
-            Msh::Torus(ring, 24, 8, 0.24f, 0.07f, true);
-            parts.Add(ring, Tf(Vector3(0, y, 0), Vector3::Zero(), Vector3(1, kRise / 0.14f, 1)), s);
+            Msh::Torus(ring, coarse ? 8 : 16, coarse ? 3 : 4, 0.24f, 0.07f, true);
+            parts.Add(ring, Tf(Vector3(0, y, 0), Vector3::Zero(), Vector3(1, kRise / 0.14f, 1)), s,
+                      ink);
             break;
         }
         case 6:  // six-pointed star
-            parts.Add(Prism(3, 0.38f), at(0, 0, -90), s).Add(Prism(3, 0.38f), at(0, 0, 90), s);
+            parts.Add(Prism(3, 0.38f), at(0, 0, -90), s, ink)
+                .Add(Prism(3, 0.38f), at(0, 0, 90), s, ink);
             break;
         case 7:  // cross
-            parts.Add(Slab(0.62f, 0.16f), at(0, 0, 45), s)
-                .Add(Slab(0.62f, 0.16f), at(0, 0, -45), s);
+            parts.Add(Slab(0.62f, 0.16f), at(0, 0, 45), s, ink)
+                .Add(Slab(0.62f, 0.16f), at(0, 0, -45), s, ink);
             break;
         case 8: {  // half disc, flat side towards -z
             Mesh half;
-            Msh::SectorSegment(half, 0.34f, kRise, 0, 90, 180, 12, false);
-            parts.Add(half, at(0, -0.14f), s);
+            Msh::SectorSegment(half, 0.34f, kRise, 0, 90, 180, coarse ? 4 : 8, false);
+            parts.Add(half, at(0, -0.14f), s, ink);
             break;
         }
         case 9:  // two bars
-            parts.Add(Slab(0.56f, 0.15f), at(0, 0.13f), s)
-                .Add(Slab(0.56f, 0.15f), at(0, -0.13f), s);
+            parts.Add(Slab(0.56f, 0.15f), at(0, 0.13f), s, ink)
+                .Add(Slab(0.56f, 0.15f), at(0, -0.13f), s, ink);
             break;
         default:
             break;  // types are checked by the caller
     }
 }
 
-Mesh Disc(float radius, float height, int sides = 32) {
+Mesh Disc(float radius, float height, int sides = 16) {
     Mesh m;
-    Msh::Cone(m, sides, radius, radius, height, false);
+    Msh::Cone(m, sides, radius, radius, height, true);
     return m;
 }
 
-std::shared_ptr<Mesh> BuildBadge(int type) {
+MeshParts BadgeParts(int type, bool coarse) {
     MeshParts parts;
-    parts.Add(Disc(0.5f, kThick), Tf(), FoodLook::kBadgeDisc);
-    AddSymbol(parts, type);
-    return parts.Build("Badge " + std::to_string(type));
+    parts.Add(Disc(0.5f, kThick, coarse ? 8 : 16), Tf(), 0, FoodLook::kDiscColor);
+    AddSymbol(parts, type, coarse);
+    return parts;
+}
+
+std::shared_ptr<Mesh> BuildBadge(int type) {
+    return BadgeParts(type, false).Build("Badge " + std::to_string(type));
 }
 
 std::shared_ptr<Mesh> BuildItem(int type) {
-    // A bowl-like dish on a foot, the badge as its lid.
+    // A bowl in the food's colour with the badge as its lid, all painted: one draw per type.
     Mesh dish;
-    Msh::RotModel(dish, true, false, 16, {{0.05f, 0}, {0.06f, 0.02f}, {0.085f, 0.09f}}, Tf());
+    Msh::Cone(dish, 6, 0.05f, 0.085f, 0.09f, true);
+    Msh::UpdTf(dish, Tf(Vector3(0, 0.045f, 0)));
     MeshParts parts;
-    parts.Add(dish, Tf(), 0);
-    parts.Add(*FoodLook::Badge(type),
-              Tf(Vector3(0, 0.1f, 0), Vector3::Zero(), Vector3(0.13f, 0.3f, 0.13f)), 1);
+    parts.Add(dish, Tf(), 0, FoodLook::Colors()[std::size_t(type)]);
+    parts.Add(*BadgeParts(type, true).Build("Lid"),
+              Tf(Vector3(0, 0.1f, 0), Vector3::Zero(), Vector3(0.13f, 0.3f, 0.13f)));
     return parts.Build("Item " + std::to_string(type));
 }
 
@@ -145,17 +155,13 @@ const std::shared_ptr<Mesh>& Item(int type) {
     return Cached(cache, type, BuildItem);
 }
 
-const std::vector<MaterialPtr>& BadgeMaterials() {
-    static const std::vector<MaterialPtr> materials = [] {
-        auto disc = Material::Create("Unlit/Color");
-        disc->Name("Badge");
-        disc->SetColor(Color(0.97f, 0.97f, 0.95f, 1));
-        auto symbol = Material::Create("Unlit/Color");
-        symbol->Name("Symbol");
-        symbol->SetColor(Color(0.08f, 0.08f, 0.1f, 1));
-        return std::vector<MaterialPtr>{disc, symbol};
+const MaterialPtr& BadgeMaterial() {
+    static const MaterialPtr material = [] {
+        auto m = Material::Create("Unlit/Color");
+        m->Name("Badge");
+        return m;
     }();
-    return materials;
+    return material;
 }
 
 }  // namespace FoodLook

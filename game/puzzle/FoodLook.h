@@ -19,20 +19,18 @@ inline constexpr int kTypes = 10;
 /// The colour table of the food types, index = type.
 const std::vector<Color>& Colors();
 
-/// Sub-meshes of Badge and the parts of Item that take the badge materials.
-inline constexpr int kBadgeDisc = 0;
-inline constexpr int kBadgeSymbol = 1;
-
 /// A round badge of diameter 1 lying in the xz plane (facing +y, 0.05 thick, centred on the
-/// origin): sub-mesh 0 the disc, sub-mesh 1 the symbol of `type` standing on it. ContentError
-/// for a type outside 0..kTypes-1.
+/// origin): a light disc with the dark symbol of `type` standing on it, painted in vertex
+/// colours so the whole badge is one draw. ContentError for a type outside 0..kTypes-1.
 const std::shared_ptr<Mesh>& Badge(int type);
-/// The materials a badge is drawn with: a light disc and a dark symbol, unlit so the contrast
-/// does not depend on the light.
-const std::vector<MaterialPtr>& BadgeMaterials();
+inline constexpr Color kDiscColor{0.97f, 0.97f, 0.95f, 1};
+inline constexpr Color kSymbolColor{0.08f, 0.08f, 0.1f, 1};
+/// The material a badge is drawn with: white and unlit, so the vertex colours show as they are
+/// whatever the light.
+const MaterialPtr& BadgeMaterial();
 
-/// A served dish of `type`: sub-mesh 0 the dish (drawn in the food colour), 1 and 2 the badge's
-/// disc and symbol on its top. About 0.16 across, standing on the origin.
+/// A served dish of `type`: a bowl painted in the food colour with the badge as its lid, all in
+/// vertex colours (draw it with BadgeMaterial). About 0.17 across, standing on the origin.
 const std::shared_ptr<Mesh>& Item(int type);
 
 }  // namespace FoodLook

@@ -10,17 +10,17 @@
 /// world units around their object's origin, standing on y = 0, facing +z.
 namespace MainLooks {
 
-/// A unit's body: a rounded figure 0.42 high, 0.26 across.
-const std::shared_ptr<Mesh>& FigureBody();
-/// A unit's head: a ball of radius 0.1 centred 0.5 above the ground.
-const std::shared_ptr<Mesh>& FigureHead();
+/// A unit's figure: a tapered body 0.42 high and 0.26 across, its head a ball of radius 0.1
+/// centred 0.5 above the ground.
+const std::shared_ptr<Mesh>& Figure();
 /// A buyer: body and head in one mesh.
 const std::shared_ptr<Mesh>& Buyer();
 /// The round marker a unit leaves on its cell.
 const std::shared_ptr<Mesh>& CellMarker();
-/// An obstacle block: sub-mesh 0 the stone, 1 the cross marked on its top.
+/// An obstacle block with a cross marked on its top. Painted (vertex colours): draw it, the
+/// lift and the frame with a white material.
 const std::shared_ptr<Mesh>& Obstacle();
-/// A lift: sub-mesh 0 its column, 1 the arrow on the floor towards the cell it feeds (+z).
+/// A lift: its open column and the arrow on the floor towards the cell it feeds (+z).
 const std::shared_ptr<Mesh>& Lift();
 /// The liquid column inside a lift that shows how much of its queue is left.
 const std::shared_ptr<Mesh>& LiftGauge();
@@ -30,10 +30,9 @@ inline constexpr float kGaugeCentre = 0.44f;
 /// A padlock standing where a table is still locked.
 const std::shared_ptr<Mesh>& Padlock();
 /// The frame of a board of rows x columns cells, centred on the origin in x and z with the exit
-/// row towards +z and open on that side: sub-meshes 0 floor, 1 rim, 2 cell tiles, 3 the exit
-/// row's tiles and the apron beyond it, 4 the arrows on the apron that point at the tables.
+/// row towards +z and open on that side: floor, rim, cell tiles, the exit row's green tiles and
+/// the apron beyond it with arrows that point at the tables.
 std::shared_ptr<Mesh> BoardFrame(int rows, int columns);
-inline constexpr int kFrameSubMeshes = 5;
 
 /// A plain white square (a filled one or a square outline) for the table highlights, `size`
 /// world units across.

@@ -115,21 +115,6 @@ R* Part(SceneObject* o, const MaterialPtr& mat, std::shared_ptr<Mesh> mesh = Cub
     }
 }
 
-// A part drawn with one material per sub-mesh.
-SkinnedMeshRenderer* Part(SceneObject* o, std::vector<MaterialPtr> mats,
-                          std::shared_ptr<Mesh> mesh) {
-    auto* r = o->AddComponent<SkinnedMeshRenderer>();
-    r->SharedMesh(std::move(mesh));
-    r->SharedMaterials(std::move(mats));
-    return r;
-}
-
-MaterialPtr Unlit(const Color& c) {
-    auto m = Material::Create("Unlit/Color");
-    m->SetColor(c);
-    return m;
-}
-
 SceneObject* Child(const char* name, Transform* parent, const Vector3& local,
                    const Vector3& scale = Vector3::One()) {
     SceneObject* o = SceneObject::Create(name, parent);
@@ -145,18 +130,8 @@ struct Looks {
     MaterialPtr lock = Lit(Color(0.3f, 0.3f, 0.3f, 1));
     MaterialPtr belt = Lit(Color(0.25f, 0.25f, 0.25f, 1));
     MaterialPtr buyer = Lit(Color(0.62f, 0.66f, 0.74f, 1));
-    std::vector<MaterialPtr> obstacle = {Lit(Color(0.58f, 0.52f, 0.46f, 1)),
-                                         Lit(Color(0.32f, 0.28f, 0.25f, 1))};
-    std::vector<MaterialPtr> lift = {Lit(Color(0.7f, 0.82f, 0.95f, 1)), Unlit(Color(1, 1, 1, 1))};
-    // Floor, rim, cell tiles, exit-row tiles, arrows towards the tables.
-    std::vector<MaterialPtr> frame = {
-        Lit(Color(0.22f, 0.24f, 0.3f, 1)), Lit(Color(0.6f, 0.45f, 0.3f, 1)),
-        Lit(Color(0.42f, 0.45f, 0.52f, 1)), Lit(Color(0.3f, 0.72f, 0.4f, 1)),
-        Unlit(Color(0.92f, 1, 0.92f, 1))};
-    std::vector<MaterialPtr> items;
-    Looks() {
-        for (const Color& c : FoodLook::Colors()) items.push_back(Lit(c));
-    }
+    // Painted meshes (obstacles, lifts, frames): their vertex colours show through white.
+    MaterialPtr painted = Lit(Color::White());
 };
 
 // ---------------------------------------------------------------- unit
@@ -208,23 +183,22 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     food->MainObj = mainObj->GetTransform();
     Part(Child("Base", mainObj->GetTransform(), Vector3::Zero()), looks.base,
          MainLooks::CellMarker());
-    // The figure: its body drawn by the model object itself, its head by a child.
-    SceneObject* model = Child("Model", mainObj->GetTransform(), Vector3::Zero());
-    food->AllSkinnedMeshes.emplace_back(Part(model, looks.body, MainLooks::FigureBody()));
+    // The figure, body and head in one mesh, with its outline; beside it the food symbol on
+    // the figure's back, turned to face the camera behind and above the board. Both hang from
+    // one holder that the refusal shake turns, so the badge shakes too but takes no outline.
+    SceneObject* models = Child("Models", mainObj->GetTransform(), Vector3::Zero());
+    SceneObject* model = Child("Model", models->GetTransform(), Vector3::Zero());
+    food->AllSkinnedMeshes.emplace_back(Part(model, looks.body, MainLooks::Figure()));
     auto* outline = model->AddComponent<Outline>();
     outline->OutlineWidth(0);
     outline->OutlineColor(Color::Black());
-    SceneObject* head = Child("Head", model->GetTransform(), Vector3::Zero());
-    food->AllMeshes.emplace_back(Part<MeshRenderer>(head, looks.body, MainLooks::FigureHead()));
-    // The food symbol on the figure's back, turned to face the camera behind and above the
-    // board; it turns with the figure, so the refusal shake shows on it too.
-    SceneObject* badge = Child("Badge", model->GetTransform(), Vector3(0, 0.3f, -0.16f),
+    SceneObject* badge = Child("Badge", models->GetTransform(), Vector3(0, 0.3f, -0.16f),
                                Vector3(0.24f, 0.24f, 0.24f));
     badge->GetTransform()->EulerAngles(Vector3(-40, 0, 0));
     badge->AddComponent<MeshFilter>()->SharedMesh(FoodLook::Badge(0));
-    badge->AddComponent<MeshRenderer>()->SharedMaterials(FoodLook::BadgeMaterials());
+    badge->AddComponent<MeshRenderer>()->SharedMaterial(FoodLook::BadgeMaterial());
     badge->AddComponent<FoodBadge>();
-    AddUnitAnimators(mainObj, model, food);
+    AddUnitAnimators(mainObj, models, food);
 
     food->FoodParent =
         Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
@@ -245,7 +219,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     auto* obox = obstacle->AddComponent<BoxCollider>();
     obox->Center(Vector3(0, 0.2f, 0));
     obox->Size(Vector3(0.45f, 0.4f, 0.45f));
-    Part(obstacle, looks.obstacle, MainLooks::Obstacle());
+    Part(obstacle, looks.painted, MainLooks::Obstacle());
     obstacle->SetActive(false);
     food->obstacleTf = obstacle->GetTransform();
 
@@ -267,9 +241,7 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
-        std::vector<MaterialPtr> mats = {looks.items[static_cast<std::size_t>(k)]};
-        for (const MaterialPtr& m : FoodLook::BadgeMaterials()) mats.push_back(m);
-        Part(item, mats, FoodLook::Item(k));
+        Part(item, FoodLook::BadgeMaterial(), FoodLook::Item(k));
         item->SetActive(false);
         buyer->FruitList.emplace_back(item);
     }
@@ -326,7 +298,7 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     auto* bbox = body->AddComponent<BoxCollider>();
     bbox->Center(Vector3(0, 0.45f, 0));
     bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
-    Part(body, looks.lift, MainLooks::Lift());
+    Part(body, looks.painted, MainLooks::Lift());
     // The queue gauge: its own liquid material, since the liquid writes to the shared one.
     SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
     gauge->AddComponent<MeshFilter>()->SharedMesh(MainLooks::LiftGauge());
@@ -377,7 +349,7 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
             std::string name = std::to_string(r) + "x" + std::to_string(c);
             SceneObject* f = Child(name.c_str(), frames->GetTransform(),
                                    Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f));
-            Part(f, looks.frame, MainLooks::BoardFrame(r, c));
+            Part(f, looks.painted, MainLooks::BoardFrame(r, c));
             f->SetActive(false);
             ls->listOfBorders.emplace_back(f->GetTransform());
         }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/meshes/MeshParts.h"
 #include "framework/meshes/Msh.h"
 #include "platform/core/Errors.h"
 
@@ -213,6 +214,45 @@ TEST(MshTest, MidpointsAreSharedBetweenBothDirectionsOfAnEdge) {
     EXPECT_EQ(Msh::GetMidPntIdx(1, 0, vs, dic, 2), 2);
     EXPECT_EQ(vs.size(), 3u);
     EXPECT_NEAR(vs[2].x, std::sqrt(2.0f), 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeshPartsTest, JoinsPlacedPartsKeepingSubMeshesAndColours) {
+    Mesh box;
+    Msh::Box(box, Vector3::One());
+    Mesh twoPart;  // a box whose second sub-mesh is its last face
+    Msh::Box(twoPart, Vector3::One());
+    std::vector<int> all = twoPart.Triangles();
+    twoPart.SubMeshCount(2);
+    twoPart.SetTriangles(std::vector<int>(all.begin(), all.end() - 6), 0);
+    twoPart.SetTriangles(std::vector<int>(all.end() - 6, all.end()), 1);
+
+    auto joined = MeshParts()
+                      .Add(box, Tf(Vector3(2, 0, 0)), 0, Color::Red())
+                      .Add(twoPart, Tf(Vector3(-2, 0, 0)), 1)
+                      .Build("Joined");
+    ASSERT_EQ(joined->VertexCount(), 48);
+    ASSERT_EQ(joined->SubMeshCount(), 3);
+    EXPECT_EQ(joined->GetTriangles(0).size(), 36u);
+    EXPECT_EQ(joined->GetTriangles(1).size(), 30u);
+    EXPECT_EQ(joined->GetTriangles(2).size(), 6u);
+    // Indices of the second part point at its own, moved vertices.
+    for (int i : joined->GetTriangles(2)) EXPECT_LT(joined->Vertices()[std::size_t(i)].x, -1);
+    EXPECT_EQ(joined->GetBounds().Size(), Vector3(5, 1, 1));
+    ASSERT_EQ(joined->Colors().size(), 48u);
+    EXPECT_EQ(joined->Colors()[0], Color::Red());
+    EXPECT_EQ(joined->Colors()[47], Color::White());
+    EXPECT_EQ(joined->Uv().size(), 48u);
+
+    // A joined mesh joined again keeps the colours it was painted with.
+    auto again = MeshParts().Add(*joined, Tf(Vector3(0, 1, 0))).Build("Again");
+    ASSERT_EQ(again->Colors().size(), 48u);
+    EXPECT_EQ(again->Colors()[0], Color::Red());
+    EXPECT_EQ(again->SubMeshCount(), 3);
+    EXPECT_TRUE(MeshParts().Add(box).Build("Plain")->Colors().empty());
 }
 
 }  // namespace
