@@ -19,12 +19,13 @@ struct DriverArgs {
     std::optional<long> frames;
     std::string dumpStatePath;
     std::string screenshotPath;  // PNG of the last frame, drawn offscreen
+    double budgetSeconds = 10;   // autoplay's solver time per level
+    bool verbose = false;        // echo the game's own log lines
     bool help = false;
-    bool summary = false;
+    bool summary = false;  // print a one-line account of the run at the end (not a flag)
     /// Opens the offscreen renderer when a run asks for pictures (set by the front end, not a
     /// flag); without it --screenshot and "shot" fail with a clear message.
-    std::function<std::unique_ptr<FrameRenderer>(std::string& error)>
-        pictures;  // print a one-line account of the run at the end (not a flag)
+    std::function<std::unique_ptr<FrameRenderer>(std::string& error)> pictures;
 };
 
 struct ArgsParse {
@@ -33,5 +34,7 @@ struct ArgsParse {
 };
 
 ArgsParse ParseArgs(const std::vector<std::string>& argv);
-/// The usage text printed for --help and after an argument error.
+/// The short usage text printed after an argument error.
 const char* UsageText();
+/// The --help text: every option, the script commands and the exit statuses.
+const char* HelpText();

@@ -3,17 +3,19 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <set>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/GameProbe.h"
+#include "apps/driver/LevelCheck.h"
 #include "apps/driver/Script.h"
+#include "apps/driver/TextFiles.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/services/ABTestManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,29 +31,21 @@ namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
 
-bool WriteText(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        if (!out.flush()) return false;
-    }
-    fs::rename(tmp, p, ec);
-    return !ec;
-}
+// What the game's log tells a session: whether a content error came, and which errors were
+// printed already.
+struct GameLog {
+    bool contentError = false;
+    int sub = 0;
+    std::set<std::string> printed;  // each error is reported once, however often it recurs
+};
 
 struct Session {
     HeadlessBackend backend;
     std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
-    bool contentError = false;
-    int logSub = 0;
+    GameLog log;
+    std::string scriptPath;
 
     bool Frame() {
         if (frames >= limit) return false;
@@ -61,43 +55,19 @@ struct Session {
     }
     bool Dump(const std::string& path) {
         std::string text = GameProbe::Dump(frames).dump(2) + "\n";
-        if (!WriteText(path, text)) {
-            std::fprintf(stderr, "tapserve: cannot write state dump '%s'\n", path.c_str());
+        if (std::string why = WriteTextFile(path, text); !why.empty()) {
+            std::fprintf(stderr, "tapserve: state dump '%s': %s\n", path.c_str(), why.c_str());
             return false;
         }
         return true;
     }
-};
-
-// What every session does before its first frame: level folder, saved data, the scene.
-int StartGame(const DriverArgs& args, Backend& backend, bool& contentError, int& logSub) {
-    if (!args.levelsDir.empty()) {
-        if (!fs::is_directory(args.levelsDir)) {
-            std::fprintf(stderr, "tapserve: --levels '%s' is not a folder\n",
-                         args.levelsDir.c_str());
-            return kExitBadInput;
-        }
-        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+    // A run-time failure of a script step, named like a parse error: file, then line.
+    int StepFailed(const ScriptCommand& c, const std::string& why) const {
+        std::fprintf(stderr, "tapserve: %s: line %d: %s\n", scriptPath.c_str(), c.line,
+                     why.c_str());
+        return kExitScriptFailed;
     }
-
-    logSub = Log::Subscribe(
-        [&contentError](const std::string& message, const std::string&, LogType type) {
-            if ((type == LogType::Error || type == LogType::Exception) &&
-                message.find("ContentError") != std::string::npos)
-                contentError = true;
-        });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
-    if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    GameController::_state = GameState::Starting;
-
-    return kExitOk;
-}
+};
 
 bool HasShot(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands)
@@ -125,11 +95,9 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 break;
             case ScriptCommand::Kind::Tap: {
                 auto p = GameProbe::UnitScreenPoint(c.row, c.column);
-                if (!p) {
-                    std::fprintf(stderr, "tapserve: line %d: no unit stands at row %d, column %d\n",
-                                 c.line, c.row, c.column);
-                    return kExitScriptFailed;
-                }
+                if (!p)
+                    return s.StepFailed(c, "no unit stands at row " + std::to_string(c.row) +
+                                               ", column " + std::to_string(c.column));
                 s.backend.QueueTap(p->x, p->y);
                 if (!s.Frame()) return kExitOk;
                 break;
@@ -140,24 +108,22 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 break;
             case ScriptCommand::Kind::Button: {
                 std::string why = GameProbe::ClickButton(c.name);
-                if (!why.empty()) {
-                    std::fprintf(stderr, "tapserve: line %d: %s\n", c.line, why.c_str());
-                    return kExitScriptFailed;
-                }
+                if (!why.empty()) return s.StepFailed(c, why);
                 if (!s.Frame()) return kExitOk;
                 break;
             }
             case ScriptCommand::Kind::Until: {
                 long waited = 0;
                 while (GameProbe::StateName() != c.name) {
-                    if (waited++ >= c.frames) {
-                        std::fprintf(
-                            stderr,
-                            "tapserve: line %d: state is still %s after %ld frames, not %s\n",
-                            c.line, GameProbe::StateName().c_str(), c.frames, c.name.c_str());
-                        return kExitScriptFailed;
-                    }
-                    if (!s.Frame()) return kExitOk;
+                    if (waited++ >= c.frames)
+                        return s.StepFailed(c, "state is still " + GameProbe::StateName() +
+                                                   " after " + std::to_string(c.frames) +
+                                                   " frames, not " + c.name);
+                    // The run's frame limit is not the state the script waits for.
+                    if (!s.Frame())
+                        return s.StepFailed(c, "the run ended at its frame limit (" +
+                                                   std::to_string(s.limit) + ") with state " +
+                                                   GameProbe::StateName() + ", not " + c.name);
                 }
                 break;
             }
@@ -176,35 +142,120 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
 
 }  // namespace
 
+std::string InLevelFolder(std::string message, const std::string& folder) {
+    const std::string resource = "LevelData/";
+    const std::string prefix = (fs::path(folder) / "").string();
+    for (std::size_t at = message.find(resource); at != std::string::npos;
+         at = message.find(resource, at + prefix.size()))
+        message.replace(at, resource.size(), prefix);
+    return message;
+}
+
+namespace {
+
+// What every session does before its first frame: the level folder, the log, the saved data,
+// the scenes. A bad level folder is refused (kExitBadInput) before anything starts.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
+    // Level errors name the files the user gave, not the resource folder.
+    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
+    // Each session names its own level folder: none left from an earlier one in this process.
+    Assets::SetFolderOverride("LevelData", "");
+    if (!args.levelsDir.empty()) {
+        std::error_code ec;
+        const bool isDir = fs::is_directory(args.levelsDir, ec);
+        if (ec || !isDir) {
+            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
+                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
+            return kExitBadInput;
+        }
+        std::string why;
+        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
+        if (files.empty()) {
+            std::fprintf(stderr, "tapserve: %s\n",
+                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
+                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
+            return kExitBadInput;
+        }
+        // The game reads every level file whole: refuse one too large before it does.
+        for (const std::string& f : files) {
+            std::error_code sizeEc;
+            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
+                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
+                             f.c_str(), kMaxInputFileBytes / 1024);
+                return kExitBadInput;
+            }
+        }
+        levelFolder = args.levelsDir;
+        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+    }
+    Log::SetEcho(args.verbose);
+
+    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](
+                                 const std::string& message, const std::string&, LogType type) {
+        if (type != LogType::Error && type != LogType::Exception) return;
+        if (message.find("ContentError") != std::string::npos) log.contentError = true;
+        // The echo shows it already; otherwise print it here, once: an error that wraps
+        // one already printed (the layout's "cannot be laid out: <the reader's error>")
+        // adds nothing.
+        if (verbose) return;
+        for (const std::string& seen : log.printed)
+            if (message.find(seen) != std::string::npos) return;
+        const std::size_t colon = message.find(": ");
+        log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
+        std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
+    });
+    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    Engine::Use(&backend);
+    // Headless runs are reproducible: the same input gives the same run, random draws included.
+    Random::SeedForTests(0x7a95e11u);
+    ResetServiceStatics();
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    GameController::_state = GameState::Starting;
+
+    return kExitOk;
+}
+
+// The end of every started session: quit callbacks, saved data written, and nothing left
+// pointing at the session's backend.
+void EndGame(GameLog& log) {
+    Engine::Shutdown();
+    Engine::Use(nullptr);
+    Log::Unsubscribe(log.sub);
+    Assets::SetFolderOverride("LevelData", "");
+}
+
+}  // namespace
+
 int RunHeadless(const DriverArgs& args) {
     Session s;
     if (args.frames) s.limit = *args.frames;
 
-    std::string script;
     std::vector<ScriptCommand> commands;
+    s.scriptPath = args.scriptPath;
     if (!args.scriptPath.empty()) {
-        std::ifstream in(args.scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "tapserve: cannot read script '%s'\n", args.scriptPath.c_str());
+        std::string text;
+        if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
+            std::fprintf(stderr, "tapserve: script '%s' %s\n", args.scriptPath.c_str(),
+                         why.c_str());
             return kExitBadInput;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        ScriptParse p = ParseScript(text.str(), GameProbe::ButtonNames(), GameProbe::StateNames());
+        ScriptParse p = ParseScript(text, GameProbe::ButtonNames(), GameProbe::StateNames());
         if (!p.error.empty()) {
             std::fprintf(stderr, "tapserve: %s: %s\n", args.scriptPath.c_str(), p.error.c_str());
             return kExitBadInput;
         }
         commands = std::move(p.commands);
     }
-    if (int bad = StartGame(args, s.backend, s.contentError, s.logSub); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
     if (!args.screenshotPath.empty() || HasShot(commands)) {
         std::string why = "this front end draws no pictures";
         if (args.pictures) s.pictures = args.pictures(why);
         if (!s.pictures) {
             std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
-            Engine::Shutdown();
-            Log::Unsubscribe(s.logSub);
+            EndGame(s.log);
             return kExitBadInput;
         }
         s.backend.Pictures(s.pictures.get());
@@ -213,16 +264,19 @@ int RunHeadless(const DriverArgs& args) {
     int status = kExitOk;
     if (args.autoplay) {
         Autoplay player;
+        player.SetBudget(args.budgetSeconds);
         const bool untilEnd = !args.frames;  // without a frame count, play one level to its end
         std::string lastProblem;
         while (s.frames < s.limit) {
             if (auto tap = player.Step()) s.backend.QueueTap(tap->x, tap->y);
             if (player.Problem() != lastProblem) {
                 lastProblem = player.Problem();
-                if (!lastProblem.empty()) Log::Warning("autoplay: " + lastProblem);
+                if (!lastProblem.empty())
+                    std::fprintf(stderr, "tapserve: autoplay: %s\n", lastProblem.c_str());
             }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
+            if (s.log.contentError) break;  // a level that cannot be laid out never ends
         }
     } else if (!commands.empty()) {
         status = RunScript(s, commands);
@@ -242,18 +296,15 @@ int RunHeadless(const DriverArgs& args) {
                     d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
-    Engine::Shutdown();
-    Log::Unsubscribe(s.logSub);
-    if (status == kExitOk && s.contentError) status = kExitContentError;
+    EndGame(s.log);
+    if (status == kExitOk && s.log.contentError) status = kExitContentError;
     return status;
 }
 
 int RunWindow(const DriverArgs& args, Backend& window) {
-    bool contentError = false;
-    int logSub = 0;
-    if (int bad = StartGame(args, window, contentError, logSub); bad != kExitOk) return bad;
+    GameLog log;
+    if (int bad = StartGame(args, window, log); bad != kExitOk) return bad;
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
-    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
-    Log::Unsubscribe(logSub);
-    return contentError ? kExitContentError : kExitOk;
+    EndGame(log);  // OnApplicationQuit, then the saved data is written
+    return log.contentError ? kExitContentError : kExitOk;
 }

@@ -1,6 +1,8 @@
 // Driver.h: runs the game without a window, from a script or by autoplay (`tapserve --headless`).
 #pragma once
 
+#include <string>
+
 #include "apps/driver/Args.h"
 #include "platform/core/Backend.h"
 
@@ -14,3 +16,7 @@ int RunHeadless(const DriverArgs& args);
 /// Plays the game on `window` (an open window backend) until it is closed, or for --frames
 /// frames; the saved data is written at the end. Returns the exit status.
 int RunWindow(const DriverArgs& args, Backend& window);
+
+/// `message` with the game's resource paths ("LevelData/x.json") named as the files in `folder`
+/// the user gave, for the user's eyes.
+std::string InLevelFolder(std::string message, const std::string& folder);

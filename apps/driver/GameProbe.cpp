@@ -19,6 +19,8 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
 #include "platform/core/Objects.h"
+#include "platform/core/SceneManager.h"
+#include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
@@ -163,6 +165,7 @@ bool Settled() {
 nlohmann::ordered_json Dump(long frame) {
     nlohmann::ordered_json j;
     j["frame"] = frame;
+    j["scene"] = SceneManager::ActiveSceneName();
     j["state"] = StateName();
     j["level"] = GameController::Level;
     LevelSpawner* ls = Existing<LevelSpawner>();
@@ -240,7 +243,10 @@ nlohmann::ordered_json Dump(long frame) {
             lifts.push_back(q);
         }
     j["lifts"] = lifts;
-    j["events"] = nlohmann::ordered_json::array();
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const Nuvari::LevelEvent& e : VeltricNuvari::Api().Events())
+        events.push_back(nlohmann::ordered_json::array({e.kind, e.level}));
+    j["events"] = events;
     return j;
 }
 

@@ -20,6 +20,7 @@ struct LevelCheckOptions {
     bool stats = false;
     int randomRuns = 200;
     long nodeBudget = 2000000;
+    double timeBudgetSeconds = 10;  // solver time per level; 0 = no limit
     int baseTables = 3;
     PoolLimits pool;
     /// Replays a found solution in the real game; returns "" when it wins there, else why not.
@@ -28,13 +29,18 @@ struct LevelCheckOptions {
         replay;
 };
 
+/// Checks files[index] as the level its place gives it (see CheckLevels).
+LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t index,
+                            const LevelCheckOptions& options);
+
 /// Checks each file; the i-th file is taken to serve level i + 1 (its place in the folder's
 /// file-name order), which decides the tables in play.
 std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
 
-/// The .json files of a folder in file-name order (full paths).
-std::vector<std::string> LevelFilesIn(const std::string& dir);
+/// The regular .json files of a folder in file-name order (full paths). When the folder cannot
+/// be listed, returns none and sets `*error` (if given) to why not.
+std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error = nullptr);
 
 /// One line per result: "OK <file> taps=<n>" or "FAIL <file>: <reason>".
 std::string FormatText(const std::vector<LevelCheckResult>& results, bool stats);

@@ -49,16 +49,23 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (p.args.help) {
-        std::fputs(UsageText(), stdout);
+        std::fputs(HelpText(), stdout);
         return kExitOk;
     }
     DriverArgs args = p.args;
     args.pictures = &OpenOffscreen;
     if (args.headless) return RunHeadless(args);
-    // A script, autoplay, a screenshot or a dump is a headless run whatever else is given.
+    // A script, autoplay, a screenshot or a dump is a headless run whatever else is given; say
+    // so, since the user did not ask for it.
     if (!args.scriptPath.empty() || args.autoplay || !args.screenshotPath.empty() ||
         !args.dumpStatePath.empty()) {
+        std::printf("tapserve: %s runs headless, without a window\n", !args.scriptPath.empty()
+                                                                          ? "the script"
+                                                                      : args.autoplay ? "autoplay"
+                                                                                      : "the run");
         args.headless = true;
+        if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
+        args.summary = true;
         return RunHeadless(args);
     }
     SdlWindowBackend window;

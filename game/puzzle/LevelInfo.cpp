@@ -62,6 +62,13 @@ int IntField(const Json& root, const std::string& source, const char* name) {
     return static_cast<int>(s);
 }
 
+// A count of board rows, columns or lines: a negative one is a format error, not a misfit.
+int CountField(const Json& root, const std::string& source, const char* name) {
+    int v = IntField(root, source, name);
+    if (v < 0) Bad(source, name, -1, std::to_string(v) + " is negative; a count is 0 or more");
+    return v;
+}
+
 std::vector<std::string> StringsField(const Json& root, const std::string& source,
                                       const char* name) {
     const Json& v = Field(root, source, name);
@@ -95,10 +102,10 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
     LevelInfo info;
     info.source = source;
     info.levelNumber = IntField(root, source, "levelNumber");
-    info.numberOfRows = IntField(root, source, "numberOfRows");
-    info.numberOnEachRow = IntField(root, source, "numberOnEachRow");
+    info.numberOfRows = CountField(root, source, "numberOfRows");
+    info.numberOnEachRow = CountField(root, source, "numberOnEachRow");
     info.StickManPositions = StringsField(root, source, "StickManPositions");
-    info.numberOfBallPlacements = IntField(root, source, "numberOfBallPlacements");
+    info.numberOfBallPlacements = CountField(root, source, "numberOfBallPlacements");
     info.BallPositions = StringsField(root, source, "BallPositions");
     info.numberOfLifts = IntField(root, source, "numberOfLifts");
     info.StickMansInsideLift = StringsField(root, source, "StickMansInsideLift");

@@ -26,6 +26,8 @@
 #include "game/scenes/LiftGauge.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainLooks.h"
+#include "game/services/AdManager.h"
+#include "game/services/ProgressionEventHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -457,6 +459,10 @@ void BuildMainScene() {
                    Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
     gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
+
+    // Publisher glue: level events follow the game state; the ad component has no behaviour.
+    SceneObject::Create("ProgressionEventHandler")->AddComponent<ProgressionEventHandler>();
+    SceneObject::Create("AdManager")->AddComponent<AdManager>();
 }
 
 void RegisterMainScene() { SceneManager::Register("Main", BuildMainScene); }

@@ -58,7 +58,7 @@ std::deque<Shader>& Registry() {
         s.emplace_back(
             "Liquid", RenderQueue::Geometry, true,
             std::vector<ShaderProperty>{C("_Color", Color::White()), C("_TopColor", Color::White()),
-                                        fill, F("_WobbleX", 0), F("_WobbleZ", 0)});
+                                        fill, F("_WobbleX", 0), F("_WobbleZ", 0), F("_Cull", 0)});
         s.emplace_back("UI/Default", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
         return s;

@@ -58,8 +58,8 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
 
 TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     ArgsParse ok = ParseArgs({"--headless", "--save-dir", "/tmp/s", "--levels", "L", "--level", "3",
-                              "--frames", "100", "--dump-state", "d.json", "--autoplay",
-                              "--screenshot", "p.png"});
+                              "--frames", "100", "--dump-state", "d.json", "--autoplay", "--budget",
+                              "2.5", "--verbose", "--screenshot", "p.png"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.args.headless);
     EXPECT_TRUE(ok.args.autoplay);
@@ -68,11 +68,17 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(*ok.args.level, 3);
     EXPECT_EQ(*ok.args.frames, 100);
     EXPECT_EQ(ok.args.dumpStatePath, "d.json");
+    EXPECT_EQ(ok.args.budgetSeconds, 2.5);
+    EXPECT_TRUE(ok.args.verbose);
     EXPECT_EQ(ok.args.screenshotPath, "p.png");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--level"},    {"--level", "0"}, {"--level", "x"}, {"--frames", "-5"},
-        {"--save-dir"}, {"--screenshot"}, {"--bogus"},      {"--script", "s.txt", "--autoplay"},
+        {"--level"},         {"--level", "0"},
+        {"--level", "x"},    {"--frames", "-5"},
+        {"--save-dir"},      {"--screenshot"},
+        {"--bogus"},         {"--script", "s.txt", "--autoplay"},
+        {"--budget", "0"},   {"--budget", "nan"},
+        {"--budget", "1e9"},
     };
     for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];
 }

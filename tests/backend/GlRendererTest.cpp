@@ -6,16 +6,23 @@
 
 #include "../platform/EngineFixture.h"
 #include "OffscreenFixture.h"
-#include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/ShaderSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -26,13 +33,13 @@ void RegisterShaders() {
                             {{"_FillAmount", ShaderProperty::Type::Float, 0, {}, {}},
                              {"_WobbleX", ShaderProperty::Type::Float, 0, {}, {}}}));
     Shader::Register(Shader("Test/Broken", RenderQueue::Geometry, false, {}));
-    GlShaders::Register({"Test/Inputs", GlShaders::Mesh().vertex, R"(
+    ShaderSources::Register({"Test/Inputs", "", R"(
 uniform float _FillAmount;
 uniform float _WobbleX;
 out vec4 o_color;
 void main() { o_color = vec4(_FillAmount, _WobbleX, 0.0, 1.0); }
 )"});
-    GlShaders::Register({"Test/Broken", GlShaders::Mesh().vertex, "this is not GLSL"});
+    ShaderSources::Register({"Test/Broken", "", "this is not GLSL"});
 }
 
 }  // namespace
@@ -84,6 +91,99 @@ TEST_F(GlRendererTest, NamedInputsReachTheRegisteredProgramAsUniforms) {
         EXPECT_NEAR(px.r, c.fill, 0.02f);
         EXPECT_NEAR(px.g, c.wobble, 0.02f);
     }
+}
+
+TEST_F(GlRendererTest, OutlineRingsTheObjectInItsColourAndWidth) {
+    MaterialPtr m = Cube(0, "Unlit/Color");
+    m->SetColor(Color(1, 0, 0, 1));
+    auto* outline = SceneObject::Find("Cube")->AddComponent<Outline>();
+    outline->OutlineColor(Color(0, 1, 0, 1));
+    outline->OutlineWidth(40);  // about 35 pixels on a 960-pixel-high picture
+    Frames(1);
+    // The cube's front face is about 92 pixels either side of the centre.
+    EXPECT_NEAR(Centre().r, 1, 0.02f) << "the outline covers the object";
+    EXPECT_NEAR(Centre(110).g, 1, 0.02f) << "no ring beside the object";
+    EXPECT_NEAR(Centre(-110).g, 1, 0.02f);
+    EXPECT_NEAR(Centre(200).b, 1, 0.02f) << "the ring is wider than asked";
+    outline->OutlineWidth(0);
+    Frames(1);
+    EXPECT_NEAR(Centre(110).b, 1, 0.02f) << "a zero-width outline still draws";
+}
+
+TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
+    if (!pictures->Renderer().TextReady()) GTEST_SKIP() << pictures->Renderer().FontError();
+    auto* label = SceneObject::Create("Label")->AddComponent<TextMesh>();
+    label->SetText("L7");
+    label->Anchor(TextAnchor::MiddleCenter);
+    label->CharacterSize(0.5f);  // a line of 0.65 world units
+    label->SetColor(Color(1, 1, 0, 1));
+    Frames(1);
+    const Image img = ScreenCapture::CaptureScreenshotAsImage();
+    int yellow = 0, far = 0;
+    for (int y = 0; y < img.height; y += 2)
+        for (int x = 0; x < img.width; x += 2) {
+            const Rgb p = PixelAt(img, float(x), float(y));
+            if (p.r > 0.9f && p.g > 0.9f && p.b < 0.1f)
+                (std::abs(x - img.width / 2) < 100 && std::abs(y - img.height / 2) < 100 ? yellow
+                                                                                         : far)++;
+        }
+    EXPECT_GT(yellow, 200) << "the label's glyphs";
+    EXPECT_EQ(far, 0) << "glyphs away from the anchor";
+}
+
+TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
+    // A 30x30 sprite: a red frame 10 pixels wide around a green centre.
+    auto tex = Texture2D::Create(30, 30);
+    tex->Filter(FilterMode::Point);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool frame = x < 10 || x >= 20 || y < 10 || y >= 20;
+            tex->SetPixel(x, y, frame ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+        }
+    tex->Apply();
+    auto sprite =
+        Sprite::Create(tex, Rect(0, 0, 30, 30), Vector2(0.5f, 0.5f), 100, Vector4(10, 10, 10, 10));
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<UI::Canvas>();
+    Image simple, sliced;
+    for (bool slice : {false, true}) {
+        SceneObject* o = SceneObject::Create(slice ? "Sliced" : "Simple", canvas->GetTransform());
+        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        rt->AnchorMin(Vector2(0, 0));
+        rt->AnchorMax(Vector2(0, 0));
+        rt->Pivot(Vector2(0, 0));
+        rt->AnchoredPosition(Vector2(100, 100));
+        rt->SizeDelta(Vector2(200, 200));
+        auto* image = o->AddComponent<UI::Image>();
+        image->SetSprite(sprite);
+        image->ImageType(slice ? UI::Image::Type::Sliced : UI::Image::Type::Simple);
+        Frames(1);
+        (slice ? sliced : simple) = ScreenCapture::CaptureScreenshotAsImage();
+        Objects::Destroy(o);
+        Frames(1);
+    }
+    // 15 pixels in from the left edge: past a kept 10-pixel border, but inside the stretched one.
+    EXPECT_NEAR(PixelAt(sliced, 115, 200).g, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(simple, 115, 200).r, 1, 0.02f);
+    // The corner and the edge keep the frame colour; the centre is green either way.
+    EXPECT_NEAR(PixelAt(sliced, 105, 105).r, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(sliced, 105, 200).r, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(sliced, 200, 200).g, 1, 0.02f);
+}
+
+TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
+    auto tex = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
+    tex->Apply();
+    auto* sr = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sr->SetSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4));  // 1 unit
+    sr->SetColor(Color(1, 0, 0, 0.5f));
+    Frames(1);
+    const Rgb centre = Centre();
+    EXPECT_NEAR(centre.r, 0.5f, 0.03f);  // half red over the blue background
+    EXPECT_NEAR(centre.b, 0.5f, 0.03f);
+    EXPECT_NEAR(Centre(200).b, 1, 0.02f);
 }
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {

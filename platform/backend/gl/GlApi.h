@@ -62,6 +62,7 @@
     X(PIXELSTOREI, PixelStorei)                         \
     X(READPIXELS, ReadPixels)                           \
     X(RENDERBUFFERSTORAGE, RenderbufferStorage)         \
+    X(SCISSOR, Scissor)                                 \
     X(SHADERSOURCE, ShaderSource)                       \
     X(STENCILFUNC, StencilFunc)                         \
     X(STENCILMASK, StencilMask)                         \

@@ -210,10 +210,11 @@ GlRenderer::Program* GlRenderer::ProgramFor(const Material& m) {
     auto it = extra_.find(m.ShaderName());
     if (it == extra_.end()) {
         // Registered programs compile on first use, so they may be registered at any time.
-        const GlProgramSource* src = GlShaders::Find(m.ShaderName());
+        const ShaderSource* src = ShaderSources::Find(m.ShaderName());
         if (!src) return &mesh_;
         Program p;
-        p.id = Compile(src->name, src->vertex, src->fragment);
+        p.id = Compile(src->name, src->vertex.empty() ? GlShaders::Mesh().vertex : src->vertex,
+                       src->fragment);
         it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
     }
     return it->second.id ? &it->second : nullptr;
@@ -357,6 +358,10 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     screenH_ = float(height);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
     gl_.Viewport(x, y, width, height);
+    // Clears ignore the viewport; the scissor keeps them (and everything else) inside it, so a
+    // letterboxed picture leaves its bars alone.
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(x, y, width, height);
     const Color bg = list.camera.present ? list.camera.background : Color(0, 0, 0, 1);
     gl_.ClearColor(bg.r, bg.g, bg.b, 1);
     gl_.DepthMask(GL_TRUE);
@@ -379,6 +384,7 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     DrawInterface(list);
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_SCISSOR_TEST);
     CheckErrors("a frame");
     if (frame_ % 120 == 0) ReleaseUnused();
 }
@@ -453,7 +459,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
     for (const MeshDraw& d : list.meshes) {
         if (Blends(*d.material) || d.queue >= RenderQueue::Transparent) continue;
         if (d.outline > 0) outlined.push_back(&d);
-        const bool custom = GlShaders::Find(d.material->ShaderName()) != nullptr;
+        const bool custom = ShaderSources::Find(d.material->ShaderName()) != nullptr;
         Key k{d.queue,
               d.mesh.get(),
               d.subMesh,

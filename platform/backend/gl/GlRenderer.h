@@ -52,7 +52,8 @@ public:
     /// Reads an area of framebuffer `fbo` as RGBA8 rows from the top.
     bool ReadPixels(unsigned fbo, int x, int y, int width, int height, Image& out);
 
-    /// Waits until every command issued so far has finished (benchmarks time whole frames).
+    /// Waits until every command issued so far has finished. The backends call it once per
+    /// frame: a software rasteriser otherwise queues frame after frame with their memory.
     void Finish() {
         if (ready_) gl_.Finish();
     }

@@ -30,6 +30,25 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
         return false;
     }
     sdlStarted_ = true;
+    // The video system and the GL library stay loaded for the rest of the process once they
+    // worked: unloading Mesa at every close costs a reload each time and drops its allocations
+    // with the library, which leak checkers then report as lost.
+    static bool pinned = false;
+    if (!pinned && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        pinned = true;
+        SDL_GL_LoadLibrary(nullptr);
+    }
+    if (!offscreen) {
+        // Without a display SDL falls back to a driver that shows nothing; a window nobody can
+        // see is no window. Asking for such a driver by name (CI, benchmarks) is allowed.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+            error = "no video device: no display (SDL offers only its \"" + driver + "\" driver)";
+            Close();
+            return false;
+        }
+    }
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= offscreen ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // GLES 3.0 first (the API the web build has too), then desktop GL 3.3 core.

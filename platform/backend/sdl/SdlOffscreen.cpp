@@ -52,6 +52,9 @@ void SdlOffscreen::Draw(const DrawList& list, Vector2Int size) {
     context_.MakeCurrent();
     Target(size);
     context_.Renderer().Render(list, fbo_, 0, 0, size.x, size.y);
+    // Wait for the rasteriser: a software one otherwise queues frame after frame (and their
+    // memory, tens of MB) until something reads the pixels back.
+    context_.Renderer().Finish();
     drawn_ = true;
 }
 

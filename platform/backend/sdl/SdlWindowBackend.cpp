@@ -100,6 +100,9 @@ void SdlWindowBackend::Present(const DrawList& list) {
     bars.screen = drawable_;
     r.Render(bars, 0, 0, 0, drawable_.x, drawable_.y);
     r.Render(list, 0, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    // One frame in flight: a software rasteriser would otherwise queue frames and their memory;
+    // the frame is paced to 1/60 s anyway.
+    r.Finish();
     context_.Swap();
     ++drawn_;
 }

@@ -1,0 +1,66 @@
+// RemoteConfig.cpp: one read of remote_config.json per save folder.
+#include "platform/packages/analytics/RemoteConfig.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+constexpr std::uintmax_t kMaxBytes = 1 << 20;
+
+std::string g_folder;
+bool g_loaded = false;
+std::map<std::string, std::string> g_values;
+
+void Load(const std::string& folder) {
+    g_folder = folder;
+    g_loaded = true;
+    g_values.clear();
+    if (folder.empty()) return;
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(folder) / "remote_config.json";
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return;  // no file: every key has its default
+    if (fs::file_size(path, ec) > kMaxBytes || ec) {
+        Log::Warning("RemoteConfig: " + path.string() +
+                     " is too large or unreadable; using defaults");
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Warning("RemoteConfig: " + path.string() + " is not a JSON object; using defaults");
+        return;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it->is_string()) g_values[it.key()] = it->get<std::string>();
+}
+
+}  // namespace
+
+namespace RemoteConfig {
+
+std::string GetString(const std::string& key, const std::string& defaultValue) {
+    const std::string file = Prefs::FilePath();
+    const std::string folder =
+        file.empty() ? std::string() : std::filesystem::path(file).parent_path().string();
+    if (!g_loaded || folder != g_folder) Load(folder);
+    auto it = g_values.find(key);
+    return it == g_values.end() ? defaultValue : it->second;
+}
+
+void Reset() {
+    g_loaded = false;
+    g_folder.clear();
+    g_values.clear();
+}
+
+}  // namespace RemoteConfig
