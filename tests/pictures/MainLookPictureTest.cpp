@@ -133,6 +133,24 @@ TEST_F(MainPictureTest, LineHeadsShowTheSymbolOfWhatTheyWant) {
     EXPECT_EQ(heads, 2);
 }
 
+TEST_F(MainPictureTest, TableLightsInTheColourOfTheUnitOnIt) {
+    // Nobody in the lines wants the unit's food, so it stays at its table.
+    UseLevels({Level({"3"}, {"1", "1"})});
+    Load(2, 10);
+    Food* unit = Unit(0, 0);
+    TapUnit(unit);
+    ASSERT_TRUE(unit->targetTable);
+    TableGrid* table = unit->targetTable.Get();
+    // A corner of the table on the camera's side of the unit, clear of its figure.
+    Vector3 corner = Screen(table->tf()->Position() + Vector3(0.17f, 0.07f, -0.17f));
+    Snap();
+    EXPECT_NE(NearestFood(At(int(corner.x), int(corner.y))), 3) << "lit before the unit came";
+    ASSERT_TRUE(RunUntil([&] { return unit->IsPosition(); }, 60 * 10));
+    Frames(10);
+    Snap();
+    EXPECT_EQ(NearestFood(At(int(corner.x), int(corner.y))), 3);
+}
+
 TEST_F(MainPictureTest, RefusedTapShakesTheUnitThenItStandsAgain) {
     // The unit behind the exit-row unit has no way out: its tap is refused.
     UseLevels({Level({"/0/", "/1/", "///"}, {"0", "1"})});
