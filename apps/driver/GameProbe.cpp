@@ -18,6 +18,7 @@
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
+#include "game/puzzle/TapInput.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
@@ -120,15 +121,11 @@ Food* UnitAt(int row, int column) {
 
 std::optional<Vector3> UnitScreenPoint(int row, int column) {
     GridMap* cell = CellAt(row, column);
-    Camera* cam = Camera::Main();
-    if (!cell || !cam) return std::nullopt;
+    if (!cell) return std::nullopt;
     Food* f = UnitOn(cell);
     if (!f) return std::nullopt;
-    // Aim at the middle of the unit's body, which is what the tap's ray must hit.
-    Vector3 target = f->GetTransform()->Position();
-    if (Collider* body = f->GetComponentInChildren<Collider>()) target = body->GetBounds().center;
-    Vector3 p = cam->WorldToScreenPoint(target);
-    return Vector3(p.x, p.y, 0);
+    // Where the unit's body shows: a tap's ray stops at the first solid thing it meets.
+    return TapInput::TapPoint(f);
 }
 
 std::string ClickButton(const std::string& type) {

@@ -22,6 +22,16 @@ std::string Share(double v) {
     return buf;
 }
 
+// The file's place among the level files of its folder (as the game lists them), or -1.
+int PlaceInFolder(const std::string& file) {
+    fs::path p(file);
+    const std::vector<std::string> names =
+        LevelFilesIn(p.has_parent_path() ? p.parent_path().string() : ".");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (fs::path(names[i]).filename() == p.filename()) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
 
 std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error) {
@@ -52,6 +62,10 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
         r.reason = why;
         return r;
     };
+    const int place = PlaceInFolder(r.file);
+    const int levelNumber = o.level > 0 ? o.level : place < 0 ? 1 : FirstLevelOfAsset(place);
+    if (levelNumber == 0)
+        return fail("never played: the game uses assets 1\u2013" + std::to_string(PlayedAssets()));
     std::string text;
     if (std::string why = ReadTextFile(r.file, text); !why.empty()) return fail(why);
     LevelInfo level;
@@ -65,7 +79,6 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
         return fail(why);
     }
     if (std::string why = PoolFitError(level, o.pool); !why.empty()) return fail(why);
-    const int levelNumber = static_cast<int>(index) + 1;
     ModelLevel model = ModelLevel::FromLevel(level, TablesAtLevel(levelNumber, o.baseTables));
     if (std::string why = UnwinnableReason(model); !why.empty()) return fail(why);
     SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds);
@@ -81,8 +94,8 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
     r.ok = true;
     r.taps = s.taps;
     if (o.stats)
-        r.randomWinShare =
-            RandomWinShare(model, o.randomRuns, 12345u + static_cast<std::uint32_t>(index));
+        r.randomWinShare = RandomWinShare(
+            model, o.randomRuns, 12345u + static_cast<std::uint32_t>(place < 0 ? index : place));
     return r;
 }
 

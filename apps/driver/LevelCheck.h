@@ -22,6 +22,9 @@ struct LevelCheckOptions {
     long nodeBudget = 2000000;
     double timeBudgetSeconds = 10;  // solver time per level; 0 = no limit
     int baseTables = 3;
+    /// The saved level every file is checked as; 0: the first level that plays the file, by its
+    /// place among the .json files of its folder (the game's order).
+    int level = 0;
     PoolLimits pool;
     /// Replays a found solution in the real game; returns "" when it wins there, else why not.
     /// Unset: solutions are trusted as found.
@@ -29,12 +32,14 @@ struct LevelCheckOptions {
         replay;
 };
 
-/// Checks files[index] as the level its place gives it (see CheckLevels).
+/// Checks files[index] as the level that plays it (see CheckLevels).
 LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t index,
                             const LevelCheckOptions& options);
 
-/// Checks each file; the i-th file is taken to serve level i + 1 (its place in the folder's
-/// file-name order), which decides the tables in play.
+/// Checks each file as the level that plays it (options.level, or the first level that plays
+/// its place in its folder), which decides the tables in play. A file the level-choice rule
+/// never plays fails with "never played". A file that is no .json asset of its folder is checked
+/// as level 1.
 std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
 

@@ -16,14 +16,18 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* kUsage =
-    "usage: levelcheck [--json] [--stats] [-j N] [--budget S] [-h | --help] [DIR | FILE...]\n";
+    "usage: levelcheck [--json] [--stats] [-j N] [--budget S] [--level N] [-h | --help]\n"
+    "                  [DIR | FILE...]\n";
 
 const char* kHelp =
-    "usage: levelcheck [--json] [--stats] [-j N] [--budget S] [-h | --help] [DIR | FILE...]\n"
+    "usage: levelcheck [--json] [--stats] [-j N] [--budget S] [--level N] [-h | --help]\n"
+    "                  [DIR | FILE...]\n"
     "\n"
     "Checks level files (default: the shipped levels): the format, the fit to the Main scene,\n"
     "the rules that make a level unwinnable, and a solver whose winning taps are replayed in\n"
-    "the real game. The i-th file is checked as level i. One line per level:\n"
+    "the real game. Each file is checked as the first level that plays it, from its place\n"
+    "among the .json files of its folder; the game plays assets 1-24 only, and a later file\n"
+    "fails as \"never played\". One line per level:\n"
     "  OK <file> taps=<n>     or     FAIL <file>: <reason>\n"
     "\n"
     "options:\n"
@@ -33,13 +37,14 @@ const char* kHelp =
     "                the results keep file order\n"
     "  --budget S    solver time per level in seconds (default 10); a level not decided\n"
     "                within it fails as \"undecided within S s\"\n"
+    "  --level N     check the one level file given as saved level N\n"
     "  -h, --help    print this text\n"
     "\n"
     "exit status:\n"
     "  0  every level passed\n"
     "  1  a level failed\n"
     "  2  bad arguments: an unknown option, a missing or unreadable file or folder, a folder\n"
-    "     without level files\n";
+    "     without level files, --level with other than one file\n";
 
 int BadArgument(const std::string& why) {
     std::fprintf(stderr, "levelcheck: %s\n%s", why.c_str(), kUsage);
@@ -89,6 +94,9 @@ int main(int argc, char** argv) {
         } else if (a == "-j" || a == "--jobs") {
             if (!value(v) || !Number(v, jobs) || jobs < 1)
                 return BadArgument("-j needs a number of worker processes of 1 or more");
+        } else if (a == "--level") {
+            if (!value(v) || !Number(v, options.level) || options.level < 1)
+                return BadArgument("--level needs a level number of 1 or more");
         } else if (a == "--budget") {
             double s = 0;
             if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)
@@ -116,6 +124,8 @@ int main(int argc, char** argv) {
         std::string dir = (fs::path(Assets::Root()) / "LevelData").string();
         if (std::string why = AddFolder(dir, files); !why.empty()) return BadArgument(why);
     }
+    if (options.level > 0 && files.size() != 1)
+        return BadArgument("--level N checks one level file, not " + std::to_string(files.size()));
     options.replay = ReplayInGame;
     Log::SetEcho(false);  // the game's own log lines would bury the report; errors reach it anyway
     std::vector<LevelCheckResult> results = CheckLevelsInWorkers(files, options, jobs);

@@ -1,6 +1,7 @@
 // LevelInfo.cpp: strict JSON reading of level assets, and the rule that picks one per level.
 #include "game/puzzle/LevelInfo.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
@@ -160,4 +161,23 @@ int LevelAssetIndex(int level, int count) {
                            std::to_string(index) + ", but only " + std::to_string(count) +
                            " are loaded");
     return index;
+}
+
+namespace {
+// From level 24 on the choice repeats every 24 levels, so these levels show every asset the
+// rule plays and the first level of each.
+constexpr int kLevelsThatShowTheRule = 24 + 24;
+}  // namespace
+
+int PlayedAssets() {
+    int most = -1;
+    for (int level = 1; level <= kLevelsThatShowTheRule; ++level)
+        most = std::max(most, LevelAssetIndex(level, kLevelsThatShowTheRule));
+    return most + 1;
+}
+
+int FirstLevelOfAsset(int index) {
+    for (int level = 1; level <= kLevelsThatShowTheRule; ++level)
+        if (LevelAssetIndex(level, kLevelsThatShowTheRule) == index) return level;
+    return 0;
 }

@@ -409,6 +409,7 @@ void BoardCells::Start() {
         // Last, so its creation steps see the finished cell.
         cell->AddComponent<GridMap>();
     }
+    GridManager::Instance()->CellsUnlinked();
     built_ = true;
 }
 
@@ -418,6 +419,7 @@ void BoardCells::FixedUpdate() {
     settled_ = true;
     for (const Ref<Collider>& c : triggers_)
         if (Collider* col = c.Get()) col->Enabled(false);
+    GridManager::Instance()->CellsLinked();
 }
 
 void BuildMainScene() {

@@ -1,7 +1,10 @@
 // levelcheck's verdicts: every rule it applies rejects the one broken level made for it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/LevelCheckWorkers.h"
@@ -73,6 +76,44 @@ TEST(LevelCheck, AGoodLevelReportsItsTapsAndRandomShare) {
               std::string::npos)
         << text;
     EXPECT_NE(FormatJson(r, true).find("\"randomWinShare\""), std::string::npos);
+}
+
+TEST(LevelCheck, AFileIsCheckedAsTheLevelThatPlaysIt) {
+    // Level 10 needs the fourth table it gets from level 10 on: alone it is still level 10,
+    // unless told otherwise. A 25th asset is never played.
+    const std::string shipped = std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("levelcheck-places-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (int i = 1; i <= 25; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%02d.json", i);
+        std::filesystem::copy_file(shipped + "level_01.json", dir / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    struct Case {
+        std::string file;
+        int level;           // --level, 0 for none
+        const char* reason;  // "" when it passes
+    };
+    const Case cases[] = {
+        {shipped + "level_10.json", 0, ""},
+        {shipped + "level_10.json", 1, "no tap sequence wins"},
+        {(dir / "level_24.json").string(), 0, ""},
+        {(dir / "level_25.json").string(), 0, "never played: the game uses assets 1\u201324"},
+        {(dir / "level_25.json").string(), 3, ""},
+    };
+    Log::SetEcho(false);
+    for (const Case& c : cases) {
+        LevelCheckOptions options;
+        options.level = c.level;
+        std::vector<LevelCheckResult> r = CheckLevels({c.file}, options);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].ok, std::string(c.reason).empty()) << c.file << " " << r[0].reason;
+        EXPECT_EQ(r[0].reason, c.reason) << c.file << " as level " << c.level;
+    }
+    Log::SetEcho(true);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LevelCheck, ALevelTheSolverCannotDecideInTimeSaysSo) {

@@ -199,7 +199,7 @@ int InkRows(const Rect& r, const std::function<Rgb(int, int)>& at) {
     return rows;
 }
 
-TEST_P(HudPictureTest, LevelCaptionScoreAndBestAreDrawnLargeEnoughToRead) {
+TEST_P(HudPictureTest, LevelCaptionNumberAndCoinsAreDrawnLargeEnoughToRead) {
     const Vector2Int size = GetParam();
     backend.Resize(size.x, size.y);
     UseLevels({Level({"012", "345"}, {"012345", "543210"})});
@@ -208,16 +208,20 @@ TEST_P(HudPictureTest, LevelCaptionScoreAndBestAreDrawnLargeEnoughToRead) {
     ASSERT_EQ(picture.width, size.x);
     CanvasController* cc = A::CC();
     const std::vector<std::pair<const char*, UI::Text*>> texts = {
-        {"score", cc->hudScore->txt.Get()},
-        {"best", cc->hudBest->txt.Get()},
         {"level caption", cc->hudLevelBar->lvlTxt.Get()},
+        {"level number", cc->hudLevelBar->curLvlTxt.Get()},
+        {"coins", cc->hudCoin->txt.Get()},
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
         Rect r = UI::RectTransform::Of(text->GetSceneObject())->ScreenRect();
-        EXPECT_GE(r.x, 0);
-        EXPECT_LE(r.x + r.width, float(size.x));
-        EXPECT_LE(r.y + r.height, float(size.y));
+        // The text sits in the middle of its box, which may reach past the edge: the middle
+        // must be on screen, and the letters are looked for in the part that is.
+        EXPECT_GT(r.x + r.width / 2, 0);
+        EXPECT_LT(r.x + r.width / 2, float(size.x));
+        EXPECT_LT(r.y + r.height / 2, float(size.y));
+        r.width = std::min(r.x + r.width, float(size.x)) - std::max(r.x, 0.0f);
+        r.x = std::max(r.x, 0.0f);
         // Letters of about 10 pixels or more are readable on a phone held at arm's length.
         EXPECT_GE(InkRows(r, [this](int x, int y) { return At(x, y); }), 9);
     }
