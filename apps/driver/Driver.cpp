@@ -154,8 +154,9 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
 namespace {
 
 // What every session does before its first frame: the level folder, the log, the saved data,
-// the scenes. A bad level folder is refused (kExitBadInput) before anything starts.
-int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
+// the scenes. A bad level folder is refused (kExitBadInput) before anything starts. A
+// reproducible session seeds the random draws; a player's game keeps the process's own seed.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log, bool reproducible) {
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
     // Each session names its own level folder: none left from an earlier one in this process.
@@ -208,7 +209,7 @@ int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     Engine::Use(&backend);
     // Headless runs are reproducible: the same input gives the same run, random draws included.
-    Random::SeedForTests(0x7a95e11u);
+    if (reproducible) Random::SeedForTests(0x7a95e11u);
     ResetServiceStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
@@ -249,7 +250,7 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, s.backend, s.log, true); bad != kExitOk) return bad;
     if (!args.screenshotPath.empty() || HasShot(commands)) {
         std::string why = "this front end draws no pictures";
         if (args.pictures) s.pictures = args.pictures(why);
@@ -303,7 +304,7 @@ int RunHeadless(const DriverArgs& args) {
 
 int RunWindow(const DriverArgs& args, Backend& window) {
     GameLog log;
-    if (int bad = StartGame(args, window, log); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, window, log, false); bad != kExitOk) return bad;
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
     EndGame(log);  // OnApplicationQuit, then the saved data is written
     return log.contentError ? kExitContentError : kExitOk;

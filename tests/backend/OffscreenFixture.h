@@ -1,6 +1,8 @@
 // OffscreenFixture.h: the one offscreen GL context of a test program, and pixel reads.
 #pragma once
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -14,6 +16,9 @@ inline SdlOffscreen* SharedOffscreen(std::string& why) {
     static std::unique_ptr<SdlOffscreen> pictures;
     static std::string error;
     if (!pictures && error.empty()) {
+        // Two rasteriser threads where Mesa draws in software (pictures are the same for any
+        // count), unless the caller chose.
+        setenv("LP_NUM_THREADS", "2", 0);
         auto p = std::make_unique<SdlOffscreen>();
         if (p->Open(error))
             pictures = std::move(p);

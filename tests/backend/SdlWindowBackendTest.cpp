@@ -42,6 +42,7 @@ class SdlWindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);  // CI has no display
+        setenv("LP_NUM_THREADS", "2", 0);
         std::string why;
         bool noDisplay = false;
         if (!window.Open(why, noDisplay)) GTEST_SKIP() << "no window on this machine: " << why;
