@@ -12,6 +12,9 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
+#include "game/solver/LiveBoard.h"
+#include "game/solver/Solver.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
@@ -158,6 +161,47 @@ void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
 BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A hint on the largest board at the start of play: the snapshot of the board as it stands and
+// the bounded solver run, which both happen inside the one frame the hint answers in.
+void BM_HintLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    long nodes = 0;
+    for (auto _ : state) {
+        std::optional<ModelLevel> board = LiveBoard::Snapshot();
+        SolveResult r = Solve(*board, hint->nodeBudget);
+        nodes = r.nodes;
+        benchmark::DoNotOptimize(r.solved);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["budget"] = static_cast<double>(hint->nodeBudget);
+}
+// The worst frame of a hint: one slice of the search (nodesPerFrame states) on a board with no
+// win, the largest board with every line ending in a type that no unit has, so that the search
+// never ends early. Each repetition goes on from where the last one stopped.
+void BM_HintFrameSliceNoWinLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    std::optional<ModelLevel> board = LiveBoard::Snapshot();
+    for (auto& line : board->lines) line.push_back(99);
+    SolverRun search(*board, 1L << 40);
+    for (auto _ : state) benchmark::DoNotOptimize(search.Step(hint->nodesPerFrame));
+    state.counters["nodesPerFrame"] = static_cast<double>(hint->nodesPerFrame);
+    state.counters["running"] = search.GetState() == SolverRun::State::Running;
+}
+BENCHMARK(BM_HintFrameSliceNoWinLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_HintLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // Reloading "Main" with the largest level: the frame that tears the last scene down, builds the

@@ -16,9 +16,11 @@
 #include "game/main/GameController.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/services/ABTestManager.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScreenCapture.h"
@@ -30,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
+// Longest wait for the board to come to rest before a hint (a lift slide, a served line).
+constexpr long kHintWaitFrames = 3600;
 
 // What the game's log tells a session: whether a content error came, and which errors were
 // printed already.
@@ -86,6 +90,32 @@ bool Shot(const std::string& path) {
     }
 }
 
+// Presses the hint button, waits for its answer and taps the unit it points at.
+int PlayHint(Session& s, const ScriptCommand& c) {
+    auto fail = [&](const char* why) { return s.StepFailed(c, why); };
+    auto button = GameProbe::HintButtonPoint();
+    if (!button) return fail("no hint button is showing");
+    s.backend.QueueTap(button->x, button->y);
+    if (!s.Frame()) return kExitOk;
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    // The hint answers once the board is at rest.
+    for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
+        if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
+        if (!s.Frame()) return kExitOk;
+        hint = Objects::FindObjectOfType<HintButton>();
+    }
+    if (!hint || hint->GetStatus() == HintButton::Status::Idle)
+        return fail("the hint was dropped (the level is no longer being played)");
+    if (hint->GetStatus() == HintButton::Status::NoWay) return fail("no winning tap from here");
+    if (hint->GetStatus() == HintButton::Status::Unknown)
+        return fail("the hint found no winning tap within its search budget");
+    auto p = GameProbe::UnitScreenPoint(hint->Target().row, hint->Target().column);
+    if (!p) return fail("the hinted unit is not on the board");
+    s.backend.QueueTap(p->x, p->y);
+    s.Frame();
+    return kExitOk;
+}
+
 int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
@@ -107,9 +137,18 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Frame()) return kExitOk;
                 break;
             case ScriptCommand::Kind::Button: {
-                std::string why = GameProbe::ClickButton(c.name);
-                if (!why.empty()) return s.StepFailed(c, why);
-                if (!s.Frame()) return kExitOk;
+                // Pressed through the pointer, as a player would, at the button's centre.
+                auto p = GameProbe::ButtonScreenPoint(c.name);
+                if (!p) return s.StepFailed(c, "no " + c.name + " button is showing");
+                s.backend.QueueTap(p->x, p->y);
+                // The press is handled in the first frame; pause, resume and replay take effect
+                // after their 0-second wait, in the second. The next line sees the result.
+                if (!s.Frame() || !s.Frame()) return kExitOk;
+                break;
+            }
+            case ScriptCommand::Kind::Hint: {
+                int status = PlayHint(s, c);
+                if (status != kExitOk || s.frames >= s.limit) return status;
                 break;
             }
             case ScriptCommand::Kind::Until: {

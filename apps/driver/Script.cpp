@@ -74,6 +74,9 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
                             ")");
             c.kind = ScriptCommand::Kind::Button;
             c.name = w[1];
+        } else if (op == "hint") {
+            if (args != 0) return fail("'hint' takes nothing");
+            c.kind = ScriptCommand::Kind::Hint;
         } else if (op == "until") {
             if (args < 1 || args > 2)
                 return fail("'until' takes a game state and an optional frame limit");

@@ -7,7 +7,7 @@
 
 /// One script command. Fields that a kind does not use stay at their defaults.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapScreen, Button, Until, Dump, Shot, Quit };
+    enum class Kind { Wait, Tap, TapScreen, Button, Hint, Until, Dump, Shot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;     // 1-based line in the file, for error messages
     long frames = 0;  // wait F; until's MAX

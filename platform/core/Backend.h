@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Vibrator.h"
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;
@@ -23,7 +24,8 @@ public:
     virtual ~Backend() = default;
     /// Seconds since the previous frame (headless: exactly 1/60).
     virtual double FrameDelta() = 0;
-    /// Queues the pointer events that arrived since the last call (Input::Queue).
+    /// Queues the pointer and text events that arrived since the last call (Input::Queue,
+    /// Input::QueueText).
     virtual void PumpEvents() = 0;
     /// Drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
@@ -43,4 +45,9 @@ public:
     /// Waits until the next frame is due (window backends pace to the target frame rate).
     virtual void WaitForNextFrame() {}
     virtual std::string Name() const = 0;
+    /// The device's vibrator; the default one does nothing. Lives as long as the backend.
+    virtual Vibrator& GetVibrator() {
+        static Vibrator none;
+        return none;
+    }
 };

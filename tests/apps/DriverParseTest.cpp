@@ -12,10 +12,10 @@ const std::vector<std::string> kStates = {"Playing", "GameOver", "LevelCompleted
 TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     ScriptParse p = ParseScript(
         "# start\n\nwait 5\ntap 0 2\ntap-screen 10.5 20\nbutton Replay\nuntil GameOver\n"
-        "until Playing 50\ndump out.json\nshot pic.png\nquit\r\n",
+        "until Playing 50\ndump out.json\nshot pic.png\nhint\nquit\r\n",
         kButtons, kStates);
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.commands.size(), 9u);
+    ASSERT_EQ(p.commands.size(), 10u);
     EXPECT_EQ(p.commands[0].frames, 5);
     EXPECT_EQ(p.commands[0].line, 3);
     EXPECT_EQ(p.commands[1].row, 0);
@@ -27,7 +27,8 @@ TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     EXPECT_EQ(p.commands[6].name, "out.json");
     EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Shot);
     EXPECT_EQ(p.commands[7].name, "pic.png");
-    EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Quit);
+    EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Hint);
+    EXPECT_EQ(p.commands[9].kind, ScriptCommand::Kind::Quit);
 }
 
 TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
@@ -47,6 +48,7 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
         {"dump", "line 1: 'dump'"},
         {"shot a.png b.png", "line 1: 'shot'"},
         {"quit now", "line 1: 'quit'"},
+        {"hint 2", "line 1: 'hint'"},
         {"\n\njump 3", "line 3: unknown command 'jump'"},
     };
     for (const Case& c : cases) {

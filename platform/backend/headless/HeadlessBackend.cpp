@@ -4,6 +4,8 @@
 void HeadlessBackend::PumpEvents() {
     for (const PointerEvent& e : next_) Input::Queue(e);
     next_.clear();
+    for (const std::string& t : text_) Input::QueueText(t);
+    text_.clear();
 }
 
 void HeadlessBackend::QueueTap(float x, float y) {

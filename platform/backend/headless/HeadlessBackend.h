@@ -1,7 +1,8 @@
-// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer input.
+// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer and text
+// input.
 #pragma once
 
-#include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/core/Backend.h"
@@ -43,12 +44,18 @@ public:
     void KeepDrawLists(bool on) { keepLists_ = on; }
     /// A copy of the last presented list (empty unless lists are kept or pictures made).
     const DrawList& LastDrawList() const { return last_; }
+    /// Keyboard text delivered at the start of the next frame.
+    void QueueText(const std::string& chars) { text_.push_back(chars); }
 
     long FramesPresented() const { return presented_; }
+    /// Records every vibration the game asks for.
+    RecordingVibrator& GetVibrator() override { return vibrator_; }
 
 private:
     Vector2Int size_;
     std::vector<PointerEvent> next_;
+    std::vector<std::string> text_;
+    RecordingVibrator vibrator_;
     long presented_ = 0;
     FrameRenderer* pictures_ = nullptr;
     bool keepLists_ = false;
