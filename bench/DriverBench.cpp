@@ -52,7 +52,7 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove_all(save);
         HeadlessBackend backend;
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(&backend);
         Assets::SetFolderOverride("LevelData", "");
         Prefs::Open(save.string());
@@ -67,7 +67,7 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
             ++frames;
         }
         won = player.Won();
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(nullptr);
         Prefs::Close();
     }

@@ -66,7 +66,7 @@ BENCHMARK(BM_Vector3TextRoundTrip);
 void BM_A_Shuffle(benchmark::State& state) {
     std::vector<int> lis(static_cast<std::size_t>(state.range(0)));
     std::iota(lis.begin(), lis.end(), 0);
-    Random::SeedForTests(1);
+    Random::Seed(1);
     for (auto _ : state) {
         A::Shuffle(lis);
         benchmark::DoNotOptimize(lis.data());
@@ -80,7 +80,7 @@ void BM_Rnd_ListDistinct(benchmark::State& state) {
     std::vector<std::string> lis(static_cast<std::size_t>(state.range(0)));
     for (std::size_t i = 0; i < lis.size(); ++i) lis[i] = "name" + std::to_string(i);
     const int n = static_cast<int>(state.range(0) / 2);
-    Random::SeedForTests(2);
+    Random::Seed(2);
     for (auto _ : state) benchmark::DoNotOptimize(Rnd::List(lis, n));
     state.SetComplexityN(state.range(0));
 }

@@ -36,8 +36,11 @@ namespace {
 
 // The shipped level with the most board cells (then the most buyers): the heaviest frame.
 int LargestShippedLevel() {
+    HeadlessBackend backend;  // the files are read through a backend
+    Engine::Use(&backend);
     Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
     std::vector<LevelInfo> all = LevelInfo::LoadAll("LevelData");
+    Engine::Use(nullptr);
     int best = 1;
     long bestCells = -1, bestBuyers = -1;
     for (std::size_t i = 0; i < all.size() && i < 23; ++i) {
@@ -57,7 +60,7 @@ struct MainRun {
     HeadlessBackend backend;
     MainRun() {
         Log::SetEcho(false);
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(&backend);
         Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
         Prefs::DeleteAll();
@@ -66,7 +69,7 @@ struct MainRun {
         RegisterMainScene();
     }
     ~MainRun() {
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(nullptr);
     }
     void Load(int level, int frames) {
@@ -223,7 +226,7 @@ BENCHMARK(BM_MainSceneLoadAndLayout)
 // empty cells (the start cell in a corner away from the exit row, every exit cell empty).
 void BM_PathSearch64x64(benchmark::State& state) {
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     const int n = 64;
     GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
@@ -254,7 +257,7 @@ void BM_PathSearch64x64(benchmark::State& state) {
         gm->FindDone();
     }
     state.counters["walk"] = static_cast<double>(walk);
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
 }
 BENCHMARK(BM_PathSearch64x64)

@@ -50,13 +50,13 @@ static void BM_SlerpAndRotate(benchmark::State& state) {
 BENCHMARK(BM_SlerpAndRotate);
 
 static void BM_RandomValue(benchmark::State& state) {
-    Random::SeedForTests(1);
+    Random::Seed(1);
     for (auto _ : state) benchmark::DoNotOptimize(Random::Value());
 }
 BENCHMARK(BM_RandomValue);
 
 static void BM_RandomRangeInt(benchmark::State& state) {
-    Random::SeedForTests(1);
+    Random::Seed(1);
     for (auto _ : state) benchmark::DoNotOptimize(Random::Range(0, 17));
 }
 BENCHMARK(BM_RandomRangeInt);

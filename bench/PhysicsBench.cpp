@@ -27,7 +27,7 @@ struct Lcg {
 
 // 1,000 colliders scattered over a 100 x 10 x 100 field: turned, scaled boxes and spheres.
 std::vector<Transform*> BuildField(int count, float triggerShare) {
-    Engine::ResetForTests();
+    Engine::Reset();
     Lcg rng;
     std::vector<Transform*> out;
     for (int i = 0; i < count; ++i) {
@@ -72,7 +72,7 @@ void BM_Raycast1000(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
     }
     state.counters["hit_rate"] = benchmark::Counter(double(hits) / double(state.iterations()));
-    Engine::ResetForTests();
+    Engine::Reset();
 }
 BENCHMARK(BM_Raycast1000)
     ->Unit(benchmark::kMicrosecond)
@@ -92,7 +92,7 @@ void BM_Raycast1000OneMoving(benchmark::State& state) {
         ++i;
         benchmark::DoNotOptimize(Physics::Raycast(r.origin, Vector3(0, 1, 0)));
     }
-    Engine::ResetForTests();
+    Engine::Reset();
 }
 BENCHMARK(BM_Raycast1000OneMoving)
     ->Unit(benchmark::kMicrosecond)
@@ -103,7 +103,7 @@ BENCHMARK(BM_Raycast1000OneMoving)
 void BM_FixedStep1000(benchmark::State& state) {
     BuildField(1000, 0.2f);
     for (auto _ : state) PhysicsWorld::Get().Step(0.02f);
-    Engine::ResetForTests();
+    Engine::Reset();
 }
 BENCHMARK(BM_FixedStep1000)
     ->Unit(benchmark::kMicrosecond)

@@ -13,7 +13,7 @@ namespace {
 void BM_RoadCreateDatas200(benchmark::State& state) {
     std::uint32_t seed = 1;
     for (auto _ : state) {
-        Random::SeedForTests(seed++);
+        Random::Seed(seed++);
         auto road = A::RoadCreateDatas(200, 3, 2);
         benchmark::DoNotOptimize(road.data());
     }

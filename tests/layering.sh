@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layers depend one way: platform knows nothing of framework or game, and nothing outside the
-# window backend and the apps sees SDL, OpenGL, EGL or X11.
+# window backend and the apps sees SDL, OpenGL, EGL or X11. The backends are the engine's only door
+# to the operating system: no file, environment, entropy or clock call in platform/ outside them.
 set -u
 root=${1:-.}
 cd "$root" || exit 2
@@ -14,5 +15,10 @@ check "platform includes framework or game" "platform" '#include *"(framework|ga
 check "framework includes game" "framework" '#include *"game/'
 check "platform core includes a backend" "$(ls -d platform/* | grep -v backend)" '#include *"platform/backend/'
 check "game or framework sees a window system" "game framework $(ls -d platform/* | grep -v backend)" '#include *[<"](SDL|GL/|GLES|EGL|X11)'
+engine="$(ls -d platform/* | grep -v backend)"
+check "platform calls the operating system outside a backend" "$engine" \
+  '(^|[^A-Za-z0-9_])(open|fopen|freopen|fsync|fdatasync|rename|unlink|mkdir|opendir|flock|getenv|secure_getenv|getpwuid|getpwnam|gettimeofday|clock_gettime)\(|(^|[^A-Za-z0-9_])(std)?::time\(|std::(random_device|ofstream|ifstream|fstream)|system_clock|high_resolution_clock|#include *<(fstream|unistd\.h|fcntl\.h|pwd\.h|dirent\.h|sys/[a-z]+\.h)>'
+check "platform reaches the disk through std::filesystem outside a backend" "$engine" \
+  '(fs|filesystem)::(absolute|canonical|weakly_canonical|exists|is_directory|is_regular_file|create_directories|create_directory|remove|remove_all|rename|directory_iterator|recursive_directory_iterator|status|symlink_status|read_symlink|current_path|temp_directory_path|file_size|permissions)'
 [ $fail -eq 0 ] && echo "layering: ok"
 exit $fail

@@ -21,7 +21,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
@@ -193,9 +192,21 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
 namespace {
 
 // What every session does before its first frame: the level folder, the log, the saved data,
-// the scenes. A bad level folder is refused (kExitBadInput) before anything starts. A
-// reproducible session seeds the random draws; a player's game keeps the process's own seed.
-int StartGame(const DriverArgs& args, Backend& backend, GameLog& log, bool reproducible) {
+// the scenes. A bad level folder is refused (kExitBadInput) before anything starts. The random
+// draws start from the backend's seed: fixed headless, the machine's entropy in a window.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
+    // The backend is the engine's door to the files (the assets folder included) from here on; a
+    // clean engine first, whatever an earlier session in this process left. Engine::Use applies
+    // the backend's entropy seed: the headless one is fixed, so the same input gives the same
+    // run. A refused start lets go of the backend again.
+    Engine::Reset();
+    Engine::Use(&backend);
+    struct LetGo {
+        bool armed = true;
+        ~LetGo() {
+            if (armed) Engine::Use(nullptr);
+        }
+    } letGo;
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
     // Each session names its own level folder: none left from an earlier one in this process.
@@ -244,17 +255,14 @@ int StartGame(const DriverArgs& args, Backend& backend, GameLog& log, bool repro
         log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
         std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
     });
-    Prefs::Open(args.saveDir.empty() ? Prefs::DefaultFolder() : args.saveDir);
+    Prefs::Open(args.saveDir.empty() ? backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    Engine::Use(&backend);
-    // Headless runs are reproducible: the same input gives the same run, random draws included.
-    if (reproducible) Random::SeedForTests(0x7a95e11u);
     ResetServiceStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
     // A session starts before the first scene, whatever an earlier session in this process left.
     GameController::_state = GameState::Starting;
-
+    letGo.armed = false;
     return kExitOk;
 }
 
@@ -289,7 +297,7 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (int bad = StartGame(args, s.backend, s.log, true); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
     if (!args.screenshotPath.empty() || HasShot(commands)) {
         std::string why = "this front end draws no pictures";
         if (args.pictures) s.pictures = args.pictures(why);
@@ -338,12 +346,13 @@ int RunHeadless(const DriverArgs& args) {
     }
     EndGame(s.log);
     if (status == kExitOk && s.log.contentError) status = kExitContentError;
+    if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
 }
 
 int RunWindow(const DriverArgs& args, Backend& window) {
     GameLog log;
-    if (int bad = StartGame(args, window, log, false); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, window, log); bad != kExitOk) return bad;
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
     EndGame(log);  // OnApplicationQuit, then the saved data is written
     return log.contentError ? kExitContentError : kExitOk;

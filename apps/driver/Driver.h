@@ -7,7 +7,13 @@
 #include "platform/core/Backend.h"
 
 /// Exit statuses of the driver.
-enum DriverExit { kExitOk = 0, kExitScriptFailed = 1, kExitBadInput = 2, kExitContentError = 3 };
+enum DriverExit {
+    kExitOk = 0,
+    kExitScriptFailed = 1,
+    kExitBadInput = 2,
+    kExitContentError = 3,
+    kExitSaveFailed = 4
+};
 
 /// Runs the whole session described by `args` and returns the exit status. Prints problems to
 /// stderr. The same levels, save folder and script give the same dump, byte for byte.

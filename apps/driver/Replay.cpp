@@ -49,7 +49,7 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     const int asLevel = level > 23 ? 23 : level;
 
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     Assets::SetFolderOverride("LevelData", (dir.path / "levels").string());
     Prefs::Open((dir.path / "save").string());
@@ -101,7 +101,7 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
         }
     }
     Log::Unsubscribe(sub);
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
     Prefs::Close();
     Assets::SetFolderOverride("LevelData", "");

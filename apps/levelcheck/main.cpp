@@ -8,8 +8,8 @@
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/LevelCheckWorkers.h"
 #include "apps/driver/Replay.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Log.h"
-#include "platform/resources/Assets.h"
 
 namespace fs = std::filesystem;
 
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!positional) {
-        std::string dir = (fs::path(Assets::Root()) / "LevelData").string();
+        std::string dir = (fs::path(HeadlessBackend().AssetsFolder()) / "LevelData").string();
         if (std::string why = AddFolder(dir, files); !why.empty()) return BadArgument(why);
     }
     if (options.level > 0 && files.size() != 1)

@@ -78,7 +78,6 @@ public:
         if (!target)
             throw MissingReferenceError(std::string("Tween::") + what +
                                         ": the target transform is missing");
-        InstallHook();
         if (!(duration >= 0)) {
             Log::Warning(std::string("Tween::") + what + ": duration " + std::to_string(duration) +
                          " is not a time; the tween lands on its next step");
@@ -164,14 +163,6 @@ public:
     }
 
 private:
-    void InstallHook() {
-        if (hooked_) return;
-        hooked_ = true;
-        // Hooks outlive engine resets; with no tweens the pass is empty.
-        World::Get().AddHook(FramePhase::AfterRoutines,
-                             [] { Tweens::Get().Advance(Time::DeltaTime()); });
-    }
-
     void Step(std::uint32_t i, double dt) {
         Slot& s = slots_[i];
         Transform* t = s.target.Get();
@@ -216,7 +207,6 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> order_;  // live tweens in creation order
     std::vector<std::uint32_t> free_;
-    bool hooked_ = false;
     bool pendingCompact_ = false;
 };
 
@@ -266,5 +256,7 @@ int Kill(const Transform* target, bool complete) {
 }
 
 int ActiveCount() { return Tweens::Get().ActiveCount(); }
+
+void AdvanceAll(float dt) { Tweens::Get().Advance(dt); }
 
 }  // namespace Tween

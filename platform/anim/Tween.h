@@ -40,12 +40,12 @@ private:
     std::uint32_t generation_ = 0;  // 0 never names a tween
 };
 
-/// Tweens advance in the AfterRoutines phase of each frame (after routines resume, before
-/// LateUpdate) by the frame's scaled delta time, so a time scale of 0 holds them. A tween reads
-/// its start value when it first advances (after its delay), so a tween started from another's
-/// OnComplete starts where that one landed. At the end it sets exactly the target value. Several
-/// tweens on one transform all run (the one created last wins each frame) unless killed. A tween
-/// whose target is destroyed ends silently. Targets are held by generation-checked reference.
+/// Tweens advance once per frame in the frame's tween step (after routines resume, before UI
+/// dispatch and LateUpdate) by the frame's scaled delta time, so a time scale of 0 holds them. A
+/// tween reads its start value when it first advances (after its delay), so a tween started from
+/// another's OnComplete starts where that one landed. At the end it sets exactly the target value.
+/// Several tweens on one transform all run (the one created last wins each frame) unless killed. A
+/// tween whose target is destroyed ends silently. Targets are held by generation-checked reference.
 namespace Tween {
 
 /// World position to `worldTarget` over `duration` seconds. A duration of 0 (or a negative or
@@ -62,5 +62,8 @@ TweenHandle Scale(Transform* target, const Vector3& targetLocalScale, float dura
 int Kill(const Transform* target, bool complete = false);
 /// Tweens still running whose targets exist.
 int ActiveCount();
+
+/// Engine-internal: the frame's tween step, by the frame's scaled delta time.
+void AdvanceAll(float dt);
 
 }  // namespace Tween

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Vibrator.h"
+#include "platform/core/FileSystem.h"
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;
@@ -18,7 +19,8 @@ struct Image {
 };
 
 /// One backend drives the engine: it supplies frame time and pointer events, owns the surface
-/// and shows the rendered frame. Everything else in the engine is backend-independent.
+/// and shows the rendered frame, and it is the engine's only door to the machine (files, the
+/// data folder, entropy, the wall clock). Everything else in the engine is backend-independent.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -50,4 +52,17 @@ public:
         static Vibrator none;
         return none;
     }
+
+    // ---- the machine ----
+    /// The machine's files and folders; lives as long as the backend.
+    virtual FileSystem& Files() = 0;
+    /// Seed of the process-wide random generator (Engine::Use applies it). Headless backends
+    /// give a fixed one, so their runs repeat exactly.
+    virtual std::uint32_t EntropySeed() = 0;
+    /// Where saved data lives when no folder is given; empty when the machine has none.
+    virtual std::string DataFolder() = 0;
+    /// The shipped assets folder, as found on this machine.
+    virtual std::string AssetsFolder() = 0;
+    /// Seconds since 1970-01-01 UTC (names of kept-aside files, never game logic).
+    virtual std::int64_t UnixTime() = 0;
 };

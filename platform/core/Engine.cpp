@@ -1,50 +1,77 @@
 // Engine.cpp: the frame loop.
 #include "platform/core/Engine.h"
 
+#include "platform/anim/Tween.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/DrawList.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GUI.h"
 
 namespace {
+
 Backend* g_backend = nullptr;
 bool g_shutDown = false;
 DrawList g_drawList;  // reused every frame, so its vectors keep their capacity
+
+void PollInput() {
+    if (g_backend) g_backend->PumpEvents();
+    Input::Poll();
+}
+
+void StepPhysics() { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); }
+
+// The render step: the scene as a draw list for the backend (an empty one when it shows
+// nothing, which saves the pass).
+void Render() {
+    if (!g_backend) return;
+    if (g_backend->WantsDrawList())
+        g_drawList.Build(g_backend->ScreenSize());
+    else
+        g_drawList.Clear();
+    g_backend->Present(g_drawList);
+}
+
 }  // namespace
 
 namespace Engine {
 
-void Use(Backend* backend) { g_backend = backend; }
+void Use(Backend* backend) {
+    g_backend = backend;
+    if (backend) Random::Seed(backend->EntropySeed());
+}
 Backend* CurrentBackend() { return g_backend; }
+
+FileSystem& Files() {
+    if (!g_backend) throw EngineError("no backend is in use to reach the machine's files");
+    return g_backend->Files();
+}
 
 void RunFrame() {
     World& w = World::Get();
     Time::AdvanceFrame(g_backend ? g_backend->FrameDelta() : 1.0 / 60.0);
     w.BeginFrame();
     w.PerformPendingSceneLoad();
-    if (g_backend) g_backend->PumpEvents();
-    Input::Poll();
-    w.FixedSteps();
+    PollInput();
+    w.FixedSteps(StepPhysics);
     w.StartPending();
     w.UpdateAll();
     w.StepRoutines();
-    w.RunPhase(FramePhase::AfterRoutines);
+    Tween::AdvanceAll(Time::DeltaTime());
+    UI::EventSystem::Dispatch();
     w.LateUpdateAll();
-    w.RunPhase(FramePhase::Render);
-    w.RunPhase(FramePhase::Overlay);
-    if (g_backend) {
-        if (g_backend->WantsDrawList())
-            g_drawList.Build(g_backend->ScreenSize());
-        else
-            g_drawList.Clear();
-        g_backend->Present(g_drawList);
-    }
+    GUI::RunOverlayPass();  // before the render step, so its labels are in this frame's picture
+    Render();
     w.EndFrame();
     w.RunPhase(FramePhase::EndOfFrame);
-    Prefs::EndOfFrame();  // a frame that changed saved values writes them once, atomically
+    Prefs::EndOfFrame();  // a frame that changed saved values hands one snapshot to the writer
 }
 
 long RunUntilQuit(long maxFrames) {
@@ -65,7 +92,7 @@ void Shutdown() {
     Prefs::Close();
 }
 
-void ResetForTests() {
+void Reset() {
     g_drawList.Clear();
     World::Get().Reset();
     Time::Reset();

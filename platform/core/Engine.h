@@ -5,20 +5,25 @@
 
 namespace Engine {
 
-/// Makes `backend` the one the loop uses (not owned; must outlive the run).
+/// Makes `backend` the one the loop uses (not owned; must outlive the run) and seeds the random
+/// generator from its entropy seed.
 void Use(Backend* backend);
 Backend* CurrentBackend();
+/// The current backend's files and folders. Throws EngineError when no backend is in use.
+FileSystem& Files();
 
-/// Runs one frame: pending scene load, input poll, fixed steps, Start, Update, routines and
-/// tweens, LateUpdate, render, overlay, teardown, end-of-frame writes.
+/// Runs one frame: pending scene load, input, fixed steps (physics, then FixedUpdate), Start,
+/// Update, routines, tweens, UI dispatch, LateUpdate, overlay pass, render (the backend presents
+/// the frame), teardown, end-of-frame extras, preference write.
 void RunFrame();
 /// Runs frames until Application::Quit, the backend asks to quit, or maxFrames have run
 /// (maxFrames < 0: no limit). Returns the number of frames run.
 long RunUntilQuit(long maxFrames = -1);
-/// OnApplicationQuit of every component, then the quit hooks (saved data is written).
+/// OnApplicationQuit of every component, then the quit hooks; saved data is written and the
+/// store closed (waiting for its last write).
 void Shutdown();
-/// Drops every object, hook state and clock: a clean engine for the next test.
-void ResetForTests();
+/// Drops every object, hook state and clock: a clean engine for the next session or test.
+void Reset();
 
 /// Screen size of the current backend (540x960 without one).
 int ScreenWidth();

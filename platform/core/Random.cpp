@@ -1,9 +1,7 @@
-// Random.cpp: xoshiro128** state, entropy seeding and the derived draws.
+// Random.cpp: xoshiro128** state, seeding and the derived draws.
 #include "platform/core/Random.h"
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
 #include "platform/math/MathUtil.h"
 
@@ -48,22 +46,10 @@ struct Generator {
     }
 };
 
-uint32_t EntropySeed() {
-    uint32_t seed =
-        static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    try {
-        std::random_device rd;
-        seed ^= rd() + 0x9E3779B9u + (seed << 6) + (seed >> 2);
-    } catch (...) {
-        // No entropy device (some sandboxes): the clock alone still differs per run.
-    }
-    return seed;
-}
-
 Generator& Gen() {
     static Generator g = [] {
         Generator x{};
-        x.Seed(EntropySeed());
+        x.Seed(0x2545F491u);  // until a backend supplies its seed
         return x;
     }();
     return g;
@@ -124,6 +110,6 @@ Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturation
     return c;
 }
 
-void SeedForTests(uint32_t seed) { Gen().Seed(seed); }
+void Seed(uint32_t seed) { Gen().Seed(seed); }
 
 }  // namespace Random

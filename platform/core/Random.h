@@ -8,8 +8,9 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
-/// One generator (xoshiro128**) for the whole process, seeded from the clock and the system's
-/// entropy source on first use. Nothing in the game seeds it; tests may, through SeedForTests.
+/// One generator (xoshiro128**) for the whole process. Engine::Use seeds it from the backend's
+/// entropy seed (a window backend's differs per run; the headless one is fixed, so headless runs
+/// repeat); before any backend it starts from a fixed seed. Nothing in the game seeds it.
 ///
 /// Not thread-safe: call from the main thread only. Every draw is a few nanoseconds and never
 /// allocates.
@@ -34,8 +35,8 @@ Quaternion RotationUniform();
 Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
                float valueMin = 0, float valueMax = 1, float alphaMin = 1, float alphaMax = 1);
 
-/// Test hook: restarts the generator from a fixed seed, making every later draw reproducible.
-void SeedForTests(uint32_t seed);
+/// Restarts the generator from seed: the same seed gives the same draws after it.
+void Seed(uint32_t seed);
 
 /// The pure mappings behind the draws, exposed so their end points can be tested directly.
 namespace Detail {

@@ -295,7 +295,7 @@ void World::CloseScope() {
 
 // ---------------------------------------------------------------- frame phases
 
-void World::FixedSteps() {
+void World::FixedSteps(void (*stepPhysics)()) {
     const double step = Time::FixedDeltaTime();
     fixedAccumulator_ += Time::DeltaTime();
     int steps = 0;
@@ -303,7 +303,7 @@ void World::FixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= step && steps < 10) {
         fixedAccumulator_ -= step;
         ++steps;
-        RunPhase(FramePhase::FixedStep);
+        stepPhysics();
         std::size_t n = behaviours_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];

@@ -36,13 +36,10 @@ private:
     std::unordered_map<const Object*, Object*> map_;
 };
 
-/// Phases at which engine modules (physics, tweens, rendering, storage) hook into the frame.
+/// Points where optional extras (debug lines and the like) hook into the frame. The engine's own
+/// steps are called by Engine::RunFrame itself, never through hooks.
 enum class FramePhase {
-    FixedStep,      // once per fixed step, before FixedUpdate callbacks
-    AfterRoutines,  // after routines resume: tweens advance here
-    Render,         // after LateUpdate
-    Overlay,        // after Render: the immediate-mode overlay pass
-    EndOfFrame,     // after teardown: saved data is written here
+    EndOfFrame,     // after teardown, before saved data is written
     SceneUnloaded,  // after a scene's objects are torn down, before the next is built
     Quit,           // at application quit, after OnApplicationQuit callbacks
 };
@@ -53,7 +50,8 @@ public:
 
     // ---- frame phases, called by Engine::RunFrame in this order ----
     void PerformPendingSceneLoad();
-    void FixedSteps();
+    /// The fixed steps this frame is due: each runs stepPhysics, then every FixedUpdate.
+    void FixedSteps(void (*stepPhysics)());
     void StartPending();
     void UpdateAll();
     void StepRoutines();

@@ -71,12 +71,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *w;
 }
 
-PhysicsWorld::PhysicsWorld() {
-    // Hooks survive engine resets; a step over an empty registry does nothing.
-    World::Get().AddHook(FramePhase::FixedStep,
-                         [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });
-}
-
 // ---------------------------------------------------------------- registry
 
 void PhysicsWorld::Register(Collider* c) {

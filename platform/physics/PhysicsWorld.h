@@ -19,8 +19,8 @@ class Transform;
 
 class PhysicsWorld {
 public:
-    /// Created on first use, which also hooks the fixed step into the frame. Lives for the
-    /// process; with no colliders or bodies a step costs nothing.
+    /// Created on first use; lives for the process. The frame loop calls Step once per fixed
+    /// step; with no colliders or bodies a step costs nothing.
     static PhysicsWorld& Get();
 
     void Register(Collider* c);
@@ -47,7 +47,7 @@ public:
 private:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    PhysicsWorld();
+    PhysicsWorld() = default;
 
     // Per collider, in parallel arrays so a ray's scan touches little memory: the hot record
     // (identity, flags, world bounds), the transform matrix the cached shape was built from (an

@@ -1,12 +1,7 @@
 // ImageCodec.cpp: the one translation unit that compiles the stb image reader and writer.
 #include "platform/render/ImageCodec.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
+#include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 
 // Static linkage keeps these copies private, so a backend that compiles stb itself does not
@@ -65,31 +60,17 @@ Image Decode(const std::vector<std::uint8_t>& fileBytes) {
 }
 
 void WritePngFile(const std::string& path, const Image& image) {
-    namespace fs = std::filesystem;
     if (path.empty()) throw EngineError("cannot write a PNG file without a path");
     std::vector<std::uint8_t> bytes = EncodePng(image);
-    fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-        if (ec)
-            throw EngineError("cannot create folder \"" + target.parent_path().string() +
-                              "\": " + ec.message());
+    FileSystem& files = Engine::Files();
+    std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        std::string folder = path.substr(0, slash);
+        std::string error = files.MakeFolder(folder, false);
+        if (!error.empty()) throw EngineError("cannot create folder \"" + folder + "\": " + error);
     }
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw EngineError("cannot open \"" + temp + "\" for writing");
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        throw EngineError("cannot write PNG file \"" + path + "\"");
-    }
+    std::string error = files.WriteAtomically(path, std::string(bytes.begin(), bytes.end()), false);
+    if (!error.empty()) throw EngineError("cannot write PNG file \"" + path + "\": " + error);
 }
 
 }  // namespace ImageCodec

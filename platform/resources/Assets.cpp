@@ -2,14 +2,10 @@
 #include "platform/resources/Assets.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
-#include <system_error>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -29,15 +25,20 @@ State& S() {
     return s;
 }
 
+// Far beyond any shipped data file; a bigger one is not ours.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
 fs::path FindRoot() {
-    if (const char* env = std::getenv("TAPSERVE_ASSETS"); env && *env) return fs::absolute(env);
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path candidate = exe.parent_path() / ".." / ".." / "assets";
-        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal();
-    }
-    return fs::absolute("assets");
+    Backend* backend = Engine::CurrentBackend();
+    if (!backend) throw EngineError("no backend is in use to find the assets folder");
+    return backend->AssetsFolder();
+}
+
+fs::path Canonical(FileSystem& files, const fs::path& p, const std::string& what) {
+    std::string error;
+    std::optional<std::string> c = files.Canonical(p.string(), error);
+    if (!c) throw ContentError("cannot resolve " + what + ": " + error);
+    return *c;
 }
 
 // Splits a resource path into its components, dropping empty and "." ones; refuses every form
@@ -100,12 +101,9 @@ Resolved Resolve(const std::string& resourcePath) {
     }
     fs::path full = base;
     for (std::size_t i = skip; i < parts.size(); ++i) full /= parts[i];
-    std::error_code ec;
-    Resolved r{fs::weakly_canonical(base, ec), {}};
-    if (ec)
-        throw ContentError("cannot resolve assets folder " + base.string() + ": " + ec.message());
-    r.full = fs::weakly_canonical(full, ec);
-    if (ec) throw ContentError("cannot resolve resource \"" + resourcePath + "\": " + ec.message());
+    FileSystem& files = Engine::Files();
+    Resolved r{Canonical(files, base, "assets folder " + base.string()), {}};
+    r.full = Canonical(files, full, "resource \"" + resourcePath + "\"");
     if (!Inside(r.full, r.base))
         throw ContentError("resource path \"" + resourcePath + "\" leaves the assets folder");
     return r;
@@ -117,7 +115,7 @@ void SetRoot(const std::string& path) {
     if (path.empty())
         S().root.reset();
     else
-        S().root = fs::absolute(path);
+        S().root = Engine::Files().Absolute(path);
 }
 
 std::string Root() {
@@ -133,30 +131,16 @@ void SetFolderOverride(const std::string& resourceFolder, const std::string& dir
         S().overrides.erase(key);
         return;
     }
-    S().overrides[key] = fs::absolute(dir);
+    S().overrides[key] = Engine::Files().Absolute(dir);
 }
 
 std::optional<std::string> ReadText(const std::string& resourcePath) {
     Resolved r = Resolve(resourcePath);
-    std::error_code ec;
-    if (!fs::is_regular_file(r.full, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(r.full.c_str(), "rb");
-    std::string text;
-    bool failed = f == nullptr;
-    char buf[65536];
-    while (f) {
-        std::size_t n = std::fread(buf, 1, sizeof buf, f);
-        text.append(buf, n);
-        if (n < sizeof buf) {
-            failed = std::ferror(f) != 0;
-            break;
-        }
-    }
-    int err = errno;
-    if (f) std::fclose(f);
-    if (failed)
-        throw ContentError("cannot read resource \"" + resourcePath + "\" (" + std::strerror(err) +
-                           ")");
+    FileSystem& files = Engine::Files();
+    if (files.KindOf(r.full.string()) != FileSystem::Kind::File) return std::nullopt;
+    std::string error;
+    std::optional<std::string> text = files.ReadFile(r.full.string(), kMaxFileBytes, error);
+    if (!text) throw ContentError("resource \"" + resourcePath + "\" " + error);
     return text;
 }
 
@@ -165,20 +149,22 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
     std::string prefix = Join(Components(folder));
     if (!prefix.empty()) prefix += '/';
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(r.full, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
+    FileSystem& files = Engine::Files();
+    std::string error;
+    std::optional<std::vector<FileSystem::Entry>> entries = files.List(r.full.string(), error);
+    if (!entries) return names;
+    for (const FileSystem::Entry& e : *entries) {
+        const std::string& name = e.name;
         if (name.size() < extension.size() ||
             name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
             continue;
-        std::error_code fe;
-        if (!it->is_regular_file(fe)) continue;
-        fs::path target = fs::weakly_canonical(it->path(), fe);
-        if (fe || !Inside(target, r.base)) {
+        if (e.kind != FileSystem::Kind::File) continue;
+        std::optional<std::string> target = files.Canonical((r.full / name).string(), error);
+        if (!target || !Inside(*target, r.base)) {
             Log::Warning("Left out " + prefix + name + ": it resolves outside its folder");
             continue;
         }
-        names.push_back(std::move(name));
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     for (auto& n : names) n = prefix + n;

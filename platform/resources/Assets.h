@@ -14,9 +14,9 @@ namespace Assets {
 /// to finding it as described for Root.
 void SetRoot(const std::string& path);
 
-/// The assets folder. Until SetRoot is called it is found once: `$TAPSERVE_ASSETS` if set and
-/// not empty, else `<executable folder>/../../assets` if that is a folder (an executable in
-/// `build/bin/` of a source tree), else `./assets`.
+/// The assets folder. Until SetRoot is called it is asked once of the current backend
+/// (Backend::AssetsFolder: `$TAPSERVE_ASSETS` first on the desktop); throws EngineError when no
+/// backend is in use. Files are read through the backend too.
 std::string Root();
 
 /// Serves the resource folder (say "LevelData") from dir instead of from the root, so that a

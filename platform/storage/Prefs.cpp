@@ -1,32 +1,24 @@
 // Prefs.cpp: the preference store's values, its file format and the atomic save.
 #include "platform/storage/Prefs.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <system_error>
 #include <variant>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace Prefs {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Floats parse with strtof into a float member: going through double first would round twice
 // and could miss the float that the shortest decimal text was chosen to reach.
@@ -43,11 +35,14 @@ using Value = std::variant<int, float, std::string>;
 
 struct State {
     std::map<std::string, Value> values;
-    std::string folder;     // empty: not open, memory only
-    bool writable = false;  // false: a bad file could not be moved aside, or not open
-    bool dirty = false;
-    bool failing = false;  // a write failed and has not succeeded since
-    int writes = 0;
+    std::string folder;      // empty: not open, memory only
+    bool writable = false;   // false: not open, folder in use, or a bad file could not be moved
+    bool dirty = false;      // changed since the last snapshot handed to the writer
+    bool wanted = false;     // Open was asked for a folder: changes are meant to be saved
+    std::string lastFailed;  // the last snapshot whose failure was reported
+    FileSystem* files = nullptr;
+    std::unique_ptr<FileSystem::Lock> lock;  // the save folder, for as long as the store is open
+    SaveWriter writer;
 };
 
 State& S() {
@@ -55,7 +50,8 @@ State& S() {
     return s;
 }
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+int g_writes = 0;            // since the process started
+bool g_savesFailed = false;  // since the last Open; still readable after Close
 
 // Bit equality, so that -0 replaces 0 and a NaN set twice is not a change.
 bool Same(const Value& a, const Value& b) {
@@ -215,80 +211,8 @@ std::optional<std::map<std::string, Value>> Parse(const std::string& text, std::
     return out;
 }
 
-// Reads the whole file; nullopt with error set when it is not there as a readable file.
-std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot be opened (" + ErrnoText(errno) + ")";
-        return std::nullopt;
-    }
-    std::string text;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = "cannot be read (" + ErrnoText(errno) + ")";
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > kMaxFileBytes) {
-            error = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Temp file, fsync, rename over, fsync the folder: a reader (or the next run after a crash)
-// sees the old file or the new one, never a mix. Returns an empty string on success.
-std::string WriteAtomically(const std::string& folder, const std::string& text) {
-    std::string tmp = folder + "/" + kTempName;
-    std::string path = folder + "/" + kFileName;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + tmp + " (" + ErrnoText(errno) + ")";
-    std::string error;
-    if (!WriteAll(fd, text))
-        error = "cannot write " + tmp + " (" + ErrnoText(errno) + ")";
-    else if (::fsync(fd) != 0)
-        error = "cannot sync " + tmp + " (" + ErrnoText(errno) + ")";
-    if (::close(fd) != 0 && error.empty())
-        error = "cannot close " + tmp + " (" + ErrnoText(errno) + ")";
-    if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
-        error = "cannot rename " + tmp + " to " + path + " (" + ErrnoText(errno) + ")";
-    if (!error.empty()) {
-        ::unlink(tmp.c_str());
-        return error;
-    }
-    // Makes the rename itself durable. Some file systems refuse to sync a folder; the new file
-    // is already in place for every reader, so that is not worth failing the save over.
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        (void)::fsync(dfd);
-        ::close(dfd);
-    }
-    return "";
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
+std::string UtcStamp(std::int64_t unixTime) {
+    auto now = static_cast<std::time_t>(unixTime);
     std::tm tm{};
     gmtime_r(&now, &tm);
     char buf[32];
@@ -298,30 +222,58 @@ std::string UtcStamp() {
 
 // Renames a bad file out of the way so that no later save replaces it. Returns the new path,
 // or empty when no free name could be taken or the rename failed (error then says why).
-std::string MoveAside(const std::string& path, std::string& error) {
-    std::string base = path + ".corrupt-" + UtcStamp();
+std::string MoveAside(FileSystem& files, const std::string& path, std::int64_t unixTime,
+                      std::string& error) {
+    std::string base = path + ".corrupt-" + UtcStamp(unixTime);
     for (int n = 0; n < 1000; ++n) {
         std::string target = n == 0 ? base : base + "-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(target, ec))) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
-        error = ErrnoText(errno);
-        return "";
+        if (files.KindOf(target, false) != FileSystem::Kind::Missing) continue;
+        error = files.Rename(path, target);
+        return error.empty() ? target : "";
     }
     error = "no free name next to it";
     return "";
 }
 
-void RemoveStaleTemps(const std::string& folder) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.rfind(kTempName, 0) != 0) continue;
-        std::error_code rm;
-        if (it->is_directory(rm)) continue;  // not something a save of ours leaves behind
-        if (fs::remove(it->path(), rm))
-            Log::Info("Removed " + it->path().string() + ", left by an unfinished save");
+// Called with the folder lock held: no live copy of the game writes here, so every temp file is
+// left over from one that died mid-save.
+void RemoveStaleTemps(FileSystem& files, const std::string& folder) {
+    std::string error;
+    auto entries = files.List(folder, error);
+    if (!entries) return;
+    for (const FileSystem::Entry& e : *entries) {
+        if (e.name.rfind(kTempName, 0) != 0) continue;
+        std::string path = folder + "/" + e.name;
+        if (files.KindOf(path, false) == FileSystem::Kind::Folder) continue;  // not one of ours
+        if (files.Remove(path).empty())
+            Log::Info("Removed " + path + ", left by an unfinished save");
     }
+}
+
+// Logs what the writer finished since the last look. A failed snapshot is reported once (its
+// retries are not) and marks the store dirty again so the next frame retries it.
+void CollectWrites() {
+    State& s = S();
+    for (SaveWriter::Result& r : s.writer.Collect()) {
+        if (r.error.empty()) {
+            ++g_writes;
+            if (!s.lastFailed.empty()) Log::Info("Preferences saved to " + FilePath() + " again");
+            s.lastFailed.clear();
+            continue;
+        }
+        g_savesFailed = true;
+        s.dirty = true;
+        if (r.bytes != s.lastFailed)
+            Log::Error("Preferences not saved: " + r.error + "; will retry");
+        s.lastFailed = std::move(r.bytes);
+    }
+}
+
+// The values as one file, to the writer. Cost on the calling thread: the serialization only.
+void SubmitSnapshot() {
+    State& s = S();
+    s.writer.Submit(Serialize(s.values));
+    s.dirty = false;
 }
 
 }  // namespace
@@ -362,91 +314,102 @@ void DeleteAll() {
 
 bool Open(const std::string& folder) {
     Close();
+    g_savesFailed = false;
     State& s = S();
     if (folder.empty()) {
         Log::Error("Preferences: no save folder given; changes will not be saved");
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
-        Log::Error("Preferences: cannot use save folder " + folder + " (" +
-                   (ec ? ec.message() : std::string("not a folder")) +
+    s.wanted = true;
+    Backend* backend = Engine::CurrentBackend();
+    if (!backend) {
+        Log::Error("Preferences: no backend to reach " + folder + "; changes will not be saved");
+        return false;
+    }
+    FileSystem& files = backend->Files();
+    std::string error = files.MakeFolder(folder, true);
+    if (!error.empty()) {
+        Log::Error("Preferences: cannot use save folder " + folder + " (" + error +
                    "); changes will not be saved");
         return false;
     }
     s.folder = folder;
-    s.writable = true;
-    RemoveStaleTemps(folder);
-
+    s.files = &files;
     std::string path = FilePath();
-    // Only a file that is certainly absent means a first run; anything else must load or be
-    // kept aside, or the first save would replace it.
-    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return true;
-
-    std::string error;
-    std::optional<std::string> text = ReadFile(path, error);
-    std::optional<std::map<std::string, Value>> values;
-    if (text) values = Parse(*text, error);
-    if (values) {
-        s.values = std::move(*values);
-        return true;
-    }
-    std::string moveError;
-    std::string aside = MoveAside(path, moveError);
-    if (aside.empty()) {
-        s.writable = false;
-        Log::Error("Preferences file " + path + " could not be loaded: " + error +
-                   "; it could not be moved aside either (" + moveError +
-                   "), so play starts from defaults and changes will not be saved");
+    s.lock = files.LockFolder(folder, error);
+    if (!s.lock) {
+        // Another copy owns the folder: read what it saved, touch nothing.
+        Log::Error("Preferences: save folder " + folder + " is " + error +
+                   "; this copy plays without saving");
+        std::string readError;
+        if (auto text = files.ReadFile(path, kMaxFileBytes, readError))
+            if (auto values = Parse(*text, readError)) s.values = std::move(*values);
         return false;
     }
-    Log::Error("Preferences file " + path + " could not be loaded: " + error + "; kept it as " +
-               aside + " and starting from defaults");
+    RemoveStaleTemps(files, folder);
+
+    // Only a file that is certainly absent means a first run; anything else must load or be
+    // kept aside, or the first save would replace it.
+    bool loaded = files.KindOf(path, false) == FileSystem::Kind::Missing;
+    if (!loaded) {
+        std::optional<std::string> text = files.ReadFile(path, kMaxFileBytes, error);
+        std::optional<std::map<std::string, Value>> values;
+        if (text) values = Parse(*text, error);
+        if (values) {
+            s.values = std::move(*values);
+            loaded = true;
+        }
+    }
+    if (!loaded) {
+        std::string moveError;
+        std::string aside = MoveAside(files, path, backend->UnixTime(), moveError);
+        if (aside.empty()) {
+            Log::Error("Preferences file " + path + " could not be loaded: " + error +
+                       "; it could not be moved aside either (" + moveError +
+                       "), so play starts from defaults and changes will not be saved");
+            return false;
+        }
+        Log::Error("Preferences file " + path + " could not be loaded: " + error + "; kept it as " +
+                   aside + " and starting from defaults");
+    }
+    s.writable = true;
+    s.writer.Start(files, path, true);
     return true;
 }
 
 bool Flush() {
     State& s = S();
-    if (!s.dirty) return true;
-    if (s.folder.empty() || !s.writable) return false;
-    std::string error = WriteAtomically(s.folder, Serialize(s.values));
-    if (!error.empty()) {
-        if (!s.failing) Log::Error("Preferences not saved: " + error + "; will retry");
-        s.failing = true;
-        return false;
+    if (s.writable) {
+        if (s.dirty) SubmitSnapshot();
+        s.writer.Wait();
+        CollectWrites();
     }
-    if (s.failing) Log::Info("Preferences saved to " + FilePath() + " again");
-    s.failing = false;
-    s.dirty = false;
-    ++s.writes;
-    return true;
+    if (!s.dirty) return true;
+    if (s.wanted) g_savesFailed = true;
+    return false;
 }
 
 void EndOfFrame() {
-    if (S().dirty) Flush();
+    State& s = S();
+    if (!s.writable) return;
+    CollectWrites();
+    if (s.dirty) SubmitSnapshot();
 }
 
 void Close() {
     State& s = S();
-    if (!s.folder.empty() && s.writable && !Flush())
-        Log::Error("Preferences: unsaved changes lost on close of " + FilePath());
-    int writes = s.writes;
-    s = State{};
-    s.writes = writes;
-}
-
-std::string DefaultFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    // Relative values are to be ignored: they would depend on the working folder.
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/tapserve";
-    const char* home = std::getenv("HOME");
-    std::string h = home ? home : "";
-    if (h.empty()) {
-        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) h = pw->pw_dir;
-    }
-    if (h.empty()) return "";
-    return h + "/.local/share/tapserve";
+    if (s.wanted && !Flush())
+        Log::Error("Preferences: unsaved changes lost on close" +
+                   (s.folder.empty() ? std::string() : " of " + FilePath()));
+    s.writer.Stop();
+    s.lock.reset();
+    s.values.clear();
+    s.folder.clear();
+    s.writable = false;
+    s.dirty = false;
+    s.wanted = false;
+    s.lastFailed.clear();
+    s.files = nullptr;
 }
 
 std::string FilePath() {
@@ -454,8 +417,20 @@ std::string FilePath() {
     return s.folder.empty() ? std::string() : s.folder + "/" + kFileName;
 }
 
-bool IsDirty() { return S().dirty; }
+bool IsDirty() {
+    State& s = S();
+    return s.dirty || !s.lastFailed.empty() || (s.writable && !s.writer.Idle());
+}
 
-int WriteCount() { return S().writes; }
+int WriteCount() {
+    State& s = S();
+    if (s.writable) {
+        s.writer.Wait();
+        CollectWrites();
+    }
+    return g_writes;
+}
+
+bool SavesFailed() { return g_savesFailed; }
 
 }  // namespace Prefs

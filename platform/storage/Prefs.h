@@ -3,8 +3,9 @@
 
 #include <string>
 
-/// Main thread only. Values live in memory; the file is a copy written whole and atomically, so a
-/// crash or a kill at any moment leaves either the previous or the new snapshot on disk.
+/// Main thread only. Values live in memory; the file is a copy written whole and atomically by a
+/// writer thread, so a crash or a kill at any moment leaves either the previous or the new
+/// snapshot on disk.
 ///
 /// A value keeps the kind it was set with: reading an int key with GetFloat (or any other
 /// mismatch) returns the default, exactly as for an absent key. Setting a key with another kind
@@ -32,40 +33,51 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-/// Binds the store to `<folder>/prefs.json` (the folder is created if missing) and loads it,
-/// replacing whatever is in memory; a store already open is closed first. A file that cannot be
-/// read or parsed is renamed to `prefs.json.corrupt-<UTC time>`, reported as an error, and the
-/// store starts empty. Leftover temp files of an interrupted save are removed.
-/// Returns false when changes cannot be saved this session (folder unusable, or a bad file that
-/// could not be moved aside and so must not be overwritten); the store then works in memory only.
-/// Before any Open the store is memory-only too.
+/// Binds the store to `<folder>/prefs.json` and loads it, replacing whatever is in memory; a
+/// store already open is closed first. Files go through the current backend (Engine::Use
+/// first). A missing folder is created readable by its owner only (0700), and the file is
+/// written that way too (0600).
+///
+/// The folder is locked for as long as the store stays open: a second copy of the game on the
+/// same folder reads the saved values, reports that the folder is in use and plays without
+/// saving. With the lock held, temp files of an interrupted save are removed.
+///
+/// A file that cannot be read or parsed (or is no regular file, or is over 16 MB) is renamed to
+/// `prefs.json.corrupt-<UTC time>`, reported as an error, and the store starts empty.
+/// Returns false when changes cannot be saved this session (folder unusable or in use, or a bad
+/// file that could not be moved aside and so must not be overwritten); the store then works in
+/// memory only. Before any Open the store is memory-only too.
 bool Open(const std::string& folder);
 
-/// Writes the file if anything changed since the last write (setting a key to the value it
-/// already holds is no change). Cost: one temp-file write, fsync, rename and folder fsync.
-/// A failure is logged as an error (once until a write succeeds again) and the values stay
-/// dirty, so a later call retries. Returns true when nothing is left unsaved.
+/// Hands the values to the writer if anything changed since the last snapshot and waits until
+/// every snapshot is written. A failed write is logged as an error (once per snapshot, not per
+/// retry) and leaves the values dirty, so a later frame retries. Returns true when nothing is
+/// left unsaved.
 bool Flush();
 
-/// Called by the frame loop once per frame: flushes when dirty, otherwise does nothing.
+/// Called by the frame loop once per frame: logs what the writer finished, and when a value
+/// changed (setting a key to the value it already holds is no change) hands one snapshot of all
+/// values to the writer thread, which does the temp file, fsync, rename and folder fsync. The
+/// frame pays for the serialization only.
 void EndOfFrame();
 
-/// Flushes, then unbinds the file and clears the values from memory. Called at quit.
+/// Flushes (waiting for the last write), then unbinds the file, releases the folder and clears
+/// the values from memory. Called at quit.
 void Close();
-
-/// `$XDG_DATA_HOME/tapserve` when that variable is an absolute path, else
-/// `$HOME/.local/share/tapserve` (home from the password database when HOME is unset);
-/// empty when no home folder can be found.
-std::string DefaultFolder();
 
 /// Path of the bound file, empty when the store is not open.
 std::string FilePath();
 
-/// True when some change has not been written yet.
+/// True when some change has not been written yet (or its write is still under way).
 bool IsDirty();
 
 /// Number of files successfully written since the process started (lets tests see that an
-/// unchanged set costs no write).
+/// unchanged set costs no write). Waits for the writer first.
 int WriteCount();
+
+/// Some change of the session opened last could not be saved: a write failed, or the store
+/// could not save at all (folder unusable or in use) and had changes at Close. Readable after
+/// Close; the next Open clears it.
+bool SavesFailed();
 
 }  // namespace Prefs

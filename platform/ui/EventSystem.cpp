@@ -70,10 +70,11 @@ void Deliver(Selectable* w, const char* what, F&& f) {
 
 }  // namespace
 
+bool g_installed = false;
+
 void EnsureInstalled() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    if (g_installed) return;
+    g_installed = true;
     Input::SetUiHitTest([](const Vector3& p) {
         try {
             return IsPointerOverInteractive(Vector2(p.x, p.y));
@@ -82,7 +83,6 @@ void EnsureInstalled() {
             return false;
         }
     });
-    World::Get().AddHook(FramePhase::AfterRoutines, [] { Dispatch(); });
 }
 
 Hit Raycast(const Vector2& screen) {
@@ -131,6 +131,7 @@ Dropdown* OpenDropdown() {
 void SetOpenDropdown(Dropdown* dropdown) { S().open = dropdown; }
 
 void Dispatch() {
+    if (!g_installed) return;  // no canvas was ever made: nothing to route to
     State& s = S();
     Vector3 p3 = Input::Position();
     Vector2 p(p3.x, p3.y);

@@ -13,7 +13,7 @@ class Selectable;
 
 /// The pointer router of the interface. Installed by the first canvas: from then on
 /// Input::OverInteractiveUI() asks WidgetAt at every input poll, and once per frame, in the
-/// FramePhase::AfterRoutines hook (after every Update and routine step, before LateUpdate), the
+/// frame's UI dispatch step (after every Update, routine step and tween, before LateUpdate), the
 /// frame's press, drag and release are delivered:
 ///  - a press selects the interactable widget under it (deselecting the previous one: an input
 ///    field ends its edit) and sends it OnPointerDown;
@@ -32,8 +32,8 @@ class Selectable;
 /// world-space canvases are tested through Camera::Main.
 namespace EventSystem {
 
-/// Installs the input hit test and the frame hook once per process (the engine keeps hooks
-/// across resets). Cheap after the first call.
+/// Installs the input hit test once per process and turns on Dispatch. Cheap after the first
+/// call.
 void EnsureInstalled();
 
 struct Hit {
@@ -60,7 +60,8 @@ Dropdown* OpenDropdown();
 /// Used by Dropdown::Show/Hide; opening one list closes any other.
 void SetOpenDropdown(Dropdown* dropdown);
 
-/// Delivers this frame's pointer events (what the frame hook runs).
+/// Delivers this frame's pointer events: the frame's UI dispatch step (does nothing before
+/// EnsureInstalled).
 void Dispatch();
 
 }  // namespace EventSystem

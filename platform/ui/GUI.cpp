@@ -29,22 +29,11 @@ State& S() {
     return s;
 }
 
-void EnsureHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    World::Get().AddHook(FramePhase::Overlay, [] { GUI::RunOverlayPass(); });
-}
-
 }  // namespace
 
-GuiBehaviour::GuiBehaviour() {
-    EnsureHook();
-    S().behaviours.emplace_back(this);
-}
+GuiBehaviour::GuiBehaviour() { S().behaviours.emplace_back(this); }
 
 GuiBehaviour::GuiBehaviour(const GuiBehaviour& other) : Behaviour(other) {
-    EnsureHook();
     S().behaviours.emplace_back(this);
 }
 
@@ -59,7 +48,6 @@ const std::vector<GuiLabel>& Labels() { return S().labels; }
 
 int AddDrawer(Behaviour* owner, std::function<void()> draw) {
     if (!owner) throw MissingReferenceError("a GUI drawer needs an owner");
-    EnsureHook();
     int id = S().nextId++;
     S().drawers.push_back(Drawer{id, owner, std::move(draw)});
     return id;

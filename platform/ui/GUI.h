@@ -39,7 +39,7 @@ struct GuiLabel {
     GUIStyle style;
 };
 
-/// A component whose OnGUI is called once per frame in the overlay pass (FramePhase::Overlay),
+/// A component whose OnGUI is called once per frame in the frame's overlay pass,
 /// while it is active and enabled, in creation order, before drawers added with GUI::AddDrawer.
 class GuiBehaviour : public Behaviour {
 public:
@@ -66,8 +66,7 @@ void RemoveDrawer(int id);
 /// A point from pixels from the bottom-left to overlay coordinates (from the top-left).
 Vector2 ScreenToGui(const Vector2& screen);
 
-/// Engine-internal: the overlay pass (clears the list, runs OnGUI and drawers). Installed as a
-/// FramePhase::Overlay hook the first time anything here is used.
+/// Engine-internal: the frame's overlay pass (clears the list, runs OnGUI and drawers).
 void RunOverlayPass();
 
 }  // namespace GUI

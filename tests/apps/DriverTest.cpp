@@ -155,7 +155,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
           R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
           R"("StickMansInsideLift":[],"cameraDistance":10})");
     HeadlessBackend backend;
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(&backend);
     Assets::SetFolderOverride("LevelData", (dir / "levels").string());
     Prefs::Open((dir / "save").string());
@@ -173,7 +173,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state "
                           << static_cast<int>(GameController::State());
     EXPECT_EQ(ExtensionData::Get<float>(Data::Score), 0.0f);
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
     Prefs::Close();
     Assets::SetFolderOverride("LevelData", "");
@@ -417,6 +417,21 @@ TEST(FuzzCorpus, EveryLevelTextPlaysThroughTheDriverWithoutAFault) {
         EXPECT_TRUE(status == kExitOk || status == kExitContentError) << f << ": " << status;
     }
     Log::SetEcho(true);
+}
+
+TEST_F(DriverTest, ARunThatCannotSaveExitsWithItsOwnStatus) {
+    DriverArgs a = Args("save");
+    a.levelsDir = kShipped;
+    a.level = 17;  // a change of the saved data at start (no other test saves 17)
+    a.frames = 5;
+    fs::create_directories(a.saveDir);
+    HeadlessBackend other;  // another copy of the game holding the save folder
+    std::string error;
+    auto lock = other.Files().LockFolder(a.saveDir, error);
+    ASSERT_TRUE(lock) << error;
+    EXPECT_EQ(RunHeadless(a), kExitSaveFailed);
+    lock.reset();
+    EXPECT_EQ(RunHeadless(a), kExitOk);
 }
 
 }  // namespace

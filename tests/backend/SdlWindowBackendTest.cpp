@@ -137,7 +137,7 @@ TEST_F(SdlWindowBackendTest, WindowedSessionDrawsEveryFrameAndWritesTheSavedData
     EXPECT_EQ(RunWindow(args, window), kExitOk);
     EXPECT_EQ(window.FramesDrawn(), 5);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));
-    Engine::ResetForTests();
+    Engine::Reset();
     Engine::Use(nullptr);
     std::filesystem::remove_all(dir);
     Log::SetEcho(true);

@@ -25,7 +25,7 @@ protected:
         saveDir = made;
         ASSERT_TRUE(Prefs::Open(saveDir));
         ResetStatics();
-        Random::SeedForTests(12345);
+        Random::Seed(12345);
     }
 
     void TearDown() override {

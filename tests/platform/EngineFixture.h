@@ -19,7 +19,7 @@ protected:
     };
 
     void SetUp() override {
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(&backend);
         Log::SetEcho(false);
         sub_ = Log::Subscribe([this](const std::string& m, const std::string& t, LogType type) {
@@ -27,7 +27,7 @@ protected:
         });
     }
     void TearDown() override {
-        Engine::ResetForTests();
+        Engine::Reset();
         Engine::Use(nullptr);
         Log::Unsubscribe(sub_);
         Log::SetEcho(true);

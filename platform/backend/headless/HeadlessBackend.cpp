@@ -1,6 +1,8 @@
 // HeadlessBackend.cpp: hands the scripted pointer events to the engine one frame at a time.
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include "platform/backend/posix/PosixSystem.h"
+
 void HeadlessBackend::PumpEvents() {
     for (const PointerEvent& e : next_) Input::Queue(e);
     next_.clear();
@@ -18,3 +20,7 @@ void HeadlessBackend::Present(const DrawList& list) {
     if (keepLists_) last_ = list;
     if (pictures_) pictures_->Draw(list, size_);
 }
+
+std::string HeadlessBackend::DataFolder() { return PosixSystem::DataFolder(); }
+std::string HeadlessBackend::AssetsFolder() { return PosixSystem::AssetsFolder(); }
+std::int64_t HeadlessBackend::UnixTime() { return PosixSystem::UnixTime(); }

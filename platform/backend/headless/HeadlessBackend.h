@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameRenderer.h"
 
-/// Runs the engine deterministically: every frame is exactly 1/60 s, and pointer events come
-/// from a script of per-frame events. The same script gives the same run, frame for frame.
+/// Runs the engine deterministically: every frame is exactly 1/60 s, pointer events come from a
+/// script of per-frame events, and the random seed is fixed. The same script gives the same run,
+/// frame for frame. Files, folders and the wall clock are the machine's own.
 ///
 /// It draws nothing by itself. Given a FrameRenderer (Pictures) it hands every frame to it, so
 /// screenshots work; with KeepDrawLists it keeps the render step's list for tests. Without
@@ -27,6 +29,16 @@ public:
     void Present(const DrawList& list) override;
     bool ReadPixels(Image& out) override { return pictures_ && pictures_->ReadPixels(out); }
     std::string Name() const override { return "headless"; }
+
+    FileSystem& Files() override { return files_; }
+    std::uint32_t EntropySeed() override { return seed_; }
+    std::string DataFolder() override;
+    std::string AssetsFolder() override;
+    std::int64_t UnixTime() override;
+
+    /// The seed the next Engine::Use applies.
+    void SetEntropySeed(std::uint32_t seed) { seed_ = seed; }
+    static constexpr std::uint32_t kDefaultSeed = 0x7a95e11u;
 
     /// Events delivered at the start of the next frame.
     void Queue(const PointerEvent& e) { next_.push_back(e); }
@@ -60,4 +72,6 @@ private:
     FrameRenderer* pictures_ = nullptr;
     bool keepLists_ = false;
     DrawList last_;
+    std::uint32_t seed_ = kDefaultSeed;
+    PosixFileSystem files_;
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/backend/posix/PosixFileSystem.h"
+#include "platform/backend/posix/PosixSystem.h"
 #include "platform/backend/sdl/SdlGlContext.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
@@ -31,6 +33,13 @@ public:
     void WaitForNextFrame() override;
     std::string Name() const override { return "window"; }
 
+    // The machine's own files, folders, clock and entropy (POSIX).
+    FileSystem& Files() override { return files_; }
+    std::uint32_t EntropySeed() override { return PosixSystem::EntropySeed(); }
+    std::string DataFolder() override { return PosixSystem::DataFolder(); }
+    std::string AssetsFolder() override { return PosixSystem::AssetsFolder(); }
+    std::int64_t UnixTime() override { return PosixSystem::UnixTime(); }
+
     /// Frames actually drawn (not skipped while minimised).
     long FramesDrawn() const { return drawn_; }
     int DrawCalls() { return context_.IsOpen() ? context_.Renderer().DrawCalls() : 0; }
@@ -50,4 +59,5 @@ private:
     const DrawList* last_ = nullptr;
     std::uint64_t nextFrameTicks_ = 0;
     long drawn_ = 0;
+    PosixFileSystem files_;
 };

@@ -2,17 +2,16 @@
 #include "platform/packages/analytics/RemoteConfig.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
 
-constexpr std::uintmax_t kMaxBytes = 1 << 20;
+constexpr std::size_t kMaxBytes = 1 << 20;
 
 std::string g_folder;
 bool g_loaded = false;
@@ -22,22 +21,20 @@ void Load(const std::string& folder) {
     g_folder = folder;
     g_loaded = true;
     g_values.clear();
-    if (folder.empty()) return;
-    namespace fs = std::filesystem;
-    const fs::path path = fs::path(folder) / "remote_config.json";
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return;  // no file: every key has its default
-    if (fs::file_size(path, ec) > kMaxBytes || ec) {
-        Log::Warning("RemoteConfig: " + path.string() +
-                     " is too large or unreadable; using defaults");
+    Backend* backend = Engine::CurrentBackend();
+    if (folder.empty() || !backend) return;
+    FileSystem& files = backend->Files();
+    const std::string path = folder + "/remote_config.json";
+    if (files.KindOf(path) != FileSystem::Kind::File) return;  // no file: every key has its default
+    std::string error;
+    std::optional<std::string> text = files.ReadFile(path, kMaxBytes, error);
+    if (!text) {
+        Log::Warning("RemoteConfig: " + path + " " + error + "; using defaults");
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Log::Warning("RemoteConfig: " + path.string() + " is not a JSON object; using defaults");
+        Log::Warning("RemoteConfig: " + path + " is not a JSON object; using defaults");
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it)

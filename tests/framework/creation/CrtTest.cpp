@@ -37,7 +37,7 @@ class CrtTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Random::SeedForTests(77);
+        Random::Seed(77);
         // Thing / body / (hand, Part)
         Resources::RegisterTemplate("Test/Thing", [] {
             SceneObject* o = SceneObject::Create("Thing");
@@ -240,13 +240,13 @@ TEST_F(CrtTest, CrowdedScatterStopsAfterItsDrawBound) {
     // A box of one point: the first draw is kept and every later one is too near.
     const Vector3 p(2, 0, 2);
     const std::vector<SceneObject*> pfs = {pf};
-    Random::SeedForTests(5);
+    Random::Seed(5);
     std::vector<SceneObject*> made = Crt::RndGos(p, p, pfs, 5, 1.0f);
     ASSERT_EQ(made.size(), 1u);
     const float after = Random::Value();
 
     // The same draws by hand: exactly kRndGosMaxDraws points, plus the one template pick.
-    Random::SeedForTests(5);
+    Random::Seed(5);
     for (int i = 0; i < Crt::kRndGosMaxDraws; ++i) {
         (void)Rnd::Pos(p, p);
         if (i == 0) (void)Rnd::List(pfs);

@@ -120,7 +120,7 @@ TEST_F(VarTimeTest, SharedWaits) {
     const WaitForSeconds* waits[] = {&A::Wfs01, &A::Wfs02, &A::Wfs05, &A::Wfs025, &A::Wfs1};
     for (int i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(waits[i]->seconds, seconds[i]);
-        Engine::ResetForTests();
+        Engine::Reset();
         Panel* p = SceneObject::Create("p")->AddComponent<Panel>();
         p->StartCoroutine(WaitShared(p, i));
         Frames(70);

@@ -146,11 +146,11 @@ TEST_F(AGenericScene, SceneQueriesByType) {
 
 TEST(AGeneric, ShuffleSwapsEachPositionWithOneFromTheWholeList) {
     std::vector<int> lis{0, 1, 2, 3, 4, 5, 6, 7};
-    Random::SeedForTests(42);
+    Random::Seed(42);
     A::Shuffle(lis);
     // The same swaps by hand, from the same draws.
     std::vector<int> want{0, 1, 2, 3, 4, 5, 6, 7};
-    Random::SeedForTests(42);
+    Random::Seed(42);
     for (int i = 0; i < 8; ++i) std::swap(want[i], want[Random::Range(0, 8)]);
     EXPECT_EQ(lis, want);
     std::sort(lis.begin(), lis.end());

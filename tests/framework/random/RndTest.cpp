@@ -24,7 +24,7 @@ constexpr int kDraws = 2000;
 
 class RndTest : public ::testing::Test {
 protected:
-    void SetUp() override { Random::SeedForTests(1234); }
+    void SetUp() override { Random::Seed(1234); }
 };
 
 TEST_F(RndTest, IndexDrawsHonourTheirExclusions) {
@@ -92,13 +92,13 @@ TEST_F(RndTest, PositionsPointsAndEnums) {
 
 TEST_F(RndTest, HelpersMakeExactlyTheirDrawsInOrder) {
     // Replaying the same seed through the platform source shows which draws each helper made.
-    Random::SeedForTests(7);
+    Random::Seed(7);
     Color col = Rnd::Col();
     Vector3 pos = Rnd::Pos({0, 0, 0}, {2, 4, 8});
     Color hsv = Rnd::ColHSV(0, 1, 0, 1, 0, 1, 0, 1);
     int after = Rnd::Idx(1000);
 
-    Random::SeedForTests(7);
+    Random::Seed(7);
     float r = Random::Value(), g = Random::Value(), b = Random::Value();
     float x = Random::Range(0.0f, 2.0f), y = Random::Range(0.0f, 4.0f),
           z = Random::Range(0.0f, 8.0f);
@@ -158,7 +158,7 @@ TEST_F(RndTest, ListOfAnEmptyListIsAClearError) {
 
 TEST_F(RndTest, SameSeedSameDraws) {
     auto run = [] {
-        Random::SeedForTests(99);
+        Random::Seed(99);
         std::vector<float> out;
         for (int i = 0; i < 20; ++i)
             out.push_back(Rnd::Rng(0.0f, 10.0f) + Rnd::Idx(7) + Rnd::Ang());

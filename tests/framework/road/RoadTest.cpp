@@ -166,7 +166,7 @@ TEST(RoadTest, RandomRoadsKeepTheirShapeAndClearance) {
     for (const Case& k :
          {Case{10, 3, 2}, Case{40, 3, 2}, Case{120, 5, 2}, Case{200, 3, 2}, Case{60, 0, 1}}) {
         for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-            Random::SeedForTests(seed);
+            Random::Seed(seed);
             auto road = A::RoadCreateDatas(k.n, k.staF, k.endF);
             ASSERT_EQ(int(road.size()), k.n) << "seed " << seed;
             for (int i = 0; i < k.staF; ++i) EXPECT_EQ(road[std::size_t(i)].dir, D::F);
@@ -184,7 +184,7 @@ TEST(RoadTest, RandomRoadsKeepTheirShapeAndClearance) {
                 ASSERT_FALSE(A::RoadIsOverlap(road[j - 1].dir, prvPrv, prv, {road[j].dir}, before))
                     << "seed " << seed << " piece " << j;
             }
-            Random::SeedForTests(seed);
+            Random::Seed(seed);
             auto reference = ReferenceRoad(k.n, k.staF, k.endF);
             ASSERT_EQ(Cells(road), Cells(reference))
                 << "the same search, draw for draw; seed " << seed;
@@ -210,14 +210,14 @@ TEST(RoadTest, ShortAndImpossibleRoads) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         auto datas = walls;
         bool done = false;
-        Random::SeedForTests(seed);
+        Random::Seed(seed);
         A::RoadCreateData(D::F, D::F, V(0, 0, -2), V(0, 0, -1), 0, 40, datas, done);
         EXPECT_FALSE(done);
         EXPECT_EQ(datas.size(), walls.size()) << "every tried piece is taken back";
         auto ref = walls;
         bool refDone = false;
         const float next = Random::Value();
-        Random::SeedForTests(seed);
+        Random::Seed(seed);
         Reference(D::F, D::F, V(0, 0, -2), V(0, 0, -1), 0, 40, ref, refDone);
         EXPECT_EQ(Random::Value(), next) << "the same draws were made";
     }

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "game/puzzle/LevelInfo.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/resources/Assets.h"
 
@@ -132,9 +134,12 @@ TEST(LevelInfoLoadAll, KeepsFileOrderAndPlacesOfBadFiles) {
     write("a_01.json", kGood);
     write("c_03.json", "{ broken");
     write("notes.txt", "ignored");
+    HeadlessBackend backend;
+    Engine::Use(&backend);
     Assets::SetFolderOverride("LevelData", dir.string());
     std::vector<LevelInfo> all = LevelInfo::LoadAll("LevelData");
     Assets::SetFolderOverride("LevelData", "");
+    Engine::Use(nullptr);
     fs::remove_all(dir);
 
     ASSERT_EQ(all.size(), 3u);

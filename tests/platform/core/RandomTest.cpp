@@ -40,9 +40,9 @@ TEST(Random, UnitMappingReachesBothEnds) {
     }
 }
 
-TEST(Random, SeedHookMakesDrawsReproducible) {
+TEST(Random, SeedMakesDrawsReproducible) {
     auto draw = [](uint32_t seed) {
-        Random::SeedForTests(seed);
+        Random::Seed(seed);
         std::vector<float> v;
         for (int i = 0; i < 50; ++i)
             v.push_back(i % 2 ? Random::Value() : static_cast<float>(Random::Range(0, 1000)));
@@ -54,7 +54,7 @@ TEST(Random, SeedHookMakesDrawsReproducible) {
 }
 
 TEST(Random, IntRangeExcludesMax) {
-    Random::SeedForTests(7);
+    Random::Seed(7);
     int counts[5] = {};
     for (int i = 0; i < 50000; ++i) {
         int r = Random::Range(10, 15);
@@ -80,7 +80,7 @@ TEST(Random, IntRangeExcludesMax) {
 }
 
 TEST(Random, FloatDrawsStayInClosedRanges) {
-    Random::SeedForTests(99);
+    Random::Seed(99);
     double sum = 0;
     std::set<float> distinct;
     const int n = 20000;
@@ -101,7 +101,7 @@ TEST(Random, FloatDrawsStayInClosedRanges) {
 }
 
 TEST(Random, GeometricDraws) {
-    Random::SeedForTests(2024);
+    Random::Seed(2024);
     Vector3 sum;
     for (int i = 0; i < 5000; ++i) {
         ASSERT_LE(Random::InsideUnitCircle().SqrMagnitude(), 1.0f);

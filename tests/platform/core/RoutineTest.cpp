@@ -73,7 +73,7 @@ TEST_F(RoutineTest, SecondsWaitsCountScaledTime) {
     const Case cases[] = {{0.5f, 1, 29, 0},  {0.5f, 1, 30, 1}, {0.0f, 1, 1, 1}, {0.0f, 1, 0, 0},
                           {0.5f, 0, 200, 0}, {1.0f, 2, 30, 1}, {1.0f, 2, 29, 0}};
     for (const Case& c : cases) {
-        Engine::ResetForTests();
+        Engine::Reset();
         Owner* o = Make();
         Time::TimeScale(c.scale);
         o->StartCoroutine(WaitSeconds(o, c.seconds));

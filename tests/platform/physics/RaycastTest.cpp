@@ -94,12 +94,12 @@ TEST_F(PhysicsRaycastTest, FiltersAndLimits) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::ResetForTests();
+        Engine::Reset();
         BoxCollider* b = Box("box", {0, 3, 0});
         c.setup(b);
         EXPECT_EQ(Up(c.origin, c.maxDistance, c.mask), c.hit ? "box" : "");
     }
-    Engine::ResetForTests();
+    Engine::Reset();
     Box("box", {0, 3, 0});
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0})) << "zero direction";
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {NAN, 1, 0})) << "NaN direction";

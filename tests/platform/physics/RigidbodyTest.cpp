@@ -52,7 +52,7 @@ TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
     const Vector3 g(0.5f, -9.81f, 0.25f);  // a sideways pull too, so every axis is exercised
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::ResetForTests();
+        Engine::Reset();
         Physics::Gravity(g);
         SceneObject* o = SceneObject::Create("body");
         o->GetTransform()->Position({10, 20, 30});

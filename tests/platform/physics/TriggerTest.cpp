@@ -102,7 +102,7 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledCollidersOfActiveObjectsTakePart) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::ResetForTests();
+        Engine::Reset();
         g_heard.clear();
         Collider* zone = Make("zone", {0, 0, 0}, true);
         Collider* ball = Make<SphereCollider>("ball", {0.5f, 0, 0}, false);
@@ -111,7 +111,7 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledCollidersOfActiveObjectsTakePart) {
         EXPECT_EQ(Heard(), Log{});
     }
     // Coming back while still overlapping counts as a new overlap.
-    Engine::ResetForTests();
+    Engine::Reset();
     g_heard.clear();
     Collider* zone = Make("zone", {0, 0, 0}, true);
     Make<SphereCollider>("ball", {0.5f, 0, 0}, false);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
@@ -27,6 +29,7 @@ void Write(const fs::path& p, const std::string& text) {
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::Use(&backend);
         previousRoot = Assets::Root();
         top = fs::temp_directory_path() / ("tapserve-assets-" + std::to_string(::getpid()));
         fs::remove_all(top);
@@ -51,9 +54,11 @@ protected:
         Assets::SetFolderOverride("LevelData", "");
         Assets::SetRoot(previousRoot);
         Log::SetEcho(true);
+        Engine::Use(nullptr);
         fs::remove_all(top);
     }
 
+    HeadlessBackend backend;
     std::string previousRoot;
     fs::path top, root;
 };
@@ -116,7 +121,7 @@ TEST_F(AssetsTest, FolderOverrideServesAnotherDirectoryAndConfinesToIt) {
     EXPECT_EQ(Assets::ReadText("LevelData/a.json"), "level a.json");
 }
 
-TEST_F(AssetsTest, RootIsFoundFromTheEnvironmentThenNextToTheBuild) {
+TEST_F(AssetsTest, RootIsFoundFromTheEnvironmentThenWhereTheBuildRecordedIt) {
     const char* saved = std::getenv("TAPSERVE_ASSETS");
     std::string keep = saved ? saved : "";
     ::setenv("TAPSERVE_ASSETS", root.c_str(), 1);
@@ -124,7 +129,7 @@ TEST_F(AssetsTest, RootIsFoundFromTheEnvironmentThenNextToTheBuild) {
     EXPECT_EQ(fs::path(Assets::Root()), root);
     ::unsetenv("TAPSERVE_ASSETS");
     Assets::SetRoot("");
-    // The test binary lives in <build>/bin of the source tree.
+    // Whatever folder the build is in, it recorded where the source tree's assets are.
     EXPECT_EQ(fs::weakly_canonical(Assets::Root()),
               fs::weakly_canonical(fs::path(TAPSERVE_SOURCE_DIR) / "assets"));
     if (saved) ::setenv("TAPSERVE_ASSETS", keep.c_str(), 1);

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
@@ -60,6 +62,7 @@ protected:
         dir = fs::temp_directory_path() /
               ("tapserve-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         fs::remove_all(dir);
+        Engine::Use(&backend);
         Log::SetEcho(false);
         sub = Log::Subscribe([this](const std::string& m, const std::string&, LogType t) {
             if (t == LogType::Error) errors.push_back(m);
@@ -70,20 +73,23 @@ protected:
         Prefs::Close();
         Log::Unsubscribe(sub);
         Log::SetEcho(true);
+        Engine::Use(nullptr);
         fs::remove_all(dir);
     }
     void Reopen() {
         Prefs::Close();
         ASSERT_TRUE(Prefs::Open(dir.string()));
     }
-    std::vector<fs::path> Aside() const {
+    std::vector<fs::path> Named(const std::string& prefix) const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
-                out.push_back(e.path());
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
         return out;
     }
+    std::vector<fs::path> Aside() const { return Named("prefs.json.corrupt-"); }
+    std::vector<fs::path> Temps() const { return Named("prefs.json.tmp"); }
 
+    HeadlessBackend backend;
     fs::path dir;
     int sub = 0;
     std::vector<std::string> errors, warnings;
@@ -331,22 +337,125 @@ TEST_F(PrefsTest, LeftoverTempFileIsRemovedAndTheSavedFileWins) {
     EXPECT_TRUE(Aside().empty());
 }
 
-TEST_F(PrefsTest, FailedWriteIsReportedOnceAndRetried) {
+TEST_F(PrefsTest, FolderNamedLikeATempFileDoesNotBlockSaves) {
+    fs::create_directories(dir / "prefs.json.tmp");
     ASSERT_TRUE(Prefs::Open(dir.string()));
-    fs::create_directories(dir / "prefs.json.tmp");  // the temp file cannot be created
     Prefs::SetInt("a", 3);
-    for (int i = 0; i < 5; ++i) Prefs::EndOfFrame();
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(Prefs::IsDirty());
-    EXPECT_EQ(Prefs::GetInt("a"), 3);
-    EXPECT_FALSE(fs::exists(dir / "prefs.json"));
-
-    fs::remove(dir / "prefs.json.tmp");
-    Prefs::EndOfFrame();
-    EXPECT_FALSE(Prefs::IsDirty());
+    EXPECT_TRUE(Prefs::Flush());
     Reopen();
     EXPECT_EQ(Prefs::GetInt("a"), 3);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(dir / "prefs.json.tmp"));  // not ours: left alone
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(Prefs::SavesFailed());
+}
+
+TEST_F(PrefsTest, FailedSaveIsReportedPerChangeRetriedAndRemembered) {
+    ASSERT_TRUE(Prefs::Open(dir.string()));
+    fs::create_directories(dir / "prefs.json");  // nothing can be renamed over a folder
+    Prefs::SetInt("a", 3);
+    for (int i = 0; i < 5; ++i) Prefs::EndOfFrame();
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(errors.size(), 1u) << "retries of one snapshot are reported once";
+    EXPECT_TRUE(Prefs::IsDirty());
+    EXPECT_TRUE(Prefs::SavesFailed());
+    Prefs::SetInt("a", 4);
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(errors.size(), 2u) << "a new change that cannot be saved is reported again";
+    EXPECT_TRUE(Temps().empty()) << "a failed write leaves no temp file";
+
+    fs::remove(dir / "prefs.json");
+    Prefs::EndOfFrame();
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::IsDirty());
+    EXPECT_TRUE(Prefs::SavesFailed()) << "the session still failed a save";
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 4);
+    EXPECT_FALSE(Prefs::SavesFailed());
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(PrefsTest, SaveFolderAndFileAreOwnerOnlyWhateverTheUmask) {
+    for (mode_t mask : {mode_t(0), mode_t(022), mode_t(0777)}) {
+        SCOPED_TRACE("umask " + std::to_string(mask));
+        fs::remove_all(dir);
+        mode_t old = ::umask(mask);
+        bool opened = Prefs::Open((dir / "deep").string());
+        Prefs::SetInt("a", 1);
+        bool saved = Prefs::Flush();
+        ::umask(old);
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(saved);
+        struct stat folder {
+        }, file{};
+        ASSERT_EQ(::stat((dir / "deep").c_str(), &folder), 0);
+        ASSERT_EQ(::stat((dir / "deep" / "prefs.json").c_str(), &file), 0);
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+        EXPECT_EQ(file.st_mode & 0777, 0600u);
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, FifoAsTheFileIsKeptAsideWithoutWaiting) {
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0600), 0);
+    ASSERT_TRUE(Prefs::Open(dir.string()));  // a blocking read would hang here
+    ASSERT_EQ(Aside().size(), 1u);
+    EXPECT_EQ(fs::status(Aside()[0]).type(), fs::file_type::fifo);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Flush());
+}
+
+// A second process on the same folder while the first holds it: the second reads the saved
+// values, says the folder is in use, saves nothing and removes none of the first one's files.
+TEST_F(PrefsTest, SecondCopyOnOneFolderPlaysWithoutSaving) {
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(toParent[0]);
+        ::close(toChild[1]);
+        if (!Prefs::Open(dir.string())) ::_exit(2);
+        Prefs::SetInt("a", 1);
+        if (!Prefs::Flush()) ::_exit(3);
+        char c = 1;
+        if (::write(toParent[1], &c, 1) != 1) ::_exit(4);
+        if (::read(toChild[0], &c, 1) != 1) ::_exit(5);  // holds the folder until told
+        Prefs::SetInt("a", 2);
+        Prefs::Close();
+        ::_exit(Prefs::SavesFailed() ? 6 : 0);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    char c = 0;
+    ASSERT_EQ(::read(toParent[0], &c, 1), 1);
+    WriteAll(dir / "prefs.json.tmp-1-0", "a write of the live copy");
+
+    EXPECT_FALSE(Prefs::Open(dir.string()));
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("in use"), std::string::npos) << errors[0];
+    Prefs::SetInt("a", 9);
+    Prefs::Close();
+    EXPECT_TRUE(Prefs::SavesFailed());
+    EXPECT_EQ(errors.size(), 2u);  // the lost change is reported at close
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.tmp-1-0"));
+
+    ASSERT_EQ(::write(toChild[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(toParent[0]);
+    ::close(toChild[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // The first copy is gone: its folder is free, and its leftovers can go.
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    EXPECT_TRUE(Temps().empty());
 }
 
 TEST_F(PrefsTest, UnusableFolderLeavesAMemoryOnlyStore) {
@@ -379,39 +488,6 @@ TEST_F(PrefsTest, InvalidUtf8IsReplacedButStillFound) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST(PrefsFolder, DefaultFolderFollowsXdgThenHome) {
-    auto save = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v ? std::optional<std::string>(v) : std::nullopt;
-    };
-    auto restore = [](const char* name, const std::optional<std::string>& v) {
-        if (v)
-            ::setenv(name, v->c_str(), 1);
-        else
-            ::unsetenv(name);
-    };
-    auto xdg = save("XDG_DATA_HOME"), home = save("HOME");
-    const struct {
-        const char* xdg;  // nullptr: unset
-        const char* expected;
-    } cases[] = {
-        {"/data/x", "/data/x/tapserve"},
-        {"relative/x", "/home/u/.local/share/tapserve"},
-        {"", "/home/u/.local/share/tapserve"},
-        {nullptr, "/home/u/.local/share/tapserve"},
-    };
-    ::setenv("HOME", "/home/u", 1);
-    for (const auto& c : cases) {
-        if (c.xdg)
-            ::setenv("XDG_DATA_HOME", c.xdg, 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(Prefs::DefaultFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
-    }
-    restore("XDG_DATA_HOME", xdg);
-    restore("HOME", home);
-}
-
 // The child side of the kill test: keys a and b always carry the same counter, and s a payload
 // whose length changes with it, so a torn or mixed save would show as a mismatch.
 std::string Payload(int c) {
@@ -429,6 +505,7 @@ std::string Payload(int c) {
         Prefs::SetInt("b", c);
         Prefs::EndOfFrame();
         if (ready >= 0) {
+            if (!Prefs::Flush()) ::_exit(4);  // the first save is on disk
             char one = 1;
             if (::write(ready, &one, 1) != 1) ::_exit(3);
             ::close(ready);
@@ -467,7 +544,7 @@ TEST_F(PrefsTest, KilledWriterAlwaysLeavesACompleteSnapshot) {
 
         ASSERT_TRUE(Prefs::Open(dir.string()));
         ASSERT_TRUE(errors.empty()) << errors[0];
-        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+        EXPECT_TRUE(Temps().empty());  // Open removed what the killed writer left
         int a = Prefs::GetInt("a", 0);
         EXPECT_EQ(Prefs::GetInt("b", 0), a);
         EXPECT_EQ(Prefs::GetString("s"), Payload(a));

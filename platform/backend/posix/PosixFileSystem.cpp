@@ -1,0 +1,243 @@
+// PosixFileSystem.cpp: reads that never block on special files, atomic private writes, folder
+// locks.
+#include "platform/backend/posix/PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Why(int err) { return std::strerror(err); }
+
+FileSystem::Kind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileSystem::Kind::File;
+    if (S_ISDIR(mode)) return FileSystem::Kind::Folder;
+    return FileSystem::Kind::Other;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+class FolderLock : public FileSystem::Lock {
+public:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    ~FolderLock() override { ::close(fd_); }  // closing the descriptor drops the lock
+
+private:
+    int fd_;
+};
+
+std::atomic<unsigned> g_tempCounter{0};
+
+}  // namespace
+
+FileSystem::Kind PosixFileSystem::KindOf(const std::string& path, bool followLinks) {
+    struct stat st {};
+    int r = followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (r != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::Missing : Kind::Other;
+    return KindOfMode(st.st_mode);
+}
+
+std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path, std::size_t maxBytes,
+                                                     std::string& error) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot be opened (" + Why(errno) + ")";
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "is not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        error = "is larger than " + std::to_string(maxBytes) + " bytes";
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot be read (" + Why(errno) + ")";
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > maxBytes) {  // grew while we read it
+            error = "is larger than " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+std::string PosixFileSystem::WriteAtomically(const std::string& path, const std::string& bytes,
+                                             bool privateFile) {
+    const mode_t mode = privateFile ? 0600 : 0644;
+    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
+                      std::to_string(g_tempCounter.fetch_add(1));
+    // Exclusive and not through a link: a planted file or symlink under this name is never
+    // written through.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return "cannot create " + tmp + " (" + Why(errno) + ")";
+    std::string error;
+    if (::fchmod(fd, mode) != 0)  // the umask must not widen or narrow what we asked for
+        error = "cannot set the mode of " + tmp + " (" + Why(errno) + ")";
+    else if (!WriteAll(fd, bytes))
+        error = "cannot write " + tmp + " (" + Why(errno) + ")";
+    else if (::fsync(fd) != 0)
+        error = "cannot sync " + tmp + " (" + Why(errno) + ")";
+    if (::close(fd) != 0 && error.empty()) error = "cannot close " + tmp + " (" + Why(errno) + ")";
+    if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
+        error = "cannot rename " + tmp + " to " + path + " (" + Why(errno) + ")";
+    if (!error.empty()) {
+        ::unlink(tmp.c_str());
+        return error;
+    }
+    // Makes the rename itself durable. Some file systems refuse to sync a folder; the new file
+    // is already in place for every reader, so that is not worth failing the save over.
+    int dfd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        (void)::fsync(dfd);
+        ::close(dfd);
+    }
+    return "";
+}
+
+std::string PosixFileSystem::Append(const std::string& path, const std::string& bytes,
+                                    bool privateFile) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+                          privateFile ? 0600 : 0644);
+    if (fd < 0) return "cannot open " + path + ": " + Why(errno);
+    ssize_t n;
+    do {
+        n = ::write(fd, bytes.data(), bytes.size());
+    } while (n < 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    if (n != static_cast<ssize_t>(bytes.size()))
+        return "cannot append to " + path + ": " + Why(n < 0 ? err : EIO);
+    return "";
+}
+
+std::int64_t PosixFileSystem::SizeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+std::string PosixFileSystem::MakeFolder(const std::string& path, bool privateFolder) {
+    if (path.empty()) return "no folder given";
+    const mode_t mode = privateFolder ? 0700 : 0755;
+    // Parents first; only folders made here get the mode, an existing one is left as it is.
+    std::string sofar;
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = path.find('/', pos + 1);
+        sofar = path.substr(0, pos);
+        if (sofar.empty() || sofar == "/") continue;
+        if (::mkdir(sofar.c_str(), mode) == 0) {
+            if (::chmod(sofar.c_str(), mode) != 0)
+                return "cannot set the mode of " + sofar + " (" + Why(errno) + ")";
+        } else if (errno != EEXIST) {
+            return "cannot create " + sofar + " (" + Why(errno) + ")";
+        }
+    }
+    if (KindOf(path) != Kind::Folder) return path + " is not a folder";
+    return "";
+}
+
+std::optional<std::vector<FileSystem::Entry>> PosixFileSystem::List(const std::string& folder,
+                                                                    std::string& error) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) {
+        error = "cannot be listed (" + Why(errno) + ")";
+        return std::nullopt;
+    }
+    std::vector<Entry> out;
+    while (const dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        out.push_back({name, KindOf(folder + "/" + name)});
+    }
+    ::closedir(d);
+    return out;
+}
+
+std::string PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return Why(errno);
+    return "";
+}
+
+std::string PosixFileSystem::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return Why(errno);
+    return "";
+}
+
+std::string PosixFileSystem::Absolute(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.string();
+}
+
+std::optional<std::string> PosixFileSystem::Canonical(const std::string& path, std::string& error) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(path, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    return p.string();
+}
+
+std::unique_ptr<FileSystem::Lock> PosixFileSystem::LockFolder(const std::string& folder,
+                                                              std::string& error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + folder + " (" + Why(errno) + ")";
+        return nullptr;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        error = errno == EWOULDBLOCK ? "in use by another copy of the game"
+                                     : "cannot lock " + folder + " (" + Why(errno) + ")";
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FolderLock>(fd);
+}

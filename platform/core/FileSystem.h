@@ -1,0 +1,70 @@
+// FileSystem.h: the files and folders of the machine, as the engine needs them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Paths are the machine's own (absolute or relative to the working folder). Every call reports
+/// a failure through its return value with a short reason; none throws. An implementation is
+/// safe to call from several threads at once (the preference writer runs on its own thread).
+class FileSystem {
+public:
+    enum class Kind { Missing, File, Folder, Other };
+
+    struct Entry {
+        std::string name;
+        Kind kind = Kind::Other;  // of what a symlink points to; a broken link is Missing
+    };
+
+    /// Held for as long as the object lives; released when it is destroyed (or the process ends).
+    class Lock {
+    public:
+        virtual ~Lock() = default;
+    };
+
+    virtual ~FileSystem() = default;
+
+    /// What is at path, symlinks not followed when followLinks is false.
+    virtual Kind KindOf(const std::string& path, bool followLinks = true) = 0;
+    /// The whole content of a regular file of at most maxBytes. Anything else (a folder, a FIFO,
+    /// a device, a bigger file) is refused without blocking; error says why.
+    virtual std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes,
+                                                std::string& error) = 0;
+    /// Writes bytes to a fresh temp file beside path (named `<path>.tmp-<unique>`, created
+    /// exclusively and never through a symlink), syncs it, renames it over path and syncs the
+    /// folder: a reader sees the old file or the new one, never a mix. privateFile makes the
+    /// file readable by its owner only (0600); otherwise 0644. The temp file is removed on
+    /// failure. Returns an empty string on success, else the reason.
+    virtual std::string WriteAtomically(const std::string& path, const std::string& bytes,
+                                        bool privateFile) = 0;
+    /// Appends bytes to the file with one write in append mode, so concurrent lines land whole;
+    /// creates it (0600 when privateFile, else 0644) when missing, never through a symlink.
+    /// Empty string on success.
+    virtual std::string Append(const std::string& path, const std::string& bytes,
+                               bool privateFile) = 0;
+    /// Size in bytes of the regular file at path; -1 when there is none.
+    virtual std::int64_t SizeOf(const std::string& path) = 0;
+    /// Creates the folder and its missing parents. privateFolder makes the last one readable by
+    /// its owner only (0700), also when it existed already. Empty string on success.
+    virtual std::string MakeFolder(const std::string& path, bool privateFolder) = 0;
+    /// The entries of a folder (no "." or ".."), in no particular order; nullopt with error set
+    /// when it cannot be read.
+    virtual std::optional<std::vector<Entry>> List(const std::string& folder,
+                                                   std::string& error) = 0;
+    /// Renames from to to (no copy across devices). Empty string on success.
+    virtual std::string Rename(const std::string& from, const std::string& to) = 0;
+    /// Removes a file (never a folder). Empty string on success.
+    virtual std::string Remove(const std::string& path) = 0;
+    /// The absolute form of path against the working folder, without touching the disk.
+    virtual std::string Absolute(const std::string& path) = 0;
+    /// The absolute path with every symlink of the part that exists resolved and "." and ".."
+    /// removed; nullopt with error set when it cannot be resolved (a loop, a permission).
+    virtual std::optional<std::string> Canonical(const std::string& path, std::string& error) = 0;
+    /// An advisory lock on folder, exclusive between processes. nullptr with error set when
+    /// another process holds it (error then starts with "in use") or it cannot be taken.
+    virtual std::unique_ptr<Lock> LockFolder(const std::string& folder, std::string& error) = 0;
+};

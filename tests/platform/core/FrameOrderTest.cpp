@@ -1,0 +1,132 @@
+// FrameOrderTest.cpp: one frame runs its steps in the documented order, whatever was touched
+// first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../ui/UiFixture.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Routine.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+
+std::vector<std::string> g_steps;
+
+// One 0.02 s fixed step per frame, and a record of the backend's own steps.
+struct StepBackend : HeadlessBackend {
+    double FrameDelta() override { return 0.02; }
+    void PumpEvents() override {
+        g_steps.push_back("input");
+        HeadlessBackend::PumpEvents();
+    }
+    void Present(const DrawList&) override { g_steps.push_back("render"); }
+};
+
+struct Doomed : Behaviour {
+    void OnDestroy() override { g_steps.push_back("teardown"); }
+};
+
+struct Late : Behaviour {
+    void Start() override { g_steps.push_back("Start"); }
+};
+
+struct Recorder;
+Routine NextFrameThenRecord(Recorder* self);
+
+// Frame 1 sets the stage, each piece made so that its step comes due in frame 2: a component
+// that starts, a collider that begins to overlap, a routine waiting for the next frame, a tween
+// made after the tween step, and an object destroyed in Update.
+struct Recorder : GuiBehaviour {
+    int frame = 0;
+    SceneObject* doomed = nullptr;
+    void Update() override {
+        if (++frame == 1) {
+            GetSceneObject()->AddComponent<Late>();
+            SceneObject::Create("overlapping")->AddComponent<BoxCollider>();
+            StartCoroutine(NextFrameThenRecord(this));
+            doomed = SceneObject::Create("doomed");
+            doomed->AddComponent<Doomed>();
+            return;
+        }
+        g_steps.push_back("Update");
+        Objects::Destroy(doomed);
+    }
+    void LateUpdate() override {
+        if (frame == 1) {
+            Tween::Move(GetTransform(), Vector3(1, 0, 0), 0).OnComplete([] {
+                g_steps.push_back("tween");
+            });
+            return;
+        }
+        g_steps.push_back("LateUpdate");
+    }
+    void FixedUpdate() override { g_steps.push_back("FixedUpdate"); }
+    void OnTriggerEnter(Collider*) override { g_steps.push_back("physics"); }
+    void OnGUI() override { g_steps.push_back("overlay"); }
+};
+
+Routine NextFrameThenRecord(Recorder* self) {
+    (void)self;
+    co_await NextFrame{};
+    g_steps.push_back("routine");
+}
+
+struct Pressable : UI::Selectable {
+    void OnPointerDown(const Vector2&) override { g_steps.push_back("UI dispatch"); }
+};
+
+class FrameOrderTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Engine::Use(&steps);
+        g_steps.clear();
+    }
+    void TearDown() override {
+        Prefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir, ec);
+        Engine::Use(&backend);
+        UiTest::TearDown();
+    }
+    StepBackend steps;
+    std::string saveDir = (std::filesystem::temp_directory_path() /
+                           ("tapserve-frame-order-" + std::to_string(::getpid())))
+                              .string();
+};
+
+TEST_F(FrameOrderTest, OneFrameRunsEveryStepInOrder) {
+    ASSERT_TRUE(Prefs::Open(saveDir));
+    SceneObject* o = SceneObject::Create("recorder");
+    o->AddComponent<Recorder>();
+    o->AddComponent<BoxCollider>()->IsTrigger(true);
+    Widget<Pressable>("button", 0, 0, 100, 100);
+    Engine::RunFrame();
+    int writes = Prefs::WriteCount();
+    int hook = World::Get().AddHook(FramePhase::EndOfFrame, [] {
+        g_steps.push_back("end-of-frame extras");
+        Prefs::SetInt("frame", 2);  // written by the frame's last step
+    });
+    steps.QueuePress(50, 50);
+    g_steps.clear();
+
+    Engine::RunFrame();
+    World::Get().RemoveHook(hook);
+
+    EXPECT_EQ(g_steps,
+              (std::vector<std::string>{"input", "physics", "FixedUpdate", "Start", "Update",
+                                        "routine", "tween", "UI dispatch", "LateUpdate", "overlay",
+                                        "render", "teardown", "end-of-frame extras"}));
+    EXPECT_EQ(Prefs::WriteCount(), writes + 1);
+    EXPECT_FALSE(Prefs::IsDirty());
+}
+
+}  // namespace
