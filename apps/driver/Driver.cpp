@@ -44,6 +44,8 @@ struct GameLog {
 
 struct Session {
     HeadlessBackend backend;
+    // No later session may reach this one's backend after it is gone.
+    ~Session() { Engine::Use(nullptr); }
     std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
@@ -72,23 +74,6 @@ struct Session {
     }
 };
 
-bool HasShot(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& c : commands)
-        if (c.kind == ScriptCommand::Kind::Shot) return true;
-    return false;
-}
-
-bool Shot(const std::string& path) {
-    try {
-        ScreenCapture::CaptureScreenshot(path);
-        return true;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tapserve: cannot write screenshot '%s': %s\n", path.c_str(),
-                     e.what());
-        return false;
-    }
-}
-
 // Presses the hint button, waits for its answer and taps the unit it points at.
 int PlayHint(Session& s, const ScriptCommand& c) {
     auto fail = [&](const char* why) { return s.StepFailed(c, why); };
@@ -113,6 +98,23 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     s.backend.QueueTap(p->x, p->y);
     s.Frame();
     return kExitOk;
+}
+
+bool HasShot(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands)
+        if (c.kind == ScriptCommand::Kind::Shot) return true;
+    return false;
+}
+
+bool Shot(const std::string& path) {
+    try {
+        ScreenCapture::CaptureScreenshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tapserve: cannot write screenshot '%s': %s\n", path.c_str(),
+                     e.what());
+        return false;
+    }
 }
 
 int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
@@ -191,22 +193,13 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
 
 namespace {
 
-// What every session does before its first frame: the level folder, the log, the saved data,
-// the scenes. A bad level folder is refused (kExitBadInput) before anything starts. The random
-// draws start from the backend's seed: fixed headless, the machine's entropy in a window.
+// What every session does before its first frame: a clean engine on this backend (the engine's
+// door to the files from the first step on; its entropy seed makes a headless run repeat), the
+// level folder, the log, the saved data, the scenes. A bad level folder is refused
+// (kExitBadInput) before anything starts.
 int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
-    // The backend is the engine's door to the files (the assets folder included) from here on; a
-    // clean engine first, whatever an earlier session in this process left. Engine::Use applies
-    // the backend's entropy seed: the headless one is fixed, so the same input gives the same
-    // run. A refused start lets go of the backend again.
-    Engine::Reset();
+    Engine::Reset();  // whatever an earlier session in this process left
     Engine::Use(&backend);
-    struct LetGo {
-        bool armed = true;
-        ~LetGo() {
-            if (armed) Engine::Use(nullptr);
-        }
-    } letGo;
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
     // Each session names its own level folder: none left from an earlier one in this process.
@@ -262,7 +255,7 @@ int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
     SceneManager::LoadScene(kLoadingSceneName);
     // A session starts before the first scene, whatever an earlier session in this process left.
     GameController::_state = GameState::Starting;
-    letGo.armed = false;
+
     return kExitOk;
 }
 
@@ -352,7 +345,10 @@ int RunHeadless(const DriverArgs& args) {
 
 int RunWindow(const DriverArgs& args, Backend& window) {
     GameLog log;
-    if (int bad = StartGame(args, window, log); bad != kExitOk) return bad;
+    if (int bad = StartGame(args, window, log); bad != kExitOk) {
+        Engine::Use(nullptr);
+        return bad;
+    }
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
     EndGame(log);  // OnApplicationQuit, then the saved data is written
     return log.contentError ? kExitContentError : kExitOk;

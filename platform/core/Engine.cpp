@@ -19,7 +19,6 @@ namespace {
 
 Backend* g_backend = nullptr;
 bool g_shutDown = false;
-DrawList g_drawList;  // reused every frame, so its vectors keep their capacity
 
 void PollInput() {
     if (g_backend) g_backend->PumpEvents();
@@ -28,8 +27,9 @@ void PollInput() {
 
 void StepPhysics() { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); }
 
-// The render step: the scene as a draw list for the backend (an empty one when it shows
-// nothing, which saves the pass).
+DrawList g_drawList;  // reused every frame, so its vectors keep their capacity
+
+// Turns the scene into a draw list (for backends that draw) and presents it.
 void Render() {
     if (!g_backend) return;
     if (g_backend->WantsDrawList())

@@ -12,7 +12,7 @@ const std::vector<std::string> kStates = {"Playing", "GameOver", "LevelCompleted
 TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     ScriptParse p = ParseScript(
         "# start\n\nwait 5\ntap 0 2\ntap-screen 10.5 20\nbutton Replay\nuntil GameOver\n"
-        "until Playing 50\ndump out.json\nshot pic.png\nhint\nquit\r\n",
+        "until Playing 50\ndump out.json\nhint\nshot pic.png\nquit\r\n",
         kButtons, kStates);
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.commands.size(), 10u);
@@ -25,9 +25,9 @@ TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     EXPECT_EQ(p.commands[4].frames, 3600) << "default limit";
     EXPECT_EQ(p.commands[5].frames, 50);
     EXPECT_EQ(p.commands[6].name, "out.json");
-    EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Shot);
-    EXPECT_EQ(p.commands[7].name, "pic.png");
-    EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Hint);
+    EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Hint);
+    EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Shot);
+    EXPECT_EQ(p.commands[8].name, "pic.png");
     EXPECT_EQ(p.commands[9].kind, ScriptCommand::Kind::Quit);
 }
 

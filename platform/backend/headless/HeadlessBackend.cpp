@@ -15,12 +15,11 @@ void HeadlessBackend::QueueTap(float x, float y) {
     QueueRelease(x, y);
 }
 
+std::string HeadlessBackend::DataFolder() { return PosixSystem::DataFolder(); }
+std::string HeadlessBackend::AssetsFolder() { return PosixSystem::AssetsFolder(); }
+std::int64_t HeadlessBackend::UnixTime() { return PosixSystem::UnixTime(); }
 void HeadlessBackend::Present(const DrawList& list) {
     ++presented_;
     if (keepLists_) last_ = list;
     if (pictures_) pictures_->Draw(list, size_);
 }
-
-std::string HeadlessBackend::DataFolder() { return PosixSystem::DataFolder(); }
-std::string HeadlessBackend::AssetsFolder() { return PosixSystem::AssetsFolder(); }
-std::int64_t HeadlessBackend::UnixTime() { return PosixSystem::UnixTime(); }

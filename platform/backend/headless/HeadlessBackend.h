@@ -48,6 +48,8 @@ public:
     void QueueRelease(float x, float y) { Queue({PointerEvent::Kind::Up, x, y}); }
     void QueueMove(float x, float y) { Queue({PointerEvent::Kind::Move, x, y}); }
 
+    /// Keyboard text delivered at the start of the next frame.
+    void QueueText(const std::string& chars) { text_.push_back(chars); }
     /// A new surface size from the next frame on (as a window resize would give).
     void Resize(int width, int height) { size_ = Vector2Int(width, height); }
     /// Frames go to `renderer` (not owned; nullptr stops it). It must outlive its use.
@@ -56,8 +58,6 @@ public:
     void KeepDrawLists(bool on) { keepLists_ = on; }
     /// A copy of the last presented list (empty unless lists are kept or pictures made).
     const DrawList& LastDrawList() const { return last_; }
-    /// Keyboard text delivered at the start of the next frame.
-    void QueueText(const std::string& chars) { text_.push_back(chars); }
 
     long FramesPresented() const { return presented_; }
     /// Records every vibration the game asks for.
@@ -69,9 +69,9 @@ private:
     std::vector<std::string> text_;
     RecordingVibrator vibrator_;
     long presented_ = 0;
+    std::uint32_t seed_ = kDefaultSeed;
+    PosixFileSystem files_;
     FrameRenderer* pictures_ = nullptr;
     bool keepLists_ = false;
     DrawList last_;
-    std::uint32_t seed_ = kDefaultSeed;
-    PosixFileSystem files_;
 };

@@ -18,6 +18,7 @@
 /// mouse events SDL makes up from touches are ignored. Every frame steps the simulation by
 /// 1/60 s, as headless runs do; vsync (or a sleep where there is none) paces the frames.
 /// A minimised window or one of zero size stops drawing; closing it asks the loop to quit.
+/// Typed text reaches the engine's text input (Backspace as '\b', Enter as '\n').
 class SdlWindowBackend : public Backend {
 public:
     /// False with `error` set when no window can be opened; `noDisplay` is then true when SDL
@@ -33,12 +34,14 @@ public:
     void WaitForNextFrame() override;
     std::string Name() const override { return "window"; }
 
-    // The machine's own files, folders, clock and entropy (POSIX).
+    // The machine: POSIX files and folders, a fresh seed each run, the user's data folder.
     FileSystem& Files() override { return files_; }
     std::uint32_t EntropySeed() override { return PosixSystem::EntropySeed(); }
     std::string DataFolder() override { return PosixSystem::DataFolder(); }
     std::string AssetsFolder() override { return PosixSystem::AssetsFolder(); }
     std::int64_t UnixTime() override { return PosixSystem::UnixTime(); }
+    /// A desktop has no motor: the calls are kept, as headless keeps them.
+    RecordingVibrator& GetVibrator() override { return vibrator_; }
 
     /// Frames actually drawn (not skipped while minimised).
     long FramesDrawn() const { return drawn_; }
@@ -49,6 +52,8 @@ private:
     void Pointer(PointerEvent::Kind kind, float windowX, float windowY);
 
     SdlGlContext context_;
+    PosixFileSystem files_;
+    RecordingVibrator vibrator_;
     Vector2Int logical_{540, 960};
     Vector2Int drawable_{0, 0};
     RectInt viewport_;
@@ -59,5 +64,4 @@ private:
     const DrawList* last_ = nullptr;
     std::uint64_t nextFrameTicks_ = 0;
     long drawn_ = 0;
-    PosixFileSystem files_;
 };
