@@ -1,15 +1,12 @@
 // TexTiles.cpp: finding framed levels in a sheet, tiles and corners, sprite and file helpers.
 #include "framework/tiles/TexTiles.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "framework/extensions/NumText.h"
+#include "framework/extensions/TextFile.h"
 #include "platform/core/Errors.h"
 #include "platform/render/ScreenCapture.h"
 
@@ -26,26 +23,6 @@ void CheckBlock(int w, int h, const std::vector<Color>& colors, const char* what
 /// right-back, back, left-back (y grows toward the front).
 constexpr int kDx[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-
-/// Replaces the whole file: a reader sees the old text or the new, never a part.
-void ReplaceFile(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw EngineError("cannot write \"" + temp + "\" beside \"" + path + "\"");
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        throw EngineError("cannot write \"" + path + "\"");
-    }
-}
 
 }  // namespace
 
@@ -189,7 +166,7 @@ void SetSprBorder(const std::string& path, const Vector4& border) {
         pos = end;
     }
     out.append(text, pos, std::string::npos);
-    ReplaceFile(path, out);
+    TextFile::Replace(path, out);
 }
 
 void Screenshot(const std::string& path, const std::string& name) {

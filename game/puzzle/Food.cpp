@@ -6,6 +6,7 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
@@ -68,6 +69,8 @@ void Food::SelectModel() {
     Color c = A::LS()->GetColor(foodType);
     for (const Ref<MeshRenderer>& r : AllMeshes) r->Material()->SetColor(c);
     for (const Ref<Renderer>& r : AllSkinnedMeshes) r->Material()->SetColor(c);
+    // The symbol says the same as the colour, for players who cannot tell the colours apart.
+    for (FoodBadge* b : GetComponentsInChildren<FoodBadge>(true)) b->Show(foodType);
 }
 
 void Food::Move() {

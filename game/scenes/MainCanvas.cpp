@@ -152,7 +152,7 @@ SceneObject* Panel(const std::string& name, Transform* parent, bool active) {
 
 LevelBar* BuildLevelBar(Transform* parent) {
     SceneObject* o =
-        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -230), Vector2(640, 40));
+        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -250), Vector2(640, 40));
     Transform* t = o->GetTransform();
     auto* bar = o->AddComponent<LevelBar>();
     auto image = [t](const std::string& name, const Vector2& pos, const Vector2& size,
