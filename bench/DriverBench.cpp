@@ -2,21 +2,15 @@
 // every shipped level in the real game.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
-#include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Assets.h"
-#include "platform/storage/Prefs.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -46,32 +40,24 @@ BENCHMARK(BM_LevelcheckShippedLevels)
 void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     Log::SetEcho(false);
     const int levels = static_cast<int>(LevelFilesIn(kLevels).size());
-    fs::path save = fs::temp_directory_path() / "tapserve-bench-autoplay";
     long frames = 0;
     int won = 0;
     for (auto _ : state) {
-        fs::remove_all(save);
-        HeadlessBackend backend;
-        Engine::Reset();
-        Engine::Use(&backend);
-        Assets::SetFolderOverride("LevelData", "");
-        Prefs::Open(save.string());
-        GameController::_state = GameState::Starting;
+        HeadlessSession::Options options;
+        options.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
+        options.resetStatics = ResetStatics;
+        HeadlessSession session(options);
         RegisterMainScene();
         SceneManager::LoadScene("Main");
         Autoplay player;
         frames = 0;
         while (player.Won() < levels && frames < 60L * 60 * 60 * 4) {
-            if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
+            if (auto tap = player.Step()) session.Backend().QueueTap(tap->x, tap->y);
             Engine::RunFrame();
             ++frames;
         }
         won = player.Won();
-        Engine::Reset();
-        Engine::Use(nullptr);
-        Prefs::Close();
     }
-    fs::remove_all(save);
     state.counters["levels_won"] = won;
     state.counters["frames"] = double(frames);
 }

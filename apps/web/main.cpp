@@ -6,6 +6,7 @@
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/GameProbe.h"
+#include "game/puzzle/Board.h"
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Engine.h"
@@ -40,7 +41,7 @@ EMSCRIPTEN_KEEPALIVE const char* tapserve_state() {
 /// column is seen, or null when no unit stands there.
 EMSCRIPTEN_KEEPALIVE const char* tapserve_unit_point(int row, int column) {
     static std::string slot;
-    auto p = GameProbe::UnitScreenPoint(row, column);
+    auto p = Board::TapPoint(row, column);
     if (!p) return Hand(slot, "null");
     char buf[64];
     std::snprintf(buf, sizeof buf, "[%.2f,%.2f]", p->x, p->y);
@@ -64,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* tapserve_solution() {
 }
 
 /// 1 when nothing on the board moves or waits, so that a planned tap meets the board it expects.
-EMSCRIPTEN_KEEPALIVE int tapserve_settled() { return GameProbe::Settled() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int tapserve_settled() { return Board::Settled() ? 1 : 0; }
 
 /// Pointer events that the game has polled so far: a touch has been taken in once this grows.
 EMSCRIPTEN_KEEPALIVE double tapserve_pointer_events() {

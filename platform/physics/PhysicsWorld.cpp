@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
+#include "platform/core/FloatBits.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -61,7 +64,9 @@ inline I4 RayHitsBlock(const RayLanes& r, const float (&lo)[3][4], const float (
 
 // Bitwise: the cache is exact, and NaN placements simply never match (costing only a rebuild).
 inline bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
-    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+    for (std::size_t i = 0; i < std::size(a.m); ++i)
+        if (FloatBits(a.m[i]) != FloatBits(b.m[i])) return false;
+    return true;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/core/CharConv.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/storage/SaveWriter.h"
 
@@ -57,8 +58,7 @@ bool g_savesFailed = false;  // since the last Open; still readable after Close
 bool Same(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        float fb = std::get<float>(b);
-        return std::memcmp(fa, &fb, sizeof(float)) == 0;
+        return FloatBits(*fa) == FloatBits(std::get<float>(b));
     }
     return a == b;
 }
