@@ -1,106 +1,80 @@
-#The two set - up commands : `make play` and `make test`.Both install what is missing first.
-BUILD ? = build ASAN_BUILD ? = build - asan BENCH_BUILD
-                                   ? = build - bench JOBS
-                                           ? = $(shell nproc) CMAKE_GEN
-                                           : = -G Ninja
+# The two set-up commands: `make play` and `make test`. Both install what is missing first.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
 
-                                                       WEB_BUILD
-                                                   ? = build - web WEB_PORT
-                                                           ? = 8080
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8080
 
-                                                                   .PHONY
-                                                           : all deps configure build play test asan
-                                                                     bench fuzz tidy web serve web -
-                                                                 test clean
+.PHONY: all deps configure build play test asan bench fuzz tidy web serve web-test clean
 
-                                                                     all
-                                                   : build
+all: build
 
-                                                         deps
-                                   : @scripts / install - deps
+deps:
+	@scripts/install-deps
 
-                                                              $(BUILD) /
-                                                              build.ninja
-                           : | deps cmake - S.- B $(BUILD) $(CMAKE_GEN) - DCMAKE_BUILD_TYPE =
-                                 RelWithDebInfo
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-                                     build
-      : deps $(BUILD) / build.ninja cmake-- build $(BUILD) -
-            j $(JOBS)
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
 
-#The game in a window at the saved level; without a display it says so and plays itself
-#headless on a temporary save folder.Builds only the game itself.
-                    play : deps
-                           $(BUILD) /
-                           build.ninja cmake-- build $(BUILD) -
-            j $(JOBS)-- target tapserve $(BUILD) / bin /
-                tapserve $(ARGS)
+# The game in a window at the saved level; without a display it says so and plays itself
+# headless on a temporary save folder. Builds only the game itself.
+play: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tapserve
+	$(BUILD)/bin/tapserve $(ARGS)
 
-                    test : build ctest-- test -
-            dir $(BUILD)-- output - on - failure -
-            j $(JOBS)
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-#The whole suite again under the address and undefined - behaviour sanitizers.
-                asan : deps cmake -
-                       S.- B $(ASAN_BUILD) $(CMAKE_GEN) - DCMAKE_BUILD_TYPE =
-            Debug - DTAPSERVE_SANITIZE =
-                ON - DTAPSERVE_BENCH =
-                    OFF cmake-- build $(ASAN_BUILD) - j $(JOBS) ASAN_OPTIONS = detect_leaks =
-                        1 UBSAN_OPTIONS = print_stacktrace =
-                            1 ctest-- test - dir $(ASAN_BUILD)-- output - on - failure -
-                            j $(JOBS)
+# The whole suite again under the address and undefined-behaviour sanitizers.
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTAPSERVE_SANITIZE=ON -DTAPSERVE_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-                                bench : deps cmake -
-                                        S.- B $(BENCH_BUILD) $(CMAKE_GEN) - DCMAKE_BUILD_TYPE =
-                                Release - DTAPSERVE_TESTS = OFF cmake-- build $(BENCH_BUILD) -
-                                                            j $(JOBS) $(BENCH_BUILD) / bin /
-                                                                tapserve_bench $(ARGS)
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAPSERVE_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
 
-#The page(index.html, tapserve.js, tapserve.wasm, tapserve.data) in $(WEB_BUILD) /, built with
-#Debian's emscripten, which finds its node modules through NODE_PATH.
-                                                                    web
-    : deps NODE_PATH = / usr / share / nodejs emcmake cmake - S.- B $(WEB_BUILD) $(CMAKE_GEN) -
-                       DCMAKE_BUILD_TYPE = Release NODE_PATH =
-                           / usr / share / nodejs cmake-- build $(WEB_BUILD) -
-                           j $(JOBS)
+# The page (index.html, tapserve.js, tapserve.wasm, tapserve.data) in $(WEB_BUILD)/, built with
+# Debian's emscripten, which finds its node modules through NODE_PATH.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
-#Serves the page to this machine and the local network(open the printed address on a phone).
-                                   serve : web @scripts /
-                                           serve -
-                           web $(WEB_BUILD) $(WEB_PORT)
+# Serves the page to this machine and the local network (open the printed address on a phone).
+serve: web
+	@scripts/serve-web $(WEB_BUILD) $(WEB_PORT)
 
-#The page in headless chromium(tests / web), with the npm packages pinned by its lock file.
-                               web -
-                           test : web cd tests / web&& npm ci-- no - audit-- no -
-                           fund-- silent cd tests / web&& TAPSERVE_WEB_DIR =
-                               $(abspath $(WEB_BUILD)) node-- test
+# The page in headless chromium (tests/web), with the npm packages pinned by its lock file.
+web-test: web
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	cd tests/web && TAPSERVE_WEB_DIR=$(abspath $(WEB_BUILD)) node --test
 
-#clang - tidy with the committed.clang - tidy over every source of the four layers(their headers
-#through its HeaderFilterRegex), using the build's compile_commands.json; any warning fails.
-#The web front end and backend build only with emscripten, so the native build has no commands
-#for them.
-                                   TIDY_SOURCES =
-                                       $(shell git ls - files '*.cpp' |
-                                         grep - E '^(platform|framework|game|apps)/' |
-                                         grep - vE '^(platform/backend/web|apps/web)/') tidy
-    : build printf '%s\n' $(TIDY_SOURCES) |
-      xargs - P $(JOBS) - n 8 clang - tidy - p $(BUILD)-- quiet-- warnings - as - errors =
-                                           '*' @echo "tidy: clean"
+# clang-tidy with the committed .clang-tidy over every source of the four layers (their headers
+# through its HeaderFilterRegex), using the build's compile_commands.json; any warning fails.
+# The web front end and backend build only with emscripten, so the native build has no commands
+# for them.
+TIDY_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(platform|framework|game|apps)/' | grep -vE '^(platform/backend/web|apps/web)/')
+tidy: build
+	printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
+	@echo "tidy: clean"
 
-#Each fuzz target for FUZZ_SECONDS(clang 's libFuzzer; not part of CI). The play target' s seeds
-#are the broken levels and fuzz / corpus / play, which tests / apps replays through the driver.
-        FUZZ_BUILD
-        ? = build - fuzz FUZZ_SECONDS
-                ? = 60 fuzz
-                : deps cmake - S.- B $(FUZZ_BUILD) $(CMAKE_GEN) - DCMAKE_BUILD_TYPE =
-                      RelWithDebInfo - DCMAKE_CXX_COMPILER =
-                          clang++ - DTAPSERVE_FUZZ =
-                              ON - DTAPSERVE_TESTS =
-                                  OFF - DTAPSERVE_BENCH =
-                                      OFF cmake-- build $(FUZZ_BUILD) -
-                                      j $(JOBS)-- target LevelFileFuzz ScriptFuzz PlayFuzz mkdir -
-                                      p $(FUZZ_BUILD) / corpus / levels $(FUZZ_BUILD) / corpus /
-                                          scripts cp assets / LevelData/*.json tests/apps/broken_levels/*.json $(FUZZ_BUILD)/corpus/levels/
+# Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
+# are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTAPSERVE_FUZZ=ON -DTAPSERVE_TESTS=OFF -DTAPSERVE_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz PlayFuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/levels $(FUZZ_BUILD)/corpus/scripts
+	cp assets/LevelData/*.json tests/apps/broken_levels/*.json $(FUZZ_BUILD)/corpus/levels/
 	$(FUZZ_BUILD)/bin/LevelFileFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/levels
 	$(FUZZ_BUILD)/bin/ScriptFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/scripts
 	mkdir -p $(FUZZ_BUILD)/corpus/play
