@@ -68,11 +68,12 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     o->asset_ = BuildingAsset();
     o->scene_ = o->asset_ ? std::string() : scene_;
     o->listIndex_ = static_cast<std::int32_t>(objects_.size());
+    o->order_ = nextOrder_++;
     objects_.push_back(std::move(owned));
     StructureChanged();
     auto t = std::make_unique<Transform>();
     o->transform_ = t.get();
-    o->Attach(std::move(t), nullptr, TypeKeyOf<Transform>());
+    o->Attach(std::move(t), nullptr, TypeOf<Transform>());
     o->activeInHierarchy_ = !o->asset_;
     if (parent) o->transform_->SetParent(parent, false);
     return o;
@@ -131,7 +132,10 @@ void World::TeardownComponent(Component* c, bool detach) {
     c->teardownDone_ = true;
     c->destroying_ = true;
     StructureChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    Unregister(c);
+    if (c->receivesCallbacks_) {
+        auto* b = static_cast<Behaviour*>(c);
+        b->RefreshTicking();
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             Call(b, "OnDisable", [&] { b->OnDisable(); });
@@ -139,11 +143,17 @@ void World::TeardownComponent(Component* c, bool detach) {
         b->StopAllCoroutines();
         if (b->awoken_) Call(b, "OnDestroy", [&] { b->OnDestroy(); });
         b->StopAllCoroutines();  // OnDestroy may have started one
+        LeaveRoutinePass(b);
         if (b->listIndex_ >= 0) {
             behaviours_[b->listIndex_] = nullptr;
             b->listIndex_ = -1;
             needsCompact_ = true;
         }
+        for (int k = 0; k < 3; ++k)
+            if (b->callbackSlots_[k] >= 0) {
+                callbackLists_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = nullptr;
+                b->callbackSlots_[k] = -1;
+            }
         for (auto& p : pendingStart_)
             if (p == b) p = nullptr;
     }
@@ -174,6 +184,7 @@ void World::Teardown(SceneObject* o) {
     }
     o->transform_->Unlink();
     o->transform_->teardownDone_ = true;
+    Unregister(o->transform_);
     std::int32_t index = o->listIndex_;
     if (index >= 0 && index < static_cast<std::int32_t>(objects_.size()) &&
         objects_[index].get() == o) {
@@ -201,6 +212,16 @@ void World::Compact() {
             behaviours_[w++] = behaviours_[r];
         }
     behaviours_.resize(w);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Behaviour*>& list = callbackLists_[k];
+        w = 0;
+        for (std::size_t r = 0; r < list.size(); ++r)
+            if (list[r]) {
+                list[r]->callbackSlots_[k] = static_cast<std::int32_t>(w);
+                list[w++] = list[r];
+            }
+        list.resize(w);
+    }
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
                         pendingStart_.end());
 }
@@ -229,6 +250,7 @@ void World::Reset() {
     delayed_.clear();
     pendingAwake_.clear();
     pendingStart_.clear();
+    CompactRoutineOwners();
     fixedAccumulator_ = 0;
     frame_ = 0;
     scene_.clear();
@@ -236,11 +258,64 @@ void World::Reset() {
 
 // ---------------------------------------------------------------- lifecycle
 
+// Scene order of two components: their objects' creation order, then attach order.
+bool World::InSceneOrder(const Component* a, const Component* b) {
+    std::uint64_t oa = a->GetSceneObject()->order_, ob = b->GetSceneObject()->order_;
+    return oa < ob || (oa == ob && a->order_ < b->order_);
+}
+
+void World::Register(Component* c) {
+    if (!c->type_) return;
+    std::size_t index = c->type_->index;
+    if (byType_.size() <= index) byType_.resize(index + 1);
+    std::vector<Component*>& list = byType_[index];
+    // Almost always appended: a new component on a new object comes last in scene order.
+    if (list.empty() || InSceneOrder(list.back(), c))
+        list.push_back(c);
+    else
+        list.insert(std::upper_bound(list.begin(), list.end(), c, InSceneOrder), c);
+}
+
+void World::Unregister(Component* c) {
+    if (!c->type_ || c->type_->index >= byType_.size()) return;
+    std::vector<Component*>& list = byType_[c->type_->index];
+    auto it = std::lower_bound(list.begin(), list.end(), c, InSceneOrder);
+    if (it != list.end() && *it == c) list.erase(it);
+}
+
+std::vector<Component*> World::ComponentsWhere(bool (*matches)(Component*),
+                                               bool includeInactive) const {
+    std::vector<Component*> out;
+    int lists = 0;
+    for (const std::vector<Component*>& list : byType_) {
+        if (list.empty() || !matches(list.front())) continue;
+        ++lists;
+        for (Component* c : list) {
+            const SceneObject* o = c->owner_;
+            if (c->teardownDone_ || o->transform_->teardownDone_) continue;
+            // Templates are never active, so this also leaves them out.
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            out.push_back(c);
+        }
+    }
+    if (lists > 1) std::sort(out.begin(), out.end(), InSceneOrder);
+    return out;
+}
+
 void World::OnAttached(Component* c) {
     StructureChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    c->order_ = nextOrder_++;
+    Register(c);
+    if (c->receivesCallbacks_) {
+        auto* b = static_cast<Behaviour*>(c);
         b->listIndex_ = static_cast<std::int32_t>(behaviours_.size());
         behaviours_.push_back(b);
+        const std::uint8_t bits = c->type_ ? c->type_->callbacks : kAllCallbackBits;
+        for (int k = 0; k < 3; ++k)
+            if (bits & (1u << k)) {
+                b->callbackSlots_[k] = static_cast<std::int32_t>(callbackLists_[k].size());
+                callbackLists_[k].push_back(b);
+            }
     }
     if (c->owner_->activeInHierarchy_) Activate(c);
 }
@@ -293,7 +368,61 @@ void World::CloseScope() {
     pendingAwake_.clear();
 }
 
+// ---------------------------------------------------------------- routine pass
+
+void World::RoutinesStarted(Behaviour* b) {
+    b->inRoutineList_ = true;
+    if (steppingRoutines_) {
+        routineJoiners_.push_back(b);
+        return;
+    }
+    if (routineHoles_) CompactRoutineOwners();
+    auto later = [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; };
+    if (routineOwners_.empty() || routineOwners_.back()->order_ < b->order_)
+        routineOwners_.push_back(b);
+    else
+        routineOwners_.insert(
+            std::upper_bound(routineOwners_.begin(), routineOwners_.end(), b, later), b);
+}
+
+void World::LeaveRoutinePass(Behaviour* b) {
+    if (!b->inRoutineList_) return;
+    b->inRoutineList_ = false;
+    for (Behaviour*& r : routineOwners_)
+        if (r == b) {
+            r = nullptr;
+            routineHoles_ = true;
+        }
+    routineJoiners_.erase(std::remove(routineJoiners_.begin(), routineJoiners_.end(), b),
+                          routineJoiners_.end());
+}
+
+void World::CompactRoutineOwners() {
+    if (routineHoles_) {
+        routineHoles_ = false;
+        routineOwners_.erase(std::remove(routineOwners_.begin(), routineOwners_.end(), nullptr),
+                             routineOwners_.end());
+    }
+    std::vector<Behaviour*> joiners;
+    joiners.swap(routineJoiners_);
+    for (Behaviour* b : joiners) {
+        b->inRoutineList_ = false;
+        RoutinesStarted(b);
+    }
+}
+
 // ---------------------------------------------------------------- frame phases
+
+template <class F>
+void World::RunCallback(int list, const char* callback, F&& f) {
+    std::vector<Behaviour*>& items = callbackLists_[list];
+    // Behaviours added during the pass wait for their Start, so the count at the start is all.
+    const std::size_t n = items.size();
+    for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+        Behaviour* b = items[i];
+        if (b && b->ticking_) Call(b, callback, [&] { f(b); });
+    }
+}
 
 void World::FixedSteps(void (*stepPhysics)()) {
     const double step = Time::FixedDeltaTime();
@@ -304,13 +433,7 @@ void World::FixedSteps(void (*stepPhysics)()) {
         fixedAccumulator_ -= step;
         ++steps;
         stepPhysics();
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ &&
-                !b->teardownDone_)
-                Call(b, "FixedUpdate", [&] { b->FixedUpdate(); });
-        }
+        RunCallback(0, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
     }
     if (steps == 10) fixedAccumulator_ = 0;
 }
@@ -327,34 +450,35 @@ void World::StartPending() {
             !b->owner_->activeInHierarchy_)
             continue;
         b->started_ = true;
+        b->RefreshTicking();
         Call(b, "Start", [&] { b->Start(); });
     }
 }
 
 void World::UpdateAll() {
-    std::size_t n = behaviours_.size();  // components added during Update start next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
-            Call(b, "Update", [&] { b->Update(); });
-    }
+    RunCallback(1, "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void World::StepRoutines() {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->routines_.empty() && !b->teardownDone_) b->StepRoutines();
+    steppingRoutines_ = true;
+    const std::size_t n = routineOwners_.size();
+    for (std::size_t i = 0; i < n && i < routineOwners_.size(); ++i) {
+        Behaviour* b = routineOwners_[i];
+        if (!b) continue;
+        if (!b->routines_.empty() && !b->teardownDone_) b->StepRoutines();
+        // Re-read: a routine may have torn its owner down (the slot is then null).
+        if (routineOwners_[i] == b && b->routines_.empty()) {
+            routineOwners_[i] = nullptr;
+            b->inRoutineList_ = false;
+            routineHoles_ = true;
+        }
     }
+    steppingRoutines_ = false;
+    CompactRoutineOwners();
 }
 
 void World::LateUpdateAll() {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
-            Call(b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    RunCallback(2, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> fn) {
