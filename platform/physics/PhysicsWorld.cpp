@@ -228,18 +228,32 @@ void PhysicsWorld::Integrate(float dt) {
     }
 }
 
+bool PhysicsWorld::Active(std::size_t i) {
+    Hot& h = hot_[i];
+    if (!h.enabled || !h.collider || (!h.object && !Attach(i))) return false;
+    return h.object->ActiveInHierarchy();
+}
+
 void PhysicsWorld::Contacts() {
-    std::vector<Candidate> cands;
+    // The active colliders, read from the flags alone: only they get their shapes refreshed, and
+    // with no active trigger among them nothing can begin to touch, so there is no sweep at all.
+    active_.clear();
     bool anyTrigger = false;
-    for (std::size_t i = 0; i < hot_.size(); ++i) {
-        if (!Live(i, Physics::AllLayers)) continue;
-        Collider* c = hot_[i].collider;
-        cands.push_back({i, c, c->InstanceId(), c->GetSceneObject(), c->isTrigger_});
-        anyTrigger |= c->isTrigger_;
-    }
+    for (std::size_t i = 0; i < hot_.size(); ++i)
+        if (Active(i)) {
+            active_.push_back(i);
+            anyTrigger |= hot_[i].collider->isTrigger_;
+        }
     if (!anyTrigger) {
         touching_.clear();
         return;
+    }
+    std::vector<Candidate> cands;
+    cands.reserve(active_.size());
+    for (std::size_t i : active_) {
+        if (!Refresh(i) || !hot_[i].valid) continue;
+        Collider* c = hot_[i].collider;
+        cands.push_back({i, c, c->InstanceId(), c->GetSceneObject(), c->isTrigger_});
     }
 
     // Sweep and prune along the axis where the bounds spread widest: sorted by their low end,
