@@ -44,6 +44,14 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 struct Session {
     HeadlessBackend backend;
+    // The backend is the engine's door to the files from the first set-up step on, and no
+    // later session may reach this one's after it is gone. Its fixed seed makes the same input
+    // give the same run, random draws included.
+    Session() {
+        Engine::Reset();  // a clean engine, whatever an earlier session in this process left
+        Engine::Use(&backend);
+    }
+    ~Session() { Engine::Use(nullptr); }
     long frames = 0;
     long limit = kDefaultFrameLimit;
     bool contentError = false;
@@ -157,9 +165,6 @@ int RunHeadless(const DriverArgs& args) {
             message.find("ContentError") != std::string::npos)
             s.contentError = true;
     });
-    // The headless backend's fixed seed makes the same input give the same run, random draws
-    // included.
-    Engine::Use(&s.backend);
     Prefs::Open(args.saveDir.empty() ? s.backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     RegisterMainScene();

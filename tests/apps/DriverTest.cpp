@@ -184,7 +184,8 @@ TEST_F(DriverTest, BadInputGivesItsExitStatus) {
 
 TEST_F(DriverTest, ARunThatCannotSaveExitsWithItsOwnStatus) {
     DriverArgs a = Args("save");
-    a.level = 2;  // a change of the saved data at start
+    a.levelsDir = kShipped;
+    a.level = 17;  // a change of the saved data at start (no other test saves 17)
     a.frames = 5;
     fs::create_directories(a.saveDir);
     HeadlessBackend other;  // another copy of the game holding the save folder
