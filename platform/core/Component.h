@@ -94,7 +94,8 @@ private:
     friend class World;
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
-    std::uint64_t order_ = 0;  // attach order, process-wide: the scene order within an object
+    std::uint64_t order_ = 0;     // attach order, process-wide: the scene order within an object
+    std::int32_t typeSlot_ = -1;  // index in the engine's list of its type
 };
 
 /// dynamic_cast<T*> for components, with the answer for each exact type remembered: the offset

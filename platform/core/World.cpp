@@ -74,7 +74,8 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     auto t = std::make_unique<Transform>();
     o->transform_ = t.get();
     o->Attach(std::move(t), nullptr, TypeOf<Transform>());
-    o->activeInHierarchy_ = !o->asset_;
+    // Born with its parent's activity, so a child of an inactive holder never flips on and off.
+    o->activeInHierarchy_ = !o->asset_ && (!parent || parent->GetSceneObject()->activeInHierarchy_);
     if (parent) o->transform_->SetParent(parent, false);
     return o;
 }
@@ -222,6 +223,7 @@ void World::Compact() {
             }
         list.resize(w);
     }
+    for (TypeList& list : byType_) CompactTypeList(list);
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
                         pendingStart_.end());
 }
@@ -268,29 +270,56 @@ void World::Register(Component* c) {
     if (!c->type_) return;
     std::size_t index = c->type_->index;
     if (byType_.size() <= index) byType_.resize(index + 1);
-    std::vector<Component*>& list = byType_[index];
+    TypeList& list = byType_[index];
+    ++list.live;
     // Almost always appended: a new component on a new object comes last in scene order.
-    if (list.empty() || InSceneOrder(list.back(), c))
-        list.push_back(c);
-    else
-        list.insert(std::upper_bound(list.begin(), list.end(), c, InSceneOrder), c);
+    if (list.items.empty() || InSceneOrder(list.items.back(), c)) {
+        c->typeSlot_ = static_cast<std::int32_t>(list.items.size());
+        list.items.push_back(c);
+        return;
+    }
+    CompactTypeList(list);
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), c, InSceneOrder);
+    at = list.items.insert(at, c);
+    for (auto it = at; it != list.items.end(); ++it)
+        (*it)->typeSlot_ = static_cast<std::int32_t>(it - list.items.begin());
 }
 
 void World::Unregister(Component* c) {
-    if (!c->type_ || c->type_->index >= byType_.size()) return;
-    std::vector<Component*>& list = byType_[c->type_->index];
-    auto it = std::lower_bound(list.begin(), list.end(), c, InSceneOrder);
-    if (it != list.end() && *it == c) list.erase(it);
+    if (c->typeSlot_ < 0) return;
+    TypeList& list = byType_[c->type_->index];
+    list.items[static_cast<std::size_t>(c->typeSlot_)] = nullptr;
+    c->typeSlot_ = -1;
+    --list.live;
+    list.holes = true;
+    needsCompact_ = true;
+}
+
+void World::CompactTypeList(TypeList& list) {
+    if (!list.holes) return;
+    list.holes = false;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.items.size(); ++r)
+        if (Component* c = list.items[r]) {
+            c->typeSlot_ = static_cast<std::int32_t>(w);
+            list.items[w++] = c;
+        }
+    list.items.resize(w);
 }
 
 std::vector<Component*> World::ComponentsWhere(bool (*matches)(Component*),
                                                bool includeInactive) const {
     std::vector<Component*> out;
     int lists = 0;
-    for (const std::vector<Component*>& list : byType_) {
-        if (list.empty() || !matches(list.front())) continue;
+    for (const TypeList& list : byType_) {
+        if (list.live == 0) continue;
+        Component* first = nullptr;
+        for (Component* c : list.items)
+            if ((first = c)) break;
+        if (!matches(first)) continue;
         ++lists;
-        for (Component* c : list) {
+        for (Component* c : list.items) {
+            if (!c) continue;
             const SceneObject* o = c->owner_;
             if (c->teardownDone_ || o->transform_->teardownDone_) continue;
             // Templates are never active, so this also leaves them out.
@@ -321,11 +350,11 @@ void World::OnAttached(Component* c) {
 }
 
 void World::Activate(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) {
+    if (!c->receivesCallbacks_) {
         c->awoken_ = true;
         return;
     }
+    auto* b = static_cast<Behaviour*>(c);
     if (scopeDepth_ > 0) {
         pendingAwake_.push_back(Ref<Component>(c));
         return;
@@ -349,8 +378,8 @@ void World::Activate(Component* c) {
 }
 
 void World::Deactivate(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) return;
+    if (!c->receivesCallbacks_) return;
+    auto* b = static_cast<Behaviour*>(c);
     if (b->enableCalled_) {
         b->enableCalled_ = false;
         Call(b, "OnDisable", [&] { b->OnDisable(); });

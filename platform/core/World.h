@@ -131,7 +131,13 @@ private:
     void TeardownComponent(Component* c, bool detach);
     void Compact();
     static bool InSceneOrder(const Component* a, const Component* b);
+    struct TypeList {
+        std::vector<Component*> items;  // scene order; torn-down ones leave a null
+        std::size_t live = 0;
+        bool holes = false;
+    };
     void Register(Component* c);
+    static void CompactTypeList(TypeList& list);
     void Unregister(Component* c);
     void LeaveRoutinePass(Behaviour* b);
     void CompactRoutineOwners();
@@ -150,7 +156,7 @@ private:
     bool steppingRoutines_ = false;
     bool routineHoles_ = false;
     // Per exact component type (by ComponentType::index), its live components in scene order.
-    std::vector<std::vector<Component*>> byType_;
+    std::vector<TypeList> byType_;
     std::uint64_t nextOrder_ = 1;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Component>> pendingAwake_;
