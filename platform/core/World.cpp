@@ -73,6 +73,9 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     StructureChanged();
     auto t = std::make_unique<Transform>();
     o->transform_ = t.get();
+    // Room for the transform and the one or two components most objects get, in one go.
+    o->components_.reserve(3);
+    o->cloners_.reserve(3);
     o->Attach(std::move(t), nullptr, TypeOf<Transform>());
     // Born with its parent's activity, so a child of an inactive holder never flips on and off.
     o->activeInHierarchy_ = !o->asset_ && (!parent || parent->GetSceneObject()->activeInHierarchy_);
