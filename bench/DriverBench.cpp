@@ -2,7 +2,10 @@
 // every shipped level in the real game.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/LevelCheck.h"
@@ -80,5 +83,61 @@ BENCHMARK(BM_AutoplayThroughAllShippedLevels)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The frame-time distribution of a 36,000-frame autoplay from level 1 (what `tapserve --headless
+// --autoplay --frames 36000` plays), split by whether the frame changed a saved value: such a
+// frame hands a snapshot to the writer thread and must not cost noticeably more than the rest.
+// Frames that load a scene are a kind of their own (their cost is the load's, measured by
+// BM_MainSceneLoadAndLayout). Reports p50, p99 and max per kind in microseconds; the timed
+// figure is the whole run.
+void BM_AutoplayFrameTimes36000(benchmark::State& state) {
+    Log::SetEcho(false);
+    fs::path save = fs::temp_directory_path() / "tapserve-bench-frametimes";
+    std::vector<double> plain, saving, loading;
+    for (auto _ : state) {
+        fs::remove_all(save);
+        plain.clear();
+        saving.clear();
+        loading.clear();
+        HeadlessBackend backend;
+        Engine::Reset();
+        Engine::Use(&backend);
+        Assets::SetFolderOverride("LevelData", "");
+        Prefs::Open(save.string());
+        GameController::_state = GameState::Starting;
+        RegisterMainScene();
+        SceneManager::LoadScene("Main");
+        Autoplay player;
+        for (int frame = 0; frame < 36000; ++frame) {
+            if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
+            const int snapshots = Prefs::SnapshotCount();
+            const bool load = !SceneManager::PendingScene().empty();
+            auto start = std::chrono::steady_clock::now();
+            Engine::RunFrame();
+            double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+            (load ? loading : Prefs::SnapshotCount() != snapshots ? saving : plain).push_back(us);
+        }
+        Engine::Reset();
+        Engine::Use(nullptr);
+        Prefs::Close();
+    }
+    fs::remove_all(save);
+    auto report = [&](const char* kind, std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        auto at = [&](double q) {
+            return times.empty() ? 0.0 : times[std::size_t(q * double(times.size() - 1))];
+        };
+        state.counters[std::string(kind) + "_frames"] = double(times.size());
+        state.counters[std::string(kind) + "_p50_us"] = at(0.5);
+        state.counters[std::string(kind) + "_p99_us"] = at(0.99);
+        state.counters[std::string(kind) + "_max_us"] = times.empty() ? 0.0 : times.back();
+    };
+    report("plain", plain);
+    report("saving", saving);
+    report("loading", loading);
+}
+BENCHMARK(BM_AutoplayFrameTimes36000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
