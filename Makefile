@@ -35,17 +35,21 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
 
-# Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI).
+# Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
+# are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTAPSERVE_FUZZ=ON -DTAPSERVE_TESTS=OFF -DTAPSERVE_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz PlayFuzz
 	mkdir -p $(FUZZ_BUILD)/corpus/levels $(FUZZ_BUILD)/corpus/scripts
 	cp assets/LevelData/*.json tests/apps/broken_levels/*.json $(FUZZ_BUILD)/corpus/levels/
 	$(FUZZ_BUILD)/bin/LevelFileFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/levels
 	$(FUZZ_BUILD)/bin/ScriptFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/scripts
+	mkdir -p $(FUZZ_BUILD)/corpus/play
+	cp tests/apps/broken_levels/*.json fuzz/corpus/play/*.json $(FUZZ_BUILD)/corpus/play/
+	$(FUZZ_BUILD)/bin/PlayFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/play
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

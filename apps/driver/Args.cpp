@@ -15,9 +15,51 @@ bool Number(const std::string& s, T& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N] [--script "
-           "FILE]\n"
-           "                [--autoplay] [--frames N] [--dump-state FILE]\n";
+    return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
+           "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
+           "                [--dump-state FILE] [--verbose] [-h | --help]\n";
+}
+
+const char* HelpText() {
+    return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
+           "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
+           "                [--dump-state FILE] [--verbose] [-h | --help]\n"
+           "\n"
+           "Runs the game. Without a window backend the game runs headless: it plays itself\n"
+           "(--autoplay) for two minutes, or runs the --script given.\n"
+           "\n"
+           "options:\n"
+           "  --headless         run without a window (scripted or autoplay)\n"
+           "  --save-dir DIR     where prefs.json lives (default $XDG_DATA_HOME/tapserve,\n"
+           "                     else ~/.local/share/tapserve)\n"
+           "  --levels DIR       level files from DIR, in file-name order\n"
+           "  --level N          save Level = N before the first scene load\n"
+           "  --script FILE      run the commands in FILE (see below)\n"
+           "  --autoplay         play the solver's taps until the level ends; with --frames,\n"
+           "                     level after level until N frames have run\n"
+           "  --frames N         stop after N frames (default: when the script ends, or 36000)\n"
+           "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
+           "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
+           "  --verbose          echo the game's own log lines ([log] ...)\n"
+           "  -h, --help         print this text\n"
+           "\n"
+           "script commands (one a line; blank lines and # lines are skipped):\n"
+           "  wait F             run F frames\n"
+           "  tap R C            tap the unit at board row R (0 = exit row), column C\n"
+           "  tap-screen X Y     tap at pixels X, Y from the bottom-left\n"
+           "  button TYPE        click the button of that UIButtonType\n"
+           "  until STATE [MAX]  run until the game state is STATE (fails after MAX frames,\n"
+           "                     default 3600, or when --frames or the frame cap ends the run)\n"
+           "  dump FILE          write the state dump to FILE\n"
+           "  quit               stop here\n"
+           "\n"
+           "exit status:\n"
+           "  0  done\n"
+           "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
+           "     there) or a state dump could not be written\n"
+           "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
+           "     regular file, a --levels folder without level files)\n"
+           "  3  a level content error was reported\n";
 }
 
 ArgsParse ParseArgs(const std::vector<std::string>& argv) {
@@ -38,6 +80,8 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             r.args.headless = true;
         } else if (a == "--autoplay") {
             r.args.autoplay = true;
+        } else if (a == "--verbose") {
+            r.args.verbose = true;
         } else if (a == "--help" || a == "-h") {
             r.args.help = true;
         } else if (a == "--save-dir") {
@@ -58,6 +102,11 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(v) || !Number(v, n) || n < 1)
                 return fail("--frames needs a frame count of 1 or more");
             r.args.frames = n;
+        } else if (a == "--budget") {
+            double s = 0;
+            if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)
+                return fail("--budget needs a number of seconds above 0");
+            r.args.budgetSeconds = s;
         } else {
             return fail("unknown argument '" + a + "'");
         }

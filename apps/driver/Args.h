@@ -14,6 +14,8 @@ struct DriverArgs {
     bool autoplay = false;
     std::optional<long> frames;
     std::string dumpStatePath;
+    double budgetSeconds = 10;  // autoplay's solver time per level
+    bool verbose = false;       // echo the game's own log lines
     bool help = false;
     bool summary = false;  // print a one-line account of the run at the end (not a flag)
 };
@@ -24,5 +26,7 @@ struct ArgsParse {
 };
 
 ArgsParse ParseArgs(const std::vector<std::string>& argv);
-/// The usage text printed for --help and after an argument error.
+/// The short usage text printed after an argument error.
 const char* UsageText();
+/// The --help text: every option, the script commands and the exit statuses.
+const char* HelpText();

@@ -1,6 +1,9 @@
 // Autoplay.cpp: the solver's plan for the laid-out level, fed to the game tap by tap.
 #include "apps/driver/Autoplay.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "apps/driver/GameProbe.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
@@ -29,13 +32,30 @@ void Autoplay::Plan() {
         return;
     }
     const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
-    ModelLevel model = ModelLevel::FromLevel(info, static_cast<int>(gm->TableGridsGrids.size()));
-    SolveResult r = Solve(model);
+    SolveResult r;
+    try {
+        ModelLevel model =
+            ModelLevel::FromLevel(info, static_cast<int>(gm->TableGridsGrids.size()));
+        r = Solve(model, 2000000, budgetSeconds_);
+    } catch (const std::exception& e) {
+        problem_ = "the solver cannot read " + info.source + ": " + e.what();
+        return;
+    }
+    if (r.outOfTime) {
+        problem_ = "the solver gave up on " + info.source + ": " + UndecidedWithin(budgetSeconds_);
+        return;
+    }
     if (!r.solved) {
         problem_ = "the solver found no win for " + info.source;
         return;
     }
     plan_ = r.taps;
+}
+
+std::string UndecidedWithin(double seconds) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "undecided within %g s", seconds);
+    return buf;
 }
 
 std::optional<Vector3> Autoplay::ReplayButtonPoint() {

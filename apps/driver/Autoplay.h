@@ -18,6 +18,9 @@ public:
     /// Plays these taps on every level instead of solving it (used to check a solution).
     explicit Autoplay(std::vector<Tap> fixedPlan) : fixed_(std::move(fixedPlan)), hasFixed_(true) {}
 
+    /// Solver time per level (seconds); a level not decided within it is a Problem().
+    void SetBudget(double seconds) { budgetSeconds_ = seconds; }
+
     /// Call once before each frame. Returns where to tap in that frame, if anywhere. At a new
     /// level it solves the laid-out board; after a loss it asks for a replay.
     std::optional<Vector3> Step();
@@ -49,4 +52,8 @@ private:
     std::string problem_;
     Ref<Food> lastTapped_;  // the unit the last tap was meant for
     int lastWait_ = 0;
+    double budgetSeconds_ = 10;
 };
+
+/// "undecided within N s", the words both tools use for a solver out of time.
+std::string UndecidedWithin(double seconds);

@@ -1,6 +1,8 @@
 // Driver.h: runs the game without a window, from a script or by autoplay (`tapserve --headless`).
 #pragma once
 
+#include <string>
+
 #include "apps/driver/Args.h"
 
 /// Exit statuses of the driver.
@@ -15,3 +17,7 @@ enum DriverExit {
 /// Runs the whole session described by `args` and returns the exit status. Prints problems to
 /// stderr. The same levels, save folder and script give the same dump, byte for byte.
 int RunHeadless(const DriverArgs& args);
+
+/// `message` with the game's resource paths ("LevelData/x.json") named as the files in `folder`
+/// the user gave, for the user's eyes.
+std::string InLevelFolder(std::string message, const std::string& folder);

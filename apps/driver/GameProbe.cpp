@@ -18,7 +18,10 @@
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
+#include "game/puzzle/TapInput.h"
 #include "platform/core/Objects.h"
+#include "platform/core/SceneManager.h"
+#include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
@@ -118,15 +121,11 @@ Food* UnitAt(int row, int column) {
 
 std::optional<Vector3> UnitScreenPoint(int row, int column) {
     GridMap* cell = CellAt(row, column);
-    Camera* cam = Camera::Main();
-    if (!cell || !cam) return std::nullopt;
+    if (!cell) return std::nullopt;
     Food* f = UnitOn(cell);
     if (!f) return std::nullopt;
-    // Aim at the middle of the unit's body, which is what the tap's ray must hit.
-    Vector3 target = f->GetTransform()->Position();
-    if (Collider* body = f->GetComponentInChildren<Collider>()) target = body->GetBounds().center;
-    Vector3 p = cam->WorldToScreenPoint(target);
-    return Vector3(p.x, p.y, 0);
+    // Where the unit's body shows: a tap's ray stops at the first solid thing it meets.
+    return TapInput::TapPoint(f);
 }
 
 std::string ClickButton(const std::string& type) {
@@ -163,6 +162,7 @@ bool Settled() {
 nlohmann::ordered_json Dump(long frame) {
     nlohmann::ordered_json j;
     j["frame"] = frame;
+    j["scene"] = SceneManager::ActiveSceneName();
     j["state"] = StateName();
     j["level"] = GameController::Level;
     LevelSpawner* ls = Existing<LevelSpawner>();
@@ -240,7 +240,10 @@ nlohmann::ordered_json Dump(long frame) {
             lifts.push_back(q);
         }
     j["lifts"] = lifts;
-    j["events"] = nlohmann::ordered_json::array();
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const Nuvari::LevelEvent& e : VeltricNuvari::Api().Events())
+        events.push_back(nlohmann::ordered_json::array({e.kind, e.level}));
+    j["events"] = events;
     return j;
 }
 

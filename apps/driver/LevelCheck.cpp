@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "apps/driver/Autoplay.h"
+#include "apps/driver/TextFiles.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/Solver.h"
 #include "platform/core/Errors.h"
@@ -16,86 +16,94 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
 std::string Share(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", v);
     return buf;
 }
 
+// The file's place among the level files of its folder (as the game lists them), or -1.
+int PlaceInFolder(const std::string& file) {
+    fs::path p(file);
+    const std::vector<std::string> names =
+        LevelFilesIn(p.has_parent_path() ? p.parent_path().string() : ".");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (fs::path(names[i]).filename() == p.filename()) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
 
-std::vector<std::string> LevelFilesIn(const std::string& dir) {
+std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error) {
     std::vector<std::string> files;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file(ec) && e.path().extension() == ".json")
-            files.push_back(e.path().string());
+    // The error_code forms throughout: a folder that cannot be listed is an answer, not a throw.
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code fileEc;
+        if (it->is_regular_file(fileEc) && it->path().extension() == ".json")
+            files.push_back(it->path().string());
+    }
+    if (ec) {
+        if (error) *error = "cannot be read: " + ec.message();
+        return {};
+    }
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
         return fs::path(a).filename().string() < fs::path(b).filename().string();
     });
     return files;
 }
 
+LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t index,
+                            const LevelCheckOptions& o) {
+    LevelCheckResult r;
+    r.file = files[index];
+    auto fail = [&](const std::string& why) {
+        r.reason = why;
+        return r;
+    };
+    const int place = PlaceInFolder(r.file);
+    const int levelNumber = o.level > 0 ? o.level : place < 0 ? 1 : FirstLevelOfAsset(place);
+    if (levelNumber == 0)
+        return fail("never played: the game uses assets 1\u2013" + std::to_string(PlayedAssets()));
+    std::string text;
+    if (std::string why = ReadTextFile(r.file, text); !why.empty()) return fail(why);
+    LevelInfo level;
+    const std::string source = fs::path(r.file).filename().string();
+    try {
+        level = LevelInfo::Parse(text, source);
+    } catch (const EngineError& e) {
+        // The line names the file already.
+        std::string why = e.what();
+        if (why.rfind(source + ": ", 0) == 0) why.erase(0, source.size() + 2);
+        return fail(why);
+    }
+    if (std::string why = PoolFitError(level, o.pool); !why.empty()) return fail(why);
+    ModelLevel model = ModelLevel::FromLevel(level, TablesAtLevel(levelNumber, o.baseTables));
+    if (std::string why = UnwinnableReason(model); !why.empty()) return fail(why);
+    SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds);
+    if (!s.solved) {
+        if (s.outOfTime) return fail(UndecidedWithin(o.timeBudgetSeconds));
+        return fail(s.exhausted ? "no tap sequence wins"
+                                : "no winning tap sequence found within the search budget");
+    }
+    if (o.replay) {
+        if (std::string why = o.replay(r.file, levelNumber, s.taps); !why.empty())
+            return fail("the solution does not win in the game: " + why);
+    }
+    r.ok = true;
+    r.taps = s.taps;
+    if (o.stats)
+        r.randomWinShare = RandomWinShare(
+            model, o.randomRuns, 12345u + static_cast<std::uint32_t>(place < 0 ? index : place));
+    return r;
+}
+
 std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& o) {
     std::vector<LevelCheckResult> out;
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        LevelCheckResult r;
-        r.file = files[index];
-        auto fail = [&](const std::string& why) {
-            r.reason = why;
-            out.push_back(r);
-        };
-        std::string text;
-        if (!ReadFile(r.file, text)) {
-            fail("cannot be read");
-            continue;
-        }
-        LevelInfo level;
-        try {
-            level = LevelInfo::Parse(text, fs::path(r.file).filename().string());
-        } catch (const EngineError& e) {
-            fail(e.what());
-            continue;
-        }
-        if (std::string why = PoolFitError(level, o.pool); !why.empty()) {
-            fail(why);
-            continue;
-        }
-        const int levelNumber = static_cast<int>(index) + 1;
-        ModelLevel model = ModelLevel::FromLevel(level, TablesAtLevel(levelNumber, o.baseTables));
-        if (std::string why = UnwinnableReason(model); !why.empty()) {
-            fail(why);
-            continue;
-        }
-        SolveResult s = Solve(model, o.nodeBudget);
-        if (!s.solved) {
-            fail(s.exhausted ? "no tap sequence wins"
-                             : "no winning tap sequence found within the search budget");
-            continue;
-        }
-        if (o.replay) {
-            if (std::string why = o.replay(r.file, levelNumber, s.taps); !why.empty()) {
-                fail("the solution does not win in the game: " + why);
-                continue;
-            }
-        }
-        r.ok = true;
-        r.taps = s.taps;
-        if (o.stats)
-            r.randomWinShare =
-                RandomWinShare(model, o.randomRuns, 12345u + static_cast<std::uint32_t>(index));
-        out.push_back(r);
-    }
+    for (std::size_t index = 0; index < files.size(); ++index)
+        out.push_back(CheckLevel(files, index, o));
     return out;
 }
 

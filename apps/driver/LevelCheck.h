@@ -20,7 +20,11 @@ struct LevelCheckOptions {
     bool stats = false;
     int randomRuns = 200;
     long nodeBudget = 2000000;
+    double timeBudgetSeconds = 10;  // solver time per level; 0 = no limit
     int baseTables = 3;
+    /// The saved level every file is checked as; 0: the first level that plays the file, by its
+    /// place among the .json files of its folder (the game's order).
+    int level = 0;
     PoolLimits pool;
     /// Replays a found solution in the real game; returns "" when it wins there, else why not.
     /// Unset: solutions are trusted as found.
@@ -28,13 +32,20 @@ struct LevelCheckOptions {
         replay;
 };
 
-/// Checks each file; the i-th file is taken to serve level i + 1 (its place in the folder's
-/// file-name order), which decides the tables in play.
+/// Checks files[index] as the level that plays it (see CheckLevels).
+LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t index,
+                            const LevelCheckOptions& options);
+
+/// Checks each file as the level that plays it (options.level, or the first level that plays
+/// its place in its folder), which decides the tables in play. A file the level-choice rule
+/// never plays fails with "never played". A file that is no .json asset of its folder is checked
+/// as level 1.
 std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
 
-/// The .json files of a folder in file-name order (full paths).
-std::vector<std::string> LevelFilesIn(const std::string& dir);
+/// The regular .json files of a folder in file-name order (full paths). When the folder cannot
+/// be listed, returns none and sets `*error` (if given) to why not.
+std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error = nullptr);
 
 /// One line per result: "OK <file> taps=<n>" or "FAIL <file>: <reason>".
 std::string FormatText(const std::vector<LevelCheckResult>& results, bool stats);

@@ -5,10 +5,12 @@
 #include <random>
 
 #include "apps/driver/Autoplay.h"
+#include "apps/driver/Driver.h"
 #include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/services/ABTestManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -56,8 +58,9 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     int sub = Log::Subscribe([&firstError](const std::string& m, const std::string&, LogType t) {
         if ((t == LogType::Error || t == LogType::Exception) && firstError.empty()) firstError = m;
     });
-    RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    ResetServiceStatics();
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
 
     Autoplay player(taps);
     std::string outcome = "the level was not completed within the frame limit";
@@ -81,7 +84,8 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
             break;
         }
         if (!firstError.empty()) {
-            outcome = "the game reported an error: " + firstError;
+            outcome = "the game reported an error: " +
+                      InLevelFolder(firstError, fs::path(file).parent_path().string());
             break;
         }
         // Every tap played and the board at rest for longer than the lose timer with buyers

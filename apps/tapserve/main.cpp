@@ -14,17 +14,22 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (p.args.help) {
-        std::fputs(UsageText(), stdout);
+        std::fputs(HelpText(), stdout);
         return kExitOk;
     }
     DriverArgs args = p.args;
     if (!args.headless) {
-        // There is no window backend yet: show the game playing itself, headless.
-        std::printf(
-            "tapserve: no window yet, so the game plays itself headless (--autoplay); "
-            "see README for the driver's options\n");
+        // There is no window backend yet: run the script headless, or show the game playing
+        // itself.
         args.headless = true;
-        if (args.scriptPath.empty()) args.autoplay = true;
+        if (args.scriptPath.empty()) {
+            std::printf(
+                "tapserve: no window yet, so the game plays itself headless (--autoplay); "
+                "see --help for the driver's options\n");
+            args.autoplay = true;
+        } else {
+            std::printf("tapserve: no window yet, so the script runs headless\n");
+        }
         if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
         args.summary = true;
     }

@@ -7,6 +7,7 @@
 #include "framework/extensions/Rgx.h"
 #include "framework/math/M.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Transform.h"
 
 namespace {
 
@@ -155,3 +156,9 @@ Vector3Int V3I(const Vector4& v) {
 int I(float a) { return MathDetail::ToInt(a); }
 
 }  // namespace ExtensionTypeCast
+
+::Tf ExtensionTypeCast::Tf(const Transform* a, Space spc) {
+    if (!a) throw MissingReferenceError("Tf: the transform is missing");
+    if (spc == Space::Self) return ::Tf(a->LocalPosition(), a->LocalRotation(), a->LocalScale());
+    return ::Tf(a->Position(), a->Rotation(), a->LossyScale());
+}

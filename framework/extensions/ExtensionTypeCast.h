@@ -9,12 +9,16 @@
 
 #include "framework/extensions/EnumInfo.h"
 #include "framework/extensions/NumText.h"
+#include "framework/extensions/scene/Space.h"
+#include "framework/extensions/scene/Tf.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector3Int.h"
 #include "platform/math/Vector4.h"
+
+class Transform;
 
 /// Text forms (also the stored form of saved vectors and colours):
 ///   Vector2/3/4   "(1, 2.5, -3)"  floats as NumText::Str, at most 7 significant digits
@@ -187,5 +191,15 @@ std::string Str(const std::vector<T>& a, std::string_view separator = ", ") {
     }
     return out;
 }
+
+}  // namespace ExtensionTypeCast
+
+namespace ExtensionTypeCast {
+
+/// The placement record of a transform: its local position, rotation and scale (Self), or its
+/// world position, rotation and scale (World; the scale is the lossy one a skewed hierarchy
+/// gives). The angles are stored each in [0, 360). A null transform throws
+/// MissingReferenceError.
+::Tf Tf(const Transform* a, Space spc = Space::Self);
 
 }  // namespace ExtensionTypeCast

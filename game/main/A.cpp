@@ -22,6 +22,7 @@ bool IsLevelCompleted() { return GameController::State() == GameState::LevelComp
 bool IsGameOver() { return GameController::State() == GameState::GameOver; }
 bool IsSettings() { return GameController::State() == GameState::Settings; }
 bool IsShifting() { return GameController::State() == GameState::Shifting; }
+bool BoardHeld() { return Time::TimeScale() == 0 || IsPause() || IsSettings(); }
 
 bool IsClick() { return Input::Held(); }
 bool IsDown() { return Input::Down(); }

@@ -30,6 +30,9 @@ bool IsLevelCompleted();
 bool IsGameOver();
 bool IsSettings();
 bool IsShifting();
+/// True while nothing on the board may move: paused, in the settings panel, or whenever the
+/// time scale is 0. The figures step per frame, so they check this rather than the frame time.
+bool BoardHeld();
 
 /// Primary pointer (mouse button 0 or the first touch) held this frame.
 bool IsClick();

@@ -8,6 +8,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
 #include "platform/core/Time.h"
+#include "platform/math/MathUtil.h"
 
 const std::map<Data, DataValue>& GameController::Datas() {
     static const std::map<Data, DataValue> datas = {
@@ -146,7 +147,8 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     State(GameState::LevelCompleted);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
-    ExtensionData::Set(Data::Level, Level + 1);
+    // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.
+    ExtensionData::Set(Data::Level, MathUtil::SaturatingAdd(Level, 1));
     CanvasController* cc = A::CC();
     cc->StartCoroutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
 }

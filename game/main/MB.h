@@ -3,6 +3,7 @@
 
 #include "game/main/A.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vector3.h"
 
@@ -37,6 +38,10 @@ public:
     static bool IsUp() { return A::IsUp(); }
     static Vector3 MP() { return A::MP(); }
     static float DT() { return A::DT(); }
+    /// Await for the next frame in which the board moves: a board routine waits out a pause
+    /// here, so neither its steps nor what follows its last step (a serving that empties the
+    /// last line, a unit counting its item) happen while the board is held.
+    static WaitWhile NextBoardFrame() { return WaitWhile(&A::BoardHeld); }
 
 protected:
     Ref<Rigidbody> _rb;

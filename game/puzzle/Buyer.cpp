@@ -57,7 +57,7 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
         pos.y += curve.Evaluate(p) * 0.5f;
         item->Position(pos);
         item->LocalScale(Vector3::Lerp(k, Vector3::One(), p));
-        co_await NextFrame{};
+        co_await NextBoardFrame();
     }
     model->WaitNextBottle = false;
     model->tCount += 1;

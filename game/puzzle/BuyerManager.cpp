@@ -80,6 +80,6 @@ Routine BuyerManager::txtureMove() {
         float u = std::clamp(t, 0.0f, 1.0f);
         Vector2 off = ConveyRen->Material()->MainTextureOffset();
         ConveyRen->Material()->MainTextureOffset(Vector2(off.x, s + (rOffY - s) * u));
-        co_await NextFrame{};
+        co_await NextBoardFrame();
     }
 }

@@ -70,9 +70,15 @@ void Food::SelectModel() {
 }
 
 void Food::Move() {
-    if (targetTable || !MyGrid) return;
+    if (targetTable) return;
+    GridManager* gm = GridManager::Instance();
+    if (IsSliding || (MyGrid && !gm->cellsLinked)) {
+        gm->QueueTap(this);
+        return;
+    }
+    if (!MyGrid) return;
     if (MyGrid->isExit) {
-        if (TableGrid* t = GridManager::Instance()->ChooseTable()) {
+        if (TableGrid* t = gm->ChooseTable()) {
             targetTable = t;
             MoveMent();
         } else {
@@ -80,7 +86,12 @@ void Food::Move() {
         }
         return;
     }
-    if (GridManager::Instance()->StartFind(this)) MyGrid->StartFind(nullptr);
+    if (gm->Finding()) {
+        // A second tap on the unit being searched for adds nothing.
+        if (gm->findingFood.Get() != this) gm->QueueTap(this);
+        return;
+    }
+    if (gm->StartFind(this)) MyGrid->StartFind(nullptr);
 }
 
 void Food::CantMove() { ModelsParent->CrossFade("t", 0.01f); }
@@ -168,6 +179,7 @@ void Food::TurnAndStep(const Vector3& target) {
 }
 
 void Food::Update() {
+    if (A::BoardHeld()) return;
     Transform* self = tf();
 
     // Stack label.
@@ -247,7 +259,7 @@ Routine Food::TakeFruit() {
     for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed;
          target = toRow()) {
         TurnAndStep(target);
-        co_await NextFrame{};
+        co_await NextBoardFrame();
     }
     auto toBuyer = [this, &buyer] {
         Vector3 p = tf()->Position();
@@ -256,7 +268,7 @@ Routine Food::TakeFruit() {
     for (Vector3 target = toBuyer(); Vector3::Distance(tf()->Position(), target) > speed;
          target = toBuyer()) {
         TurnAndStep(target);
-        co_await NextFrame{};
+        co_await NextBoardFrame();
     }
     buyer->DoFill(this, FoodParent.Checked());
 }
@@ -267,6 +279,6 @@ Routine Food::dmoveEnd() {
     while (Vector3::Distance(tf()->Position(), end) > speed) {
         tf()->Rotation(Quaternion::Lerp(tf()->Rotation(), facing, RotateSpeed));
         tf()->Position(Vector3::MoveTowards(tf()->Position(), end, speed));
-        co_await NextFrame{};
+        co_await NextBoardFrame();
     }
 }

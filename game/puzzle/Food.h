@@ -73,6 +73,8 @@ public:
     bool IsOnceGoneSpot = false;
     bool IsStarToSpot = false;
     Vector3 PastFrPos{0, 0, 0};
+    /// Sliding out of its lift onto the lift's cell: a tap now waits for the slide to end.
+    bool IsSliding = false;
 
     void Awake() override;
     void Start() override;
@@ -81,7 +83,9 @@ public:
     /// By foodType: registers with the dispatcher and takes its colour; or becomes an obstacle;
     /// or moves lift `liftNumber` here, hands it `a` and goes away.
     void Init(int liftNumber, const std::string& a);
-    /// The tap. Ignored once the unit has a table or while it has no cell.
+    /// The tap. Ignored once the unit has a table or while it has no cell. A tap that comes while
+    /// the unit has to wait (another unit's search, its own lift slide, the board's cells not
+    /// yet linked) is kept by GridManager and run when the wait ends.
     void Move();
     /// The refusal reaction; nothing else changes.
     void CantMove();

@@ -10,7 +10,11 @@
 
 void FoodsManager::Awake() { allShotManager = AllShotManager::Instance(); }
 
-void FoodsManager::Update() { CheckFoods(); }
+void FoodsManager::Update() {
+    // The pick and both timers hold with the board: a pause must not let a serving start.
+    if (A::BoardHeld()) return;
+    CheckFoods();
+}
 
 void FoodsManager::GetFood(Food* f) { AllFoods.emplace_back(f); }
 void FoodsManager::GetMoveingFood(Food* f) { MoveingFood.emplace_back(f); }
@@ -53,7 +57,14 @@ void FoodsManager::CheckFoods() {
                 const Food* f = r.Get();
                 return !f || f->imhere;
             });
-        if (allArrived) {
+        // The pick is released 0.5 s after a unit's last buyer is assigned, but the walk to that
+        // buyer and the item's flight go on for seconds: that unit is still being served, and
+        // its table frees when it is done.
+        bool serving = std::any_of(ReadyFood.begin(), ReadyFood.end(), [](const Ref<Food>& r) {
+            const Food* f = r.Get();
+            return f && !f->ImDoned && (f->WaitNextBottle || !f->TargetShoots.empty());
+        });
+        if (allArrived && !serving) {
             overtime += dt;
             if (overtime >= 3) A::GameOver(true);
             return;

@@ -77,6 +77,7 @@ bool GridManager::StartFind(Food* food) {
     isFinding = true;
     TableGrid* t = ChooseTable();
     if (t) {
+        findingFood = food;
         StartCoroutine(FindLater(Ref<Food>(food), Ref<TableGrid>(t)));
         return true;
     }
@@ -129,8 +130,32 @@ void GridManager::ListFinded(Food* food, TableGrid* t) {
 
 void GridManager::FindDone() {
     isFinding = false;
+    findingFood.Reset();
     for (const Ref<GridMap>& r : GridMaps)
         if (GridMap* g = r.Get()) g->HandUp();
+    RunQueuedTaps();
+}
+
+void GridManager::CellsLinked() {
+    cellsLinked = true;
+    RunQueuedTaps();
+}
+
+void GridManager::QueueTap(Food* food) {
+    for (const Ref<Food>& r : QueuedTaps)
+        if (r.Get() == food) return;
+    QueuedTaps.emplace_back(food);
+}
+
+void GridManager::RunQueuedTaps() {
+    // A tap run here can end a search at once (a refusal), which would come back here.
+    if (runningQueue_ || QueuedTaps.empty()) return;
+    runningQueue_ = true;
+    std::vector<Ref<Food>> waiting;
+    waiting.swap(QueuedTaps);
+    for (const Ref<Food>& r : waiting)
+        if (Food* f = r.Get()) f->Move();
+    runningQueue_ = false;
 }
 
 void GridManager::AllCheckOutChance() {

@@ -30,6 +30,14 @@ public:
     Ref<Transform> Lock1;
     Ref<Transform> Lock2;
     bool isFinding = false;
+    /// The unit whose search runs, if any.
+    Ref<Food> findingFood;
+    /// False from the moment the board's cells are made until their first physics step has told
+    /// each cell its neighbours and each lift its output cell; taps wait for it.
+    bool cellsLinked = true;
+    /// Taps that arrived while the unit had to wait (a search of another unit, its lift slide,
+    /// cells not yet linked), at most one per unit, in order of arrival.
+    std::vector<Ref<Food>> QueuedTaps;
 
     bool Finding() const { return isFinding; }
 
@@ -51,6 +59,14 @@ public:
     void TryOutList(Food* food, TableGrid* t);
     void ListFinded(Food* food, TableGrid* t);
     void FindDone();
+    /// Cells are being made: taps wait until CellsLinked.
+    void CellsUnlinked() { cellsLinked = false; }
+    /// Every cell knows its neighbours: the waiting taps run.
+    void CellsLinked();
+    /// Keeps a tap for a unit that cannot move yet (once per unit).
+    void QueueTap(Food* food);
+    /// Runs the kept taps in order; a unit that still has to wait is kept again.
+    void RunQueuedTaps();
     void AllCheckOutChance();
 
     /// Puts the shortest walk recorded on any exit cell (first registered on ties) into
@@ -58,6 +74,7 @@ public:
     bool PickRoad();
 
 private:
+    bool runningQueue_ = false;
     Routine FindLater(Ref<Food> food, Ref<TableGrid> t);
     void UnlockTable(Transform* lock, bool inPlay);
 };

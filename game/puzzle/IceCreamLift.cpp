@@ -2,6 +2,7 @@
 #include "game/puzzle/IceCreamLift.h"
 
 #include "game/puzzle/Food.h"
+#include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelInfo.h"
 #include "platform/anim/Tween.h"
@@ -49,12 +50,16 @@ void IceCreamLift::GridEmpty() {
         LiftedFoods.erase(LiftedFoods.begin());
         Food* f = next.Checked();
         f->go()->SetActive(true);
+        f->IsSliding = true;
         Vector3 c = cell->tf()->Position();
         Ref<GridMap> out(cell);
         Tween::Move(f->tf(), Vector3(c.x, f->tf()->Position().y, c.z), 0.5f)
             .OnComplete([next, out] {
+                next->IsSliding = false;
                 next->SetOutChance(true);
                 out->GetFood();
+                // A tap that came during the slide runs now that the unit stands on its cell.
+                GridManager::Instance()->RunQueuedTaps();
             });
     }
     setText();

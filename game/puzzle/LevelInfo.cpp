@@ -1,6 +1,7 @@
 // LevelInfo.cpp: strict JSON reading of level assets, and the rule that picks one per level.
 #include "game/puzzle/LevelInfo.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -64,6 +65,13 @@ int IntField(const Json& root, const std::string& source, const char* name) {
     return static_cast<int>(s);
 }
 
+// A count of board rows, columns or lines: a negative one is a format error, not a misfit.
+int CountField(const Json& root, const std::string& source, const char* name) {
+    int v = IntField(root, source, name);
+    if (v < 0) Bad(source, name, -1, std::to_string(v) + " is negative; a count is 0 or more");
+    return v;
+}
+
 std::vector<std::string> StringsField(const Json& root, const std::string& source,
                                       const char* name) {
     const Json& v = Field(root, source, name);
@@ -97,10 +105,10 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
     LevelInfo info;
     info.source = source;
     info.levelNumber = IntField(root, source, "levelNumber");
-    info.numberOfRows = IntField(root, source, "numberOfRows");
-    info.numberOnEachRow = IntField(root, source, "numberOnEachRow");
+    info.numberOfRows = CountField(root, source, "numberOfRows");
+    info.numberOnEachRow = CountField(root, source, "numberOnEachRow");
     info.StickManPositions = StringsField(root, source, "StickManPositions");
-    info.numberOfBallPlacements = IntField(root, source, "numberOfBallPlacements");
+    info.numberOfBallPlacements = CountField(root, source, "numberOfBallPlacements");
     info.BallPositions = StringsField(root, source, "BallPositions");
     info.numberOfLifts = IntField(root, source, "numberOfLifts");
     info.StickMansInsideLift = StringsField(root, source, "StickMansInsideLift");
@@ -206,4 +214,23 @@ int LevelAssetIndex(int level, int count) {
                            std::to_string(index) + ", but only " + std::to_string(count) +
                            " are loaded");
     return index;
+}
+
+namespace {
+// From level 24 on the choice repeats every 24 levels, so these levels show every asset the
+// rule plays and the first level of each.
+constexpr int kLevelsThatShowTheRule = 24 + 24;
+}  // namespace
+
+int PlayedAssets() {
+    int most = -1;
+    for (int level = 1; level <= kLevelsThatShowTheRule; ++level)
+        most = std::max(most, LevelAssetIndex(level, kLevelsThatShowTheRule));
+    return most + 1;
+}
+
+int FirstLevelOfAsset(int index) {
+    for (int level = 1; level <= kLevelsThatShowTheRule; ++level)
+        if (LevelAssetIndex(level, kLevelsThatShowTheRule) == index) return level;
+    return 0;
 }

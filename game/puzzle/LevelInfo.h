@@ -50,3 +50,9 @@ inline int CharValue(char c) { return static_cast<int>(static_cast<unsigned char
 /// to 23 take (level - 1) mod count; from 24 on the levels cycle through indices 10 to 23.
 /// Throws ContentError for a level below 1, for no assets, and for an index beyond the list.
 int LevelAssetIndex(int level, int count);
+
+/// How many assets the level-choice rule ever plays (indices 0 to PlayedAssets() - 1), however
+/// many are loaded.
+int PlayedAssets();
+/// The first saved level that plays asset `index`, or 0 when the rule never plays it.
+int FirstLevelOfAsset(int index);

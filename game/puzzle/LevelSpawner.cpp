@@ -60,7 +60,6 @@ void LevelSpawner::LoadLevel() {
     if (!info.Valid())
         throw ContentError("level " + std::to_string(savedLevel) +
                            " cannot be laid out: " + info.loadError);
-    levelIndex = index;
     const int rows = info.numberOfRows, cols = info.numberOnEachRow;
 
     // Board frame: the first whose name is the board size; none is fine.
@@ -227,4 +226,6 @@ void LevelSpawner::LoadLevel() {
             line->LocalPosition(Vector3(p.x - mean, p.y, p.z));
         }
     }
+    // Set only once the whole layout fits: readers of levelIndex may trust the asset's sizes.
+    levelIndex = index;
 }

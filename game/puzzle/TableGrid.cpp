@@ -37,7 +37,7 @@ Routine TableGrid::Blink(Color col) {
         t += Time::DeltaTime() * 14;
         float u = std::clamp(t, 0.0f, 1.0f);
         Sqr->GetTransform()->LocalScale(Vector3(u, u, u));
-        co_await NextFrame{};
+        co_await NextBoardFrame();
         if (t >= 1) break;
     }
 }
@@ -48,7 +48,7 @@ Routine TableGrid::Blink() {
         t += Time::DeltaTime() * 10;
         float u = 1 - std::clamp(t, 0.0f, 1.0f);
         Sqr->GetTransform()->LocalScale(Vector3(u, u, u));
-        co_await NextFrame{};
+        co_await NextBoardFrame();
         if (t >= 1) break;
     }
     Sqr->SetActive(false);

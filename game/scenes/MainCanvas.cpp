@@ -192,26 +192,10 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* hud = Stretched("Hud", rt);
     Transform* ht = hud->GetTransform();
     cc->hud = Ref<SceneObject>(hud);
-    cc->hudScore =
-        Ref<FormatTxt>(Counter("Score", ht, Vector2(0.5f, 1), Vector2(0, -90), "(data)", 72));
-    cc->hudBest =
-        Ref<FormatTxt>(Counter("Best", ht, Vector2(0.5f, 1), Vector2(0, -150), "BEST (data)", 40));
-    SceneObject* coinIcon =
-        Element("CoinIcon", ht, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
-    AddImage(coinIcon, kCoin);
-    cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ht, Vector2(1, 1), Vector2(-150, -80), "(data)"));
-    cc->hudDiamond =
-        Ref<FormatTxt>(Counter("Diamond", ht, Vector2(1, 1), Vector2(-150, -170), "(data)"));
-    cc->hudKills =
-        Ref<FormatTxt>(Counter("Kills", ht, Vector2(0, 1), Vector2(190, -170), "KILLS (data)", 40));
-    cc->hudLife =
-        Ref<FormatTxt>(Counter("Life", ht, Vector2(0, 1), Vector2(190, -230), "LIFE (data)", 40));
+    // Only what play changes is shown: the level bar here, the coins above every panel (below).
+    // Score, best, kills, life, diamonds and a countdown are left unassigned: nothing in this
+    // game moves them.
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
-
-    SceneObject* timeObj = Element("Time", ht, Vector2(0, 1), Vector2(190, -80), Vector2(300, 90));
-    auto* hudTime = timeObj->AddComponent<::HudTime>();
-    hudTime->txt = Ref<UI::Text>(AddText(timeObj, "", 60));
-    cc->hudTime = Ref<::HudTime>(hudTime);
 
     cc->hudLeaderBoard =
         Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 420));
@@ -251,7 +235,11 @@ Ref<CanvasController> BuildMainCanvas() {
                   "REPLAY", [] { A::Replay(0); });
         return panel;
     };
-    cc->gameOverComplete = Ref<::GameOver>(gameOverPanel("GameOverComplete", "COMPLETE"));
+    // The stuck board's loss shows this panel.
+    ::GameOver* failed = gameOverPanel("GameOverComplete", "LEVEL FAILED");
+    Label("Reason", failed->GetTransform(), Vector2(0.5f, 0.74f), Vector2(0, 0), Vector2(900, 90),
+          "Out of moves", 60);
+    cc->gameOverComplete = Ref<::GameOver>(failed);
     cc->gameOverUnCompleted = Ref<::GameOver>(gameOverPanel("GameOverUnCompleted", "GAME OVER"));
 
     SceneObject* nb = Panel("NewBest", rt, false);
@@ -280,6 +268,15 @@ Ref<CanvasController> BuildMainCanvas() {
     // Long enough for the coins to land and count up before the next level loads.
     levelCompleted->time = 3.5f;
     cc->levelCompleted = Ref<::LevelCompleted>(levelCompleted);
+
+    // ---- coins: outside the HUD and made last, so they show over the result panels, where
+    // the won level's coins fly in and count up ----
+    SceneObject* coins = Stretched("Coins", rt);
+    Transform* ct = coins->GetTransform();
+    SceneObject* coinIcon =
+        Element("CoinIcon", ct, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
+    AddImage(coinIcon, kCoin);
+    cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
 
     return Ref<CanvasController>(cc);
 }

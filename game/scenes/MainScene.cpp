@@ -21,6 +21,8 @@
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/MainCanvas.h"
+#include "game/services/AdManager.h"
+#include "game/services/ProgressionEventHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -402,6 +404,7 @@ void BoardCells::Start() {
         // Last, so its creation steps see the finished cell.
         cell->AddComponent<GridMap>();
     }
+    GridManager::Instance()->CellsUnlinked();
     built_ = true;
 }
 
@@ -411,6 +414,7 @@ void BoardCells::FixedUpdate() {
     settled_ = true;
     for (const Ref<Collider>& c : triggers_)
         if (Collider* col = c.Get()) col->Enabled(false);
+    GridManager::Instance()->CellsLinked();
 }
 
 void BuildMainScene() {
@@ -452,6 +456,10 @@ void BuildMainScene() {
                    Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
     gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
+
+    // Publisher glue: level events follow the game state; the ad component has no behaviour.
+    SceneObject::Create("ProgressionEventHandler")->AddComponent<ProgressionEventHandler>();
+    SceneObject::Create("AdManager")->AddComponent<AdManager>();
 }
 
 void RegisterMainScene() { SceneManager::Register("Main", BuildMainScene); }

@@ -2,15 +2,19 @@
 #include "game/solver/Solver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <unordered_set>
 
 namespace {
 
 struct Search {
+    using Clock = std::chrono::steady_clock;
     long budget = 0;
     long nodes = 0;
     bool outOfBudget = false;
+    bool outOfTime = false;
+    std::optional<Clock::time_point> deadline;
     std::unordered_set<std::uint64_t> seen;
     std::vector<Tap> path;
 
@@ -21,6 +25,11 @@ struct Search {
         if (!seen.insert(b.Hash()).second) return false;
         if (++nodes > budget) {
             outOfBudget = true;
+            return false;
+        }
+        // The clock is read at the first expansion and every 1024th after: cheap beside the search.
+        if (deadline && (nodes & 1023) == 1 && Clock::now() >= *deadline) {
+            outOfBudget = outOfTime = true;
             return false;
         }
         std::vector<Tap> moves = b.Moves();
@@ -55,14 +64,18 @@ std::uint32_t Next(std::uint32_t& s) {
 
 }  // namespace
 
-SolveResult Solve(const ModelLevel& level, long nodeBudget) {
+SolveResult Solve(const ModelLevel& level, long nodeBudget, double timeBudgetSeconds) {
     SolveResult r;
     Search s;
     s.budget = nodeBudget;
+    if (timeBudgetSeconds > 0)
+        s.deadline = Search::Clock::now() + std::chrono::duration_cast<Search::Clock::duration>(
+                                                std::chrono::duration<double>(timeBudgetSeconds));
     BoardModel start(level);
     r.solved = s.Run(start);
     r.nodes = s.nodes;
     r.exhausted = !r.solved && !s.outOfBudget;
+    r.outOfTime = !r.solved && s.outOfTime;
     if (r.solved) r.taps = s.path;
     return r;
 }

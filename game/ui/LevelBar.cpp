@@ -3,6 +3,7 @@
 
 #include "framework/extensions/AFormat.h"
 #include "platform/core/Objects.h"
+#include "platform/math/MathUtil.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,8 @@ void LevelBar::Caption(int level) {
 void LevelBar::PlainData(int level, float progressScore, float progressBest,
                          const std::string& progressText) {
     if (Own(curLvlTxt.Checked())) curLvlTxt->SetText(std::to_string(level));
-    if (Own(nxtLvlTxt.Checked())) nxtLvlTxt->SetText(std::to_string(level + 1));
+    if (Own(nxtLvlTxt.Checked()))
+        nxtLvlTxt->SetText(std::to_string(MathUtil::SaturatingAdd(level, 1)));
     Caption(level);
     if (Own(dataTxt.Checked())) dataTxt->SetText(progressText);
 
@@ -78,7 +80,8 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
     for (int i = 0; i < stage; ++i) markers.push_back(make(stgPf.Checked(), a + spc * i));
 
     if (cur && cur->levelTxt) cur->levelTxt->SetText(std::to_string(level));
-    if (nxt && nxt->levelTxt) nxt->levelTxt->SetText(std::to_string(level + 1));
+    if (nxt && nxt->levelTxt)
+        nxt->levelTxt->SetText(std::to_string(MathUtil::SaturatingAdd(level, 1)));
 
     const int d = static_cast<int>(stage * progressScore);
     for (int i = 0; i < stage; ++i)

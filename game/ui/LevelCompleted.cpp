@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/math/MathUtil.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -32,9 +33,10 @@ void LevelCompleted::Update() {
     if (isFirstCoinIn) {
         tmr += 2 * DT();
         const float t = std::clamp(tmr, 0.0f, 1.0f);
-        A::CC()->HudCoin(static_cast<int>(startCoinNum + earned * t));
+        A::CC()->HudCoin(MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t));
     }
-    ExtensionData::Set(::Data::Coin, startCoinNum + earned);
+    // Saturates: a bank near the int maximum stops there instead of wrapping negative.
+    ExtensionData::Set(::Data::Coin, MathUtil::SaturatingAdd(startCoinNum, earned));
 }
 
 Routine LevelCompleted::AnimatedCoinCountCor() {

@@ -59,6 +59,13 @@ public:
     /// failure. Returns an empty string on success, else the reason.
     virtual std::string WriteAtomically(const std::string& path, const std::string& bytes,
                                         bool privateFile) = 0;
+    /// Appends bytes to the file with one write in append mode, so concurrent lines land whole;
+    /// creates it (0600 when privateFile, else 0644) when missing, never through a symlink.
+    /// Empty string on success.
+    virtual std::string Append(const std::string& path, const std::string& bytes,
+                               bool privateFile) = 0;
+    /// Size in bytes of the regular file at path; -1 when there is none.
+    virtual std::int64_t SizeOf(const std::string& path) = 0;
     /// Creates the folder and its missing parents. privateFolder makes the last one readable by
     /// its owner only (0700), also when it existed already. Empty string on success.
     virtual std::string MakeFolder(const std::string& path, bool privateFolder) = 0;

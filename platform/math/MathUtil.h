@@ -74,6 +74,14 @@ inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::fmax(1e-6f * scale, Epsilon * 8);
 }
 
+/// a + b without overflow: the result stops at the int range's ends. Counters the player can
+/// grow without bound (level, coins) go through this.
+inline int SaturatingAdd(int a, int b) {
+    int r = 0;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 /// Float to int conversions that never hit undefined behaviour: NaN gives 0 and values outside
 /// the int range saturate. RoundToInt sends halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 inline int SaturatingToInt(double v) {

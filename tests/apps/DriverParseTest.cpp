@@ -55,7 +55,8 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
 
 TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     ArgsParse ok = ParseArgs({"--headless", "--save-dir", "/tmp/s", "--levels", "L", "--level", "3",
-                              "--frames", "100", "--dump-state", "d.json", "--autoplay"});
+                              "--frames", "100", "--dump-state", "d.json", "--autoplay", "--budget",
+                              "2.5", "--verbose"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.args.headless);
     EXPECT_TRUE(ok.args.autoplay);
@@ -64,6 +65,8 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(*ok.args.level, 3);
     EXPECT_EQ(*ok.args.frames, 100);
     EXPECT_EQ(ok.args.dumpStatePath, "d.json");
+    EXPECT_EQ(ok.args.budgetSeconds, 2.5);
+    EXPECT_TRUE(ok.args.verbose);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--level"},
@@ -73,6 +76,9 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
         {"--save-dir"},
         {"--bogus"},
         {"--script", "s.txt", "--autoplay"},
+        {"--budget", "0"},
+        {"--budget", "nan"},
+        {"--budget", "1e9"},
     };
     for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];
 }

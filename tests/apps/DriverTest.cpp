@@ -1,15 +1,20 @@
 // The headless driver end to end: shipped levels won through the real game, reproducible dumps,
 // and the exit statuses of bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/Driver.h"
 #include "apps/driver/LevelCheck.h"
+#include "apps/driver/LevelPlaythrough.h"
 #include "apps/driver/Replay.h"
+#include "apps/driver/TextFiles.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/puzzle/LevelInfo.h"
@@ -105,6 +110,32 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     EXPECT_NE(d.find("\"Level\": 2"), std::string::npos) << d;
 }
 
+TEST_F(DriverTest, RunsBootThroughTheLoadingSceneAndDumpsTheLevelEvents) {
+    std::string script =
+        Write("boot.txt", "wait 1\ndump " + (dir / "boot.json").string() +
+                              "\nuntil Playing 60\ndump " + (dir / "play.json").string() + "\n");
+    DriverArgs a = Args("save");
+    a.scriptPath = script;
+    ASSERT_EQ(RunHeadless(a), kExitOk);
+    nlohmann::json boot = nlohmann::json::parse(Read((dir / "boot.json").string()));
+    nlohmann::json play = nlohmann::json::parse(Read((dir / "play.json").string()));
+    EXPECT_EQ(boot["scene"], "Loading");
+    EXPECT_EQ(boot["events"], nlohmann::json::array());
+    EXPECT_EQ(play["scene"], "Main");
+    EXPECT_EQ(play["events"],
+              nlohmann::json::parse(R"([["started", 0], ["completed", 0], ["started", 1]])"));
+    // The journal in the save folder holds the same three events.
+    std::istringstream journal(Read((dir / "save" / "events.jsonl").string()));
+    std::string line;
+    int lines = 0;
+    while (std::getline(journal, line)) {
+        nlohmann::json e = nlohmann::json::parse(line);
+        EXPECT_EQ(nlohmann::json::array({e["kind"], e["level"]}), play["events"][lines]);
+        ++lines;
+    }
+    EXPECT_EQ(lines, 3);
+}
+
 TEST_F(DriverTest, AutoplayGoesOnLevelAfterLevel) {
     // Two of the late levels back to back: the second is planned and played after the reload.
     DriverArgs a = Args("save");
@@ -180,6 +211,166 @@ TEST_F(DriverTest, BadInputGivesItsExitStatus) {
         a.frames = 30;
         EXPECT_EQ(RunHeadless(a), kExitContentError);
     }
+}
+
+// A board of 2147483647 x 2147483647 that fails its layout at the first row.
+const char* kHugeLevel =
+    R"({"levelNumber":1,"numberOfRows":2147483647,"numberOnEachRow":2147483647,)"
+    R"("StickManPositions":["0"],"numberOfBallPlacements":1,"BallPositions":["000"],)"
+    R"("numberOfLifts":0,"StickMansInsideLift":[],"cameraDistance":10})";
+
+TEST_F(DriverTest, ALevelThatFailsItsLayoutIsAContentErrorAndDumpsNoBoard) {
+    const std::string shortRow =
+        Read(std::string(TAPSERVE_SOURCE_DIR) + "/tests/apps/broken_levels/short_row.json");
+    struct Case {
+        const char* name;
+        std::string level;
+        bool autoplay;
+    };
+    const Case cases[] = {{"short_row", shortRow, true}, {"huge", kHugeLevel, false}};
+    for (const Case& c : cases) {
+        DriverArgs a = Args(std::string("save-") + c.name);
+        Write(std::string("levels-") + c.name + "/level_01.json", c.level);
+        a.levelsDir = (dir / (std::string("levels-") + c.name)).string();
+        a.autoplay = c.autoplay;
+        a.frames = 20;
+        a.dumpStatePath = (dir / (std::string(c.name) + ".json")).string();
+        EXPECT_EQ(RunHeadless(a), kExitContentError) << c.name;
+        std::string d = Read(a.dumpStatePath);
+        EXPECT_NE(d.find("\"board\": []"), std::string::npos) << c.name << ": " << d.substr(0, 300);
+        EXPECT_NE(d.find("\"asset\": null"), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(DriverTest, CountersStopAtTheIntMaximum) {
+    // A win at the last level there is keeps it; coins banked near the maximum stop there.
+    struct Case {
+        const char* saved;
+        std::optional<int> level;
+        long frames;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {R"({"version":1,"values":{}})", 2147483647, 0, "\"Level\": 2147483647"},
+        {R"({"version":1,"values":{"Coin":{"int":2147483640}}})", std::nullopt, 2500,
+         "\"Coin\": 2147483647"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string save = "save" + std::to_string(n++);
+        Write(save + "/prefs.json", c.saved);
+        DriverArgs a = Args(save);
+        a.autoplay = true;
+        a.level = c.level;
+        if (c.frames) a.frames = c.frames;
+        a.dumpStatePath = (dir / (save + ".json")).string();
+        EXPECT_EQ(RunHeadless(a), kExitOk) << c.expect;
+        EXPECT_NE(Read(a.dumpStatePath).find(c.expect), std::string::npos)
+            << Read(a.dumpStatePath).substr(0, 600);
+    }
+}
+
+TEST_F(DriverTest, OnlyRegularFilesOfBoundedSizeAreReadAsScriptsOrLevels) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    fs::create_directories(dir / "empty");
+    fs::create_directories(dir / "huge");
+    fs::resize_file(Write("huge/level_01.json", "{}"), kMaxInputFileBytes + 1);
+    fs::create_symlink(dir / "loop", dir / "loop");
+    const std::string big = Write("big.txt", std::string(kMaxInputFileBytes + 1, '\n'));
+    struct Case {
+        std::string script;
+        std::string levels;
+    };
+    const Case cases[] = {
+        {fifo, ""},  // would block forever waiting for a writer
+        {"/dev/zero", ""},
+        {(dir / "folder").string(), ""},
+        {big, ""},
+        {(dir / "loop").string(), ""},
+        {"", (dir / "loop").string()},
+        {"", (dir / "empty").string()},
+        {"", (dir / "huge").string()},
+    };
+    for (const Case& c : cases) {
+        DriverArgs a = Args("save");
+        a.scriptPath = c.script;
+        a.levelsDir = c.levels;
+        EXPECT_EQ(RunHeadless(a), kExitBadInput) << c.script << c.levels;
+    }
+}
+
+TEST_F(DriverTest, AnUntilCutShortByTheFrameLimitFails) {
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("until.txt", "until LevelCompleted 100000\n");
+    a.frames = 50;
+    EXPECT_EQ(RunHeadless(a), kExitScriptFailed);
+}
+
+TEST_F(DriverTest, DumpsNeverWriteThroughAPlantedLinkAndLeaveNoTempFiles) {
+    const std::string victim = Write("victim.txt", "precious");
+    const std::string out = (dir / "out" / "end.json").string();
+    fs::create_directories(dir / "out");
+    fs::create_symlink(victim, out + ".tmp");
+    DriverArgs a = Args("save");
+    a.frames = 5;
+    a.dumpStatePath = out;
+    EXPECT_EQ(RunHeadless(a), kExitOk);
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_NE(Read(out).find("\"frame\": 5"), std::string::npos);
+
+    // A dump onto a folder fails, and leaves nothing beside it.
+    fs::create_directories(dir / "busy" / "taken");
+    a.dumpStatePath = (dir / "busy" / "taken").string();
+    EXPECT_EQ(RunHeadless(a), kExitScriptFailed);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir / "busy")) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"taken"});
+}
+
+TEST_F(DriverTest, MessagesNameTheFilesTheUserGaveOnce) {
+    // A run-time script failure names the script like a parse error does.
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("play.txt", "wait 2\ntap 6 6\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHeadless(a), kExitScriptFailed);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(a.scriptPath + ": line 2: no unit stands at row 6, column 6"),
+              std::string::npos)
+        << err;
+
+    // A level error names the file in the user's folder, once, though every retry reloads it.
+    DriverArgs b = Args("save2");
+    Write("mine/level_01.json", kHugeLevel);
+    b.levelsDir = (dir / "mine").string();
+    b.frames = 30;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHeadless(b), kExitContentError);
+    err = ::testing::internal::GetCapturedStderr();
+    const std::string named = (dir / "mine" / "level_01.json").string() + ": field";
+    EXPECT_NE(err.find(named), std::string::npos) << err;
+    EXPECT_EQ(err.find(named), err.rfind(named)) << err;
+    EXPECT_EQ(err.find("LevelData/"), std::string::npos) << err;
+}
+
+TEST(FuzzCorpus, EveryLevelTextPlaysThroughTheDriverWithoutAFault) {
+    // The play fuzzer's seeds (and what it found) through the same load-plan-play path.
+    Log::SetEcho(false);
+    std::vector<std::string> files =
+        LevelFilesIn(std::string(TAPSERVE_SOURCE_DIR) + "/tests/apps/broken_levels");
+    for (const std::string& f :
+         LevelFilesIn(std::string(TAPSERVE_SOURCE_DIR) + "/fuzz/corpus/play"))
+        files.push_back(f);
+    ASSERT_GE(files.size(), 20u);
+    for (const std::string& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        int status = PlayLevelText(text.str(), 300);
+        EXPECT_TRUE(status == kExitOk || status == kExitContentError) << f << ": " << status;
+    }
+    Log::SetEcho(true);
 }
 
 TEST_F(DriverTest, ARunThatCannotSaveExitsWithItsOwnStatus) {

@@ -1,7 +1,13 @@
 // levelcheck's verdicts: every rule it applies rejects the one broken level made for it.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 #include "apps/driver/LevelCheck.h"
+#include "apps/driver/LevelCheckWorkers.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -31,6 +37,9 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"too_many_buyers.json", "4 buyers of type 0 but only 1 units"},
         {"lift_without_front.json", "lift 0 has no cell in front of it"},
         {"no_winning_order.json", "no tap sequence wins"},
+        {"negative_rows.json", "\"numberOfRows\": -1 is negative"},
+        {"negative_width.json", "\"numberOnEachRow\": -2 is negative"},
+        {"negative_lines.json", "\"numberOfBallPlacements\": -3 is negative"},
     };
     Log::SetEcho(false);
     std::vector<std::string> files;
@@ -43,6 +52,8 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         EXPECT_FALSE(results[i].ok) << cases[i].file;
         EXPECT_NE(results[i].reason.find(cases[i].reason), std::string::npos)
             << cases[i].file << ": " << results[i].reason;
+        EXPECT_EQ(results[i].reason.find(cases[i].file), std::string::npos)
+            << "the line names the file already: " << results[i].reason;
     }
     std::string text = FormatText(results, false);
     EXPECT_EQ(text.rfind("FAIL " + files[0] + ": ", 0), 0u) << text;
@@ -65,6 +76,77 @@ TEST(LevelCheck, AGoodLevelReportsItsTapsAndRandomShare) {
               std::string::npos)
         << text;
     EXPECT_NE(FormatJson(r, true).find("\"randomWinShare\""), std::string::npos);
+}
+
+TEST(LevelCheck, AFileIsCheckedAsTheLevelThatPlaysIt) {
+    // Level 10 needs the fourth table it gets from level 10 on: alone it is still level 10,
+    // unless told otherwise. A 25th asset is never played.
+    const std::string shipped = std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("levelcheck-places-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (int i = 1; i <= 25; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%02d.json", i);
+        std::filesystem::copy_file(shipped + "level_01.json", dir / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    struct Case {
+        std::string file;
+        int level;           // --level, 0 for none
+        const char* reason;  // "" when it passes
+    };
+    const Case cases[] = {
+        {shipped + "level_10.json", 0, ""},
+        {shipped + "level_10.json", 1, "no tap sequence wins"},
+        {(dir / "level_24.json").string(), 0, ""},
+        {(dir / "level_25.json").string(), 0, "never played: the game uses assets 1\u201324"},
+        {(dir / "level_25.json").string(), 3, ""},
+    };
+    Log::SetEcho(false);
+    for (const Case& c : cases) {
+        LevelCheckOptions options;
+        options.level = c.level;
+        std::vector<LevelCheckResult> r = CheckLevels({c.file}, options);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].ok, std::string(c.reason).empty()) << c.file << " " << r[0].reason;
+        EXPECT_EQ(r[0].reason, c.reason) << c.file << " as level " << c.level;
+    }
+    Log::SetEcho(true);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LevelCheck, ALevelTheSolverCannotDecideInTimeSaysSo) {
+    LevelCheckOptions options;
+    options.timeBudgetSeconds = 1e-9;
+    std::vector<LevelCheckResult> r = CheckLevels(
+        {std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/level_06.json"}, options);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r[0].ok);
+    EXPECT_EQ(r[0].reason, "undecided within 1e-09 s");
+}
+
+TEST(LevelCheck, WorkersKeepFileOrderAndADeadWorkerFailsOnlyItsLevel) {
+    const std::string dir = std::string(TAPSERVE_SOURCE_DIR) + "/assets/LevelData/";
+    const std::vector<std::string> files = {dir + "level_01.json", dir + "level_02.json",
+                                            dir + "level_03.json", kBroken + "not_json.json"};
+    LevelCheckOptions options;
+    const std::vector<LevelCheckResult> alone = CheckLevels(files, options);
+    options.replay = [](const std::string& file, int, const std::vector<Tap>&) {
+        if (file.find("level_02") != std::string::npos) std::raise(SIGKILL);
+        return std::string();
+    };
+    const std::vector<LevelCheckResult> r = CheckLevelsInWorkers(files, options, 3);
+    ASSERT_EQ(r.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(r[i].file, files[i]);
+        if (i == 1) continue;
+        EXPECT_EQ(r[i].ok, alone[i].ok) << files[i];
+        EXPECT_EQ(r[i].reason, alone[i].reason) << files[i];
+        EXPECT_EQ(r[i].taps.size(), alone[i].taps.size()) << files[i];
+    }
+    EXPECT_FALSE(r[1].ok);
+    EXPECT_EQ(r[1].reason, "the check's worker process died of signal 9");
 }
 
 }  // namespace

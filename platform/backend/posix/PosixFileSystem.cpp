@@ -141,6 +141,28 @@ std::string PosixFileSystem::WriteAtomically(const std::string& path, const std:
     return "";
 }
 
+std::string PosixFileSystem::Append(const std::string& path, const std::string& bytes,
+                                    bool privateFile) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+                          privateFile ? 0600 : 0644);
+    if (fd < 0) return "cannot open " + path + ": " + Why(errno);
+    ssize_t n;
+    do {
+        n = ::write(fd, bytes.data(), bytes.size());
+    } while (n < 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    if (n != static_cast<ssize_t>(bytes.size()))
+        return "cannot append to " + path + ": " + Why(n < 0 ? err : EIO);
+    return "";
+}
+
+std::int64_t PosixFileSystem::SizeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
 std::string PosixFileSystem::MakeFolder(const std::string& path, bool privateFolder) {
     if (path.empty()) return "no folder given";
     const mode_t mode = privateFolder ? 0700 : 0755;

@@ -11,6 +11,9 @@ public:
                                         std::string& error) override;
     std::string WriteAtomically(const std::string& path, const std::string& bytes,
                                 bool privateFile) override;
+    std::string Append(const std::string& path, const std::string& bytes,
+                       bool privateFile) override;
+    std::int64_t SizeOf(const std::string& path) override;
     std::string MakeFolder(const std::string& path, bool privateFolder) override;
     std::optional<std::vector<Entry>> List(const std::string& folder, std::string& error) override;
     std::optional<FileStamp> Stamp(const std::string& path) override;

@@ -232,11 +232,10 @@ TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTh
         int level, coin, diamond, skin;
         float score, best;
         bool vibration;
-        const char* bestShown;
     };
     const Case cases[] = {
-        {"FirstRun", false, 1, 0, 0, 0, 0, 0, true, "BEST 0"},
-        {"Saved", true, 2, 12, 3, 2, 4.5f, 8, false, "BEST 8"},
+        {"FirstRun", false, 1, 0, 0, 0, 0, 0, true},
+        {"Saved", true, 2, 12, 3, 2, 4.5f, 8, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,12 +255,12 @@ TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTh
         GameController::IsVibration = !c.vibration;
 
         std::vector<GameState> heard;
-        std::string lifeAtStarting = "?";
+        std::string coinAtStarting = "?";
         int levelAtStarting = -2;
         int id = GameController::OnGameStateChange.Add([&](GameState s) {
             heard.push_back(s);
             if (s != GameState::Starting) return;
-            lifeAtStarting = A::CC()->hudLife->txt->GetText();
+            coinAtStarting = A::CC()->hudCoin->txt->GetText();
             levelAtStarting = A::LS()->levelIndex;
         });
         SceneManager::LoadScene("Main");
@@ -271,7 +270,7 @@ TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTh
         // Handlers hear Starting before the HUD is filled and the level laid out, then play
         // starts in the same first frame.
         EXPECT_EQ(heard, (std::vector<GameState>{GameState::Starting, GameState::Playing}));
-        EXPECT_EQ(lifeAtStarting, "");
+        EXPECT_EQ(coinAtStarting, "");
         EXPECT_EQ(levelAtStarting, -1);
 
         EXPECT_EQ(GameController::Level, c.level);
@@ -286,12 +285,10 @@ TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTh
         EXPECT_EQ(A::LS()->levelIndex, c.level - 1);
 
         CanvasController* cc = A::CC();
-        EXPECT_EQ(cc->hudScore->txt->GetText(), NumText::Str(c.score));
-        EXPECT_EQ(cc->hudBest->txt->GetText(), c.bestShown);
         EXPECT_EQ(cc->hudCoin->txt->GetText(), std::to_string(c.coin));
-        EXPECT_EQ(cc->hudDiamond->txt->GetText(), std::to_string(c.diamond));
-        EXPECT_EQ(cc->hudKills->txt->GetText(), "KILLS 0");
-        EXPECT_EQ(cc->hudLife->txt->GetText(), "LIFE 1");
+        // Counters that play never changes are not part of this layout.
+        EXPECT_FALSE(cc->hudScore || cc->hudBest || cc->hudDiamond || cc->hudKills || cc->hudLife ||
+                     cc->hudTime);
         EXPECT_EQ(cc->hudLevelBar->lvlTxt->GetText(), "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(Errors(), 0);
     }

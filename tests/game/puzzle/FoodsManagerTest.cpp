@@ -27,10 +27,10 @@ TEST_F(MainTest, FirstToArriveGetsTheHead) {
     EXPECT_EQ(FM()->LastEater.Get(), early);
 }
 
-TEST_F(MainTest, LoseTimerRunsOnlyWhileEveryTableIsHeldByAnArrivedUnit) {
+TEST_F(MainTest, LoseTimerRunsOnlyWhileEveryTableIsHeldAndNobodyIsServed) {
     // Two type-0 units and a type-1 unit. The type-1 unit serves the head "1"; 0.5 s into that
-    // its pick ends, and while the line moves up nobody can be picked: the timer runs. Then the
-    // type-0 head comes to rest, a type-0 unit is picked and the timer is back to 0.
+    // its pick ends, but it is still walking to the buyer and taking the item, and by the time
+    // it is done the line has moved up and a type-0 unit is picked: the timer never runs.
     UseLevels({Level({"001"}, {"10000"})});
     Load(2);
     Food* a = Unit(0, 0);
@@ -38,21 +38,16 @@ TEST_F(MainTest, LoseTimerRunsOnlyWhileEveryTableIsHeldByAnArrivedUnit) {
     Food* c = Unit(0, 2);
     TapUnit(a);
     TapUnit(b);
-    // A unit still walking to the last free table keeps the timer at 0.
     TapUnit(c);
-    float most = 0;
+    bool releasedWhileServing = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (!c->imhere) {
-                EXPECT_EQ(FM()->overtime, 0.0f);
-            }
-            most = std::max(most, FM()->overtime);
+            EXPECT_EQ(FM()->overtime, 0.0f);
+            releasedWhileServing |= !FM()->LastEater && c->WaitNextBottle;
             return a->shotCount + b->shotCount > 0;
         },
         600));
-    EXPECT_GT(most, 0.3f);
-    EXPECT_LT(most, 3.0f);
-    EXPECT_EQ(FM()->overtime, 0.0f);
+    EXPECT_TRUE(releasedWhileServing) << "the case the timer must not count";
     EXPECT_TRUE(A::IsPlaying());
 }
 

@@ -25,8 +25,7 @@ TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
         EXPECT_FALSE(out->isEmpty);
         Food* next = lift->Inventroy->GetChild(k)->GetSceneObject()->GetComponent<Food>();
         EXPECT_FALSE(next->MyGrid);
-        TapUnit(next);
-        EXPECT_FALSE(next->targetTable);
+        EXPECT_TRUE(next->IsSliding);
         ASSERT_TRUE(RunUntil([&] { return out->StartFood.Get() == next; }, 40)) << k;
         EXPECT_EQ(next->MyGrid.Get(), out);
         EXPECT_GT(OutlineWidth(next), 1.0f);
@@ -46,6 +45,25 @@ TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
     EXPECT_TRUE(out->isEmpty);
     EXPECT_FALSE(out->StartFood);
     EXPECT_EQ(lift->CountText->GetText(), "0");
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, TapDuringTheLiftSlideRunsWhenTheUnitArrives) {
+    UseLevels({Level({"0", "-"}, {"000000"}, {"00"})});
+    Load(2);
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    TapUnit(Unit(0, 0));
+    Food* next = lift->Inventroy->GetChild(0)->GetSceneObject()->GetComponent<Food>();
+    ASSERT_TRUE(next->IsSliding);
+    Frames(24);  // nearly out of the lift: the player sees it and taps it
+    ASSERT_TRUE(next->IsSliding);
+    TapUnit(next);
+    EXPECT_FALSE(next->targetTable);
+    EXPECT_EQ(GM()->QueuedTaps.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return !next->IsSliding; }, 40));
+    // The kept tap ran as the unit reached its cell: it left again, and the next slides in.
+    EXPECT_TRUE(next->targetTable);
+    EXPECT_TRUE(lift->Inventroy->GetChild(1)->GetSceneObject()->GetComponent<Food>()->IsSliding);
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -23,6 +23,18 @@ TEST(LevelAssetIndex, FollowsTheLevelChoiceRule) {
         EXPECT_EQ(LevelAssetIndex(c.level, c.count), c.index) << "level " << c.level;
 }
 
+TEST(LevelAssetIndex, FirstLevelOfEachAssetAndTheOnesNeverPlayed) {
+    EXPECT_EQ(PlayedAssets(), 24);
+    const std::pair<int, int> cases[] = {{0, 1},   {9, 10}, {10, 11}, {22, 23},
+                                         {23, 37}, {24, 0}, {29, 0},  {-1, 0}};
+    for (auto [index, level] : cases) {
+        EXPECT_EQ(FirstLevelOfAsset(index), level) << "asset " << index;
+        if (level > 0) {
+            EXPECT_EQ(LevelAssetIndex(level, 24), index);
+        }
+    }
+}
+
 TEST(LevelAssetIndex, RefusesWhatSelectsNoAsset) {
     // Below 1 (only the settings panel can store it), no assets, and the cycle from level 24 on
     // reaching past a short list: each is a content error, never a division by zero or an

@@ -2,6 +2,8 @@
 // UI.
 #include "../scenes/MainFixture.h"
 #include "platform/math/Ray.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 
 TEST_F(MainTest, PressOverTheInterfaceDoesNotReachTheBoard) {
@@ -43,5 +45,86 @@ TEST_F(MainTest, OneTapOneMove) {
     taken = 0;
     for (const Ref<TableGrid>& t : GM()->TableGridsGrids) taken += !t->_empty;
     EXPECT_EQ(taken, 1);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, ATapInTheFirstFrameWaitsForTheCellsAndTheLiftStillFeeds) {
+    // The exit unit stands in front of a lift: leaving in the first frame, before the cells
+    // and the lift have met, would orphan the lift.
+    UseLevels({Level({"0", "-"}, {"000000"}, {"0"})});
+    Load(1);
+    const Vector3 at = ScreenOf(Unit(0, 0));
+    ResetStatics();
+    ExtensionData::Set(Data::Level, 1);
+    SceneManager::LoadScene("Main");
+    backend.QueueTap(at.x, at.y);
+    Frames(1);  // the scene loads and lays out the level; the tap comes in this frame
+    Food* first = Unit(0, 0);
+    ASSERT_TRUE(A::IsPlaying());
+    EXPECT_FALSE(first->targetTable) << "moved before its cell knew the lift";
+    Frames(1);
+    EXPECT_TRUE(first->targetTable) << "the tap was lost";
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    EXPECT_EQ(lift->targetGridmap.Get(), CellOf(0, 0));
+    EXPECT_TRUE(lift->LiftedFoods.empty()) << "the lift's unit was sent out";
+    Food* next = lift->Inventroy->GetChild(0)->GetSceneObject()->GetComponent<Food>();
+    ASSERT_TRUE(RunUntil([&] { return CellOf(0, 0)->StartFood.Get() == next; }, 60));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, ATapStopsAtTheFirstSolidBody) {
+    // An obstacle in front of one unit, a lift in front of another: a press where the obstacle
+    // or the lift covers a unit reaches nobody, though the ray goes on to the unit.
+    UseLevels({Level({"/0", "00", "-0"}, {"00000000"}, {"0"})});
+    Load(1);
+    Camera* cam = Camera::Main();
+    std::vector<Vector3> hidden;
+    for (int y = 0; y < Engine::ScreenHeight(); y += 4)
+        for (int x = 0; x < Engine::ScreenWidth(); x += 4) {
+            Vector3 pixel(static_cast<float>(x), static_cast<float>(y), 0);
+            Ray ray = cam->ScreenPointToRay(pixel);
+            const Collider* first = nullptr;
+            bool unitBehind = false;
+            for (const RaycastHit& h : Physics::RaycastAll(ray.Origin(), ray.Direction())) {
+                if (h.collider->IsTrigger()) continue;
+                if (!first)
+                    first = h.collider;
+                else
+                    unitBehind |= h.collider->GetComponentInParent<Food>() != nullptr;
+            }
+            if (first && !first->GetComponentInParent<Food>() && unitBehind)
+                hidden.push_back(pixel);
+        }
+    ASSERT_FALSE(hidden.empty()) << "no press where a body hides a unit";
+    for (const Vector3& p : hidden) EXPECT_EQ(TapInput::UnitAt(p), nullptr) << p.x << "," << p.y;
+
+    // Real taps there: nobody leaves and no search starts.
+    std::vector<Food*> before = BoardUnits();
+    for (std::size_t i = 0; i < hidden.size(); i += std::max<std::size_t>(1, hidden.size() / 8)) {
+        backend.QueueTap(hidden[i].x, hidden[i].y);
+        Frames(1);
+        EXPECT_FALSE(GM()->Finding());
+    }
+    EXPECT_EQ(BoardUnits(), before);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, ATapDuringAnotherSearchRunsWhenThatSearchEnds) {
+    // Both back units need a search; the second tap comes within the first search's 0.1 s.
+    UseLevels({Level({"00", "11"}, {std::string(12, '0') + std::string(6, '1')})});
+    Load(10);
+    TapUnit(Unit(0, 0));
+    TapUnit(Unit(0, 1));
+    Food* a = Unit(1, 0);
+    Food* b = Unit(1, 1);
+    TapUnit(a);
+    ASSERT_TRUE(GM()->Finding());
+    TapUnit(b);
+    TapUnit(b);  // kept once
+    EXPECT_EQ(GM()->QueuedTaps.size(), 1u);
+    EXPECT_FALSE(b->targetTable);
+    ASSERT_TRUE(RunUntil([&] { return bool(b->targetTable); }, 30)) << "the second tap was lost";
+    EXPECT_TRUE(a->targetTable);
+    EXPECT_TRUE(GM()->QueuedTaps.empty());
     EXPECT_EQ(Errors(), 0);
 }

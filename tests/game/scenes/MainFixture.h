@@ -94,10 +94,11 @@ protected:
         return t ? t->GetSceneObject()->GetComponent<Food>() : nullptr;
     }
 
-    /// Screen point of a unit's body, as the player would tap it.
+    /// Screen point of a unit's body, as the player would tap it: where it shows.
     static Vector3 ScreenOf(const Food* f) {
-        return Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
-                                                  Vector3(0, 0.4f, 0));
+        if (std::optional<Vector3> p = TapInput::TapPoint(f)) return *p;
+        ADD_FAILURE() << f->GetSceneObject()->Name() << " cannot be tapped anywhere";
+        return Vector3::Zero();
     }
 
     /// A real tap on the unit's body, seen in the next frame.

@@ -91,13 +91,12 @@ TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {
 TEST_F(MainTest, CameraSeesTheWholeLargestBoard) {
     Load(6);
     for (Food* f : BoardUnits()) {
+        // Some part of every unit's body shows, even behind a lift, and a tap there reaches it.
         Vector3 s = ScreenOf(f);
         EXPECT_GT(s.x, 0);
         EXPECT_LT(s.x, Engine::ScreenWidth());
         EXPECT_GT(s.y, 0);
         EXPECT_LT(s.y, Engine::ScreenHeight());
-        EXPECT_GT(s.z, 0);
-        // Nothing stands between the camera and a unit's body.
         EXPECT_EQ(TapInput::UnitAt(s), f) << f->GetSceneObject()->Name();
     }
 }

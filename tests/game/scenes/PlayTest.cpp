@@ -58,9 +58,13 @@ TEST_F(MainTest, StuckTablesLoseAfterThreeSecondsAndReplayRetries) {
     EXPECT_EQ(ExtensionTypeCast::F(Data::Score), 0.0f);
     EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 1);
 
-    // Still stuck on the following frames: nothing more happens.
+    // Still stuck on the following frames: nothing more happens, and no table frees.
+    std::vector<bool> tables;
+    for (const Ref<TableGrid>& t : GM()->TableGridsGrids) tables.push_back(t->_empty);
     Frames(30);
     EXPECT_TRUE(A::IsGameOver());
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(GM()->TableGridsGrids[i]->_empty, tables[i]) << "table " << i;
     EXPECT_EQ(Errors(), 0);
 
     // The replay reloads the same level from the start.
@@ -122,4 +126,62 @@ TEST_F(MainTest, SameTapsGiveTheSameRunFrameForFrame) {
     for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i;
     // The run did something: the state changed along the way.
     EXPECT_NE(a.front(), a.back());
+}
+
+TEST_F(MainTest, APauseAtAnyMomentHoldsTheBoardAndTheLevelIsStillWon) {
+    // One unit serves two lines; a pause can fall on its walk, its servings, the item flights,
+    // the line moving up, or its walk away.
+    UseLevels({Level({"0"}, {"00", "0"})});
+    auto start = [&] {
+        Load(1);
+        TapUnit(Unit(0, 0));
+    };
+    start();
+    int length = 0;
+    while (A::IsPlaying() && length < 60 * 30) {
+        Frames(1);
+        ++length;
+    }
+    ASSERT_TRUE(A::IsLevelCompleted());
+    for (int at = 0; at < length; at += 7) {
+        ResetStatics();
+        start();
+        Frames(at);
+        ASSERT_TRUE(A::IsPlaying()) << at;
+        A::CC()->Pause(0);
+        ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 10)) << at;
+        const std::uint64_t held = StateHash();
+        const int coins = A::LS()->TmpCoin;
+        Frames(120);
+        EXPECT_EQ(StateHash(), held) << "the board moved during a pause at frame " << at;
+        EXPECT_EQ(A::LS()->TmpCoin, coins) << at;
+        EXPECT_TRUE(A::IsPause()) << at;
+        A::CC()->Resume(0);
+        EXPECT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, length + 60))
+            << "paused at frame " << at;
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, NoLossWhileAServingIsCompleting) {
+    // Five tables, all taken; the type-0 unit's last walk to a buyer takes seconds after its
+    // pick is released, and its table frees when it is done: that is no stuck board.
+    UseLevels({Level({"01234", "5////"}, {"00", "511", "5222333444", "10"})});
+    Load(20);
+    ASSERT_EQ(GM()->TableGridsGrids.size(), 5u);
+    for (int c = 0; c < 5; ++c) TapUnit(Unit(0, c));
+    ASSERT_TRUE(RunUntil([] { return !A::IsPlaying() || !GM()->HaveEmptyTable(); }, 60 * 30))
+        << "every table stays taken";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            bool anyFree = false;
+            for (const Ref<TableGrid>& t : GM()->TableGridsGrids) anyFree |= t->_empty;
+            return !A::IsPlaying() || anyFree;
+        },
+        60 * 30));
+    ASSERT_TRUE(A::IsPlaying()) << "lost while a table was about to free";
+    // The freed table lets the unit behind out, and the level is won from here.
+    TapUnit(Unit(1, 0));
+    EXPECT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, 60 * 60));
+    EXPECT_EQ(Errors(), 0);
 }

@@ -11,6 +11,21 @@ using namespace ExtensionTypeCast;
 
 namespace {
 std::string TextOf(const FormatTxt* f) { return f->txt->GetText(); }
+
+// A countdown label of the kind a layout may give the HUD (Main's has none).
+HudTime* AddCountdown(CanvasController* cc) {
+    SceneObject* o = SceneObject::Create("Time");
+    auto* t = o->AddComponent<HudTime>();
+    t->txt = Ref<UI::Text>(o->AddComponent<UI::Text>());
+    cc->hudTime = Ref<HudTime>(t);
+    return t;
+}
+FormatTxt* AddCounter(const std::string& name) {
+    SceneObject* o = SceneObject::Create(name);
+    auto* f = o->AddComponent<FormatTxt>();
+    f->txt = Ref<UI::Text>(o->AddComponent<UI::Text>());
+    return f;
+}
 }  // namespace
 
 TEST_F(ScreensTest, SceneStartShowsOnlyTheMenuUntilPlayStartsOnTheFirstFrame) {
@@ -30,8 +45,25 @@ TEST_F(ScreensTest, SceneStartShowsOnlyTheMenuUntilPlayStartsOnTheFirstFrame) {
     EXPECT_EQ(playing, 1);
 }
 
+TEST_F(ScreensTest, TheStuckLossPanelReadsAsALoss) {
+    Build();
+    std::vector<std::string> texts;
+    for (UI::Text* t :
+         cc->gameOverComplete->GetSceneObject()->GetComponentsInChildren<UI::Text>(true))
+        texts.push_back(t->GetText());
+    auto has = [&](const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("LEVEL FAILED"));
+    EXPECT_TRUE(has("Out of moves"));
+    EXPECT_FALSE(has("COMPLETE"));
+}
+
 TEST_F(ScreensTest, PauseStopsTimeAndTheCountdownAndResumeRestoresTheState) {
     Build();
+    AddCountdown(cc.Get());
     GameController::GameTime = 30;
     Frames(2);
     EXPECT_EQ(cc->hudTime->txt->GetText(), "00:29");
@@ -131,17 +163,20 @@ TEST_F(ScreensTest, HudCountersUseTheirFormats) {
         float value;
         std::string shown;
     };
+    FormatTxt* score = AddCounter("Score");
+    FormatTxt* kills = AddCounter("Kills");
     const Case cases[] = {
-        {cc->hudScore.Get(), "(data)", 2.5f, "2.5"},
-        {cc->hudScore.Get(), "LEVEL (data)", 7, "LEVEL 7"},
-        {cc->hudScore.Get(), "LEVEL ", 7, "LEVEL 7"},
-        {cc->hudKills.Get(), "(data) / (data)", 12, "12 / 12"},
+        {score, "(data)", 2.5f, "2.5"},
+        {score, "LEVEL (data)", 7, "LEVEL 7"},
+        {score, "LEVEL ", 7, "LEVEL 7"},
+        {kills, "(data) / (data)", 12, "12 / 12"},
     };
     for (const Case& c : cases) {
         c.txt->format = c.format;
         cc->FtData(c.txt, c.value);
         EXPECT_EQ(TextOf(c.txt), c.shown);
     }
+    AddCountdown(cc.Get());
     cc->HudTime(59.9f);
     EXPECT_EQ(cc->hudTime->txt->GetText(), "00:59");
     cc->FtData(nullptr, 1);  // an unassigned counter is skipped

@@ -54,6 +54,14 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
         most = std::max(most, CountNamed("CoinIcon(Clone)"));
         if (firstLanding < 0 && cc->levelCompleted->IsFirstCoinIn()) firstLanding = f;
         if (reachedTotal < 0 && HudCoin() == "135") reachedTotal = f;
+        if (firstLanding >= 0 && reachedTotal < 0) {
+            // Counting where the player sees it: shown, and drawn after (over) the panel.
+            const Transform* counter = cc->hudCoin->GetTransform();
+            ASSERT_TRUE(counter->GetSceneObject()->ActiveInHierarchy()) << "frame " << f;
+            ASSERT_TRUE(cc->levelCompleted->GetSceneObject()->ActiveInHierarchy());
+            EXPECT_GT(counter->Parent()->GetSiblingIndex(),
+                      cc->levelCompleted->GetTransform()->GetSiblingIndex());
+        }
     }
     EXPECT_EQ(most, 20);  // never more than 20 coins fly
     EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/extensions/ExtensionTypeCast.h"
 #include "framework/extensions/scene/Dbg.h"
 #include "framework/extensions/scene/Lyr.h"
 #include "framework/extensions/scene/Mat.h"
 #include "framework/extensions/scene/Tf.h"
+#include "platform/core/Errors.h"
 #include "platform/core/LayerMask.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace {
@@ -65,6 +69,35 @@ TEST(TfTest, PointMaths) {
                      Vector3::Forward()));
     EXPECT_TRUE(Near(Tf::LookAt(Vector3(0, 0, 0), Vector3(-3, 0, 0)) * Vector3::Forward(),
                      Vector3::Left()));
+}
+
+class TfOfTransformTest : public EngineTest {};
+
+TEST_F(TfOfTransformTest, LocalOrWorldPlacementOfATransform) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->GetTransform()->Position(Vector3(1, 2, 3));
+    parent->GetTransform()->Rotation(Quaternion::AngleAxis(90, Vector3::Up()));
+    parent->GetTransform()->LocalScale(Vector3(2, 2, 2));
+    SceneObject* child = SceneObject::Create("Child", parent->GetTransform());
+    Transform* c = child->GetTransform();
+    c->LocalPosition(Vector3(1, 0, 0));
+    c->LocalRotation(Quaternion::AngleAxis(-90, Vector3::Up()));
+    c->LocalScale(Vector3(1, 0.5f, 1));
+
+    Tf self = ExtensionTypeCast::Tf(c);
+    EXPECT_TRUE(Near(self.t, Vector3(1, 0, 0)));
+    EXPECT_TRUE(Near(self.r, Vector3(0, 270, 0)));
+    EXPECT_TRUE(Near(self.s, Vector3(1, 0.5f, 1)));
+
+    Tf world = ExtensionTypeCast::Tf(c, Space::World);
+    EXPECT_TRUE(Near(world.t, Vector3(1, 2, 1))) << world.t.x << "," << world.t.z;
+    EXPECT_TRUE(Near(world.r, Vector3(0, 0, 0)) || Near(world.r, Vector3(0, 360, 0)));
+    EXPECT_TRUE(Near(world.s, Vector3(2, 1, 2)));
+    // The world record places a point where the transform does.
+    for (const Vector3& p : {Vector3(0, 0, 0), Vector3(0.5f, -1, 2), Vector3(-3, 1, 0.25f)})
+        EXPECT_TRUE(Near(Tf::Pnt(world, p), c->TransformPoint(p)));
+
+    EXPECT_THROW(ExtensionTypeCast::Tf(nullptr), MissingReferenceError);
 }
 
 TEST(MatTest, BlendSetUps) {

@@ -1,0 +1,24 @@
+// LoadingScreen.cpp: a triangle wave on the loading text's alpha.
+#include "game/main/LoadingScreen.h"
+
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+
+void LoadingScreen::Awake() { loadingText = Ref<UI::Text>(GetComponentInChildren<UI::Text>(true)); }
+
+float LoadingScreen::PulseAlpha(float t) {
+    // fmod keeps the sign of t; game time is never negative, but a negative t still lands in
+    // [0, 2) this way.
+    float m = std::fmod(t, 2.0f);
+    if (m < 0) m += 2.0f;
+    return 1.0f - std::fabs(m - 1.0f);
+}
+
+void LoadingScreen::Update() {
+    UI::Text* text = loadingText.Checked();
+    Color c = text->GetColor();
+    c.a = PulseAlpha(Time::TimeSinceStart());
+    text->SetColor(c);
+}

@@ -1,0 +1,42 @@
+// ExceptionHandler.h: error and exception log messages shown on screen, fading out.
+#pragma once
+
+#include <string>
+
+#include "platform/anim/AnimationCurve.h"
+#include "platform/core/Log.h"
+#include "platform/math/Color.h"
+#include "platform/ui/GUI.h"
+
+/// Shows the last Error or Exception log message as "{type}: {message}\n{trace}", in
+/// `foregroundColor` on `backgroundColor`, at full strength when it arrives and fading along
+/// `curve` to nothing over `time` seconds of game time. Warnings and plain logs never show.
+class ExceptionHandler : public GuiBehaviour {
+public:
+    AnimationCurve curve = AnimationCurve::EaseInOut(0, 1, 1, 0);
+    Color foregroundColor{1, 0, 0, 1};
+    Color backgroundColor{1, 1, 1, 1};
+    int fontSize = 30;
+    float time = 3;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnGUI() override;
+
+    /// Takes one log message (what the log subscription calls).
+    void HandleLog(const std::string& message, const std::string& trace, LogType type);
+
+    const std::string& Error() const { return error_; }
+    /// The fade value of the last Update (1: full strength, 0: gone).
+    float T() const { return t_; }
+    const GUIStyle& Style() const { return style_; }
+
+private:
+    float dt_ = 0;
+    float t_ = 0;
+    std::string error_;
+    GUIStyle style_;
+    int subscription_ = 0;
+};

@@ -1,0 +1,24 @@
+// ProgressionEventHandler.h: level-started, -completed and -failed events to the publisher.
+#pragma once
+
+#include "game/main/Enum.h"
+#include "game/main/MB.h"
+
+class ProgressionEventHandler : public MB {
+public:
+    /// The saved flag of the once-per-install level-zero report.
+    static constexpr const char* kLevelZeroKey = "level_zero";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Sends the event that belongs to `state`; drops it (with "Nuvari not ready") while the
+    /// services are not ready.
+    static void OnGameStateChange(GameState state);
+
+private:
+    int subscription_ = 0;
+};
+
+/// Present with no behaviour in this build.
+class ATTHandler : public MB {};
