@@ -372,12 +372,13 @@ bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance
     }
     float limit = maxDistance;
     bool any = false;
-    // First bring every cached shape up to date, then scan the bounds four at a time; the
-    // object's active flag and layer are read only for the few colliders a ray's bounds test
-    // passes. No query adds or removes colliders, so the counts hold throughout.
+    // First bring the cached shapes of the active colliders up to date (an inactive one's stale
+    // bounds are harmless: it is skipped after the bounds test), then scan the bounds four at a
+    // time; the layer is read only for the few colliders a ray's bounds test passes. No query
+    // adds or removes colliders, so the counts hold throughout.
     const std::size_t count = hot_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (hot_[i].enabled && hot_[i].collider) Refresh(i);
+        if (Active(i)) Refresh(i);
     for (std::size_t block = 0; block < blocks_.size(); ++block) {
         I4 pass = RayHitsBlock(lanes, blocks_[block].lo, blocks_[block].hi, limit);
         if (!(pass[0] | pass[1] | pass[2] | pass[3])) continue;
