@@ -44,6 +44,26 @@ BENCHMARK(BM_LevelcheckShippedLevels)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// A fresh game on the shipped levels with an empty save folder, "Main" about to load.
+struct AutoplayRun {
+    HeadlessBackend backend;
+    explicit AutoplayRun(const fs::path& save) {
+        fs::remove_all(save);
+        Engine::Reset();
+        Engine::Use(&backend);
+        Assets::SetFolderOverride("LevelData", "");
+        Prefs::Open(save.string());
+        GameController::_state = GameState::Starting;
+        RegisterMainScene();
+        SceneManager::LoadScene("Main");
+    }
+    ~AutoplayRun() {
+        Engine::Reset();
+        Engine::Use(nullptr);
+        Prefs::Close();
+    }
+};
+
 // Plays from level 1 until every shipped level has been completed once, the way
 // `tapserve --headless --autoplay --frames N` does.
 void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
@@ -53,26 +73,15 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     long frames = 0;
     int won = 0;
     for (auto _ : state) {
-        fs::remove_all(save);
-        HeadlessBackend backend;
-        Engine::Reset();
-        Engine::Use(&backend);
-        Assets::SetFolderOverride("LevelData", "");
-        Prefs::Open(save.string());
-        GameController::_state = GameState::Starting;
-        RegisterMainScene();
-        SceneManager::LoadScene("Main");
+        AutoplayRun run(save);
         Autoplay player;
         frames = 0;
         while (player.Won() < levels && frames < 60L * 60 * 60 * 4) {
-            if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
+            if (auto tap = player.Step()) run.backend.QueueTap(tap->x, tap->y);
             Engine::RunFrame();
             ++frames;
         }
         won = player.Won();
-        Engine::Reset();
-        Engine::Use(nullptr);
-        Prefs::Close();
     }
     fs::remove_all(save);
     state.counters["levels_won"] = won;
@@ -95,21 +104,13 @@ void BM_AutoplayFrameTimes36000(benchmark::State& state) {
     fs::path save = fs::temp_directory_path() / "tapserve-bench-frametimes";
     std::vector<double> plain, saving, loading;
     for (auto _ : state) {
-        fs::remove_all(save);
         plain.clear();
         saving.clear();
         loading.clear();
-        HeadlessBackend backend;
-        Engine::Reset();
-        Engine::Use(&backend);
-        Assets::SetFolderOverride("LevelData", "");
-        Prefs::Open(save.string());
-        GameController::_state = GameState::Starting;
-        RegisterMainScene();
-        SceneManager::LoadScene("Main");
+        AutoplayRun run(save);
         Autoplay player;
         for (int frame = 0; frame < 36000; ++frame) {
-            if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
+            if (auto tap = player.Step()) run.backend.QueueTap(tap->x, tap->y);
             const int snapshots = Prefs::SnapshotCount();
             const bool load = !SceneManager::PendingScene().empty();
             auto start = std::chrono::steady_clock::now();
@@ -119,9 +120,6 @@ void BM_AutoplayFrameTimes36000(benchmark::State& state) {
                     .count();
             (load ? loading : Prefs::SnapshotCount() != snapshots ? saving : plain).push_back(us);
         }
-        Engine::Reset();
-        Engine::Use(nullptr);
-        Prefs::Close();
     }
     fs::remove_all(save);
     auto report = [&](const char* kind, std::vector<double>& times) {
