@@ -18,7 +18,10 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game in a window at the saved level; without a display it says so and plays itself
+# headless on a temporary save folder. Builds only the game itself.
+play: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tapserve
 	$(BUILD)/bin/tapserve $(ARGS)
 
 test: build

@@ -12,7 +12,11 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
+#include "game/solver/LiveBoard.h"
+#include "game/solver/Solver.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -22,6 +26,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Assets.h"
@@ -113,6 +118,38 @@ BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
+// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
+// wait for the rasteriser to finish. The simulation does not step, so every repetition draws
+// the same busy frame.
+void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
+    SdlOffscreen pictures;
+    std::string why;
+    if (!pictures.Open(why)) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    DrawList list;
+    for (auto _ : state) {
+        list.Build(Vector2Int(540, 960));
+        pictures.Draw(list, Vector2Int(540, 960));
+        pictures.Renderer().Finish();
+    }
+    state.counters["draw_calls"] = pictures.DrawCalls();
+    state.counters["meshes"] = double(list.meshes.size());
+}
+BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The part of that frame spent deciding whether the pointer is over an interactive interface
 // element: the interface layer's hit test, which the input poll asks in frames with pointer
 // events, so each poll has one pointer move over the middle of the board queued.
@@ -134,6 +171,47 @@ void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
 BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A hint on the largest board at the start of play: the snapshot of the board as it stands and
+// the bounded solver run, which both happen inside the one frame the hint answers in.
+void BM_HintLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    long nodes = 0;
+    for (auto _ : state) {
+        std::optional<ModelLevel> board = LiveBoard::Snapshot();
+        SolveResult r = Solve(*board, hint->nodeBudget);
+        nodes = r.nodes;
+        benchmark::DoNotOptimize(r.solved);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["budget"] = static_cast<double>(hint->nodeBudget);
+}
+// The worst frame of a hint: one slice of the search (nodesPerFrame states) on a board with no
+// win, the largest board with every line ending in a type that no unit has, so that the search
+// never ends early. Each repetition goes on from where the last one stopped.
+void BM_HintFrameSliceNoWinLargestBoard(benchmark::State& state) {
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    std::optional<ModelLevel> board = LiveBoard::Snapshot();
+    for (auto& line : board->lines) line.push_back(99);
+    SolverRun search(*board, 1L << 40);
+    for (auto _ : state) benchmark::DoNotOptimize(search.Step(hint->nodesPerFrame));
+    state.counters["nodesPerFrame"] = static_cast<double>(hint->nodesPerFrame);
+    state.counters["running"] = search.GetState() == SolverRun::State::Running;
+}
+BENCHMARK(BM_HintFrameSliceNoWinLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_HintLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // Reloading "Main" with the largest level: the frame that tears the last scene down, builds the

@@ -17,16 +17,19 @@ bool Number(const std::string& s, T& out) {
 const char* UsageText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--verbose] [-h | --help]\n";
+           "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
+           "                [-h | --help]\n";
 }
 
 const char* HelpText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--verbose] [-h | --help]\n"
+           "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
+           "                [-h | --help]\n"
            "\n"
-           "Runs the game. Without a window backend the game runs headless: it plays itself\n"
-           "(--autoplay) for two minutes, or runs the --script given.\n"
+           "Runs the game in a window. Where no display can be opened it plays itself\n"
+           "headless for two minutes on a temporary save folder. --script, --autoplay,\n"
+           "--screenshot and --dump-state run headless.\n"
            "\n"
            "options:\n"
            "  --headless         run without a window (scripted or autoplay)\n"
@@ -40,6 +43,7 @@ const char* HelpText() {
            "  --frames N         stop after N frames (default: when the script ends, or 36000)\n"
            "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
            "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
+           "  --screenshot FILE  write a PNG of the last frame to FILE at exit\n"
            "  --verbose          echo the game's own log lines ([log] ...)\n"
            "  -h, --help         print this text\n"
            "\n"
@@ -51,14 +55,16 @@ const char* HelpText() {
            "  until STATE [MAX]  run until the game state is STATE (fails after MAX frames,\n"
            "                     default 3600, or when --frames or the frame cap ends the run)\n"
            "  dump FILE          write the state dump to FILE\n"
+           "  shot FILE          write a PNG of the frame so far to FILE\n"
            "  quit               stop here\n"
            "\n"
            "exit status:\n"
            "  0  done\n"
            "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
-           "     there) or a state dump could not be written\n"
+           "     there) or a state dump or a picture could not be written\n"
            "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
-           "     regular file, a --levels folder without level files)\n"
+           "     regular file, a --levels folder without level files, or no offscreen GL\n"
+           "     context for pictures)\n"
            "  3  a level content error was reported\n";
 }
 
@@ -92,6 +98,8 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(r.args.scriptPath)) return fail("--script needs a file");
         } else if (a == "--dump-state") {
             if (!value(r.args.dumpStatePath)) return fail("--dump-state needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(r.args.screenshotPath)) return fail("--screenshot needs a file");
         } else if (a == "--level") {
             int n = 0;
             if (!value(v) || !Number(v, n) || n < 1)

@@ -1,9 +1,13 @@
 // Args.h: the command line of the tapserve front end.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/render/FrameRenderer.h"
 
 struct DriverArgs {
     bool headless = false;
@@ -14,10 +18,14 @@ struct DriverArgs {
     bool autoplay = false;
     std::optional<long> frames;
     std::string dumpStatePath;
-    double budgetSeconds = 10;  // autoplay's solver time per level
-    bool verbose = false;       // echo the game's own log lines
+    std::string screenshotPath;  // PNG of the last frame, drawn offscreen
+    double budgetSeconds = 10;   // autoplay's solver time per level
+    bool verbose = false;        // echo the game's own log lines
     bool help = false;
     bool summary = false;  // print a one-line account of the run at the end (not a flag)
+    /// Opens the offscreen renderer when a run asks for pictures (set by the front end, not a
+    /// flag); without it --screenshot and "shot" fail with a clear message.
+    std::function<std::unique_ptr<FrameRenderer>(std::string& error)> pictures;
 };
 
 struct ArgsParse {

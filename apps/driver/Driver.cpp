@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "apps/driver/Autoplay.h"
@@ -15,10 +16,13 @@
 #include "game/main/GameController.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/services/ABTestManager.h"
+#include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 
@@ -27,23 +31,26 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kDefaultFrameLimit = 36000;
+// Longest wait for the board to come to rest before a hint (a lift slide, a served line).
+constexpr long kHintWaitFrames = 3600;
+
+// What the game's log tells a session: whether a content error came, and which errors were
+// printed already.
+struct GameLog {
+    bool contentError = false;
+    int sub = 0;
+    std::set<std::string> printed;  // each error is reported once, however often it recurs
+};
 
 struct Session {
     HeadlessBackend backend;
-    // The backend is the engine's door to the files from the first set-up step on, and no
-    // later session may reach this one's after it is gone. Its fixed seed makes the same input
-    // give the same run, random draws included.
-    Session() {
-        Engine::Reset();  // a clean engine, whatever an earlier session in this process left
-        Engine::Use(&backend);
-    }
+    // No later session may reach this one's backend after it is gone.
     ~Session() { Engine::Use(nullptr); }
+    std::unique_ptr<FrameRenderer> pictures;
     long frames = 0;
     long limit = kDefaultFrameLimit;
-    bool contentError = false;
-    int logSub = 0;
+    GameLog log;
     std::string scriptPath;
-    std::set<std::string> printed;  // each error is reported once, however often it recurs
 
     bool Frame() {
         if (frames >= limit) return false;
@@ -67,6 +74,49 @@ struct Session {
     }
 };
 
+// Presses the hint button, waits for its answer and taps the unit it points at.
+int PlayHint(Session& s, const ScriptCommand& c) {
+    auto fail = [&](const char* why) { return s.StepFailed(c, why); };
+    auto button = GameProbe::HintButtonPoint();
+    if (!button) return fail("no hint button is showing");
+    s.backend.QueueTap(button->x, button->y);
+    if (!s.Frame()) return kExitOk;
+    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    // The hint answers once the board is at rest.
+    for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
+        if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
+        if (!s.Frame()) return kExitOk;
+        hint = Objects::FindObjectOfType<HintButton>();
+    }
+    if (!hint || hint->GetStatus() == HintButton::Status::Idle)
+        return fail("the hint was dropped (the level is no longer being played)");
+    if (hint->GetStatus() == HintButton::Status::NoWay) return fail("no winning tap from here");
+    if (hint->GetStatus() == HintButton::Status::Unknown)
+        return fail("the hint found no winning tap within its search budget");
+    auto p = GameProbe::UnitScreenPoint(hint->Target().row, hint->Target().column);
+    if (!p) return fail("the hinted unit is not on the board");
+    s.backend.QueueTap(p->x, p->y);
+    s.Frame();
+    return kExitOk;
+}
+
+bool HasShot(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands)
+        if (c.kind == ScriptCommand::Kind::Shot) return true;
+    return false;
+}
+
+bool Shot(const std::string& path) {
+    try {
+        ScreenCapture::CaptureScreenshot(path);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tapserve: cannot write screenshot '%s': %s\n", path.c_str(),
+                     e.what());
+        return false;
+    }
+}
+
 int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
@@ -88,9 +138,18 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Frame()) return kExitOk;
                 break;
             case ScriptCommand::Kind::Button: {
-                std::string why = GameProbe::ClickButton(c.name);
-                if (!why.empty()) return s.StepFailed(c, why);
-                if (!s.Frame()) return kExitOk;
+                // Pressed through the pointer, as a player would, at the button's centre.
+                auto p = GameProbe::ButtonScreenPoint(c.name);
+                if (!p) return s.StepFailed(c, "no " + c.name + " button is showing");
+                s.backend.QueueTap(p->x, p->y);
+                // The press is handled in the first frame; pause, resume and replay take effect
+                // after their 0-second wait, in the second. The next line sees the result.
+                if (!s.Frame() || !s.Frame()) return kExitOk;
+                break;
+            }
+            case ScriptCommand::Kind::Hint: {
+                int status = PlayHint(s, c);
+                if (status != kExitOk || s.frames >= s.limit) return status;
                 break;
             }
             case ScriptCommand::Kind::Until: {
@@ -111,6 +170,9 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             case ScriptCommand::Kind::Dump:
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
+            case ScriptCommand::Kind::Shot:
+                if (!Shot(c.name)) return kExitScriptFailed;
+                break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
         }
@@ -129,26 +191,15 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
     return message;
 }
 
-int RunHeadless(const DriverArgs& args) {
-    Session s;
-    if (args.frames) s.limit = *args.frames;
+namespace {
 
-    std::vector<ScriptCommand> commands;
-    s.scriptPath = args.scriptPath;
-    if (!args.scriptPath.empty()) {
-        std::string text;
-        if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
-            std::fprintf(stderr, "tapserve: script '%s' %s\n", args.scriptPath.c_str(),
-                         why.c_str());
-            return kExitBadInput;
-        }
-        ScriptParse p = ParseScript(text, GameProbe::ButtonNames(), GameProbe::StateNames());
-        if (!p.error.empty()) {
-            std::fprintf(stderr, "tapserve: %s: %s\n", args.scriptPath.c_str(), p.error.c_str());
-            return kExitBadInput;
-        }
-        commands = std::move(p.commands);
-    }
+// What every session does before its first frame: a clean engine on this backend (the engine's
+// door to the files from the first step on; its entropy seed makes a headless run repeat), the
+// level folder, the log, the saved data, the scenes. A bad level folder is refused
+// (kExitBadInput) before anything starts.
+int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
+    Engine::Reset();  // whatever an earlier session in this process left
+    Engine::Use(&backend);
     // Level errors name the files the user gave, not the resource folder.
     std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
     // Each session names its own level folder: none left from an earlier one in this process.
@@ -183,27 +234,73 @@ int RunHeadless(const DriverArgs& args) {
     }
     Log::SetEcho(args.verbose);
 
-    s.logSub = Log::Subscribe(
-        [&s, &args, levelFolder](const std::string& message, const std::string&, LogType type) {
-            if (type != LogType::Error && type != LogType::Exception) return;
-            if (message.find("ContentError") != std::string::npos) s.contentError = true;
-            // The echo shows it already; otherwise print it here, once: an error that wraps
-            // one already printed (the layout's "cannot be laid out: <the reader's error>")
-            // adds nothing.
-            if (args.verbose) return;
-            for (const std::string& seen : s.printed)
-                if (message.find(seen) != std::string::npos) return;
-            const std::size_t colon = message.find(": ");
-            s.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
-            std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
-        });
-    Prefs::Open(args.saveDir.empty() ? s.backend.DataFolder() : args.saveDir);
+    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](
+                                 const std::string& message, const std::string&, LogType type) {
+        if (type != LogType::Error && type != LogType::Exception) return;
+        if (message.find("ContentError") != std::string::npos) log.contentError = true;
+        // The echo shows it already; otherwise print it here, once: an error that wraps
+        // one already printed (the layout's "cannot be laid out: <the reader's error>")
+        // adds nothing.
+        if (verbose) return;
+        for (const std::string& seen : log.printed)
+            if (message.find(seen) != std::string::npos) return;
+        const std::size_t colon = message.find(": ");
+        log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
+        std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
+    });
+    Prefs::Open(args.saveDir.empty() ? backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     ResetServiceStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
     // A session starts before the first scene, whatever an earlier session in this process left.
     GameController::_state = GameState::Starting;
+
+    return kExitOk;
+}
+
+// The end of every started session: quit callbacks, saved data written, and nothing left
+// pointing at the session's backend.
+void EndGame(GameLog& log) {
+    Engine::Shutdown();
+    Engine::Use(nullptr);
+    Log::Unsubscribe(log.sub);
+    Assets::SetFolderOverride("LevelData", "");
+}
+
+}  // namespace
+
+int RunHeadless(const DriverArgs& args) {
+    Session s;
+    if (args.frames) s.limit = *args.frames;
+
+    std::vector<ScriptCommand> commands;
+    s.scriptPath = args.scriptPath;
+    if (!args.scriptPath.empty()) {
+        std::string text;
+        if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
+            std::fprintf(stderr, "tapserve: script '%s' %s\n", args.scriptPath.c_str(),
+                         why.c_str());
+            return kExitBadInput;
+        }
+        ScriptParse p = ParseScript(text, GameProbe::ButtonNames(), GameProbe::StateNames());
+        if (!p.error.empty()) {
+            std::fprintf(stderr, "tapserve: %s: %s\n", args.scriptPath.c_str(), p.error.c_str());
+            return kExitBadInput;
+        }
+        commands = std::move(p.commands);
+    }
+    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
+    if (!args.screenshotPath.empty() || HasShot(commands)) {
+        std::string why = "this front end draws no pictures";
+        if (args.pictures) s.pictures = args.pictures(why);
+        if (!s.pictures) {
+            std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
+            EndGame(s.log);
+            return kExitBadInput;
+        }
+        s.backend.Pictures(s.pictures.get());
+    }
 
     int status = kExitOk;
     if (args.autoplay) {
@@ -220,7 +317,7 @@ int RunHeadless(const DriverArgs& args) {
             }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
-            if (s.contentError) break;  // a level that cannot be laid out never ends
+            if (s.log.contentError) break;  // a level that cannot be laid out never ends
         }
     } else if (!commands.empty()) {
         status = RunScript(s, commands);
@@ -231,6 +328,8 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
+    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+        status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
         std::printf("tapserve: %ld frames played; now on level %d (%s), state %s, %d coins saved\n",
@@ -238,10 +337,19 @@ int RunHeadless(const DriverArgs& args) {
                     d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
-    Engine::Shutdown();
-    Log::Unsubscribe(s.logSub);
-    Assets::SetFolderOverride("LevelData", "");
-    if (status == kExitOk && s.contentError) status = kExitContentError;
+    EndGame(s.log);
+    if (status == kExitOk && s.log.contentError) status = kExitContentError;
     if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
+}
+
+int RunWindow(const DriverArgs& args, Backend& window) {
+    GameLog log;
+    if (int bad = StartGame(args, window, log); bad != kExitOk) {
+        Engine::Use(nullptr);
+        return bad;
+    }
+    Engine::RunUntilQuit(args.frames ? *args.frames : -1);
+    EndGame(log);  // OnApplicationQuit, then the saved data is written
+    return log.contentError ? kExitContentError : kExitOk;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/driver/Args.h"
+#include "platform/core/Backend.h"
 
 /// Exit statuses of the driver.
 enum DriverExit {
@@ -17,6 +18,10 @@ enum DriverExit {
 /// Runs the whole session described by `args` and returns the exit status. Prints problems to
 /// stderr. The same levels, save folder and script give the same dump, byte for byte.
 int RunHeadless(const DriverArgs& args);
+
+/// Plays the game on `window` (an open window backend) until it is closed, or for --frames
+/// frames; the saved data is written at the end. Returns the exit status.
+int RunWindow(const DriverArgs& args, Backend& window);
 
 /// `message` with the game's resource paths ("LevelData/x.json") named as the files in `folder`
 /// the user gave, for the user's eyes.

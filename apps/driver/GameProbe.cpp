@@ -19,12 +19,16 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
+#include "game/solver/LiveBoard.h"
+#include "game/ui/HintButton.h"
+#include "game/ui/UIButton.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -48,16 +52,6 @@ T* Existing() {
     return Objects::FindObjectOfType<T>();
 }
 
-// The board cell at a used position, by the name the scene gives each cell.
-GridMap* CellAt(int row, int column) {
-    GridManager* gm = Existing<GridManager>();
-    if (!gm) return nullptr;
-    const std::string name = "Cell " + std::to_string(row) + "," + std::to_string(column);
-    for (const Ref<GridMap>& g : gm->GridMaps)
-        if (GridMap* cell = g.Get(); cell && cell->GetSceneObject()->Name() == name) return cell;
-    return nullptr;
-}
-
 // The level code the layout used at a position, if the board is laid out.
 std::optional<int> CodeAt(const LevelSpawner* ls, int row, int column) {
     if (!ls || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size()))
@@ -67,19 +61,6 @@ std::optional<int> CodeAt(const LevelSpawner* ls, int row, int column) {
     const std::string& s = info.StickManPositions[static_cast<std::size_t>(row)];
     if (column >= static_cast<int>(s.size())) return std::nullopt;
     return CharValue(s[static_cast<std::size_t>(column)]);
-}
-
-// A unit standing at the cell: the one the cell knows, or one sliding onto it from a lift.
-Food* UnitOn(GridMap* cell) {
-    if (Food* f = cell->StartFood.Get(); f && !f->targetTable) return f;
-    if (cell->isEmpty) return nullptr;
-    Vector3 at = cell->GetTransform()->Position();
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
-        if (f->MyGrid || f->targetTable || f->ImDoned) continue;
-        Vector3 p = f->GetTransform()->Position();
-        if (std::fabs(p.x - at.x) < 0.3f && std::fabs(p.z - at.z) < 0.3f) return f;
-    }
-    return nullptr;
 }
 
 nlohmann::ordered_json SavedValues() {
@@ -114,49 +95,30 @@ std::string StateName() { return NameOf(GameController::State()); }
 std::vector<std::string> StateNames() { return NamesOf<GameState>(); }
 std::vector<std::string> ButtonNames() { return NamesOf<UIButtonType>(); }
 
-Food* UnitAt(int row, int column) {
-    GridMap* cell = CellAt(row, column);
-    return cell ? UnitOn(cell) : nullptr;
-}
+Food* UnitAt(int row, int column) { return LiveBoard::UnitAt(row, column); }
 
 std::optional<Vector3> UnitScreenPoint(int row, int column) {
-    GridMap* cell = CellAt(row, column);
-    if (!cell) return std::nullopt;
-    Food* f = UnitOn(cell);
+    Food* f = LiveBoard::UnitAt(row, column);
     if (!f) return std::nullopt;
     // Where the unit's body shows: a tap's ray stops at the first solid thing it meets.
     return TapInput::TapPoint(f);
 }
 
-std::string ClickButton(const std::string& type) {
-    return "button " + type + ": the game has no typed buttons (UIButton) yet";
+std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
+    for (const auto& [value, name] : EnumInfo<UIButtonType>::entries)
+        if (name == type)
+            if (UIButton* b = UIButton::FirstShowing(value)) return b->ScreenCentre();
+    return std::nullopt;
 }
 
-bool Settled() {
-    if (GameController::State() != GameState::Playing) return false;
-    GridManager* gm = Existing<GridManager>();
-    FoodsManager* fm = Existing<FoodsManager>();
-    AllShotManager* asm_ = Existing<AllShotManager>();
-    if (!gm || !fm || !asm_) return false;
-    if (gm->isFinding || fm->waitNext) return false;
-    std::vector<Buyer*> heads;
-    for (const Ref<BuyerManager>& l : asm_->AllBuyersManagers) {
-        BuyerManager* line = l.Get();
-        if (!line || line->AllBuyers.empty()) continue;
-        if (line->moving || !line->once) return false;
-        if (Buyer* h = line->Lastbuyer.Get(); h && !h->ImDoned) heads.push_back(h);
-    }
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
-        if (f->foodType < 0 || f->ImDoned) continue;
-        if (!f->Road.empty() || f->WaitNextBottle || !f->TargetShoots.empty()) return false;
-        if (f->targetTable && (!f->imhere || !f->IsOnceGoneSpot)) return false;
-        if (!f->targetTable && !f->MyGrid) return false;  // sliding out of a lift
-        // A unit at its table that a head is waiting for will be picked next frame.
-        if (f->targetTable && f->shotCount < 3)
-            for (Buyer* h : heads)
-                if (h->EatType == f->foodType) return false;
-    }
-    return true;
+bool Settled() { return LiveBoard::Settled(); }
+
+std::optional<Vector3> HintButtonPoint() {
+    UI::Canvas::UpdateLayouts();
+    Vector3 centre;
+    for (HintButton* h : Objects::FindObjectsOfType<HintButton>())
+        if (UIButton::Reachable(*h, centre)) return centre;
+    return std::nullopt;
 }
 
 nlohmann::ordered_json Dump(long frame) {
@@ -182,12 +144,11 @@ nlohmann::ordered_json Dump(long frame) {
             nlohmann::ordered_json row = nlohmann::ordered_json::array();
             for (int c = 0; c < info.numberOnEachRow; ++c) {
                 std::optional<int> code = CodeAt(ls, r, c);
-                GridMap* cell = CellAt(r, c);
                 if (code && *code == -1)
                     row.push_back("#");
                 else if (code && *code <= -2)
                     row.push_back("L");
-                else if (Food* f = cell ? UnitOn(cell) : nullptr)
+                else if (Food* f = LiveBoard::UnitAt(r, c))
                     row.push_back(f->foodType);
                 else
                     row.push_back(nullptr);

@@ -25,8 +25,13 @@ std::optional<Vector3> UnitScreenPoint(int row, int column);
 /// The unit standing at that board position, or nullptr.
 ::Food* UnitAt(int row, int column);
 
-/// Clicks the first active button of that type; "" on success, else why not.
-std::string ClickButton(const std::string& type);
+/// The centre (screen pixels from the bottom-left) of the first active, interactable button
+/// (UIButton) of that `UIButtonType` name that a press at its centre would reach (not one
+/// covered by a panel), in scene order; nullopt when none is showing.
+std::optional<Vector3> ButtonScreenPoint(const std::string& type);
+
+/// The centre of the HUD's hint button when a press would reach it; nullopt otherwise.
+std::optional<Vector3> HintButtonPoint();
 
 /// Nothing is moving or pending on the board: no unit walking or serving, no line moving, no
 /// lift sliding, no search running. Taps planned on the rules model are played only then.

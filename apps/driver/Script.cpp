@@ -74,6 +74,9 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
                             ")");
             c.kind = ScriptCommand::Kind::Button;
             c.name = w[1];
+        } else if (op == "hint") {
+            if (args != 0) return fail("'hint' takes nothing");
+            c.kind = ScriptCommand::Kind::Hint;
         } else if (op == "until") {
             if (args < 1 || args > 2)
                 return fail("'until' takes a game state and an optional frame limit");
@@ -84,9 +87,9 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
             c.frames = 3600;
             if (args == 2 && (!Number(w[2], c.frames) || c.frames < 1))
                 return fail("the frame limit of 'until' must be a whole number of 1 or more");
-        } else if (op == "dump") {
-            if (args != 1) return fail("'dump' takes one file name");
-            c.kind = ScriptCommand::Kind::Dump;
+        } else if (op == "dump" || op == "shot") {
+            if (args != 1) return fail("'" + op + "' takes one file name");
+            c.kind = op == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Shot;
             c.name = w[1];
         } else if (op == "quit") {
             if (args != 0) return fail("'quit' takes nothing");

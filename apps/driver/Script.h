@@ -7,7 +7,7 @@
 
 /// One script command. Fields that a kind does not use stay at their defaults.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapScreen, Button, Until, Dump, Quit };
+    enum class Kind { Wait, Tap, TapScreen, Button, Hint, Until, Dump, Shot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;     // 1-based line in the file, for error messages
     long frames = 0;  // wait F; until's MAX
@@ -15,7 +15,7 @@ struct ScriptCommand {
     int column = 0;
     float x = 0;  // tap-screen X Y (pixels from the bottom-left)
     float y = 0;
-    std::string name;  // button TYPE, until STATE, dump FILE
+    std::string name;  // button TYPE, until STATE, dump FILE, shot FILE
 };
 
 struct ScriptParse {

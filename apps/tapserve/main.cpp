@@ -1,10 +1,45 @@
-// main.cpp: the tapserve front end: parses the command line and runs the game.
+// main.cpp: the tapserve front end: parses the command line and runs the game in a window, or
+// headless.
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/driver/Args.h"
 #include "apps/driver/Driver.h"
+#include "platform/backend/sdl/SdlOffscreen.h"
+#include "platform/backend/sdl/SdlWindowBackend.h"
+
+namespace {
+
+std::unique_ptr<FrameRenderer> OpenOffscreen(std::string& error) {
+    auto pictures = std::make_unique<SdlOffscreen>();
+    if (!pictures->Open(error)) return nullptr;
+    return pictures;
+}
+
+// The self-play demo where no window opens: on a save folder of its own, so it never moves
+// the player's real progress.
+int SelfPlayDemo(DriverArgs args) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tapserve-demo-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::fprintf(stderr, "tapserve: cannot make a temporary save folder for the demo\n");
+        return kExitBadInput;
+    }
+    args.headless = true;
+    args.saveDir = tmpl;
+    if (args.scriptPath.empty()) args.autoplay = true;
+    if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
+    args.summary = true;
+    const int status = RunHeadless(args);
+    std::error_code ec;
+    std::filesystem::remove_all(tmpl, ec);
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
@@ -18,20 +53,26 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     DriverArgs args = p.args;
-    if (!args.headless) {
-        // There is no window backend yet: run the script headless, or show the game playing
-        // itself.
+    args.pictures = &OpenOffscreen;
+    if (args.headless) return RunHeadless(args);
+    // A script, autoplay, a screenshot or a dump is a headless run whatever else is given; say
+    // so, since the user did not ask for it.
+    if (!args.scriptPath.empty() || args.autoplay || !args.screenshotPath.empty() ||
+        !args.dumpStatePath.empty()) {
+        std::printf("tapserve: %s runs headless, without a window\n", !args.scriptPath.empty()
+                                                                          ? "the script"
+                                                                      : args.autoplay ? "autoplay"
+                                                                                      : "the run");
         args.headless = true;
-        if (args.scriptPath.empty()) {
-            std::printf(
-                "tapserve: no window yet, so the game plays itself headless (--autoplay); "
-                "see --help for the driver's options\n");
-            args.autoplay = true;
-        } else {
-            std::printf("tapserve: no window yet, so the script runs headless\n");
-        }
         if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
         args.summary = true;
+        return RunHeadless(args);
     }
-    return RunHeadless(args);
+    SdlWindowBackend window;
+    std::string error;
+    bool noDisplay = false;
+    if (window.Open(error, noDisplay)) return RunWindow(args, window);
+    std::printf("tapserve: %s, so the game plays itself headless on a temporary save folder\n",
+                noDisplay ? "no display can be opened" : ("no window: " + error).c_str());
+    return SelfPlayDemo(args);
 }

@@ -7,6 +7,7 @@
 #include "game/ui/CameraController.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
+#include "game/ui/GameSettings.h"
 #include "platform/core/Input.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
@@ -36,6 +37,7 @@ GameController* GC() { return GameController::Instance(); }
 CanvasController* CC() { return CanvasController::Instance(); }
 CameraController* CM() { return CameraController::Instance(); }
 BotSpawner* BS() { return BotSpawner::Instance(); }
+GameSettings* GS() { return GameSettings::Instance(); }
 
 ::Player* Player() {
     // A kept player that was destroyed by a reload reads as absent, so the new scene's player

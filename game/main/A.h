@@ -12,6 +12,7 @@ class CanvasController;
 class CameraController;
 class LevelSpawner;
 class BotSpawner;
+class GameSettings;
 class Player;
 class Character;
 class Camera;
@@ -53,6 +54,7 @@ CanvasController* CC();
 CameraController* CM();
 LevelSpawner* LS();
 BotSpawner* BS();
+GameSettings* GS();
 
 /// The scene's player character, looked up among the active components when the kept one is
 /// absent; nullptr when the scene has none.
@@ -68,6 +70,11 @@ void GameOver(bool isComplete);
 void GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas);
 void LevelCompleted();
 void LevelCompleted(const std::vector<LeaderBoardData>& datas);
+/// Haptic feedback of a kind (patterns in Vibration.cpp); nothing while the player's vibration
+/// setting (GameController::IsVibration) is off, or for a value outside the kinds.
+void Vibrate(Vib v);
+/// One vibration of `ms` milliseconds, whatever the setting.
+void Vibrate(long ms);
 /// Reloads "Main" after `time` seconds of scaled time (time scale set back to 1 first).
 void Replay(float time);
 

@@ -126,6 +126,7 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
     if (!IsPlaying()) return;
     LeaderBoardData::RemoveNames();
     State(GameState::GameOver);
+    A::Vibrate(Vib::Error);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
     CanvasController* cc = A::CC();
@@ -145,6 +146,7 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
     State(GameState::LevelCompleted);
+    A::Vibrate(Vib::Success);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
     // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.

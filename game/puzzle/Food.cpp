@@ -94,7 +94,10 @@ void Food::Move() {
     if (gm->StartFind(this)) MyGrid->StartFind(nullptr);
 }
 
-void Food::CantMove() { ModelsParent->CrossFade("t", 0.01f); }
+void Food::CantMove() {
+    A::Vibrate(Vib::Warning);
+    ModelsParent->CrossFade("t", 0.01f);
+}
 
 void Food::ListFinded(const std::vector<Ref<GridMap>>& g, TableGrid* t) {
     targetTable = t;
@@ -105,6 +108,7 @@ void Food::ListFinded(const std::vector<Ref<GridMap>>& g, TableGrid* t) {
 }
 
 void Food::MoveMent() {
+    A::Vibrate(Vib::Light);
     A::CC()->IsTtrAc = false;
     auto& tutorial = A::LS()->TutorialFoods;
     tutorial.erase(std::remove_if(tutorial.begin(), tutorial.end(),

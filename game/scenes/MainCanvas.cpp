@@ -3,12 +3,19 @@
 
 #include <string>
 
+#include "game/ui/GameSettings.h"
+#include "game/ui/HintButton.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/Widgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 
@@ -72,15 +79,30 @@ FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& an
     return f;
 }
 
-template <class F>
-UI::Button* AddButton(const std::string& name, Transform* parent, const Vector2& anchor,
-                      const Vector2& pos, const Vector2& size, const std::string& label,
-                      F onClick) {
+// The interface's skin: button colour, then the panel colour; the one font.
+std::shared_ptr<FlexibleUIData> Skin() {
+    static std::shared_ptr<FlexibleUIData> skin = [] {
+        auto s = std::make_shared<FlexibleUIData>();
+        s->colors = {Color(0.15f, 0.55f, 0.95f, 1), kPanel};
+        s->fonts = {Font::Default()};
+        return s;
+    }();
+    return skin;
+}
+
+// A pointer-pressed button whose UIButton does the action of `type`.
+UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& anchor,
+                    const Vector2& pos, const Vector2& size, const std::string& label,
+                    UIButtonType type, int fontSize = 52) {
     SceneObject* o = Element(name, parent, anchor, pos, size);
-    AddImage(o, Color(0.15f, 0.55f, 0.95f, 1), true);
-    auto* b = o->AddComponent<UI::Button>();
-    b->OnClick().AddListener(onClick);
-    AddText(Stretched("Label", o->GetTransform()), label, 52);
+    AddImage(o, Color::White(), true);
+    auto* look = o->AddComponent<FlexibleUIType>();
+    look->skinData = Skin();
+    look->type = UIType::Image;
+    o->AddComponent<UI::Button>();
+    auto* b = o->AddComponent<UIButton>();
+    b->type = type;
+    AddText(Stretched("Label", o->GetTransform()), label, fontSize);
     return b;
 }
 
@@ -160,6 +182,90 @@ LevelBar* BuildLevelBar(Transform* parent) {
     return bar;
 }
 
+// The hint button at the bottom left, and the line it says "no way" with.
+void BuildHint(Transform* hud) {
+    SceneObject* o =
+        Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
+    AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
+    o->AddComponent<UI::Button>();
+    AddText(Stretched("Label", o->GetTransform()), "?", 80);
+    auto* hint = o->AddComponent<HintButton>();
+    hint->message = Ref<UI::Text>(
+        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
+}
+
+// A labelled row of the settings panel whose control object is named after its kind.
+SceneObject* SettingsRow(Transform* panel, int index, const std::string& label,
+                         const std::string& kind) {
+    const float y = 560 - 150.0f * index;
+    Label(label + "Label", panel, Vector2(0.5f, 0.5f), Vector2(-250, y), Vector2(400, 110), label,
+          52);
+    SceneObject* control =
+        Element(kind, panel, Vector2(0.5f, 0.5f), Vector2(200, y), Vector2(460, 110));
+    return control;
+}
+
+UI::InputField* SettingsInput(SceneObject* o, UI::InputField::ContentType content) {
+    AddImage(o, Color(1, 1, 1, 0.9f), true);
+    auto* input = o->AddComponent<UI::InputField>();
+    UI::Text* text = AddText(Stretched("Text", o->GetTransform()), "", 52);
+    text->SetColor(Color::Black());
+    input->TextComponent(text);
+    input->Content(content);
+    input->CharacterLimit(16);
+    return input;
+}
+
+void BuildSettings(Transform* parent) {
+    SceneObject* root = Stretched("Settings", parent);
+    auto* settings = root->AddComponent<GameSettings>();
+    // The panel is the first child; the component hides it at creation.
+    SceneObject* panel = Panel("SettingsPanel", root->GetTransform(), true);
+    Transform* pt = panel->GetTransform();
+    Label("Title", pt, Vector2(0.5f, 0.88f), Vector2(0, 0), Vector2(800, 140), "SETTINGS", 96);
+    auto row = [&](Data key, const std::string& label, const std::string& kind) {
+        SceneObject* control =
+            SettingsRow(pt, static_cast<int>(settings->datas.size()), label, kind);
+        settings->datas.push_back({key, Ref<SceneObject>(control)});
+        return control;
+    };
+    using Content = UI::InputField::ContentType;
+    SettingsInput(row(Data::PlayerName, "NAME", "InputField"), Content::Standard);
+    SettingsInput(row(Data::Level, "LEVEL", "InputField"), Content::IntegerNumber);
+    SettingsInput(row(Data::Coin, "COINS", "InputField"), Content::IntegerNumber);
+
+    SceneObject* score = row(Data::Score, "SCORE", "Slider");
+    AddImage(score, kBarBack, true);
+    SceneObject* fill = Stretched("Fill", score->GetTransform());
+    AddImage(fill, kBarFill);
+    auto* slider = score->AddComponent<UI::Slider>();
+    slider->MaxValue(10000);
+    slider->WholeNumbers(true);
+    slider->FillRect(UI::RectTransform::Of(fill));
+
+    SceneObject* vib = row(Data::IsVibration, "VIBRATION", "Toggle");
+    AddImage(vib, kBarBack, true);
+    SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0.5f, 0.5f),
+                                 Vector2(0, 0), Vector2(90, 90));
+    auto* toggle = vib->AddComponent<UI::Toggle>();
+    toggle->CheckGraphic(AddImage(check, kBarFill));
+
+    SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
+    AddImage(skin, Color(1, 1, 1, 0.9f), true);
+    auto* dropdown = skin->AddComponent<UI::Dropdown>();
+    UI::Text* caption = AddText(Stretched("Label", skin->GetTransform()), "", 52);
+    caption->SetColor(Color::Black());
+    dropdown->CaptionText(caption);
+    dropdown->AddOptions({"CLASSIC", "CHEF", "ROBOT", "CAT"});
+
+    AddButton("SaveButton", pt, Vector2(0.5f, 0.12f), Vector2(-330, 0), Vector2(300, 140), "SAVE",
+              UIButtonType::Save);
+    AddButton("ClearButton", pt, Vector2(0.5f, 0.12f), Vector2(0, 0), Vector2(300, 140), "CLEAR",
+              UIButtonType::Clear);
+    AddButton("DoneButton", pt, Vector2(0.5f, 0.12f), Vector2(330, 0), Vector2(300, 140), "DONE",
+              UIButtonType::Done);
+}
+
 }  // namespace
 
 Ref<CanvasController> BuildMainCanvas() {
@@ -177,7 +283,9 @@ Ref<CanvasController> BuildMainCanvas() {
     // ---- start menu: visible until play starts on the first frame ----
     SceneObject* menu = Panel("Menu", rt, true);
     Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
-          "TAP TO PLAY", 96);
+          "TAP TO PLAY", 96)
+        ->GetSceneObject()
+        ->AddComponent<BlinkText>();
     SceneObject* nameObj = Element("PlayerName", menu->GetTransform(), Vector2(0.5f, 0.5f),
                                    Vector2(0, 0), Vector2(700, 110));
     AddImage(nameObj, Color(1, 1, 1, 0.9f), true);
@@ -186,6 +294,10 @@ Ref<CanvasController> BuildMainCanvas() {
     inputText->SetColor(Color::Black());
     input->TextComponent(inputText);
     input->CharacterLimit(16);
+    AddButton("PlayButton", menu->GetTransform(), Vector2(0.5f, 0.35f), Vector2(0, 0),
+              Vector2(480, 150), "PLAY", UIButtonType::Play);
+    AddButton("SettingsButton", menu->GetTransform(), Vector2(0.5f, 0.25f), Vector2(0, 0),
+              Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
     cc->menu = Ref<SceneObject>(menu);
 
     // ---- HUD ----
@@ -201,12 +313,24 @@ Ref<CanvasController> BuildMainCanvas() {
         Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 420));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
-              [] { A::CC()->Pause(0); });
+              UIButtonType::Pause);
+    AddButton("SettingsButton", ht, Vector2(1, 0), Vector2(-270, 110), Vector2(140, 140), "SET",
+              UIButtonType::Settings, 40);
+    BuildHint(ht);
 
     // ---- tutorial pointer: placed over the first tutorial unit while level 1 is played ----
+    // The hand circles a little around the pointed place, so the eye finds it.
     SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
-    AddImage(cursor, Color(1, 1, 1, 0.9f));
-    UI::RectTransform::Of(cursor)->Pivot(Vector2(0.3f, 1));
+    SceneObject* hand =
+        Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
+    AddImage(hand, Color(1, 1, 1, 0.9f));
+    UI::RectTransform::Of(hand)->Pivot(Vector2(0.3f, 1));
+    auto* circling = cursor->AddComponent<TutorialHand>();
+    circling->handTf = Ref<Transform>(hand->GetTransform());
+    circling->points = {{0, 0, 0}, {-12, -12, 0}, {0, -24, 0}, {12, -12, 0}};
+    circling->smooth = 10;
+    circling->spacing = 4;
+    circling->speed = 40;
     cursor->SetActive(false);
     cc->cursor = Ref<SceneObject>(cursor);
     cc->IsTtrAc = true;
@@ -216,7 +340,9 @@ Ref<CanvasController> BuildMainCanvas() {
     Label("Title", pause->GetTransform(), Vector2(0.5f, 0.65f), Vector2(0, 0), Vector2(800, 160),
           "PAUSED", 110);
     AddButton("ResumeButton", pause->GetTransform(), Vector2(0.5f, 0.4f), Vector2(0, 0),
-              Vector2(480, 150), "RESUME", [] { A::CC()->Resume(0); });
+              Vector2(480, 150), "RESUME", UIButtonType::Resume);
+    AddButton("SettingsButton", pause->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
+              Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
     cc->pause = Ref<SceneObject>(pause);
 
     // ---- result panels: inactive until shown, so their own start-up runs on first show ----
@@ -232,7 +358,7 @@ Ref<CanvasController> BuildMainCanvas() {
         panel->leaderBoard =
             Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
         AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
-                  "REPLAY", [] { A::Replay(0); });
+                  "REPLAY", UIButtonType::Replay);
         return panel;
     };
     // The stuck board's loss shows this panel.
@@ -249,7 +375,7 @@ Ref<CanvasController> BuildMainCanvas() {
     newBest->score = Ref<FormatTxt>(
         Counter("Score", nb->GetTransform(), Vector2(0.5f, 0.6f), Vector2(0, 0), "(data)", 120));
     AddButton("ReplayButton", nb->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
-              Vector2(480, 150), "REPLAY", [] { A::Replay(0); });
+              Vector2(480, 150), "REPLAY", UIButtonType::Replay);
     cc->newBest = Ref<::NewBest>(newBest);
 
     SceneObject* lc = Panel("LevelCompleted", rt, false);
@@ -278,13 +404,7 @@ Ref<CanvasController> BuildMainCanvas() {
     AddImage(coinIcon, kCoin);
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
 
+    // Last, so it lies over every other panel.
+    BuildSettings(rt);
     return Ref<CanvasController>(cc);
-}
-
-Ref<BotSpawner> BuildBotSpawner() {
-    CreationScope scope;
-    SceneObject* o = SceneObject::Create("BotSpawner");
-    auto* spawner = o->AddComponent<BotSpawner>();
-    spawner->n = 0;
-    return Ref<BotSpawner>(spawner);
 }

@@ -1,13 +1,9 @@
 // MainCanvas.h: builds the interface of "Main": menu, HUD, pause and result panels, all wired.
 #pragma once
 
-#include "game/ui/BotSpawner.h"
 #include "game/ui/CanvasController.h"
 
 /// Creates the screen-space canvas with its CanvasController and every panel and widget it
 /// references, as the scene layout would. Call inside the Main scene builder; the objects are
 /// ordinary scene objects of the scene being built.
 Ref<CanvasController> BuildMainCanvas();
-
-/// The character list's owner, with no bots (the tap puzzle has no characters).
-Ref<BotSpawner> BuildBotSpawner();

@@ -20,6 +20,7 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/CharacterTemplates.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/services/AdManager.h"
 #include "game/services/ProgressionEventHandler.h"
@@ -425,7 +426,10 @@ void BuildMainScene() {
     // Start order is their creation order: the game controller lays the level out, then the
     // cells are made, then the board starts.
     SceneObject* gc = SceneObject::Create("GameController");
-    gc->AddComponent<GameController>();
+    auto* controller = gc->AddComponent<GameController>();
+    // The pause panel holds buttons (resume, settings), so a press on it must not resume play
+    // by itself.
+    controller->isPauseButton = true;
     BuildMainCanvas();
     BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(50, 0, 0));
     auto* shots = SceneObject::Create("AllShotManager")->AddComponent<AllShotManager>();
@@ -434,7 +438,8 @@ void BuildMainScene() {
     auto* ls = lsObj->AddComponent<LevelSpawner>();
     auto* cells = SceneObject::Create("BoardCells")->AddComponent<BoardCells>();
     auto* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
-    BuildBotSpawner();
+    // The round's leaderboard: the player and four bots.
+    BuildCharacters(4);
     SceneObject::Create("TapInput")->AddComponent<TapInput>();
     SceneObject* sun = SceneObject::Create("Directional Light");
     sun->GetTransform()->EulerAngles(Vector3(50, -30, 0));
@@ -462,4 +467,7 @@ void BuildMainScene() {
     SceneObject::Create("AdManager")->AddComponent<AdManager>();
 }
 
-void RegisterMainScene() { SceneManager::Register("Main", BuildMainScene); }
+void RegisterMainScene() {
+    RegisterCharacterTemplates();
+    SceneManager::Register("Main", BuildMainScene);
+}

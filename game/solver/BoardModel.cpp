@@ -44,11 +44,14 @@ BoardModel::BoardModel(const ModelLevel& level)
       lines_(level.lines),
       heads_(level.lines.size(), 0),
       tables_(level.tables) {
+    for (const ModelLevel::SeatedUnit& s : level.seated) seated_.push_back({s.type, s.shots});
     int lift = 0;
     for (std::size_t i = 0; i < level.cells.size(); ++i) {
         int code = level.cells[i];
         if (code >= 0) {
             cells_[i] = code;
+        } else if (code == ModelLevel::kEmptyCell) {
+            cells_[i] = kEmpty;
         } else if (code == -1) {
             cells_[i] = kObstacle;
         } else {

@@ -23,6 +23,16 @@ struct ModelLevel {
     std::vector<std::vector<int>>
         lifts;  // per lift (row-major order of lift cells), first out first
     int tables = 3;
+    /// A unit at a table: its food type and the items it has been given (0..2), in order of
+    /// arrival. Empty for a level at its start.
+    struct SeatedUnit {
+        int type = 0;
+        int shots = 0;
+    };
+    std::vector<SeatedUnit> seated;
+
+    /// A cell code for a board position whose unit has left (a level has none).
+    static constexpr int kEmptyCell = -1000;
 
     int Code(int r, int c) const { return cells[static_cast<std::size_t>(r * columns + c)]; }
 

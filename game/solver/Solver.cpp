@@ -3,56 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <unordered_set>
 
 namespace {
-
-struct Search {
-    using Clock = std::chrono::steady_clock;
-    long budget = 0;
-    long nodes = 0;
-    bool outOfBudget = false;
-    bool outOfTime = false;
-    std::optional<Clock::time_point> deadline;
-    std::unordered_set<std::uint64_t> seen;
-    std::vector<Tap> path;
-
-    bool Run(const BoardModel& b) {
-        BoardModel::Status s = b.GetStatus();
-        if (s == BoardModel::Status::Won) return true;
-        if (s != BoardModel::Status::Playing) return false;
-        if (!seen.insert(b.Hash()).second) return false;
-        if (++nodes > budget) {
-            outOfBudget = true;
-            return false;
-        }
-        // The clock is read at the first expansion and every 1024th after: cheap beside the search.
-        if (deadline && (nodes & 1023) == 1 && Clock::now() >= *deadline) {
-            outOfBudget = outOfTime = true;
-            return false;
-        }
-        std::vector<Tap> moves = b.Moves();
-        // Try first the taps that serve the most buyers at once, then keep board order.
-        std::vector<std::pair<std::size_t, Tap>> ranked;
-        for (const Tap& m : moves) {
-            BoardModel next = b;
-            next.TapUnit(m.row, m.column);
-            ranked.push_back({b.BuyersLeft() - next.BuyersLeft(), m});
-        }
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        for (const auto& [served, m] : ranked) {
-            BoardModel next = b;
-            next.TapUnit(m.row, m.column);
-            path.push_back(m);
-            if (Run(next)) return true;
-            path.pop_back();
-            if (outOfBudget) return false;
-        }
-        return false;
-    }
-};
 
 std::uint32_t Next(std::uint32_t& s) {
     // xorshift32: small, fast and plenty for picking taps.
@@ -64,19 +19,93 @@ std::uint32_t Next(std::uint32_t& s) {
 
 }  // namespace
 
+SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
+                     std::optional<Clock::time_point> deadline)
+    : budget_(nodeBudget), deadline_(deadline) {
+    Visit v = Enter(BoardModel(level));
+    state_ = v == Visit::Dead ? State::NoWin : After(v);
+}
+
+SolverRun::State SolverRun::After(Visit v) {
+    switch (v) {
+        case Visit::Found:
+            return State::Solved;
+        case Visit::Budget:
+            return State::OutOfBudget;
+        case Visit::Time:
+            return State::OutOfTime;
+        case Visit::Dead:
+        case Visit::Pushed:
+            break;
+    }
+    return State::Running;
+}
+
+SolverRun::Visit SolverRun::Enter(const BoardModel& b) {
+    BoardModel::Status s = b.GetStatus();
+    if (s == BoardModel::Status::Won) return Visit::Found;
+    if (s != BoardModel::Status::Playing) return Visit::Dead;
+    if (!seen_.insert(b.Hash()).second) return Visit::Dead;
+    if (++nodes_ > budget_) return Visit::Budget;
+    // The clock is read at the first expansion and every 1024th after: cheap beside the search.
+    if (deadline_ && (nodes_ & 1023) == 1 && Clock::now() >= *deadline_) return Visit::Time;
+    // Try first the taps that serve the most buyers at once, then keep board order.
+    std::vector<std::pair<std::size_t, Tap>> ranked;
+    for (const Tap& m : b.Moves()) {
+        BoardModel next = b;
+        next.TapUnit(m.row, m.column);
+        ranked.push_back({b.BuyersLeft() - next.BuyersLeft(), m});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+    Frame f{b, {}, 0};
+    for (const auto& r : ranked) f.order.push_back(r.second);
+    stack_.push_back(std::move(f));
+    return Visit::Pushed;
+}
+
+SolverRun::State SolverRun::Step(long maxNodes) {
+    const long limit = maxNodes > std::numeric_limits<long>::max() - nodes_
+                           ? std::numeric_limits<long>::max()
+                           : nodes_ + maxNodes;
+    while (state_ == State::Running && nodes_ < limit) {
+        Frame& top = stack_.back();
+        if (top.next == top.order.size()) {
+            // Every tap from here was tried: back to the state before the tap that led here.
+            stack_.pop_back();
+            if (stack_.empty()) {
+                state_ = State::NoWin;
+                break;
+            }
+            path_.pop_back();
+            continue;
+        }
+        const Tap m = top.order[top.next++];
+        BoardModel child = top.board;
+        child.TapUnit(m.row, m.column);
+        path_.push_back(m);
+        const Visit v = Enter(child);
+        if (v == Visit::Dead)
+            path_.pop_back();  // nothing to win down there: the next tap from the same state
+        else
+            state_ = After(v);
+    }
+    return state_;
+}
+
 SolveResult Solve(const ModelLevel& level, long nodeBudget, double timeBudgetSeconds) {
-    SolveResult r;
-    Search s;
-    s.budget = nodeBudget;
+    std::optional<SolverRun::Clock::time_point> deadline;
     if (timeBudgetSeconds > 0)
-        s.deadline = Search::Clock::now() + std::chrono::duration_cast<Search::Clock::duration>(
-                                                std::chrono::duration<double>(timeBudgetSeconds));
-    BoardModel start(level);
-    r.solved = s.Run(start);
-    r.nodes = s.nodes;
-    r.exhausted = !r.solved && !s.outOfBudget;
-    r.outOfTime = !r.solved && s.outOfTime;
-    if (r.solved) r.taps = s.path;
+        deadline = SolverRun::Clock::now() + std::chrono::duration_cast<SolverRun::Clock::duration>(
+                                                 std::chrono::duration<double>(timeBudgetSeconds));
+    SolverRun run(level, nodeBudget, deadline);
+    run.Step(std::numeric_limits<long>::max());
+    SolveResult r;
+    r.solved = run.GetState() == SolverRun::State::Solved;
+    r.exhausted = run.GetState() == SolverRun::State::NoWin;
+    r.outOfTime = run.GetState() == SolverRun::State::OutOfTime;
+    r.nodes = run.Nodes();
+    if (r.solved) r.taps = run.Taps();
     return r;
 }
 

@@ -1,9 +1,11 @@
 // Solver.h: finds a winning tap sequence on the rules model, and measures random play.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/solver/BoardModel.h"
@@ -14,6 +16,44 @@ struct SolveResult {
     bool outOfTime = false;  // stopped at the time budget, undecided
     std::vector<Tap> taps;
     long nodes = 0;  // states expanded
+};
+
+/// The search of Solve, run a slice at a time, so a caller can spread it over frames: the same
+/// states in the same order, so the same answer as Solve with the same budget.
+class SolverRun {
+public:
+    using Clock = std::chrono::steady_clock;
+    enum class State { Running, Solved, NoWin, OutOfBudget, OutOfTime };
+
+    /// With a deadline it gives up (OutOfTime) once the clock has passed it.
+    SolverRun(const ModelLevel& level, long nodeBudget,
+              std::optional<Clock::time_point> deadline = std::nullopt);
+    /// Expands about maxNodes more states (each costs a few microseconds on the largest boards)
+    /// unless the search ends first.
+    State Step(long maxNodes);
+    State GetState() const { return state_; }
+    /// The winning taps once Solved.
+    const std::vector<Tap>& Taps() const { return path_; }
+    long Nodes() const { return nodes_; }
+
+private:
+    struct Frame {
+        BoardModel board;
+        std::vector<Tap> order;  // taps to try from board, best first
+        std::size_t next = 0;
+    };
+    enum class Visit { Found, Dead, Pushed, Budget, Time };
+    Visit Enter(const BoardModel& b);
+    /// The search's state after a visit that was not a dead end.
+    static State After(Visit v);
+
+    long budget_;
+    std::optional<Clock::time_point> deadline_;
+    long nodes_ = 0;
+    State state_ = State::Running;
+    std::unordered_set<std::uint64_t> seen_;
+    std::vector<Frame> stack_;
+    std::vector<Tap> path_;
 };
 
 /// Depth-first search over settled states with a memo of states already seen. Moves that serve

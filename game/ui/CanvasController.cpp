@@ -23,7 +23,10 @@ void CanvasController::Start() {
 }
 
 void CanvasController::Update() {
-    if (ExtensionTypeCast::I(::Data::Level) == 1) UpdateTutorialPointer();
+    if (::Food* unit = pointed.Get())
+        PlacePointer(unit);
+    else if (ExtensionTypeCast::I(::Data::Level) == 1)
+        UpdateTutorialPointer();
 
     if (IsPlaying()) {
         if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
@@ -51,11 +54,24 @@ void CanvasController::UpdateTutorialPointer() {
     }
     const auto& foods = A::LS()->TutorialFoods;
     if (foods.empty()) return;
+    PlacePointer(At(foods, 0).Get());
+}
+
+void CanvasController::PlacePointer(::Food* unit) {
+    SceneObject* pointer = cursor.Get();
     Camera* cam = A::Cam();
-    if (!cam) return;
-    Vector3 screen = cam->WorldToScreenPoint(At(foods, 0)->cursorPoint->Position());
+    if (!pointer || !cam || !unit) return;
+    Vector3 screen = cam->WorldToScreenPoint(unit->cursorPoint->Position());
     pointer->GetTransform()->Position(Vector3(screen.x, screen.y, 0));
     pointer->SetActive(true);
+}
+
+void CanvasController::PointAt(::Food* unit) {
+    pointed = Ref<::Food>(unit);
+    if (unit)
+        PlacePointer(unit);
+    else
+        Hide(cursor.Get());
 }
 
 // ---------------------------------------------------------------- panels
@@ -121,6 +137,8 @@ void CanvasController::ReadPlayerName() {
 void CanvasController::Play() {
     if (UI::InputField* input = playerNameInp.Get()) GameController::PlayerName = input->GetText();
     ExtensionData::Set(::Data::PlayerName, GameController::PlayerName);
+    // Every character gets its row (bots their names) before the player's own row is made.
+    LeaderBoardData::SetDatas();
     LeaderBoardData::SetPlayerData(GameController::PlayerName);
     A::GC()->Play();
 }
@@ -207,4 +225,5 @@ void CanvasController::OnCloned(const CloneMap& map) {
     map.Remap(hudLevelBar);
     map.Remap(hudLeaderBoard);
     map.Remap(playerNameInp);
+    map.Remap(pointed);
 }

@@ -16,6 +16,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
 
+class Food;
 namespace UI {
 class InputField;
 }  // namespace UI
@@ -100,14 +101,20 @@ public:
     Routine ResumeCor(float time);
     Routine ReplayCor(float time);
 
+    /// Puts the tutorial pointer over this unit on any level, until called with nullptr (which
+    /// hides the pointer and gives level 1 its tutorial back).
+    void PointAt(::Food* unit);
+
     /// Seconds of play counted by the countdown.
     float PlayTime() const { return time; }
 
 private:
     void UpdateTutorialPointer();
+    void PlacePointer(::Food* unit);
 
     GameState tmpGs = GameState::Starting;
     Ref<UI::InputField> playerNameInp;
+    Ref<::Food> pointed;
     float time = 0;
     bool isGameStarted = false;
 };

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Vibrator.h"
 #include "platform/core/FileSystem.h"
 #include "platform/math/Vector2Int.h"
+
+struct DrawList;
 
 /// An RGBA8 picture, rows from the top.
 struct Image {
@@ -23,12 +26,17 @@ public:
     virtual ~Backend() = default;
     /// Seconds since the previous frame (headless: exactly 1/60).
     virtual double FrameDelta() = 0;
-    /// Queues the pointer events that arrived since the last call (Input::Queue).
+    /// Queues the pointer and text events that arrived since the last call (Input::Queue,
+    /// Input::QueueText).
     virtual void PumpEvents() = 0;
     /// Drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
-    /// Draws the frame the engine has just built (render phase) and presents it.
-    virtual void Present() = 0;
+    /// Whether the render step should gather the scene into a draw list this frame; a backend
+    /// that shows nothing can say no and save the pass (Present then gets an empty list).
+    virtual bool WantsDrawList() const { return true; }
+    /// Draws the frame the render step has just gathered and presents it. The list is valid
+    /// until the next frame's render step.
+    virtual void Present(const DrawList& list) = 0;
     /// The last presented frame, if this backend can read it back.
     virtual bool ReadPixels(Image& out) {
         (void)out;
@@ -39,6 +47,11 @@ public:
     /// Waits until the next frame is due (window backends pace to the target frame rate).
     virtual void WaitForNextFrame() {}
     virtual std::string Name() const = 0;
+    /// The device's vibrator; the default one does nothing. Lives as long as the backend.
+    virtual Vibrator& GetVibrator() {
+        static Vibrator none;
+        return none;
+    }
 
     // ---- the machine ----
     /// The machine's files and folders; lives as long as the backend.

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/DrawList.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GUI.h"
@@ -26,8 +27,16 @@ void PollInput() {
 
 void StepPhysics() { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); }
 
+DrawList g_drawList;  // reused every frame, so its vectors keep their capacity
+
+// Turns the scene into a draw list (for backends that draw) and presents it.
 void Render() {
-    if (g_backend) g_backend->Present();
+    if (!g_backend) return;
+    if (g_backend->WantsDrawList())
+        g_drawList.Build(g_backend->ScreenSize());
+    else
+        g_drawList.Clear();
+    g_backend->Present(g_drawList);
 }
 
 }  // namespace
@@ -84,6 +93,7 @@ void Shutdown() {
 }
 
 void Reset() {
+    g_drawList.Clear();
     World::Get().Reset();
     Time::Reset();
     Input::Reset();

@@ -5,6 +5,8 @@ namespace {
 
 struct State {
     std::vector<PointerEvent> queue;
+    std::string textQueue;
+    std::string text;
     bool held = false;
     bool down = false;
     bool up = false;
@@ -28,11 +30,15 @@ bool Up() { return S().up; }
 Vector3 Position() { return S().pos; }
 
 void Queue(const PointerEvent& e) { S().queue.push_back(e); }
+void QueueText(const std::string& chars) { S().textQueue += chars; }
+const std::string& Text() { return S().text; }
 
 void Poll() {
     State& s = S();
     s.down = false;
     s.up = false;
+    s.text.swap(s.textQueue);
+    s.textQueue.clear();
     for (const PointerEvent& e : s.queue) {
         s.pos = Vector3(e.x, e.y, 0);
         switch (e.kind) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -29,6 +30,13 @@ Vector3 Position();
 
 /// Backends and tests queue events between frames; the engine polls them at the frame start.
 void Queue(const PointerEvent& e);
+/// Keyboard text (UTF-8, with '\b' for a deleted character and '\n' for Enter) that a backend
+/// received; like pointer events it is queued between frames and polled at the frame start.
+void QueueText(const std::string& chars);
+/// The text that arrived for this frame, in order ("" when none). The UI hands it to the
+/// focused input field.
+const std::string& Text();
+
 /// Engine-internal: folds the queued events into this frame's state.
 void Poll();
 /// Engine-internal: forget all state (tests).

@@ -162,6 +162,11 @@ void Dispatch() {
                 Deliver(w, "OnClick", [&] { w->OnPointerClick(); });
         }
     }
+    // Keyboard text goes to the field that the presses above left focused.
+    if (!Input::Text().empty()) {
+        if (auto* field = dynamic_cast<InputField*>(Selected()))
+            Deliver(field, "TypeText", [&] { field->TypeText(Input::Text()); });
+    }
 }
 
 }  // namespace UI::EventSystem

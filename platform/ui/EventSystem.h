@@ -18,7 +18,8 @@ class Selectable;
 ///  - a press selects the interactable widget under it (deselecting the previous one: an input
 ///    field ends its edit) and sends it OnPointerDown;
 ///  - while the pointer stays down, the pressed widget gets OnDrag each frame;
-///  - a release sends OnPointerUp, then OnPointerClick when it lands on the same widget.
+///  - a release sends OnPointerUp, then OnPointerClick when it lands on the same widget;
+///  - the frame's keyboard text (Input::Text) goes to the selected input field, if any.
 /// A press and release in one frame (a tap) is a click. While a dropdown list is open the next
 /// press belongs to it (see Dropdown). Each delivery runs under the engine's error guard, so a
 /// failing handler is reported and the frame goes on.

@@ -12,10 +12,10 @@ const std::vector<std::string> kStates = {"Playing", "GameOver", "LevelCompleted
 TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     ScriptParse p = ParseScript(
         "# start\n\nwait 5\ntap 0 2\ntap-screen 10.5 20\nbutton Replay\nuntil GameOver\n"
-        "until Playing 50\ndump out.json\nquit\r\n",
+        "until Playing 50\ndump out.json\nhint\nshot pic.png\nquit\r\n",
         kButtons, kStates);
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.commands.size(), 8u);
+    ASSERT_EQ(p.commands.size(), 10u);
     EXPECT_EQ(p.commands[0].frames, 5);
     EXPECT_EQ(p.commands[0].line, 3);
     EXPECT_EQ(p.commands[1].row, 0);
@@ -25,7 +25,10 @@ TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     EXPECT_EQ(p.commands[4].frames, 3600) << "default limit";
     EXPECT_EQ(p.commands[5].frames, 50);
     EXPECT_EQ(p.commands[6].name, "out.json");
-    EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Quit);
+    EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Hint);
+    EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Shot);
+    EXPECT_EQ(p.commands[8].name, "pic.png");
+    EXPECT_EQ(p.commands[9].kind, ScriptCommand::Kind::Quit);
 }
 
 TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
@@ -43,7 +46,9 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
         {"until Flying", "line 1: unknown game state 'Flying'"},
         {"until Playing 0", "line 1: the frame limit"},
         {"dump", "line 1: 'dump'"},
+        {"shot a.png b.png", "line 1: 'shot'"},
         {"quit now", "line 1: 'quit'"},
+        {"hint 2", "line 1: 'hint'"},
         {"\n\njump 3", "line 3: unknown command 'jump'"},
     };
     for (const Case& c : cases) {
@@ -56,7 +61,7 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
 TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     ArgsParse ok = ParseArgs({"--headless", "--save-dir", "/tmp/s", "--levels", "L", "--level", "3",
                               "--frames", "100", "--dump-state", "d.json", "--autoplay", "--budget",
-                              "2.5", "--verbose"});
+                              "2.5", "--verbose", "--screenshot", "p.png"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.args.headless);
     EXPECT_TRUE(ok.args.autoplay);
@@ -67,17 +72,14 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(ok.args.dumpStatePath, "d.json");
     EXPECT_EQ(ok.args.budgetSeconds, 2.5);
     EXPECT_TRUE(ok.args.verbose);
+    EXPECT_EQ(ok.args.screenshotPath, "p.png");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--level"},
-        {"--level", "0"},
-        {"--level", "x"},
-        {"--frames", "-5"},
-        {"--save-dir"},
-        {"--bogus"},
-        {"--script", "s.txt", "--autoplay"},
-        {"--budget", "0"},
-        {"--budget", "nan"},
+        {"--level"},         {"--level", "0"},
+        {"--level", "x"},    {"--frames", "-5"},
+        {"--save-dir"},      {"--screenshot"},
+        {"--bogus"},         {"--script", "s.txt", "--autoplay"},
+        {"--budget", "0"},   {"--budget", "nan"},
         {"--budget", "1e9"},
     };
     for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];

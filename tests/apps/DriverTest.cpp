@@ -179,6 +179,52 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     Assets::SetFolderOverride("LevelData", "");
 }
 
+TEST_F(DriverTest, ButtonPressesTheShowingButtonOfItsTypeThroughThePointer) {
+    // Pause, open the settings over the pause, close them, resume: each press is a tap at the
+    // button's centre, and each dump shows the state it led to.
+    std::string script = "until Playing 10\nbutton Pause\nwait 1\ndump " +
+                         (dir / "paused.json").string() + "\nbutton Settings\ndump " +
+                         (dir / "settings.json").string() + "\nbutton Done\ndump " +
+                         (dir / "done.json").string() + "\nbutton Resume\nwait 1\n";
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("buttons.txt", script);
+    a.dumpStatePath = (dir / "end.json").string();
+    ASSERT_EQ(RunHeadless(a), kExitOk);
+    for (auto [file, state] : {std::pair{"paused.json", "Pause"},
+                               {"settings.json", "Settings"},
+                               {"done.json", "Pause"},
+                               {"end.json", "Playing"}})
+        EXPECT_NE(Read((dir / file).string()).find(std::string("\"state\": \"") + state + "\""),
+                  std::string::npos)
+            << file;
+}
+
+TEST_F(DriverTest, HintTapsTheHintedUnitAndFailsWithItsLineWhenNoWinIsLeft) {
+    // Three tables and a line that wants type 3 first: the hint serves the head first and the
+    // level is won; sending 0, 1 and 2 out first leaves no winning tap.
+    Write("levels/level_01.json",
+          R"({"levelNumber":1,"numberOfRows":1,"numberOnEachRow":4,"StickManPositions":["0123"],)"
+          R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
+          R"("StickMansInsideLift":[],"cameraDistance":10})");
+    {
+        DriverArgs a = Args("won");
+        a.levelsDir = (dir / "levels").string();
+        a.scriptPath = Write("hints.txt",
+                             "until Playing 10\nhint\nhint\nhint\nhint\n"
+                             "until LevelCompleted 1200\n");
+        EXPECT_EQ(RunHeadless(a), kExitOk);
+    }
+    {
+        DriverArgs a = Args("jammed");
+        a.levelsDir = (dir / "levels").string();
+        a.scriptPath = Write("jam.txt", "until Playing 10\ntap 0 0\ntap 0 1\ntap 0 2\nhint\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunHeadless(a), kExitScriptFailed);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("line 5: no winning tap from here"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(DriverTest, BadInputGivesItsExitStatus) {
     {
         DriverArgs a = Args("s1");
@@ -198,7 +244,7 @@ TEST_F(DriverTest, BadInputGivesItsExitStatus) {
     {
         DriverArgs a = Args("s4");
         a.scriptPath = Write("button.txt", "wait 2\nbutton Replay\n");
-        EXPECT_EQ(RunHeadless(a), kExitScriptFailed) << "no typed buttons yet";
+        EXPECT_EQ(RunHeadless(a), kExitScriptFailed) << "no Replay button shows during play";
     }
     {
         // A level whose row is shorter than its width is a content error.
@@ -386,6 +432,26 @@ TEST_F(DriverTest, ARunThatCannotSaveExitsWithItsOwnStatus) {
     EXPECT_EQ(RunHeadless(a), kExitSaveFailed);
     lock.reset();
     EXPECT_EQ(RunHeadless(a), kExitOk);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriverTest, PicturesWithoutAnOffscreenRendererAreRefusedUpFront) {
+    DriverArgs a = Args("save");
+    a.scriptPath = Write("shot.txt", "wait 5\nshot " + (dir / "a.png").string() + "\n");
+    EXPECT_EQ(RunHeadless(a), kExitBadInput);
+    a.scriptPath.clear();
+    a.screenshotPath = (dir / "b.png").string();
+    a.frames = 5;
+    a.pictures = [](std::string& why) -> std::unique_ptr<FrameRenderer> {
+        why = "no GL here";
+        return nullptr;
+    };
+    EXPECT_EQ(RunHeadless(a), kExitBadInput);
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+    EXPECT_FALSE(fs::exists(dir / "b.png"));
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
-// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer input.
+// HeadlessBackend.h: a backend with no window: a fixed 1/60 s clock and scripted pointer and text
+// input.
 #pragma once
 
-#include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameRenderer.h"
 
 /// Runs the engine deterministically: every frame is exactly 1/60 s, pointer events come from a
 /// script of per-frame events, and the random seed is fixed. The same script gives the same run,
 /// frame for frame. Files, folders and the wall clock are the machine's own.
+///
+/// It draws nothing by itself. Given a FrameRenderer (Pictures) it hands every frame to it, so
+/// screenshots work; with KeepDrawLists it keeps the render step's list for tests. Without
+/// either the render step is skipped, which keeps long headless runs cheap.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int width = 540, int height = 960) : size_(width, height) {}
@@ -18,7 +25,9 @@ public:
     double FrameDelta() override { return 1.0 / 60.0; }
     void PumpEvents() override;
     Vector2Int ScreenSize() const override { return size_; }
-    void Present() override { ++presented_; }
+    bool WantsDrawList() const override { return keepLists_ || pictures_; }
+    void Present(const DrawList& list) override;
+    bool ReadPixels(Image& out) override { return pictures_ && pictures_->ReadPixels(out); }
     std::string Name() const override { return "headless"; }
 
     FileSystem& Files() override { return files_; }
@@ -39,12 +48,30 @@ public:
     void QueueRelease(float x, float y) { Queue({PointerEvent::Kind::Up, x, y}); }
     void QueueMove(float x, float y) { Queue({PointerEvent::Kind::Move, x, y}); }
 
+    /// Keyboard text delivered at the start of the next frame.
+    void QueueText(const std::string& chars) { text_.push_back(chars); }
+    /// A new surface size from the next frame on (as a window resize would give).
+    void Resize(int width, int height) { size_ = Vector2Int(width, height); }
+    /// Frames go to `renderer` (not owned; nullptr stops it). It must outlive its use.
+    void Pictures(FrameRenderer* renderer) { pictures_ = renderer; }
+    FrameRenderer* Pictures() const { return pictures_; }
+    void KeepDrawLists(bool on) { keepLists_ = on; }
+    /// A copy of the last presented list (empty unless lists are kept or pictures made).
+    const DrawList& LastDrawList() const { return last_; }
+
     long FramesPresented() const { return presented_; }
+    /// Records every vibration the game asks for.
+    RecordingVibrator& GetVibrator() override { return vibrator_; }
 
 private:
     Vector2Int size_;
     std::vector<PointerEvent> next_;
+    std::vector<std::string> text_;
+    RecordingVibrator vibrator_;
     long presented_ = 0;
     std::uint32_t seed_ = kDefaultSeed;
     PosixFileSystem files_;
+    FrameRenderer* pictures_ = nullptr;
+    bool keepLists_ = false;
+    DrawList last_;
 };

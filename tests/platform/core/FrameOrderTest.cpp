@@ -27,7 +27,7 @@ struct StepBackend : HeadlessBackend {
         g_steps.push_back("input");
         HeadlessBackend::PumpEvents();
     }
-    void Present() override { g_steps.push_back("render"); }
+    void Present(const DrawList&) override { g_steps.push_back("render"); }
 };
 
 struct Doomed : Behaviour {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "../EngineFixture.h"
+#include "UiPlace.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -26,13 +27,7 @@ protected:
     /// An element with its lower-left corner at screen pixel (x, y) and the given size, placed
     /// under `parent` (the canvas when null), whose rectangle is the canvas's at scale 1.
     static UI::RectTransform* Place(SceneObject* o, float x, float y, float w, float h) {
-        auto* rt = UI::RectTransform::Of(o);
-        rt->AnchorMin(Vector2(0, 0));
-        rt->AnchorMax(Vector2(0, 0));
-        rt->Pivot(Vector2(0, 0));
-        rt->SizeDelta(Vector2(w, h));
-        rt->AnchoredPosition(Vector2(x, y));
-        return rt;
+        return PlaceAt(o, x, y, w, h);
     }
 
     /// A raycast-target image with component T beside it (T = UI::Image for a bare image).

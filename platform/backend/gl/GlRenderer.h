@@ -1,0 +1,130 @@
+// GlRenderer.h: draws a DrawList with OpenGL ES 3.0 (also WebGL2 and desktop GL 3.3 core).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlyphAtlas.h"
+#include "platform/core/Backend.h"
+#include "platform/math/Matrix4x4.h"
+
+struct DrawList;
+struct DrawLight;
+struct MeshDraw;
+class Mesh;
+class Texture2D;
+class Material;
+
+/// The one renderer. It needs a current GL context for its whole life; the window and the
+/// offscreen backends own that context. Meshes and textures are uploaded on first use and again
+/// when their revision changes; GPU copies of meshes and textures that are gone are freed.
+///
+/// Draw order: opaque meshes grouped by mesh, material state and shader (one instanced draw
+/// per group), outlined meshes (stencil), then transparent meshes, sprites and 3D text back to
+/// front, then the interface and the overlay in their own order, batched by texture.
+///
+/// Faults never throw: without a usable context or default program Ready() is false and Render
+/// only clears; a program that fails to compile is logged once and its draws are skipped; GL
+/// errors are counted (GlErrors) and the first of each kind logged.
+class GlRenderer {
+public:
+    /// Loads the entry points through `load` and builds the programs. `desktopGl` selects the
+    /// GLSL 3.30 core header. Check Ready().
+    GlRenderer(GlApi::Loader load, bool desktopGl);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool Ready() const { return ready_; }
+    /// Why the renderer is not ready ("" when it is).
+    const std::string& Error() const { return error_; }
+    /// Whether text can be drawn (the font was found); otherwise FontError says why.
+    bool TextReady() const { return atlas_.Loaded(); }
+    const std::string& FontError() const { return fontError_; }
+
+    /// Draws the list into framebuffer `fbo` over the viewport (pixels from the bottom-left).
+    /// A viewport of zero area draws nothing.
+    void Render(const DrawList& list, unsigned fbo, int x, int y, int width, int height);
+    /// Reads an area of framebuffer `fbo` as RGBA8 rows from the top.
+    bool ReadPixels(unsigned fbo, int x, int y, int width, int height, Image& out);
+
+    /// Waits until every command issued so far has finished. The backends call it once per
+    /// frame: a software rasteriser otherwise queues frame after frame with their memory.
+    void Finish() {
+        if (ready_) gl_.Finish();
+    }
+    int DrawCalls() const { return drawCalls_; }
+    long GlErrors() const { return glErrors_; }
+
+private:
+    struct Program {
+        unsigned id = 0;
+        std::unordered_map<std::string, int> uniforms;
+        int Uniform(GlRenderer& r, const std::string& name);
+    };
+    struct GpuMesh {
+        std::weak_ptr<Mesh> source;
+        std::uint64_t revision = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        std::vector<std::pair<int, int>> subMeshes;  // first index, count
+        std::int64_t lastUsed = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<Texture2D> source;
+        std::uint64_t revision = 0;
+        unsigned id = 0;
+        std::int64_t lastUsed = 0;
+    };
+    struct FlatVertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+
+    unsigned Compile(const std::string& name, const std::string& vs, const std::string& fs);
+    Program* ProgramFor(const Material& m);
+    GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    unsigned TextureFor(const std::shared_ptr<Texture2D>& tex);
+    void ReleaseUnused();
+    void CheckErrors(const char* where);
+
+    void DrawMeshes(const DrawList& list, const Matrix4x4& viewProj);
+    void DrawTransparent(const DrawList& list, const Matrix4x4& viewProj);
+    void DrawInterface(const DrawList& list);
+    void SetBlend(const Material& m);
+    void BeginMesh(Program& p, const Material& m, const Matrix4x4& viewProj,
+                   const DrawLight& light);
+    void DrawInstances(const std::vector<const MeshDraw*>& items);
+    void FlushFlat();
+    void FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], float u0, float v0,
+                  float u1, float v1, const float (&rgba)[4]);
+    void UseFlat(const Matrix4x4& viewProj);
+
+    GlApi gl_;
+    bool desktop_ = false;
+    bool ready_ = false;
+    std::string error_;
+    std::string fontError_;
+    Program mesh_;
+    Program flat_;
+    std::unordered_map<std::string, Program> extra_;        // by shader name
+    std::unordered_map<std::string, bool> failedPrograms_;  // logged once
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    unsigned white_ = 0;
+    unsigned atlasTex_ = 0;
+    GlyphAtlas atlas_;
+    unsigned instanceVbo_ = 0;
+    unsigned flatVao_ = 0, flatVbo_ = 0;
+    std::vector<float> instances_;
+    std::vector<FlatVertex> flat_verts_;
+    unsigned flatTexture_ = 0;
+    bool flatSdf_ = false;
+    int drawCalls_ = 0;
+    long glErrors_ = 0;
+    std::unordered_map<unsigned, bool> loggedErrors_;
+    std::int64_t frame_ = 0;
+    float screenW_ = 1, screenH_ = 1;
+};

@@ -1,0 +1,50 @@
+// Vibrator.h: the device's vibration motor as a backend offers it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// A backend's vibrator. Calls return at once; the device plays the vibration. The base does
+/// nothing and answers that there is no vibrator (a desktop without one).
+class Vibrator {
+public:
+    virtual ~Vibrator() = default;
+    /// One vibration of `milliseconds`.
+    virtual void Vibrate(long milliseconds) { (void)milliseconds; }
+    /// Alternating off and on durations in milliseconds, starting with an off time; `repeat` is
+    /// the index to loop from, -1 plays the pattern once.
+    virtual void Vibrate(const std::vector<long>& pattern, int repeat) {
+        (void)pattern;
+        (void)repeat;
+    }
+    virtual void Cancel() {}
+    virtual bool HasVibrator() const { return false; }
+};
+
+/// Keeps every call, for backends without a motor (headless, desktop) and for tests to read.
+class RecordingVibrator : public Vibrator {
+public:
+    struct Call {
+        enum class Kind { OneShot, Pattern, Cancel };
+        Kind kind = Kind::OneShot;
+        long milliseconds = 0;      // OneShot
+        std::vector<long> pattern;  // Pattern
+        int repeat = -1;            // Pattern
+        bool operator==(const Call&) const = default;
+    };
+
+    void Vibrate(long milliseconds) override {
+        calls_.push_back({Call::Kind::OneShot, milliseconds, {}, -1});
+    }
+    void Vibrate(const std::vector<long>& pattern, int repeat) override {
+        calls_.push_back({Call::Kind::Pattern, 0, pattern, repeat});
+    }
+    void Cancel() override { calls_.push_back({Call::Kind::Cancel, 0, {}, -1}); }
+    bool HasVibrator() const override { return true; }
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+
+private:
+    std::vector<Call> calls_;
+};

@@ -1,0 +1,270 @@
+// DrawList.cpp: the render step: gathers cameras, lights, renderers, interface and overlay.
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/core/Objects.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+bool OnCameraLayer(const SceneObject* o, int mask) {
+    const int layer = o->Layer();
+    return layer < 0 || layer > 31 || (mask & (1 << layer)) != 0;
+}
+
+// Distance in front of the camera (the view looks down -z).
+float ViewDepth(const DrawCamera& cam, const Matrix4x4& world) {
+    Vector3 p = cam.view.MultiplyPoint3x4(world.GetPosition());
+    return -p.z;
+}
+
+void AddCamera(DrawList& list) {
+    Camera* cam = Camera::Main();
+    if (!cam) {
+        std::vector<Camera*> all = Camera::AllCameras();
+        if (!all.empty()) cam = all.front();
+    }
+    if (!cam) return;
+    try {
+        list.camera.view = cam->WorldToCameraMatrix();
+        list.camera.projection = cam->ProjectionMatrix();
+    } catch (...) {
+        return;  // a camera whose projection is degenerate shows nothing of the world
+    }
+    list.camera.present = true;
+    list.camera.position = cam->GetTransform()->Position();
+    list.camera.background = cam->BackgroundColor();
+    list.camera.background.a = 1;
+    list.camera.clearColor = cam->ClearFlags() == CameraClearFlags::Skybox ||
+                             cam->ClearFlags() == CameraClearFlags::SolidColor;
+}
+
+void AddLight(DrawList& list) {
+    for (Light* l : Objects::FindObjectsOfType<Light>()) {
+        if (!l->Enabled() || l->LightType() != Light::Type::Directional) continue;
+        list.light.direction = l->GetTransform()->Forward();
+        list.light.color = l->GetColor();
+        list.light.intensity = l->Intensity();
+        return;
+    }
+}
+
+// Outline widths per renderer: an enabled outline covers every renderer at and below its object.
+std::unordered_map<const Renderer*, const Outline*> OutlinedRenderers() {
+    std::unordered_map<const Renderer*, const Outline*> map;
+    for (Outline* o : Objects::FindObjectsOfType<Outline>()) {
+        if (!o->Enabled() || !(o->OutlineWidth() > 0)) continue;
+        for (Renderer* r : o->GetComponentsInChildren<Renderer>()) map[r] = o;
+    }
+    return map;
+}
+
+void AddMesh(DrawList& list, const Renderer& r, const std::shared_ptr<Mesh>& mesh,
+             const Outline* outline, float pixelsPerOutlineUnit) {
+    if (!mesh || mesh->VertexCount() == 0) return;
+    const auto& mats = r.SharedMaterials();
+    if (mats.empty()) return;
+    const Matrix4x4& world = r.GetTransform()->LocalToWorldMatrix();
+    const float depth = list.camera.present ? ViewDepth(list.camera, world) : 0;
+    for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+        const MaterialPtr& mat = mats[std::min<std::size_t>(std::size_t(s), mats.size() - 1)];
+        if (!mat) continue;
+        MeshDraw d;
+        d.mesh = mesh;
+        d.subMesh = s;
+        d.material = mat;
+        d.world = world;
+        d.queue = mat->RenderQueue();
+        d.depth = depth;
+        if (outline) {
+            d.outline = outline->OutlineWidth() * pixelsPerOutlineUnit;
+            d.outlineColor = outline->OutlineColor();
+        }
+        list.meshes.push_back(std::move(d));
+    }
+}
+
+void AddRenderers(DrawList& list) {
+    const int mask = Camera::Main() ? Camera::Main()->CullingMask() : -1;
+    const auto outlined = OutlinedRenderers();
+    // Outline widths are given for a 1080-pixel-high screen.
+    const float outlineScale = float(std::max(1, list.screen.y)) / 1080.0f;
+    for (Renderer* r : Objects::FindObjectsOfType<Renderer>()) {
+        if (!r->Enabled() || !OnCameraLayer(r->GetSceneObject(), mask)) continue;
+        auto o = outlined.find(r);
+        const Outline* outline = o == outlined.end() ? nullptr : o->second;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            if (auto* f = mr->GetComponent<MeshFilter>())
+                AddMesh(list, *r, f->SharedMesh(), outline, outlineScale);
+        } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            AddMesh(list, *r, sk->SharedMesh(), outline, outlineScale);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            if (!sr->GetSprite() || !sr->SharedMaterial()) continue;
+            SpriteDraw d;
+            d.sprite = sr->GetSprite();
+            d.material = sr->SharedMaterial();
+            d.world = sr->GetTransform()->LocalToWorldMatrix();
+            d.color = sr->GetColor();
+            d.flipX = sr->FlipX();
+            d.flipY = sr->FlipY();
+            d.queue = d.material->RenderQueue();
+            d.sortingOrder = sr->SortingOrder();
+            d.depth = list.camera.present ? ViewDepth(list.camera, d.world) : 0;
+            list.sprites.push_back(std::move(d));
+        }
+    }
+    for (TextMesh* t : Objects::FindObjectsOfType<TextMesh>()) {
+        if (t->GetText().empty() || !OnCameraLayer(t->GetSceneObject(), mask)) continue;
+        WorldTextDraw d;
+        d.text = t->GetText();
+        d.font = t->GetFont();
+        d.world = t->GetTransform()->LocalToWorldMatrix();
+        d.lineHeight = float(t->FontSize() > 0 ? t->FontSize() : 13) * t->CharacterSize() / 10.0f;
+        d.color = t->GetColor();
+        d.anchor = t->Anchor();
+        d.alignment = t->Alignment();
+        d.depth = list.camera.present ? ViewDepth(list.camera, d.world) : 0;
+        list.worldTexts.push_back(std::move(d));
+    }
+}
+
+// ---- interface
+
+void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shift,
+                const ::Color& color) {
+    ::Rect rect = g.GetRectTransform()->ScreenRect();
+    rect.x += shift.x * scale;
+    rect.y += shift.y * scale;
+    if (!(rect.width > 0) || !(rect.height > 0)) return;
+    UiDraw d;
+    d.rect = rect;
+    d.color = color;
+    if (auto* text = dynamic_cast<UI::Text*>(&g)) {
+        if (text->GetText().empty()) return;
+        d.kind = UiDraw::Kind::Text;
+        d.text = text->GetText();
+        d.font = text->GetFont();
+        d.pixelSize = float(text->FontSize()) * scale;
+        d.anchor = text->Alignment();
+        d.wrap = text->HorizontalWrap() == UI::Text::HorizontalOverflow::Wrap;
+        d.lineSpacing = text->LineSpacing();
+    } else if (auto* image = dynamic_cast<UI::Image*>(&g)) {
+        d.sprite = image->GetSprite();
+        d.sliced = image->ImageType() == UI::Image::Type::Sliced && d.sprite;
+        d.borderScale = scale;
+        if (image->ImageType() == UI::Image::Type::Filled) {
+            // Linear fills show a part of the rectangle and of the sprite; radial fills are
+            // drawn whole.
+            const float f = image->FillAmount();
+            if (!(f > 0)) return;
+            const bool fromEnd = image->FillOrigin() == 1;
+            if (image->Method() == UI::Image::FillMethod::Horizontal) {
+                if (fromEnd) d.rect.x += d.rect.width * (1 - f), d.uv.x = 1 - f;
+                d.rect.width *= f;
+                d.uv.width = f;
+            } else if (image->Method() == UI::Image::FillMethod::Vertical) {
+                if (fromEnd) d.rect.y += d.rect.height * (1 - f), d.uv.y = 1 - f;
+                d.rect.height *= f;
+                d.uv.height = f;
+            }
+        }
+    } else if (auto* raw = dynamic_cast<UI::RawImage*>(&g)) {
+        d.texture = raw->Texture();
+        d.uv = raw->UvRect();
+    } else {
+        return;
+    }
+    list.ui.push_back(std::move(d));
+}
+
+void AddElement(DrawList& list, Transform* t, float scale) {
+    SceneObject* o = t->GetSceneObject();
+    if (!o->ActiveInHierarchy()) return;
+    if (auto* g = o->GetComponent<UI::Graphic>(); g && g->Enabled()) {
+        const ::Color color = g->DrawColor();
+        if (color.a > 0) {
+            if (auto* shadow = o->GetComponent<UI::Shadow>(); shadow && shadow->Enabled()) {
+                ::Color sc = shadow->EffectColor();
+                if (shadow->UseGraphicAlpha()) sc.a *= color.a;
+                AddGraphic(list, *g, scale, shadow->EffectDistance(), sc);
+            }
+            AddGraphic(list, *g, scale, Vector2(0, 0), color);
+        }
+    }
+    for (Transform* child : t->Children()) AddElement(list, child, scale);
+}
+
+void AddInterface(DrawList& list) {
+    UI::Canvas::UpdateLayouts();
+    for (UI::Canvas* c : UI::Canvas::RootCanvasesInDrawOrder()) {
+        // World-space canvases would need the camera; the game's interface is all screen space.
+        if (!c->DrivesRoot()) continue;
+        AddElement(list, c->GetTransform(), c->ScaleFactor());
+    }
+}
+
+void AddOverlay(DrawList& list) {
+    const float h = float(list.screen.y);
+    for (const GuiLabel& label : GUI::Labels()) {
+        // Overlay rectangles run from the top-left; the list's from the bottom-left.
+        ::Rect rect(label.rect.x, h - label.rect.y - label.rect.height, label.rect.width,
+                    label.rect.height);
+        if (label.style.background) {
+            UiDraw bg;
+            bg.rect = rect;
+            bg.texture = label.style.background;
+            list.ui.push_back(std::move(bg));
+        }
+        if (label.text.empty()) continue;
+        UiDraw d;
+        d.kind = UiDraw::Kind::Text;
+        d.rect = rect;
+        d.color = label.style.textColor;
+        d.text = label.text;
+        d.font = label.style.font ? label.style.font : ::Font::Default();
+        d.pixelSize = float(label.style.fontSize > 0 ? label.style.fontSize : 13);
+        d.anchor = label.style.alignment;
+        d.wrap = label.style.wordWrap;
+        list.ui.push_back(std::move(d));
+    }
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    camera = DrawCamera();
+    light = DrawLight();
+    meshes.clear();
+    sprites.clear();
+    worldTexts.clear();
+    ui.clear();
+}
+
+void DrawList::Build(Vector2Int screenSize) {
+    Clear();
+    screen = screenSize;
+    AddCamera(*this);
+    AddLight(*this);
+    if (camera.present) AddRenderers(*this);
+    AddInterface(*this);
+    AddOverlay(*this);
+}

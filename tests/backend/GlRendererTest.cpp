@@ -1,0 +1,290 @@
+// GlRendererTest.cpp: named shader inputs, registered programs, and the renderer's faults.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "../platform/EngineFixture.h"
+#include "OffscreenFixture.h"
+#include "platform/backend/sdl/Letterbox.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Objects.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/ShaderSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// A program that shows its named inputs as colour: red = "_FillAmount", green = "_WobbleX".
+void RegisterShaders() {
+    if (Shader::Find("Test/Inputs")) return;
+    Shader::Register(Shader("Test/Inputs", RenderQueue::Geometry, false,
+                            {{"_FillAmount", ShaderProperty::Type::Float, 0, {}, {}},
+                             {"_WobbleX", ShaderProperty::Type::Float, 0, {}, {}}}));
+    Shader::Register(Shader("Test/Broken", RenderQueue::Geometry, false, {}));
+    ShaderSources::Register({"Test/Inputs", "", R"(
+uniform float _FillAmount;
+uniform float _WobbleX;
+out vec4 o_color;
+void main() { o_color = vec4(_FillAmount, _WobbleX, 0.0, 1.0); }
+)"});
+    ShaderSources::Register({"Test/Broken", "", "this is not GLSL"});
+}
+
+}  // namespace
+
+class GlRendererTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string why;
+        pictures = SharedOffscreen(why);
+        if (!pictures) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
+        backend.Pictures(pictures);
+        RegisterShaders();
+        SceneObject* cam = SceneObject::Create("Camera");
+        cam->Tag("MainCamera");
+        cam->GetTransform()->Position(Vector3(0, 0, -5));
+        cam->AddComponent<Camera>()->BackgroundColor(Color(0, 0, 1, 1));
+    }
+    void TearDown() override {
+        backend.Pictures(nullptr);
+        EngineTest::TearDown();
+    }
+    // A cube at x in front of the camera, drawn with its own material of that shader.
+    MaterialPtr Cube(float x, const std::string& shader) {
+        SceneObject* o = Primitives::Create(PrimitiveType::Cube);
+        o->GetTransform()->Position(Vector3(x, 0, 0));
+        auto m = Material::Create(shader);
+        o->GetComponent<MeshRenderer>()->Material(m);
+        return m;
+    }
+    Rgb Centre(float dx = 0) {
+        Image img = ScreenCapture::CaptureScreenshotAsImage();
+        return PixelAt(img, img.width / 2.0f + dx, img.height / 2.0f);
+    }
+
+    SdlOffscreen* pictures = nullptr;
+};
+
+TEST_F(GlRendererTest, NamedInputsReachTheRegisteredProgramAsUniforms) {
+    MaterialPtr m = Cube(0, "Test/Inputs");
+    struct Case {
+        float fill, wobble;
+    };
+    for (Case c : {Case{1, 0}, Case{0.5f, 1}, Case{0, 0.25f}}) {
+        m->SetFloat("_FillAmount", c.fill);
+        m->SetFloat("_WobbleX", c.wobble);
+        Frames(1);
+        const Rgb px = Centre();
+        EXPECT_NEAR(px.r, c.fill, 0.02f);
+        EXPECT_NEAR(px.g, c.wobble, 0.02f);
+    }
+}
+
+TEST_F(GlRendererTest, OutlineRingsTheObjectInItsColourAndWidth) {
+    MaterialPtr m = Cube(0, "Unlit/Color");
+    m->SetColor(Color(1, 0, 0, 1));
+    auto* outline = SceneObject::Find("Cube")->AddComponent<Outline>();
+    outline->OutlineColor(Color(0, 1, 0, 1));
+    outline->OutlineWidth(40);  // about 35 pixels on a 960-pixel-high picture
+    Frames(1);
+    // The cube's front face is about 92 pixels either side of the centre.
+    EXPECT_NEAR(Centre().r, 1, 0.02f) << "the outline covers the object";
+    EXPECT_NEAR(Centre(110).g, 1, 0.02f) << "no ring beside the object";
+    EXPECT_NEAR(Centre(-110).g, 1, 0.02f);
+    EXPECT_NEAR(Centre(200).b, 1, 0.02f) << "the ring is wider than asked";
+    outline->OutlineWidth(0);
+    Frames(1);
+    EXPECT_NEAR(Centre(110).b, 1, 0.02f) << "a zero-width outline still draws";
+}
+
+TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
+    if (!pictures->Renderer().TextReady()) GTEST_SKIP() << pictures->Renderer().FontError();
+    auto* label = SceneObject::Create("Label")->AddComponent<TextMesh>();
+    label->SetText("L7");
+    label->Anchor(TextAnchor::MiddleCenter);
+    label->CharacterSize(0.5f);  // a line of 0.65 world units
+    label->SetColor(Color(1, 1, 0, 1));
+    Frames(1);
+    const Image img = ScreenCapture::CaptureScreenshotAsImage();
+    int yellow = 0, far = 0;
+    for (int y = 0; y < img.height; y += 2)
+        for (int x = 0; x < img.width; x += 2) {
+            const Rgb p = PixelAt(img, float(x), float(y));
+            if (p.r > 0.9f && p.g > 0.9f && p.b < 0.1f)
+                (std::abs(x - img.width / 2) < 100 && std::abs(y - img.height / 2) < 100 ? yellow
+                                                                                         : far)++;
+        }
+    EXPECT_GT(yellow, 200) << "the label's glyphs";
+    EXPECT_EQ(far, 0) << "glyphs away from the anchor";
+}
+
+TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
+    // A 30x30 sprite: a red frame 10 pixels wide around a green centre.
+    auto tex = Texture2D::Create(30, 30);
+    tex->Filter(FilterMode::Point);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool frame = x < 10 || x >= 20 || y < 10 || y >= 20;
+            tex->SetPixel(x, y, frame ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+        }
+    tex->Apply();
+    auto sprite =
+        Sprite::Create(tex, Rect(0, 0, 30, 30), Vector2(0.5f, 0.5f), 100, Vector4(10, 10, 10, 10));
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<UI::Canvas>();
+    Image simple, sliced;
+    for (bool slice : {false, true}) {
+        SceneObject* o = SceneObject::Create(slice ? "Sliced" : "Simple", canvas->GetTransform());
+        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        rt->AnchorMin(Vector2(0, 0));
+        rt->AnchorMax(Vector2(0, 0));
+        rt->Pivot(Vector2(0, 0));
+        rt->AnchoredPosition(Vector2(100, 100));
+        rt->SizeDelta(Vector2(200, 200));
+        auto* image = o->AddComponent<UI::Image>();
+        image->SetSprite(sprite);
+        image->ImageType(slice ? UI::Image::Type::Sliced : UI::Image::Type::Simple);
+        Frames(1);
+        (slice ? sliced : simple) = ScreenCapture::CaptureScreenshotAsImage();
+        Objects::Destroy(o);
+        Frames(1);
+    }
+    // 15 pixels in from the left edge: past a kept 10-pixel border, but inside the stretched one.
+    EXPECT_NEAR(PixelAt(sliced, 115, 200).g, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(simple, 115, 200).r, 1, 0.02f);
+    // The corner and the edge keep the frame colour; the centre is green either way.
+    EXPECT_NEAR(PixelAt(sliced, 105, 105).r, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(sliced, 105, 200).r, 1, 0.02f);
+    EXPECT_NEAR(PixelAt(sliced, 200, 200).g, 1, 0.02f);
+}
+
+TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
+    auto tex = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
+    tex->Apply();
+    auto* sr = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sr->SetSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4));  // 1 unit
+    sr->SetColor(Color(1, 0, 0, 0.5f));
+    Frames(1);
+    const Rgb centre = Centre();
+    EXPECT_NEAR(centre.r, 0.5f, 0.03f);  // half red over the blue background
+    EXPECT_NEAR(centre.b, 0.5f, 0.03f);
+    EXPECT_NEAR(Centre(200).b, 1, 0.02f);
+}
+
+TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
+    Cube(-0.8f, "Test/Broken");
+    Cube(0.8f, "Unlit/Color")->SetColor(Color(1, 0, 0, 1));
+    Frames(3);
+    // Camera looks along +z, so world -x is on the left of the picture.
+    const Rgb left = Centre(-130), right = Centre(130);
+    EXPECT_NEAR(left.b, 1, 0.02f) << "the broken cube drew something";
+    EXPECT_NEAR(right.r, 1, 0.02f);
+    int mentions = 0;
+    for (const auto& e : log)
+        mentions += e.message.find("\"Test/Broken\" does not compile") != std::string::npos;
+    EXPECT_EQ(mentions, 1) << "logged once, not every frame";
+}
+
+TEST_F(GlRendererTest, ZeroSizeSurfaceSkipsTheFrameAndScreenshotsSayThereIsNone) {
+    Cube(0, "Standard");
+    Frames(1);
+    EXPECT_NO_THROW(ScreenCapture::CaptureScreenshotAsImage());
+    backend.Resize(0, 0);
+    Frames(2);
+    EXPECT_THROW(ScreenCapture::CaptureScreenshotAsImage(), EngineError);
+    backend.Resize(300, 200);
+    Frames(1);
+    EXPECT_EQ(ScreenCapture::CaptureScreenshotAsImage().width, 300);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST(GlRendererFaults, NoContextLeavesTheRendererUnreadyAndDrawingHarmless) {
+    GlRenderer r([](const char*) -> void* { return nullptr; }, false);
+    EXPECT_FALSE(r.Ready());
+    EXPECT_NE(r.Error().find("lacks gl"), std::string::npos) << r.Error();
+    DrawList list;
+    r.Render(list, 0, 0, 0, 540, 960);
+    Image out;
+    EXPECT_FALSE(r.ReadPixels(0, 0, 0, 540, 960, out));
+    EXPECT_EQ(r.DrawCalls(), 0);
+}
+
+TEST(GlyphAtlasTest, MissingOrBrokenFontIsAnErrorNamingThePath) {
+    GlyphAtlas atlas;
+    std::string why;
+    EXPECT_FALSE(atlas.Load("/no/such/folder/DejaVuSans.ttf", why));
+    EXPECT_NE(why.find("/no/such/folder/DejaVuSans.ttf"), std::string::npos) << why;
+    const std::string junk = testing::TempDir() + "not-a-font.ttf";
+    std::ofstream(junk) << "plain text, not a font file";
+    EXPECT_FALSE(atlas.Load(junk, why));
+    EXPECT_NE(why.find(junk), std::string::npos) << why;
+    std::vector<GlyphQuad> quads;
+    atlas.Layout("text", 20, Rect(0, 0, 100, 30), 0, 1, false, 1, quads);
+    EXPECT_TRUE(quads.empty());
+    std::remove(junk.c_str());
+}
+
+TEST(GlyphAtlasTest, WrappedTextBreaksAtSpacesAndAlignsInItsBox) {
+    std::vector<std::string> tried;
+    const std::string font = GlyphAtlas::FindDefaultFont(tried);
+    if (font.empty()) GTEST_SKIP() << "no DejaVu Sans installed";
+    GlyphAtlas atlas;
+    std::string why;
+    ASSERT_TRUE(atlas.Load(font, why)) << why;
+    std::vector<GlyphQuad> one, two;
+    const Rect box(0, 0, 40, 100);
+    atlas.Layout("ab cd", 20, box, 0, 1, false, 1, one);
+    atlas.Layout("ab cd", 20, box, 0, 1, true, 1, two);
+    ASSERT_EQ(one.size(), 4u);  // the space has no quad
+    ASSERT_EQ(two.size(), 4u);
+    EXPECT_FLOAT_EQ(one[0].y0, one[2].y0);  // one line
+    EXPECT_LT(two[2].y1, two[0].y0);        // "cd" on the line below "ab"
+    EXPECT_LT(two[2].x0, two[1].x0);        // and starts again at the left
+    // Right-aligned: the last glyph ends near the box's right edge.
+    std::vector<GlyphQuad> right;
+    atlas.Layout("ab", 20, box, 1, 1, false, 1, right);
+    EXPECT_NEAR(right.back().x1, box.XMax(), 3);
+}
+
+TEST(LetterboxTest, KeepsTheAspectWithBarsOnTheLongSide) {
+    struct Case {
+        Vector2Int drawable;
+        RectInt want;
+    };
+    const Vector2Int logical(540, 960);
+    for (const Case& c : {
+             Case{{540, 960}, RectInt(0, 0, 540, 960)},
+             Case{{1080, 1920}, RectInt(0, 0, 1080, 1920)},
+             Case{{1000, 960}, RectInt(230, 0, 540, 960)},  // wide: bars left and right
+             Case{{540, 1200}, RectInt(0, 120, 540, 960)},  // tall: bars top and bottom
+             Case{{1, 1000}, RectInt(0, 499, 1, 1)},        // never less than a pixel
+             Case{{0, 0}, RectInt()},                       // minimised or zero-size window
+             Case{{800, 0}, RectInt()},
+         }) {
+        const RectInt r = Letterbox(c.drawable, logical);
+        EXPECT_EQ(r.x, c.want.x) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_EQ(r.y, c.want.y) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_EQ(r.width, c.want.width) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_EQ(r.height, c.want.height) << c.drawable.x << "x" << c.drawable.y;
+    }
+    // A click at the top-left corner of the picture is at its top row, from the bottom.
+    float x = 230, y = 0;
+    WindowToViewport(RectInt(230, 0, 540, 960), Vector2Int(1000, 960), x, y);
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_FLOAT_EQ(y, 960);
+}

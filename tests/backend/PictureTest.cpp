@@ -1,0 +1,149 @@
+// PictureTest.cpp: pictures of real Main frames through the GPU renderer in an offscreen context.
+#include <cmath>
+
+#include "../game/scenes/MainFixture.h"
+#include "OffscreenFixture.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/LevelCompleted.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Lighting scales a colour; its direction in RGB space stays. Distance between directions.
+float HueDistance(const Rgb& a, const Color& b) {
+    const float la = std::sqrt(a.r * a.r + a.g * a.g + a.b * a.b) + 1e-6f;
+    const float lb = std::sqrt(b.r * b.r + b.g * b.g + b.b * b.b) + 1e-6f;
+    return std::hypot(a.r / la - b.r / lb, a.g / la - b.g / lb, a.b / la - b.b / lb);
+}
+
+// The food colour whose hue is nearest the pixel's.
+int NearestFood(const Rgb& px) {
+    const auto& colors = A::LS()->AllGameColors;
+    int best = -1;
+    float bestD = 1e9f;
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        if (float d = HueDistance(px, colors[i]); d < bestD) bestD = d, best = int(i);
+    return best;
+}
+
+int DifferingPixels(const Image& a, const Image& b, const Rect& r) {
+    int n = 0;
+    for (int y = int(r.y); y < int(r.YMax()); ++y)
+        for (int x = int(r.x); x < int(r.XMax()); ++x) {
+            const Rgb p = PixelAt(a, float(x), float(y)), q = PixelAt(b, float(x), float(y));
+            n += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > 0.1f;
+        }
+    return n;
+}
+
+}  // namespace
+
+class PictureTest : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        std::string why;
+        pictures = SharedOffscreen(why);
+        if (!pictures) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
+        backend.Pictures(pictures);
+        errorsBefore = pictures->Renderer().GlErrors();
+    }
+    void TearDown() override {
+        backend.Pictures(nullptr);
+        MainTest::TearDown();
+    }
+    Image Shot() { return ScreenCapture::CaptureScreenshotAsImage(); }
+
+    SdlOffscreen* pictures = nullptr;
+    long errorsBefore = 0;
+};
+
+TEST_F(PictureTest, EachUnitShowsItsColourWhereItStandsOnScreenAtEverySize) {
+    for (Vector2Int size : {Vector2Int(540, 960), Vector2Int(360, 640), Vector2Int(720, 1280)}) {
+        backend.Resize(size.x, size.y);
+        Load(3);
+        const Image img = Shot();
+        ASSERT_EQ(img.width, size.x);
+        ASSERT_EQ(img.height, size.y);
+        std::vector<Food*> units = BoardUnits();
+        ASSERT_FALSE(units.empty());
+        for (Food* f : units) {
+            const Vector3 s = ScreenOf(f);
+            ASSERT_TRUE(s.x >= 0 && s.x < size.x && s.y >= 0 && s.y < size.y)
+                << f->GetSceneObject()->Name() << " off the " << size.x << "x" << size.y
+                << " picture";
+            EXPECT_EQ(NearestFood(PixelAt(img, s.x, s.y)), f->foodType)
+                << f->GetSceneObject()->Name() << " at " << s.x << "," << s.y << " in " << size.x
+                << "x" << size.y;
+        }
+        // The lines stay in the picture too.
+        for (Buyer* b : Objects::FindObjectsOfType<Buyer>()) {
+            const Vector3 s = Camera::Main()->WorldToScreenPoint(b->GetTransform()->Position());
+            EXPECT_TRUE(s.x >= 0 && s.x < size.x && s.y >= 0 && s.y < size.y)
+                << b->GetSceneObject()->Name() << " off the picture";
+        }
+    }
+}
+
+TEST_F(PictureTest, TappedUnitNoLongerShowsOnItsOldCell) {
+    Load(3);  // level 1 shows the tutorial pointer over the first unit
+    Food* f = nullptr;
+    for (Food* u : BoardUnits())
+        if (u->MyGrid->isExit) f = u;
+    ASSERT_NE(f, nullptr);
+    const Vector3 cell = ScreenOf(f);
+    const Color colour = A::LS()->GetColor(f->foodType);
+    EXPECT_LT(HueDistance(PixelAt(Shot(), cell.x, cell.y), colour), 0.15f);
+    TapUnit(f);
+    ASSERT_TRUE(f->targetTable);
+    ASSERT_TRUE(RunUntil([&] { return (ScreenOf(f) - cell).Magnitude() > 60; }, 600));
+    Frames(1);
+    EXPECT_GT(HueDistance(PixelAt(Shot(), cell.x, cell.y), colour), 0.15f);
+}
+
+TEST_F(PictureTest, HudLevelTextAndWinPanelAreDrawn) {
+    Load(1);
+    LevelBar* bar = Objects::FindObjectOfType<LevelBar>();
+    ASSERT_NE(bar, nullptr);
+    UI::Text* level = bar->lvlTxt.Get();
+    const Rect textRect = level->GetRectTransform()->ScreenRect();
+    const Image with = Shot();
+    const std::string text = level->GetText();
+    level->SetText("");
+    Frames(1);
+    const Image without = Shot();
+    level->SetText(text);
+    EXPECT_GT(DifferingPixels(with, without, textRect), 30) << "level text \"" << text << "\"";
+
+    ASSERT_TRUE(PlayToEnd(60 * 120));
+    ASSERT_TRUE(A::IsLevelCompleted());
+    auto panels = Objects::FindObjectsOfType<::LevelCompleted>(true);
+    ASSERT_FALSE(panels.empty());
+    SceneObject* panel = panels.front()->GetSceneObject();
+    ASSERT_TRUE(RunUntil([&] { return panel->ActiveInHierarchy(); }, 600));
+    Frames(30);
+    const Rect panelRect = UI::RectTransform::Of(panel)->ScreenRect();
+    const Image shown = Shot();
+    panel->SetActive(false);
+    Frames(1);
+    const Image hidden = Shot();
+    panel->SetActive(true);
+    EXPECT_GT(DifferingPixels(shown, hidden, panelRect),
+              int(panelRect.width * panelRect.height / 20));
+}
+
+TEST_F(PictureTest, WholeLevelRaisesNoGlErrorAndStaysUnderAHundredDrawCalls) {
+    Load(3);
+    int most = 0;
+    for (int i = 0; i < 60 * 120 && A::IsPlaying(); ++i) {
+        PlayToEnd(1);  // one frame of the simple player
+        most = std::max(most, pictures->DrawCalls());
+    }
+    EXPECT_TRUE(A::IsLevelCompleted());
+    EXPECT_EQ(pictures->Renderer().GlErrors(), errorsBefore);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 100);
+}

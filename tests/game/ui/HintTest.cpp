@@ -1,0 +1,83 @@
+// HintTest.cpp: hints on the real board: followed from the start they win every shipped level;
+// on a board that cannot be won any more they say so; asking never changes the game.
+#include "../scenes/MainFixture.h"
+#include "game/puzzle/LevelInfo.h"
+#include "game/solver/LiveBoard.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/HintButton.h"
+#include "game/ui/UIButton.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class HintTest : public MainTest {
+protected:
+    static HintButton* Hint() { return Objects::FindObjectOfType<HintButton>(); }
+    /// Presses the hint button through the pointer and runs until it has answered.
+    HintButton::Status AskHint(int maxFrames = 3600) {
+        UI::Canvas::UpdateLayouts();
+        Vector3 c;
+        if (!Hint() || !UIButton::Reachable(*Hint(), c)) return HintButton::Status::Idle;
+        backend.QueueTap(c.x, c.y);
+        Frames(1);
+        // The HUD (and the button with it) goes away when the level ends meanwhile.
+        RunUntil([] { return !Hint() || Hint()->GetStatus() != HintButton::Status::Waiting; },
+                 maxFrames);
+        return Hint() ? Hint()->GetStatus() : HintButton::Status::Idle;
+    }
+};
+
+}  // namespace
+
+TEST_F(HintTest, FollowingHintsFromTheStartWinsEveryShippedLevel) {
+    Assets::SetFolderOverride("LevelData", TAPSERVE_SOURCE_DIR "/assets/LevelData");
+    const int levels = static_cast<int>(LevelInfo::LoadAll("LevelData").size());
+    ASSERT_GE(levels, 1);
+    for (int level = 1; level <= levels; ++level) {
+        Load(level);
+        int taps = 0;
+        while (A::IsPlaying() && taps < 400) {
+            HintButton::Status s = AskHint();
+            if (!A::IsPlaying()) break;  // the last serving ended the level while we waited
+            ASSERT_EQ(s, HintButton::Status::Pointing) << "level " << level << " tap " << taps;
+            Food* unit = Hint()->TargetUnit();
+            ASSERT_NE(unit, nullptr);
+            ASSERT_TRUE(A::CC()->cursor->ActiveSelf()) << "the pointer shows the hinted unit";
+            TapUnit(unit);
+            ++taps;
+            EXPECT_TRUE(RunUntil(
+                [] { return !Hint() || Hint()->GetStatus() != HintButton::Status::Pointing; }, 30))
+                << "the hint is used up once its unit walks";
+        }
+        RunUntil([] { return !A::IsPlaying(); }, 60 * 60);
+        EXPECT_TRUE(A::IsLevelCompleted()) << "level " << level << " after " << taps << " hints";
+        EXPECT_EQ(Errors(), 0) << "level " << level;
+    }
+}
+
+TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSo) {
+    // Three tables and a line that wants type 3 first: sending 0, 1 and 2 out jams the tables.
+    UseLevels({Level({"0123"}, {"333000111222"})});
+    Load(1);
+    ASSERT_EQ(AskHint(), HintButton::Status::Pointing);
+    EXPECT_EQ(Hint()->Target(), (::Tap{0, 3})) << "only serving the head first wins";
+    for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
+    ASSERT_TRUE(RunUntil([] { return LiveBoard::Settled(); }, 600));
+    ASSERT_EQ(AskHint(), HintButton::Status::NoWay);
+    UI::Text* message = Hint()->message.Get();
+    EXPECT_TRUE(message->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(message->GetText(), "No way to win from here \u2014 replay?");
+}
+
+TEST_F(HintTest, AskingForAHintChangesNothingInTheGame) {
+    Load(2);
+    TapUnit(Unit(0, 0));
+    ASSERT_TRUE(RunUntil([] { return LiveBoard::Settled(); }, 600));
+    const std::uint64_t before = StateHash();
+    HintButton* hint = Hint();
+    hint->Ask();
+    hint->Update();
+    EXPECT_EQ(hint->GetStatus(), HintButton::Status::Pointing);
+    EXPECT_EQ(StateHash(), before);
+}
