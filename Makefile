@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build play test asan bench fuzz clean
+.PHONY: all deps configure build play test asan bench fuzz tidy clean
 
 all: build
 
@@ -37,6 +37,13 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAPSERVE_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
+
+# clang-tidy with the committed .clang-tidy over every source of the four layers (their headers
+# through its HeaderFilterRegex), using the build's compile_commands.json; any warning fails.
+TIDY_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(platform|framework|game|apps)/')
+tidy: build
+	printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
+	@echo "tidy: clean"
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
 # are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver.

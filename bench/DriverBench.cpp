@@ -4,22 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
-#include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,46 +41,29 @@ BENCHMARK(BM_LevelcheckShippedLevels)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// A fresh game on the shipped levels with an empty save folder, "Main" about to load.
-struct AutoplayRun {
-    HeadlessBackend backend;
-    explicit AutoplayRun(const fs::path& save) {
-        fs::remove_all(save);
-        Engine::Reset();
-        Engine::Use(&backend);
-        Assets::SetFolderOverride("LevelData", "");
-        Prefs::Open(save.string());
-        GameController::_state = GameState::Starting;
-        RegisterMainScene();
-        SceneManager::LoadScene("Main");
-    }
-    ~AutoplayRun() {
-        Engine::Reset();
-        Engine::Use(nullptr);
-        Prefs::Close();
-    }
-};
-
 // Plays from level 1 until every shipped level has been completed once, the way
 // `tapserve --headless --autoplay --frames N` does.
 void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     Log::SetEcho(false);
     const int levels = static_cast<int>(LevelFilesIn(kLevels).size());
-    fs::path save = fs::temp_directory_path() / "tapserve-bench-autoplay";
     long frames = 0;
     int won = 0;
     for (auto _ : state) {
-        AutoplayRun run(save);
+        HeadlessSession::Options options;
+        options.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
+        options.resetStatics = ResetStatics;
+        HeadlessSession session(options);
+        RegisterMainScene();
+        SceneManager::LoadScene("Main");
         Autoplay player;
         frames = 0;
         while (player.Won() < levels && frames < 60L * 60 * 60 * 4) {
-            if (auto tap = player.Step()) run.backend.QueueTap(tap->x, tap->y);
+            if (auto tap = player.Step()) session.Backend().QueueTap(tap->x, tap->y);
             Engine::RunFrame();
             ++frames;
         }
         won = player.Won();
     }
-    fs::remove_all(save);
     state.counters["levels_won"] = won;
     state.counters["frames"] = double(frames);
 }
@@ -100,17 +80,20 @@ BENCHMARK(BM_AutoplayThroughAllShippedLevels)
 // BM_MainSceneLoadAndLayout). Reports p50, p99 and max per kind in microseconds; the timed
 // figure is the whole run.
 void BM_AutoplayFrameTimes36000(benchmark::State& state) {
-    Log::SetEcho(false);
-    fs::path save = fs::temp_directory_path() / "tapserve-bench-frametimes";
     std::vector<double> plain, saving, loading;
     for (auto _ : state) {
         plain.clear();
         saving.clear();
         loading.clear();
-        AutoplayRun run(save);
+        HeadlessSession::Options options;
+        options.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
+        options.resetStatics = ResetStatics;
+        HeadlessSession session(options);
+        RegisterMainScene();
+        SceneManager::LoadScene("Main");
         Autoplay player;
         for (int frame = 0; frame < 36000; ++frame) {
-            if (auto tap = player.Step()) run.backend.QueueTap(tap->x, tap->y);
+            if (auto tap = player.Step()) session.Backend().QueueTap(tap->x, tap->y);
             const int snapshots = Prefs::SnapshotCount();
             const bool load = !SceneManager::PendingScene().empty();
             auto start = std::chrono::steady_clock::now();
@@ -121,7 +104,6 @@ void BM_AutoplayFrameTimes36000(benchmark::State& state) {
             (load ? loading : Prefs::SnapshotCount() != snapshots ? saving : plain).push_back(us);
         }
     }
-    fs::remove_all(save);
     auto report = [&](const char* kind, std::vector<double>& times) {
         std::sort(times.begin(), times.end());
         auto at = [&](double q) {

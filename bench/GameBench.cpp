@@ -6,6 +6,8 @@
 
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
@@ -15,22 +17,19 @@
 #include "game/solver/LiveBoard.h"
 #include "game/solver/Solver.h"
 #include "game/ui/HintButton.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Assets.h"
-#include "platform/storage/Prefs.h"
 
 namespace {
 
@@ -56,22 +55,18 @@ int LargestShippedLevel() {
 }
 const int kLargestLevel = LargestShippedLevel();
 
+HeadlessSession::Options MainOptions() {
+    HeadlessSession::Options o;
+    o.save = HeadlessSession::Save::None;
+    o.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
+    o.resetStatics = ResetStatics;
+    return o;
+}
+
 struct MainRun {
-    HeadlessBackend backend;
-    MainRun() {
-        Log::SetEcho(false);
-        Engine::Reset();
-        Engine::Use(&backend);
-        Assets::SetRoot(TAPSERVE_SOURCE_DIR "/assets");
-        Prefs::DeleteAll();
-        GameController::OnGameStateChange.Clear();
-        Time::TimeScale(1);
-        RegisterMainScene();
-    }
-    ~MainRun() {
-        Engine::Reset();
-        Engine::Use(nullptr);
-    }
+    HeadlessSession session{MainOptions()};
+    HeadlessBackend& backend = session.Backend();
+    MainRun() { RegisterMainScene(); }
     void Load(int level, int frames) {
         ExtensionData::Set(Data::Level, level);
         SceneManager::LoadScene("Main");
@@ -84,10 +79,10 @@ struct MainRun {
         for (Food* f : Objects::FindObjectsOfType<Food>()) {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
             if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
-            Vector3 s = Camera::Main()->WorldToScreenPoint(f->GetTransform()->Position() +
-                                                           Vector3(0, 0.4f, 0));
-            backend.QueueTap(s.x, s.y);
-            return;
+            if (std::optional<Vector3> s = Board::TapPoint(f)) {
+                backend.QueueTap(s->x, s->y);
+                return;
+            }
         }
     }
 };
@@ -232,9 +227,9 @@ BENCHMARK(BM_MainSceneLoadAndLayout)
 // The depth-first walk, the choice of the shortest walk and the clean-up on a 64x64 board of
 // empty cells (the start cell in a corner away from the exit row, every exit cell empty).
 void BM_PathSearch64x64(benchmark::State& state) {
-    HeadlessBackend backend;
-    Engine::Reset();
-    Engine::Use(&backend);
+    HeadlessSession::Options options;
+    options.save = HeadlessSession::Save::None;
+    HeadlessSession session(options);
     const int n = 64;
     GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
     std::vector<GridMap*> cells;
@@ -264,8 +259,6 @@ void BM_PathSearch64x64(benchmark::State& state) {
         gm->FindDone();
     }
     state.counters["walk"] = static_cast<double>(walk);
-    Engine::Reset();
-    Engine::Use(nullptr);
 }
 BENCHMARK(BM_PathSearch64x64)
     ->Unit(benchmark::kMicrosecond)

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/puzzle/LevelInfo.h"
-#include "game/solver/LevelChecks.h"
+#include "game/puzzle/Rules.h"
+#include "game/scenes/MainLayout.h"
 #include "game/solver/Solver.h"
 #include "platform/core/Errors.h"
 
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EngineError&) {
         return 0;  // refused with a clear error: what we want
     }
-    if (!PoolFitError(level).empty()) return 0;
-    ModelLevel model = ModelLevel::FromLevel(level, 3);
+    if (LevelFit(level, MainLayout::kPool)) return 0;
+    ModelLevel model = ModelLevel::FromLevel(level, Rules::kBaseTables);
     if (!UnwinnableReason(model).empty()) return 0;
     Solve(model, 2000);
     return 0;

@@ -7,6 +7,7 @@
 #include "apps/driver/GameProbe.h"
 #include "game/main/A.h"
 #include "game/main/GameController.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelSpawner.h"
@@ -105,11 +106,11 @@ std::optional<Vector3> Autoplay::Step() {
         lastTapped_.Reset();
         return std::nullopt;
     }
-    if (next_ >= plan_.size() || !GameProbe::Settled()) return std::nullopt;
+    if (next_ >= plan_.size() || !Board::Settled()) return std::nullopt;
     const Tap& t = plan_[next_++];
-    lastTapped_ = Ref<Food>(GameProbe::UnitAt(t.row, t.column));
+    lastTapped_ = Ref<Food>(Board::UnitAt(t.row, t.column));
     lastWait_ = 0;
-    std::optional<Vector3> p = GameProbe::UnitScreenPoint(t.row, t.column);
+    std::optional<Vector3> p = Board::TapPoint(t.row, t.column);
     if (!p)
         problem_ =
             "no unit at row " + std::to_string(t.row) + ", column " + std::to_string(t.column);

@@ -14,8 +14,9 @@
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
+#include "game/puzzle/Board.h"
 #include "game/scenes/LoadingScene.h"
-#include "game/services/ABTestManager.h"
 #include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
@@ -93,7 +94,7 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     if (hint->GetStatus() == HintButton::Status::NoWay) return fail("no winning tap from here");
     if (hint->GetStatus() == HintButton::Status::Unknown)
         return fail("the hint found no winning tap within its search budget");
-    auto p = GameProbe::UnitScreenPoint(hint->Target().row, hint->Target().column);
+    auto p = Board::TapPoint(hint->Target().row, hint->Target().column);
     if (!p) return fail("the hinted unit is not on the board");
     s.backend.QueueTap(p->x, p->y);
     s.Frame();
@@ -125,7 +126,7 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                     if (!s.Frame()) return kExitOk;
                 break;
             case ScriptCommand::Kind::Tap: {
-                auto p = GameProbe::UnitScreenPoint(c.row, c.column);
+                auto p = Board::TapPoint(c.row, c.column);
                 if (!p)
                     return s.StepFailed(c, "no unit stands at row " + std::to_string(c.row) +
                                                ", column " + std::to_string(c.column));
@@ -234,10 +235,10 @@ int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
     }
     Log::SetEcho(args.verbose);
 
-    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](
-                                 const std::string& message, const std::string&, LogType type) {
-        if (type != LogType::Error && type != LogType::Exception) return;
-        if (message.find("ContentError") != std::string::npos) log.contentError = true;
+    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](const LogEntry& e) {
+        if (!e.IsError()) return;
+        if (e.errorType == "ContentError") log.contentError = true;
+        const std::string message = e.Text();
         // The echo shows it already; otherwise print it here, once: an error that wraps
         // one already printed (the layout's "cannot be laid out: <the reader's error>")
         // adds nothing.
@@ -250,11 +251,10 @@ int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
     });
     Prefs::Open(args.saveDir.empty() ? backend.DataFolder() : args.saveDir);
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    ResetServiceStatics();
+    // A session starts before the first scene, whatever an earlier session in this process left.
+    ResetStatics();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    GameController::_state = GameState::Starting;
 
     return kExitOk;
 }

@@ -1,32 +1,25 @@
 // GameProbe.cpp: reads the running Main scene for the driver, and finds what a tap should hit.
 #include "apps/driver/GameProbe.h"
 
-#include <cmath>
 #include <filesystem>
 
-#include "game/main/A.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
-#include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
-#include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
-#include "game/puzzle/TapInput.h"
-#include "game/solver/LiveBoard.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
-#include "platform/physics/Collider.h"
-#include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
 
@@ -95,23 +88,12 @@ std::string StateName() { return NameOf(GameController::State()); }
 std::vector<std::string> StateNames() { return NamesOf<GameState>(); }
 std::vector<std::string> ButtonNames() { return NamesOf<UIButtonType>(); }
 
-Food* UnitAt(int row, int column) { return LiveBoard::UnitAt(row, column); }
-
-std::optional<Vector3> UnitScreenPoint(int row, int column) {
-    Food* f = LiveBoard::UnitAt(row, column);
-    if (!f) return std::nullopt;
-    // Where the unit's body shows: a tap's ray stops at the first solid thing it meets.
-    return TapInput::TapPoint(f);
-}
-
 std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
     for (const auto& [value, name] : EnumInfo<UIButtonType>::entries)
         if (name == type)
             if (UIButton* b = UIButton::FirstShowing(value)) return b->ScreenCentre();
     return std::nullopt;
 }
-
-bool Settled() { return LiveBoard::Settled(); }
 
 std::optional<Vector3> HintButtonPoint() {
     UI::Canvas::UpdateLayouts();
@@ -148,7 +130,7 @@ nlohmann::ordered_json Dump(long frame) {
                     row.push_back("#");
                 else if (code && *code <= -2)
                     row.push_back("L");
-                else if (Food* f = LiveBoard::UnitAt(r, c))
+                else if (Food* f = Board::UnitAt(r, c))
                     row.push_back(f->foodType);
                 else
                     row.push_back(nullptr);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/TextFiles.h"
@@ -78,8 +79,9 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
         if (why.rfind(source + ": ", 0) == 0) why.erase(0, source.size() + 2);
         return fail(why);
     }
-    if (std::string why = PoolFitError(level, o.pool); !why.empty()) return fail(why);
-    ModelLevel model = ModelLevel::FromLevel(level, TablesAtLevel(levelNumber, o.baseTables));
+    if (std::optional<LevelMisfit> misfit = LevelFit(level, o.pool)) return fail(misfit->Text());
+    ModelLevel model =
+        ModelLevel::FromLevel(level, Rules::TablesAtLevel(levelNumber, o.baseTables));
     if (std::string why = UnwinnableReason(model); !why.empty()) return fail(why);
     SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds);
     if (!s.solved) {

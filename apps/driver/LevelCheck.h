@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/puzzle/LevelFit.h"
+#include "game/puzzle/Rules.h"
+#include "game/scenes/MainLayout.h"
 #include "game/solver/BoardModel.h"
-#include "game/solver/LevelChecks.h"
 
 struct LevelCheckResult {
     std::string file;  // as named on the command line or listed from the folder
@@ -21,11 +23,11 @@ struct LevelCheckOptions {
     int randomRuns = 200;
     long nodeBudget = 2000000;
     double timeBudgetSeconds = 10;  // solver time per level; 0 = no limit
-    int baseTables = 3;
+    int baseTables = Rules::kBaseTables;
     /// The saved level every file is checked as; 0: the first level that plays the file, by its
     /// place among the .json files of its folder (the game's order).
     int level = 0;
-    PoolLimits pool;
+    PoolLimits pool = MainLayout::kPool;
     /// Replays a found solution in the real game; returns "" when it wins there, else why not.
     /// Unset: solutions are trusted as found.
     std::function<std::string(const std::string& file, int level, const std::vector<Tap>& taps)>

@@ -121,6 +121,7 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
         }
     };
     std::vector<pollfd> fds;
+    fds.reserve(workers.size());
     for (const Worker& w : workers) fds.push_back({w.fd, POLLIN, 0});
     std::size_t open = fds.size();
     while (open > 0) {

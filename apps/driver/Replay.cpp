@@ -1,64 +1,43 @@
 // Replay.cpp: one level, one tap sequence, a clean engine and a temporary save folder.
 #include "apps/driver/Replay.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <random>
 
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/Driver.h"
 #include "apps/driver/GameProbe.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/Rules.h"
 #include "game/scenes/LoadingScene.h"
-#include "game/services/ABTestManager.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Assets.h"
-#include "platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A folder of our own under the system temp folder, removed on every path out.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() /
-               ("tapserve-replay-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path / "levels");
-        fs::create_directories(path / "save");
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-}  // namespace
-
 std::string ReplayInGame(const std::string& file, int level, const std::vector<Tap>& taps) {
-    TempDir dir;
+    HeadlessSession::Options options;
+    options.echo.reset();  // levelcheck decides whether the game's lines are shown
+    options.resetStatics = ResetStatics;
+    HeadlessSession run(options);
+    // The level is served alone from a folder inside the session's temporary one.
+    const fs::path levels = fs::path(run.SaveDir()) / "levels";
     std::error_code ec;
-    fs::copy_file(file, dir.path / "levels" / fs::path(file).filename(), ec);
+    fs::create_directories(levels, ec);
+    if (!ec) fs::copy_file(file, levels / fs::path(file).filename(), ec);
     if (ec) return "cannot copy the level file: " + ec.message();
-    // With one asset every level up to 23 takes it; 23 has the tables of every later level.
-    const int asLevel = level > 23 ? 23 : level;
-
-    HeadlessBackend backend;
-    Engine::Reset();
-    Engine::Use(&backend);
-    Assets::SetFolderOverride("LevelData", (dir.path / "levels").string());
-    Prefs::Open((dir.path / "save").string());
+    Assets::SetFolderOverride("LevelData", levels.string());
+    // With one asset every level up to the last ordered one takes it, and that one already has
+    // the tables of every later level.
+    static_assert(Rules::kLastOrderedLevel >= Rules::kSecondExtraTableLevel);
+    const int asLevel = std::min(level, Rules::kLastOrderedLevel);
     ExtensionData::Set(Data::Level, asLevel);
-    std::string firstError;
-    int sub = Log::Subscribe([&firstError](const std::string& m, const std::string&, LogType t) {
-        if ((t == LogType::Error || t == LogType::Exception) && firstError.empty()) firstError = m;
-    });
-    ResetServiceStatics();
+    HeadlessBackend& backend = run.Backend();
     RegisterScenes();
     SceneManager::LoadScene(kLoadingSceneName);
 
@@ -83,15 +62,15 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
                       std::to_string(taps.size());
             break;
         }
-        if (!firstError.empty()) {
+        if (const LogEntry* e = run.FirstError()) {
             outcome = "the game reported an error: " +
-                      InLevelFolder(firstError, fs::path(file).parent_path().string());
+                      InLevelFolder(e->Text(), fs::path(file).parent_path().string());
             break;
         }
         // Every tap played and the board at rest for longer than the lose timer with buyers
         // left: nothing will happen any more.
         settledAfterPlan =
-            (player.Played() == taps.size() && GameProbe::Settled()) ? settledAfterPlan + 1 : 0;
+            (player.Played() == taps.size() && Board::Settled()) ? settledAfterPlan + 1 : 0;
         if (settledAfterPlan > 300) {
             nlohmann::ordered_json d = GameProbe::Dump(f);
             outcome = "all " + std::to_string(taps.size()) +
@@ -100,10 +79,5 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
             break;
         }
     }
-    Log::Unsubscribe(sub);
-    Engine::Reset();
-    Engine::Use(nullptr);
-    Prefs::Close();
-    Assets::SetFolderOverride("LevelData", "");
     return outcome;
 }

@@ -36,7 +36,7 @@ std::string ReadTextFile(const std::string& path, std::string& out, std::size_t 
     if (::fstat(f.fd, &st) != 0) return Errno("cannot be read");
     if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
     if (!S_ISREG(st.st_mode)) return "is not a regular file";
-    const std::string tooLarge =
+    std::string tooLarge =
         "is larger than the " + std::to_string(maxBytes / 1024) + " KiB an input file may have";
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge;
     char buf[65536];

@@ -1,6 +1,8 @@
 // Crt.cpp: template copies, primitives, the colour effect and random scatters.
 #include "framework/creation/Crt.h"
 
+#include <algorithm>
+
 #include "framework/creation/GameHost.h"
 #include "framework/random/Rnd.h"
 #include "platform/core/Time.h"
@@ -110,6 +112,7 @@ std::vector<SceneObject*> RndGos(const Vector3& a, const Vector3& b,
                                  const std::vector<SceneObject*>& goPfs, int n, RotType rt,
                                  const Quaternion& rot, Transform* parTf) {
     std::vector<SceneObject*> out;
+    out.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) out.push_back(RndGo(a, b, goPfs, rt, rot, parTf));
     return out;
 }

@@ -33,7 +33,8 @@ std::vector<Vector3> Pnts(const Vector3& a, const Vector3& v0, float time, int n
     if (n < 0) return pts;
     pts.reserve(static_cast<std::size_t>(n) + 1);
     pts.push_back(a);
-    for (int i = 1; i <= n; ++i) pts.push_back(Pnt(a, v0, static_cast<float>(i) * time / n));
+    for (int i = 1; i <= n; ++i)
+        pts.push_back(Pnt(a, v0, static_cast<float>(i) * time / static_cast<float>(n)));
     return pts;
 }
 

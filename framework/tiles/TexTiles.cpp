@@ -1,15 +1,12 @@
 // TexTiles.cpp: finding framed levels in a sheet, tiles and corners, sprite and file helpers.
 #include "framework/tiles/TexTiles.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "framework/extensions/NumText.h"
+#include "framework/extensions/TextFile.h"
 #include "platform/core/Errors.h"
 #include "platform/render/ScreenCapture.h"
 
@@ -26,26 +23,6 @@ void CheckBlock(int w, int h, const std::vector<Color>& colors, const char* what
 /// right-back, back, left-back (y grows toward the front).
 constexpr int kDx[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-
-/// Replaces the whole file: a reader sees the old text or the new, never a part.
-void ReplaceFile(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw EngineError("cannot write \"" + temp + "\" beside \"" + path + "\"");
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        throw EngineError("cannot write \"" + path + "\"");
-    }
-}
 
 }  // namespace
 
@@ -131,14 +108,15 @@ std::vector<LevelTile> TexGetTiles(const std::vector<Color>& colors, const Vecto
     std::vector<LevelTile> tiles;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            bool around[8];
-            for (int k = 0; k < 8; ++k) around[k] = solid(x + kDx[k], y + kDy[k]);
+            std::array<bool, 8> around{};
+            for (std::size_t k = 0; k < around.size(); ++k)
+                around[k] = solid(x + kDx[k], y + kDy[k]);
             std::array<bool, 5> actives{};
             actives[0] = solid(x, y);
-            for (int k = 0; k < 4; ++k) {
+            for (std::size_t k = 0; k < 4; ++k) {
                 bool a = around[2 * k], d = around[2 * k + 1], c = around[(2 * k + 2) % 8];
                 if (isCorner)
-                    actives[std::size_t(k) + 1] = actives[0] ? (a || d || c) : (a && c);
+                    actives[k + 1] = actives[0] ? (a || d || c) : (a && c);
                 else
                     actives[std::size_t(k) + 1] = actives[0] ? (a || c) : (a && d && c);
             }
@@ -188,7 +166,7 @@ void SetSprBorder(const std::string& path, const Vector4& border) {
         pos = end;
     }
     out.append(text, pos, std::string::npos);
-    ReplaceFile(path, out);
+    TextFile::Replace(path, out);
 }
 
 void Screenshot(const std::string& path, const std::string& name) {

@@ -33,7 +33,9 @@ std::vector<Color> GameController::DefaultBotCols() {
                                  {255, 193, 7},   {255, 152, 0},  {255, 87, 34},  {121, 85, 72},
                                  {158, 158, 158}, {96, 125, 139}};
     std::vector<Color> out;
-    for (const auto& c : rgb) out.emplace_back(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+    for (const auto& c : rgb)
+        out.emplace_back(static_cast<float>(c[0]) / 255.0f, static_cast<float>(c[1]) / 255.0f,
+                         static_cast<float>(c[2]) / 255.0f, 1.0f);
     return out;
 }
 

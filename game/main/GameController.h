@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/main/Enum.h"
-#include "game/main/Event.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/main/Singleton.h"
+#include "platform/core/Event.h"
 #include "platform/math/Color.h"
 
 class Texture2D;

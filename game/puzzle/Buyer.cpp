@@ -4,6 +4,7 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/Rules.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -39,7 +40,7 @@ void Buyer::MoveTarget(Vector3 a, float timer, bool first) {
 }
 
 void Buyer::DoFill(Food* model, Transform* t) {
-    Vector3 landing = t->TransformPoint(Vector3(0, t->ChildCount() * 0.15f, 0));
+    Vector3 landing = t->TransformPoint(Vector3(0, static_cast<float>(t->ChildCount()) * 0.15f, 0));
     fruit->GetTransform()->SetParent(t, true);
     StartCoroutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
 }
@@ -61,5 +62,5 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
     }
     model->WaitNextBottle = false;
     model->tCount += 1;
-    if (model->tCount >= 3) model->Done();
+    if (model->tCount >= Rules::kItemsPerUnit) model->Done();
 }

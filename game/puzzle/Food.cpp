@@ -6,11 +6,13 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/ui/CameraController.h"
 #include "game/ui/CanvasController.h"
@@ -67,6 +69,8 @@ void Food::SelectModel() {
     Color c = A::LS()->GetColor(foodType);
     for (const Ref<MeshRenderer>& r : AllMeshes) r->Material()->SetColor(c);
     for (const Ref<Renderer>& r : AllSkinnedMeshes) r->Material()->SetColor(c);
+    // The symbol says the same as the colour, for players who cannot tell the colours apart.
+    for (FoodBadge* b : GetComponentsInChildren<FoodBadge>(true)) b->Show(foodType);
 }
 
 void Food::Move() {
@@ -139,7 +143,9 @@ bool Food::FindShots(AllShotManager* all) {
         BuyerManager* m = line.Get();
         if (!m) continue;
         Buyer* head = m->Lastbuyer.Get();
-        if (!head || shotCount > 2 || head->EatType != foodType || head->ImDoned) continue;
+        if (!head || shotCount >= Rules::kItemsPerUnit || head->EatType != foodType ||
+            head->ImDoned)
+            continue;
         head->ImDoned = true;
         ++shotCount;
         TargetShoots.emplace_back(head);
@@ -169,7 +175,7 @@ void Food::block() {
 void Food::DoScaleWaterSize() {
     WaitNextBottle = false;
     ++tCount;
-    if (tCount >= 3) Done();
+    if (tCount >= Rules::kItemsPerUnit) Done();
 }
 
 void Food::TurnTowards(const Vector3& target) {
@@ -258,7 +264,7 @@ Routine Food::TakeFruit() {
     // To the serving row, then along it to the buyer.
     auto toRow = [this] {
         Vector3 p = tf()->Position();
-        return Vector3(p.x, p.y, 1.6f);
+        return Vector3(p.x, p.y, Rules::kServingRowZ);
     };
     for (Vector3 target = toRow(); Vector3::Distance(tf()->Position(), target) > speed;
          target = toRow()) {

@@ -6,6 +6,7 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
+#include "game/puzzle/Rules.h"
 #include "platform/core/Time.h"
 
 void FoodsManager::Awake() { allShotManager = AllShotManager::Instance(); }
@@ -66,7 +67,7 @@ void FoodsManager::CheckFoods() {
         });
         if (allArrived && !serving) {
             overtime += dt;
-            if (overtime >= 3) A::GameOver(true);
+            if (overtime >= Rules::kLoseSeconds) A::GameOver(true);
             return;
         }
     }

@@ -6,7 +6,9 @@
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridMap.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
+#include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -21,9 +23,28 @@ struct FindDoneOnExit {
 
 void GridManager::Start() {
     int level = ExtensionTypeCast::I(Data::Level);
-    UnlockTable(Lock1.Checked(), level > 9);
-    UnlockTable(Lock2.Checked(), level >= 20);
+    UnlockTable(Lock1.Checked(), level >= Rules::kFirstExtraTableLevel);
+    UnlockTable(Lock2.Checked(), level >= Rules::kSecondExtraTableLevel);
     AllCheckOutChance();
+}
+
+void GridManager::SetCellAt(int row, int column, GridMap* cell) {
+    if (row < 0 || column < 0)
+        throw IndexOutOfRangeError(static_cast<long long>(row < 0 ? row : column), std::size_t{0},
+                                   "board position");
+    if (cellTable_.size() <= static_cast<std::size_t>(row))
+        cellTable_.resize(static_cast<std::size_t>(row) + 1);
+    std::vector<Ref<GridMap>>& cells = cellTable_[static_cast<std::size_t>(row)];
+    if (cells.size() <= static_cast<std::size_t>(column))
+        cells.resize(static_cast<std::size_t>(column) + 1);
+    cells[static_cast<std::size_t>(column)] = Ref<GridMap>(cell);
+}
+
+GridMap* GridManager::CellAt(int row, int column) const {
+    if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= cellTable_.size()) return nullptr;
+    const std::vector<Ref<GridMap>>& cells = cellTable_[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(column) >= cells.size()) return nullptr;
+    return cells[static_cast<std::size_t>(column)].Get();
 }
 
 void GridManager::UnlockTable(Transform* lock, bool inPlay) {

@@ -41,6 +41,12 @@ public:
 
     bool Finding() const { return isFinding; }
 
+    /// Files `cell` under its board position (row 0 is the exit row, column 0 the left-most
+    /// used column); the cell builder calls this for every cell it makes.
+    void SetCellAt(int row, int column, GridMap* cell);
+    /// The cell at that board position, or nullptr when there is none (or it is gone).
+    GridMap* CellAt(int row, int column) const;
+
     /// Brings the extra tables into play by saved level (10 and 20) and marks the units on
     /// exit cells as able to leave.
     void Start() override;
@@ -76,5 +82,7 @@ public:
 private:
     bool runningQueue_ = false;
     Routine FindLater(Ref<Food> food, Ref<TableGrid> t);
+    /// Cells by board position: cellTable_[row][column].
+    std::vector<std::vector<Ref<GridMap>>> cellTable_;
     void UnlockTable(Transform* lock, bool inPlay);
 };

@@ -36,8 +36,9 @@ public:
     Ref<IceCreamLift> iceCreamLift;
     bool IsLift = false;
 
-    bool _IsExit() const { return isExit; }
-    bool _IsEmpty() const { return isEmpty; }
+    // The given names of the two flag readers.
+    bool _IsExit() const { return isExit; }    // NOLINT(bugprone-reserved-identifier)
+    bool _IsEmpty() const { return isEmpty; }  // NOLINT(bugprone-reserved-identifier)
 
     void Awake() override;
     void OnTriggerEnter(Collider* other) override;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "game/puzzle/Rules.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
@@ -208,7 +209,10 @@ int LevelAssetIndex(int level, int count) {
         throw ContentError("saved level " + std::to_string(level) +
                            " selects no level asset (levels start at 1)");
     if (count <= 0) throw ContentError("no level assets under LevelData/");
-    int index = level <= 23 ? (level - 1) % count : ((level % 24) % 14) + 10;
+    using namespace Rules;
+    int index = level <= kLastOrderedLevel
+                    ? (level - 1) % count
+                    : ((level % (kLastOrderedLevel + 1)) % kCycleLength) + kCycleFirstAsset;
     if (index >= count)
         throw ContentError("level " + std::to_string(level) + " uses level asset " +
                            std::to_string(index) + ", but only " + std::to_string(count) +
@@ -219,7 +223,7 @@ int LevelAssetIndex(int level, int count) {
 namespace {
 // From level 24 on the choice repeats every 24 levels, so these levels show every asset the
 // rule plays and the first level of each.
-constexpr int kLevelsThatShowTheRule = 24 + 24;
+constexpr int kLevelsThatShowTheRule = 2 * (Rules::kLastOrderedLevel + 1);
 }  // namespace
 
 int PlayedAssets() {

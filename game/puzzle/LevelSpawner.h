@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/main/Singleton.h"
+#include "game/puzzle/LevelFit.h"
 #include "game/puzzle/LevelInfo.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
@@ -32,7 +33,7 @@ struct UsedCell {
 /// The scene holds a fixed pool of inactive placeholders (board rows, buyer lines, lifts,
 /// border frames); LoadLevel switches on and configures what the chosen asset uses. An asset
 /// that does not fit the pool is a content error: it is reported naming the file, the field
-/// and the index, and the layout stops there.
+/// and the index, and nothing of it is laid out.
 class LevelSpawner : public Singleton<LevelSpawner> {
 public:
     static constexpr const char* kName = "LevelSpawner";
@@ -71,8 +72,11 @@ public:
 
     /// Loads every asset under "LevelData/" (file-name order), then LoadLevel().
     void Init();
-    /// Lays out the asset chosen for the saved level.
+    /// Lays out the asset chosen for the saved level, once it has passed LevelFit against Pool().
     void LoadLevel();
+    /// The pool this spawner was given, measured from its lists (the smallest row, line and
+    /// lift count for all).
+    PoolLimits Pool() const;
     /// AllGameColors[a]; ContentError for a type without a colour.
     Color GetColor(int a) const;
 };

@@ -23,7 +23,7 @@ public:
     /// Body colour captured at creation.
     Color basicCol;
 
-    bool _IsEmpty() const { return _empty; }
+    bool _IsEmpty() const { return _empty; }  // NOLINT(bugprone-reserved-identifier): given name
     void SetType(bool empty) { _empty = empty; }
 
     /// Registers with GridManager and captures the body colour.

@@ -110,8 +110,8 @@ UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& a
 // the score text (child 1).
 LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& pos, bool isHud,
                    int rows, float rowHeight, float width) {
-    SceneObject* o =
-        Element(name, parent, Vector2(0.5f, 0.5f), pos, Vector2(width, rows * rowHeight));
+    SceneObject* o = Element(name, parent, Vector2(0.5f, 0.5f), pos,
+                             Vector2(width, static_cast<float>(rows) * rowHeight));
     if (isHud) {
         UI::RectTransform* rt = UI::RectTransform::Of(o);
         rt->AnchorMin(Vector2(0, 1));
@@ -126,7 +126,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->AnchorMax(Vector2(1, 1));
         rt->Pivot(Vector2(0.5f, 1));
         rt->SizeDelta(Vector2(0, rowHeight - 4));
-        rt->AnchoredPosition(Vector2(0, -i * rowHeight));
+        rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
         AddText(Element("Name", row->GetTransform(), Vector2(0.35f, 0.5f), Vector2(0, 0),
                         Vector2(width * 0.65f, rowHeight)),
@@ -152,7 +152,7 @@ SceneObject* Panel(const std::string& name, Transform* parent, bool active) {
 
 LevelBar* BuildLevelBar(Transform* parent) {
     SceneObject* o =
-        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -230), Vector2(640, 40));
+        Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -250), Vector2(640, 40));
     Transform* t = o->GetTransform();
     auto* bar = o->AddComponent<LevelBar>();
     auto image = [t](const std::string& name, const Vector2& pos, const Vector2& size,
@@ -197,7 +197,7 @@ void BuildHint(Transform* hud) {
 // A labelled row of the settings panel whose control object is named after its kind.
 SceneObject* SettingsRow(Transform* panel, int index, const std::string& label,
                          const std::string& kind) {
-    const float y = 560 - 150.0f * index;
+    const float y = 560 - 150.0f * static_cast<float>(index);
     Label(label + "Label", panel, Vector2(0.5f, 0.5f), Vector2(-250, y), Vector2(400, 110), label,
           52);
     SceneObject* control =

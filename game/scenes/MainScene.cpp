@@ -11,17 +11,23 @@
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/FoodBadge.h"
+#include "game/puzzle/FoodLook.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Liquid.h"
 #include "game/puzzle/LvlInfo.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/CharacterTemplates.h"
+#include "game/scenes/LiftGauge.h"
 #include "game/scenes/MainCanvas.h"
+#include "game/scenes/MainLooks.h"
 #include "game/services/AdManager.h"
 #include "game/services/ProgressionEventHandler.h"
 #include "platform/anim/Animator.h"
@@ -121,30 +127,15 @@ SceneObject* Child(const char* name, Transform* parent, const Vector3& local,
     return o;
 }
 
-const std::vector<Color>& FoodColors() {
-    static const std::vector<Color> colors = {
-        {0.96f, 0.26f, 0.21f, 1}, {0.13f, 0.59f, 0.95f, 1}, {1.00f, 0.92f, 0.23f, 1},
-        {0.30f, 0.69f, 0.31f, 1}, {0.61f, 0.15f, 0.69f, 1}, {1.00f, 0.60f, 0.00f, 1},
-        {0.00f, 0.74f, 0.83f, 1}, {0.91f, 0.12f, 0.39f, 1}, {0.47f, 0.33f, 0.28f, 1},
-        {0.62f, 0.62f, 0.62f, 1},
-    };
-    return colors;
-}
-
 struct Looks {
     MaterialPtr body = Lit(Color(0.9f, 0.9f, 0.9f, 1));
     MaterialPtr base = Lit(Color(0.35f, 0.35f, 0.4f, 1));
-    MaterialPtr obstacle = Lit(Color(0.45f, 0.3f, 0.2f, 1));
     MaterialPtr table = Lit(Color(0.85f, 0.75f, 0.6f, 1));
     MaterialPtr lock = Lit(Color(0.3f, 0.3f, 0.3f, 1));
-    MaterialPtr lift = Lit(Color(0.75f, 0.85f, 0.95f, 1));
     MaterialPtr belt = Lit(Color(0.25f, 0.25f, 0.25f, 1));
-    MaterialPtr frame = Lit(Color(0.6f, 0.45f, 0.3f, 1));
-    MaterialPtr buyer = Lit(Color(0.95f, 0.8f, 0.65f, 1));
-    std::vector<MaterialPtr> items;
-    Looks() {
-        for (const Color& c : FoodColors()) items.push_back(Lit(c));
-    }
+    MaterialPtr buyer = Lit(Color(0.62f, 0.66f, 0.74f, 1));
+    // Painted meshes (obstacles, lifts, frames): their vertex colours show through white.
+    MaterialPtr painted = Lit(Color::White());
 };
 
 // ---------------------------------------------------------------- unit
@@ -170,12 +161,14 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
     shake->AddState("Idle", 1, true);
     AnimatorState refuse;
     refuse.name = "t";
-    refuse.length = 0.3f;
+    refuse.length = 0.45f;
     refuse.loop = false;
     refuse.next = "Idle";
+    // A head shake with a sideways jolt, big enough to read from the camera: "cannot go".
     refuse.update = [](Animator& a, float u, float) {
-        float yaw = u < 1 ? 20 * std::sin(u * 18.849556f) * (1 - u) : 0;
-        a.GetTransform()->LocalRotation(Quaternion::Euler(0, yaw, 0));
+        float swing = u < 1 ? std::sin(u * 18.849556f) * (1 - u) : 0;
+        a.GetTransform()->LocalRotation(Quaternion::Euler(0, 35 * swing, 0));
+        a.GetTransform()->LocalPosition(Vector3(0.05f * swing, 0, 0));
     };
     shake->AddState(refuse);
     food->ModelsParent = shake;
@@ -188,25 +181,30 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     root->SetActive(active);
     root->GetTransform()->LocalPosition(local);
     auto* box = root->AddComponent<BoxCollider>();
-    box->Center(Vector3(0, 0.4f, 0));
+    box->Center(Vector3(0, Rules::kTapHeight, 0));
     box->Size(Vector3(0.3f, 0.6f, 0.3f));
     auto* food = root->AddComponent<Food>();
 
     SceneObject* mainObj = Child("MainObj", root->GetTransform(), Vector3::Zero());
     food->MainObj = mainObj->GetTransform();
     Part(Child("Base", mainObj->GetTransform(), Vector3::Zero()), looks.base,
-         Box(Vector3(0, 0.01f, 0), Vector3(0.4f, 0.02f, 0.4f)));
-    // The figure: its body drawn by the model object itself, its head by a child.
-    SceneObject* model = Child("Model", mainObj->GetTransform(), Vector3::Zero());
-    food->AllSkinnedMeshes.emplace_back(
-        Part(model, looks.body, Box(Vector3(0, 0.3f, 0), Vector3(0.26f, 0.4f, 0.2f))));
+         MainLooks::CellMarker());
+    // The figure, body and head in one mesh, with its outline; beside it the food symbol on
+    // the figure's back, turned to face the camera behind and above the board. Both hang from
+    // one holder that the refusal shake turns, so the badge shakes too but takes no outline.
+    SceneObject* models = Child("Models", mainObj->GetTransform(), Vector3::Zero());
+    SceneObject* model = Child("Model", models->GetTransform(), Vector3::Zero());
+    food->AllSkinnedMeshes.emplace_back(Part(model, looks.body, MainLooks::Figure()));
     auto* outline = model->AddComponent<Outline>();
     outline->OutlineWidth(0);
     outline->OutlineColor(Color::Black());
-    SceneObject* head = Child("Head", model->GetTransform(), Vector3::Zero());
-    food->AllMeshes.emplace_back(
-        Part<MeshRenderer>(head, looks.body, Box(Vector3(0, 0.6f, 0), Vector3(0.2f, 0.2f, 0.2f))));
-    AddUnitAnimators(mainObj, model, food);
+    SceneObject* badge = Child("Badge", models->GetTransform(), Vector3(0, 0.3f, -0.16f),
+                               Vector3(0.24f, 0.24f, 0.24f));
+    badge->GetTransform()->EulerAngles(Vector3(-40, 0, 0));
+    badge->AddComponent<MeshFilter>()->SharedMesh(FoodLook::Badge(0));
+    badge->AddComponent<MeshRenderer>()->SharedMaterial(FoodLook::BadgeMaterial());
+    badge->AddComponent<FoodBadge>();
+    AddUnitAnimators(mainObj, models, food);
 
     food->FoodParent =
         Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
@@ -215,7 +213,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     auto* text = label->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
-    text->CharacterSize(0.05f);
+    text->CharacterSize(0.15f);
     food->meshPro = text;
 
     SceneObject* block = Child("Block", root->GetTransform(), Vector3::Zero());
@@ -228,7 +226,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     auto* obox = obstacle->AddComponent<BoxCollider>();
     obox->Center(Vector3(0, 0.2f, 0));
     obox->Size(Vector3(0.45f, 0.4f, 0.45f));
-    Part(obstacle, looks.obstacle, Box(Vector3(0, 0.2f, 0), Vector3(0.45f, 0.4f, 0.45f)));
+    Part(obstacle, looks.painted, MainLooks::Obstacle());
     food->obstacleTf = obstacle->GetTransform();
 
     food->cursorPoint =
@@ -240,18 +238,18 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
 
 Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     SceneObject* root = Child(("Buyer " + std::to_string(index)).c_str(), line,
-                              Vector3(0, 0.1f + 0.05f * index, kHeadZ + 0.225f * index));
+                              Vector3(0, 0.1f + 0.05f * static_cast<float>(index),
+                                      kHeadZ + 0.225f * static_cast<float>(index)));
     root->SetActive(false);
     auto* buyer = root->AddComponent<Buyer>();
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
-    Part(model, looks.buyer, Box(Vector3(0, 0.25f, 0), Vector3(0.2f, 0.5f, 0.2f)));
+    Part(model, looks.buyer, MainLooks::Buyer());
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
         item->SetActive(false);
-        Part(item, looks.items[static_cast<std::size_t>(k)],
-             Box(Vector3::Zero(), Vector3(0.12f, 0.12f, 0.12f)));
+        Part(item, FoodLook::BadgeMaterial(), FoodLook::Item(k));
         buyer->FruitList.emplace_back(item);
     }
     buyer->curve =
@@ -277,7 +275,7 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
         Part(belt, looks.belt);
 
         SceneObject* line = Child(("Line " + std::to_string(i)).c_str(), parent->GetTransform(),
-                                  Vector3(i * kLineSpacing, 0, 0));
+                                  Vector3(static_cast<float>(i) * kLineSpacing, 0, 0));
         line->SetActive(false);
         auto* manager = line->AddComponent<BuyerManager>();
         manager->ConveyRen = belt->GetComponent<Renderer>();
@@ -293,7 +291,7 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
 
 IceCreamLift* BuildLift(int index, Looks& looks) {
     SceneObject* root = Child(("Lift " + std::to_string(index)).c_str(), nullptr,
-                              Vector3(0, 0, -20 - 2.0f * index));
+                              Vector3(0, 0, -20 - 2.0f * static_cast<float>(index)));
     root->SetActive(false);
     // The lift's own trigger reaches into the cell in front of it (towards the exit) and no
     // other. It sits below the board, out of the way of the cell's upward probe.
@@ -307,13 +305,24 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     auto* bbox = body->AddComponent<BoxCollider>();
     bbox->Center(Vector3(0, 0.45f, 0));
     bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
-    Part(body, looks.lift, Box(Vector3(0, 0.45f, 0), Vector3(0.45f, 0.9f, 0.45f)));
+    Part(body, looks.painted, MainLooks::Lift());
+    // The queue gauge: its own liquid material, since the liquid writes to the shared one.
+    SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
+    gauge->AddComponent<MeshFilter>()->SharedMesh(MainLooks::LiftGauge());
+    auto liquidMat = Material::Create("Liquid");
+    liquidMat->SetColor(Color(1.0f, 0.72f, 0.3f, 1));
+    liquidMat->SetColor("_TopColor", Color(1.0f, 0.86f, 0.55f, 1));
+    gauge->AddComponent<MeshRenderer>()->SharedMaterial(liquidMat);
+    auto* meter = gauge->AddComponent<LiftGauge>();
+    meter->lift = lift;
+    meter->height = MainLooks::kGaugeHeight;
+    meter->liquid = gauge->AddComponent<Liquid>();
 
     SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
-    text->CharacterSize(0.06f);
+    text->CharacterSize(0.22f);
     lift->CountText = text;
 
     SceneObject* inventory = Child("Inventroy", root->GetTransform(), Vector3::Zero());
@@ -329,12 +338,13 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
     ls->foodsParent = foods->GetTransform();
     for (int r = 0; r < kRows; ++r) {
         SceneObject* row = Child(("Row " + std::to_string(r)).c_str(), foods->GetTransform(),
-                                 Vector3(0, 0, -kCell * r));
+                                 Vector3(0, 0, -kCell * static_cast<float>(r)));
         ListOfFoods list;
         for (int c = 0; c < kColumns; ++c)
             list.rowOfFoods.emplace_back(
                 BuildUnit("Food " + std::to_string(r) + "," + std::to_string(c),
-                          row->GetTransform(), Vector3(kCell * c, 0, 0), looks, false)
+                          row->GetTransform(), Vector3(kCell * static_cast<float>(c), 0, 0), looks,
+                          false)
                     ->GetTransform());
         ls->listOfFoods.push_back(std::move(list));
     }
@@ -345,10 +355,9 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
         for (int c = 1; c <= kColumns; ++c) {
             std::string name = std::to_string(r) + "x" + std::to_string(c);
             SceneObject* f = Child(name.c_str(), frames->GetTransform(),
-                                   Vector3(0, -0.03f, -kCell * (r - 1) * 0.5f),
-                                   Vector3(kCell * c + 0.2f, 0.04f, kCell * r + 0.2f));
+                                   Vector3(0, -0.03f, -kCell * static_cast<float>(r - 1) * 0.5f));
             f->SetActive(false);
-            Part(f, looks.frame);
+            Part(f, looks.painted, MainLooks::BoardFrame(r, c));
             ls->listOfBorders.emplace_back(f->GetTransform());
         }
     for (int k = 0; k < kLifts; ++k)
@@ -364,14 +373,14 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
                       Box(Vector3(0, 0.02f, 0), Vector3(0.45f, 0.04f, 0.45f)));
     SceneObject* spr = Child("Spr", root->GetTransform(), Vector3(0, 0.05f, 0));
     spr->GetTransform()->EulerAngles(Vector3(90, 0, 0));
-    spr->AddComponent<SpriteRenderer>();
+    spr->AddComponent<SpriteRenderer>()->SetSprite(MainLooks::TableSquare(true, 0.44f));
     spr->SetActive(false);
     table->Spr = spr;
     SceneObject* sqr = Child("Sqr", root->GetTransform(), Vector3(0, 0.06f, 0), Vector3::Zero());
     for (int k = 0; k < 2; ++k) {
         SceneObject* edge = Child("Edge", sqr->GetTransform(), Vector3(0, 0, 0));
-        edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * k, 0));
-        edge->AddComponent<SpriteRenderer>();
+        edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * static_cast<float>(k), 0));
+        edge->AddComponent<SpriteRenderer>()->SetSprite(MainLooks::TableSquare(false, 0.6f));
     }
     sqr->SetActive(false);
     table->Sqr = sqr;
@@ -381,7 +390,7 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
 Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
     SceneObject* root = Child(name, parent, local);
     SceneObject* locked = Child("Locked", root->GetTransform(), Vector3::Zero());
-    Part(locked, looks.lock, Box(Vector3(0, 0.15f, 0), Vector3(0.3f, 0.3f, 0.1f)));
+    Part(locked, looks.lock, MainLooks::Padlock());
     SceneObject* holder = Child("Unlocked", root->GetTransform(), Vector3::Zero());
     BuildTable("Table", holder->GetTransform(), Vector3::Zero(), looks);
     holder->SetActive(false);
@@ -393,6 +402,7 @@ Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, 
 // ---------------------------------------------------------------- cells
 
 void BoardCells::Start() {
+    GridManager* board = GridManager::Instance();
     for (const UsedCell& used : A::LS()->usedCells) {
         Transform* parent = (used.row == 0 ? exitRow : otherRows).Get();
         SceneObject* cell = SceneObject::Create(
@@ -403,7 +413,7 @@ void BoardCells::Start() {
         sphere->Radius(kCellRadius);
         triggers_.emplace_back(sphere);
         // Last, so its creation steps see the finished cell.
-        cell->AddComponent<GridMap>();
+        board->SetCellAt(used.row, used.column, cell->AddComponent<GridMap>());
     }
     GridManager::Instance()->CellsUnlinked();
     built_ = true;
@@ -448,17 +458,21 @@ void BuildMainScene() {
     // The level spawner's pool.
     ls->ASM = shots;
     ls->lvlInfo = lsObj->AddComponent<LvlInfo>();
-    ls->AllGameColors = FoodColors();
+    ls->AllGameColors = FoodLook::Colors();
     BuildBoardPool(ls, looks);
     BuildBuyerLines(ls, looks);
     cells->exitRow = SceneObject::Create("ExitGrids")->GetTransform();
     cells->otherRows = SceneObject::Create("Grids")->GetTransform();
 
-    // Three tables in play from the start, and the two that unlock at levels 10 and 20.
+    // The base tables in play from the start, and the two that unlock at later levels.
     SceneObject* tables = SceneObject::Create("Tables");
-    for (int k = 0; k < 3; ++k)
-        BuildTable(("Table " + std::to_string(k)).c_str(), tables->GetTransform(),
-                   Vector3((k - 1) * 0.6f, 0, kTableZ), looks);
+    for (int k = 0; k < Rules::kBaseTables; ++k)
+        BuildTable(
+            ("Table " + std::to_string(k)).c_str(), tables->GetTransform(),
+            Vector3(
+                (static_cast<float>(k) - static_cast<float>(Rules::kBaseTables - 1) * 0.5f) * 0.6f,
+                0, kTableZ),
+            looks);
     gm->Lock1 = BuildLock("Lock1", tables->GetTransform(), Vector3(-1.2f, 0, kTableZ), looks);
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
 

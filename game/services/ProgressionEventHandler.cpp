@@ -7,8 +7,10 @@
 #include "platform/storage/Prefs.h"
 
 void ProgressionEventHandler::Awake() {
-    subscription_ =
-        GameController::OnGameStateChange.Add(&ProgressionEventHandler::OnGameStateChange);
+    Ref<ProgressionEventHandler> self(this);
+    subscription_ = GameController::OnGameStateChange.Add([self](GameState state) {
+        if (ProgressionEventHandler* h = self.Get()) h->OnGameStateChange(state);
+    });
 }
 
 void ProgressionEventHandler::OnDestroy() {
@@ -21,6 +23,14 @@ void ProgressionEventHandler::OnGameStateChange(GameState state) {
         Log::Info("Nuvari not ready");
         return;
     }
+    if (state == GameState::Pause || state == GameState::Settings) {
+        held_ = true;
+        return;
+    }
+    const bool resumed = held_ && state == lastState_;
+    held_ = false;
+    lastState_ = state;
+    if (resumed) return;
     const auto regular = Nuvari::LevelType::Regular;
     switch (state) {
         case GameState::Starting:

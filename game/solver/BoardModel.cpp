@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/puzzle/LevelInfo.h"
+#include "game/puzzle/Rules.h"
 
 ModelLevel ModelLevel::FromLevel(const LevelInfo& level, int tables) {
     ModelLevel m;
@@ -67,13 +68,14 @@ BoardModel::BoardModel(const ModelLevel& level)
 
 int BoardModel::CellAt(int row, int column) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return kObstacle;
-    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column)];
 }
 
 int BoardModel::FreeTables() const {
     int held = 0;
     for (const Seated& s : seated_)
-        if (s.shots < 3) ++held;
+        if (s.shots < Rules::kItemsPerUnit) ++held;
     return tables_ - held;
 }
 
@@ -96,7 +98,8 @@ bool BoardModel::CanReachExit(int row, int column) const {
         for (int k = 0; k < 4; ++k) {
             int nr = r + dr[k], nc = c + dc[k];
             if (nr < 0 || nr >= rows_ || nc < 0 || nc >= columns_) continue;
-            std::size_t n = static_cast<std::size_t>(nr * columns_ + nc);
+            std::size_t n = static_cast<std::size_t>(nr) * static_cast<std::size_t>(columns_) +
+                            static_cast<std::size_t>(nc);
             if (seen[n] || cells_[n] != kEmpty) continue;
             if (nr == 0) return true;
             seen[n] = 1;
@@ -116,7 +119,8 @@ std::vector<Tap> BoardModel::Moves() const {
 }
 
 void BoardModel::Leave(int row, int column) {
-    std::size_t i = static_cast<std::size_t>(row * columns_ + column);
+    std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                    static_cast<std::size_t>(column);
     int lift = liftOf_[i];
     if (lift >= 0 &&
         liftNext_[static_cast<std::size_t>(lift)] < lifts_[static_cast<std::size_t>(lift)].size()) {
@@ -142,9 +146,9 @@ void BoardModel::Settle() {
     for (bool progress = true; progress;) {
         progress = false;
         for (Seated& s : seated_) {
-            if (s.shots >= 3) continue;
+            if (s.shots >= Rules::kItemsPerUnit) continue;
             bool took = false;
-            for (std::size_t l = 0; l < lines_.size() && s.shots < 3; ++l) {
+            for (std::size_t l = 0; l < lines_.size() && s.shots < Rules::kItemsPerUnit; ++l) {
                 if (heads_[l] < lines_[l].size() && lines_[l][heads_[l]] == s.type) {
                     ++heads_[l];
                     ++s.shots;
@@ -171,12 +175,13 @@ BoardModel::Status BoardModel::GetStatus() const {
 std::uint64_t BoardModel::Hash() const {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (int v : cells_) mix(static_cast<std::uint64_t>(v + 8));
+    for (int v : cells_) mix(static_cast<std::uint64_t>(v) + 8);
     for (std::size_t n : liftNext_) mix(n);
     for (std::size_t n : heads_) mix(n);
     // Units at tables matter by type and items still wanted; their order only matters while
     // they still want items.
     for (const Seated& s : seated_)
-        if (s.shots < 3) mix(static_cast<std::uint64_t>(s.type * 4 + s.shots));
+        if (s.shots < Rules::kItemsPerUnit)
+            mix(static_cast<std::uint64_t>(s.type) * 4 + static_cast<std::uint64_t>(s.shots));
     return h;
 }

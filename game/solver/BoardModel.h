@@ -34,7 +34,10 @@ struct ModelLevel {
     /// A cell code for a board position whose unit has left (a level has none).
     static constexpr int kEmptyCell = -1000;
 
-    int Code(int r, int c) const { return cells[static_cast<std::size_t>(r * columns + c)]; }
+    int Code(int r, int c) const {
+        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(c)];
+    }
 
     /// Decodes a level asset; `tables` is how many tables are in play at that level number.
     static ModelLevel FromLevel(const LevelInfo& level, int tables);

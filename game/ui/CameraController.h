@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/main/Singleton.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/math/Vector3.h"
 
 /// Sits on the rig object; the main camera is expected as a child, since the shake moves the

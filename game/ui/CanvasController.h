@@ -13,8 +13,8 @@
 #include "game/ui/LeaderBoard.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Routine.h"
-#include "platform/core/World.h"
 
 class Food;
 namespace UI {

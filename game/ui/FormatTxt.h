@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/main/MB.h"
-#include "platform/core/World.h"
+#include "platform/core/CloneMap.h"
 
 namespace UI {
 class Text;

@@ -7,7 +7,7 @@
 #include "game/main/MB.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LeaderBoard.h"
-#include "platform/core/World.h"
+#include "platform/core/CloneMap.h"
 
 /// Game-over panel (one for a completed run, one for a failed one).
 class GameOver : public MB {

@@ -83,6 +83,7 @@ constexpr int Dims() {
 template <class V>
 std::vector<float> Components(const V& v) {
     std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(Dims<V>()));
     for (int i = 0; i < Dims<V>(); ++i) out.push_back(static_cast<float>(v[i]));
     return out;
 }

@@ -1,6 +1,7 @@
 // HintButton.cpp: asking the solver on a snapshot of the board, and showing its answer.
 #include "game/ui/HintButton.h"
 
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"
@@ -54,7 +55,7 @@ void HintButton::Update() {
         run_.reset();
         return;
     }
-    if (!LiveBoard::Settled()) {
+    if (!Board::Settled()) {
         run_.reset();  // the board moved: what was searched no longer applies
         return;
     }
@@ -71,7 +72,7 @@ void HintButton::Update() {
             return;
         case SolverRun::State::Solved: {
             const std::vector<Tap>& taps = run_->Taps();
-            Food* f = taps.empty() ? nullptr : LiveBoard::UnitAt(taps[0].row, taps[0].column);
+            Food* f = taps.empty() ? nullptr : Board::UnitAt(taps[0].row, taps[0].column);
             if (f) {
                 status_ = Status::Pointing;
                 target_ = taps[0];

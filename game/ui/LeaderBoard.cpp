@@ -100,7 +100,8 @@ void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
 
     if (rows == 0) throw ContentError("result leaderboard \"" + go()->Name() + "\" has no rows");
     UI::RectTransform* rt = UI::RectTransform::Of(go());
-    const float height = rt->GetRect().height / rows * std::min(count, rows);
+    const float height =
+        rt->GetRect().height / static_cast<float>(rows) * static_cast<float>(std::min(count, rows));
     rt->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Vertical, std::max(height, 0.0f));
     for (int i = 0; i < rows; ++i) {
         if (i < count && sorted[static_cast<std::size_t>(i)].isLive)

@@ -6,7 +6,7 @@
 
 #include "game/main/LeaderBoardData.h"
 #include "game/main/MB.h"
-#include "platform/core/World.h"
+#include "platform/core/CloneMap.h"
 
 namespace UI {
 class Image;

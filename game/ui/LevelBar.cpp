@@ -1,6 +1,8 @@
 // LevelBar.cpp: plain and stage-mode drawing of the level progress bar.
 #include "game/ui/LevelBar.h"
 
+#include <algorithm>
+
 #include "framework/extensions/AFormat.h"
 #include "platform/core/Objects.h"
 #include "platform/math/MathUtil.h"
@@ -56,7 +58,7 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
     for (Transform* child : tf()->Children())
         if (child->GetComponent<Stage>()) Objects::Destroy(child->GetSceneObject());
 
-    const float a = (1 - stage) * 0.5f * spc;
+    const float a = static_cast<float>(1 - stage) * 0.5f * spc;
     auto make = [this](Stage* pf, float x) {
         Stage* s = Objects::Instantiate(pf, tf());
         s->tf()->LocalPosition(Vector3(x, 0, 0));
@@ -70,20 +72,22 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
         if (Stage* pf = stgLvlPf.Get()) {
             cur = make(pf, a - dSpc);
             cur->SetState(StageState::Done);
-            nxt = make(pf, a + spc * (stage - 1) + dSpc);
+            nxt = make(pf, a + spc * static_cast<float>(stage - 1) + dSpc);
         }
     } else {
         Caption(level);
     }
 
     std::vector<Stage*> markers;
-    for (int i = 0; i < stage; ++i) markers.push_back(make(stgPf.Checked(), a + spc * i));
+    markers.reserve(static_cast<std::size_t>(std::max(stage, 0)));
+    for (int i = 0; i < stage; ++i)
+        markers.push_back(make(stgPf.Checked(), a + spc * static_cast<float>(i)));
 
     if (cur && cur->levelTxt) cur->levelTxt->SetText(std::to_string(level));
     if (nxt && nxt->levelTxt)
         nxt->levelTxt->SetText(std::to_string(MathUtil::SaturatingAdd(level, 1)));
 
-    const int d = static_cast<int>(stage * progressScore);
+    const int d = static_cast<int>(static_cast<float>(stage) * progressScore);
     for (int i = 0; i < stage; ++i)
         markers[static_cast<std::size_t>(i)]->SetState(i < d    ? StageState::Done
                                                        : i == d ? StageState::Selected

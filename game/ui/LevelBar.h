@@ -5,7 +5,7 @@
 
 #include "game/main/MB.h"
 #include "game/ui/Stage.h"
-#include "platform/core/World.h"
+#include "platform/core/CloneMap.h"
 
 namespace UI {
 class Image;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/main/MB.h"
-#include "platform/core/World.h"
+#include "platform/core/CloneMap.h"
 
 namespace UI {
 class Text;

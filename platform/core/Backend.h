@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Vibrator.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Vibrator.h"
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;

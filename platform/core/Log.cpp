@@ -10,7 +10,7 @@ namespace {
 
 struct Sub {
     int id;
-    Handler fn;
+    EntryHandler fn;
 };
 
 struct State {
@@ -42,12 +42,14 @@ const char* Label(LogType t) {
 
 }  // namespace
 
-void Write(LogType type, const std::string& message, const std::string& trace) {
+namespace {
+
+void Publish(const LogEntry& entry) {
     State& s = S();
-    if (type == LogType::Error || type == LogType::Exception) ++s.errors;
+    if (entry.IsError()) ++s.errors;
     if (s.echo) {
-        std::fprintf(stderr, "[%s] %s\n", Label(type), message.c_str());
-        if (!trace.empty()) std::fprintf(stderr, "%s\n", trace.c_str());
+        std::fprintf(stderr, "[%s] %s\n", Label(entry.type), entry.Text().c_str());
+        if (!entry.trace.empty()) std::fprintf(stderr, "%s\n", entry.trace.c_str());
     }
     if (s.inside) return;
     s.inside = true;
@@ -55,12 +57,18 @@ void Write(LogType type, const std::string& message, const std::string& trace) {
     std::vector<Sub> subs = s.subs;
     for (auto& sub : subs) {
         try {
-            sub.fn(message, trace, type);
+            sub.fn(entry);
         } catch (...) {
             // A failing subscriber must not take the log stream down with it.
         }
     }
     s.inside = false;
+}
+
+}  // namespace
+
+void Write(LogType type, const std::string& message, const std::string& trace) {
+    Publish({type, "", message, trace});
 }
 
 void Info(const std::string& message) { Write(LogType::Log, message); }
@@ -69,14 +77,19 @@ void Error(const std::string& message, const std::string& trace) {
     Write(LogType::Error, message, trace);
 }
 void Exception(const std::string& typeName, const std::string& message, const std::string& trace) {
-    Write(LogType::Exception, typeName + ": " + message, trace);
+    Publish({LogType::Exception, typeName, message, trace});
 }
 
-int Subscribe(Handler handler) {
+int Subscribe(EntryHandler handler) {
     State& s = S();
     int id = s.nextId++;
     s.subs.push_back({id, std::move(handler)});
     return id;
+}
+
+int Subscribe(Handler handler) {
+    return Subscribe(EntryHandler(
+        [h = std::move(handler)](const LogEntry& e) { h(e.Text(), e.trace, e.type); }));
 }
 
 void Unsubscribe(int id) {
@@ -89,6 +102,7 @@ void Unsubscribe(int id) {
 }
 
 void SetEcho(bool echo) { S().echo = echo; }
+bool Echo() { return S().echo; }
 int ErrorCount() { return S().errors; }
 
 }  // namespace Log

@@ -29,8 +29,12 @@ std::string Component::TypeName() const {
 
 static std::string PathOf(const SceneObject* o) {
     std::string path = o->Name();
-    for (Transform* p = o->GetTransform()->Parent(); p; p = p->Parent())
-        path = p->GetSceneObject()->Name() + "/" + path;
+    for (Transform* p = o->GetTransform()->Parent(); p; p = p->Parent()) {
+        std::string step = p->GetSceneObject()->Name();
+        step += '/';
+        step += path;
+        path = std::move(step);
+    }
     return path;
 }
 

@@ -34,7 +34,7 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         // A NaN or infinite hue would make the int conversion undefined; treat it as red.
         if (!std::isfinite(hh)) hh = 0;
         int sector = static_cast<int>(hh);
-        float f = hh - sector;
+        float f = hh - static_cast<float>(sector);
         float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
         switch (sector % 6) {
             case 0:

@@ -19,7 +19,10 @@ struct Color32 {
         : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Color32(const Color& c)
         : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
-    constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    constexpr operator Color() const {
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+    }
 
     /// Channel by index (0..3 = r, g, b, a); throws IndexOutOfRangeError otherwise.
     constexpr uint8_t& operator[](int i) {
@@ -55,12 +58,15 @@ struct Color32 {
     static constexpr uint8_t ToByte(float c) {
         if (!(c > 0)) return 0;
         if (c >= 1) return 255;
-        return static_cast<uint8_t>(c * 255.0f + 0.5f);
+        // Half up, decided on the scaled value itself: adding 0.5 first could round up in float.
+        const float scaled = c * 255.0f;
+        const int whole = static_cast<int>(scaled);
+        return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
     }
 
 private:
     static constexpr uint8_t Mix(uint8_t from, uint8_t to, float t) {
-        float v = from + (to - from) * t;
+        float v = static_cast<float>(from) + static_cast<float>(to - from) * t;
         return !(v > 0) ? 0 : (v >= 255 ? 255 : static_cast<uint8_t>(v));
     }
 };

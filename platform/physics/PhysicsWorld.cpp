@@ -2,8 +2,11 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/core/SceneObject.h"
@@ -61,7 +64,10 @@ inline I4 RayHitsBlock(const RayLanes& r, const float (&lo)[3][4], const float (
 
 // Bitwise: the cache is exact, and NaN placements simply never match (costing only a rebuild).
 inline bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
-    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+    for (std::size_t i = 0; i < std::size(a.m); ++i)
+        if (std::bit_cast<std::uint32_t>(a.m[i]) != std::bit_cast<std::uint32_t>(b.m[i]))
+            return false;
+    return true;
 }
 
 }  // namespace

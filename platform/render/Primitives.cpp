@@ -80,8 +80,8 @@ void Lathe(Builder& b, const std::vector<ProfilePoint>& profile, int segments) {
         for (int i = 0; i < segments; ++i) {
             int a = first + int(j) * columns + i;
             int c = first + int(j + 1) * columns + i;
-            Vector3 outward = b.normals[std::size_t(a)] + b.normals[std::size_t(a + 1)] +
-                              b.normals[std::size_t(c)] + b.normals[std::size_t(c + 1)];
+            Vector3 outward = b.normals[std::size_t(a)] + b.normals[std::size_t(a) + 1] +
+                              b.normals[std::size_t(c)] + b.normals[std::size_t(c) + 1];
             b.Quad(a, a + 1, c + 1, c, outward);
         }
     }

@@ -29,7 +29,7 @@ namespace ShaderSources {
 /// skipped). Registering a name again replaces the text for renderers that have not compiled
 /// it yet. Materials of shader names without a program use the built-in lit mesh program.
 void Register(ShaderSource source);
-/// The registered program of that shader name, or nullptr.
+/// The registered program of that shader name, or nullptr. Built in: "Liquid".
 const ShaderSource* Find(const std::string& name);
 
 }  // namespace ShaderSources

@@ -175,13 +175,17 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
         if (e.kind != FileSystem::Kind::File) continue;
         std::optional<std::string> target = files.Canonical((r.full / name).string(), error);
         if (!target || !Inside(*target, r.base)) {
-            Log::Warning("Left out " + prefix + name + ": it resolves outside its folder");
+            std::string why = "Left out ";
+            why += prefix;
+            why += name;
+            why += ": it resolves outside its folder";
+            Log::Warning(why);
             continue;
         }
         names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    for (auto& n : names) n = prefix + n;
+    for (auto& n : names) n.insert(0, prefix);
     return names;
 }
 

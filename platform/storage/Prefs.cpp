@@ -1,6 +1,7 @@
 // Prefs.cpp: the preference store's values, its file format and the atomic save.
 #include "platform/storage/Prefs.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -58,8 +59,8 @@ bool g_savesFailed = false;  // since the last Open; still readable after Close
 bool Same(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        float fb = std::get<float>(b);
-        return std::memcmp(fa, &fb, sizeof(float)) == 0;
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }

@@ -1,8 +1,8 @@
 // Selectable.cpp: interactability and references of widgets.
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

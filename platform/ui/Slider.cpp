@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/CloneMap.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
 namespace UI {

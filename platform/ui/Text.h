@@ -25,7 +25,10 @@ public:
     const std::shared_ptr<::Font>& GetFont() const { return font_; }
     /// nullptr restores the default font.
     void SetFont(std::shared_ptr<::Font> font) {
-        font_ = font ? std::move(font) : ::Font::Default();
+        if (font)
+            font_ = std::move(font);
+        else
+            font_ = ::Font::Default();
     }
     /// Pixels at scale factor 1; must be positive (ContentError).
     int FontSize() const { return fontSize_; }

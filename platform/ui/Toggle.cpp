@@ -1,7 +1,7 @@
 // Toggle.cpp: state changes and the check mark.
 #include "platform/ui/Toggle.h"
 
-#include "platform/core/World.h"
+#include "platform/core/CloneMap.h"
 #include "platform/ui/Graphic.h"
 
 namespace UI {

@@ -17,16 +17,15 @@
 #include "apps/driver/TextFiles.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/puzzle/LevelInfo.h"
+#include "game/puzzle/Rules.h"
 #include "game/scenes/MainScene.h"
-#include "game/solver/LevelChecks.h"
 #include "game/solver/Solver.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Assets.h"
-#include "platform/storage/Prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +74,7 @@ TEST_F(DriverTest, EveryShippedLevelsSolutionWinsInTheGame) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         LevelInfo info = LevelInfo::Parse(Read(files[i]), files[i]);
         const int level = static_cast<int>(i) + 1;
-        SolveResult r = Solve(ModelLevel::FromLevel(info, TablesAtLevel(level, 3)));
+        SolveResult r = Solve(ModelLevel::FromLevel(info, Rules::TablesAtLevel(level)));
         ASSERT_TRUE(r.solved) << files[i];
         EXPECT_EQ(ReplayInGame(files[i], level, r.taps), "") << files[i];
     }
@@ -154,12 +153,11 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
           R"({"levelNumber":1,"numberOfRows":1,"numberOnEachRow":4,"StickManPositions":["0123"],)"
           R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
           R"("StickMansInsideLift":[],"cameraDistance":10})");
-    HeadlessBackend backend;
-    Engine::Reset();
-    Engine::Use(&backend);
-    Assets::SetFolderOverride("LevelData", (dir / "levels").string());
-    Prefs::Open((dir / "save").string());
-    GameController::_state = GameState::Starting;
+    HeadlessSession::Options options;
+    options.levelsDir = (dir / "levels").string();
+    options.resetStatics = ResetStatics;
+    HeadlessSession session(options);
+    HeadlessBackend& backend = session.Backend();
     RegisterMainScene();
     SceneManager::LoadScene("Main");
     Autoplay player({{0, 0}, {0, 1}, {0, 2}});
@@ -173,10 +171,6 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     EXPECT_TRUE(replayed) << "lost " << player.Lost() << ", state "
                           << static_cast<int>(GameController::State());
     EXPECT_EQ(ExtensionData::Get<float>(Data::Score), 0.0f);
-    Engine::Reset();
-    Engine::Use(nullptr);
-    Prefs::Close();
-    Assets::SetFolderOverride("LevelData", "");
 }
 
 TEST_F(DriverTest, ButtonPressesTheShowingButtonOfItsTypeThroughThePointer) {

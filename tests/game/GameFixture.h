@@ -2,12 +2,11 @@
 // data in a fresh temporary folder.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "../platform/EngineFixture.h"
 #include "game/main/GameController.h"
+#include "game/main/Statics.h"
 #include "game/ui/CameraController.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
@@ -16,49 +15,21 @@
 
 class GameTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "tapserve-game-XXXXXX").string();
-        char* made = mkdtemp(tmpl.data());
-        ASSERT_NE(made, nullptr);
-        saveDir = made;
-        ASSERT_TRUE(Prefs::Open(saveDir));
-        ResetStatics();
-        Random::Seed(12345);
+    static HeadlessSession::Options GameOptions() {
+        HeadlessSession::Options o;
+        o.seed = 12345;
+        o.resetStatics = ::ResetStatics;
+        return o;
     }
+    GameTest() : EngineTest(GameOptions()), saveDir(session.SaveDir()) {}
 
-    void TearDown() override {
-        Prefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(saveDir, ec);
-        ResetStatics();
-        EngineTest::TearDown();
-    }
+    void SetUp() override { ASSERT_TRUE(session.SaveOpened()); }
 
     /// What a fresh process would hold.
-    static void ResetStatics() {
-        GameController::OnGameStateChange.Clear();
-        GameController::_state = GameState::Starting;
-        GameController::Score = 0;
-        GameController::GameTime = 0;
-        GameController::Level = 0;
-        GameController::Diamond = 0;
-        GameController::Coin = 0;
-        GameController::Kills = 0;
-        GameController::Life = 0;
-        GameController::PlayerSkinIdx = 0;
-        GameController::PlayerName.clear();
-        GameController::IsVibration = false;
-        CameraController::IsZoom = false;
-        Time::TimeScale(1);
-    }
+    static void ResetStatics() { ::ResetStatics(); }
 
     /// Closes and reopens the store, as a restart of the program would.
-    void Restart() {
-        Prefs::Close();
-        ASSERT_TRUE(Prefs::Open(saveDir));
-    }
+    void Restart() { ASSERT_TRUE(session.ReopenSave()); }
 
     void Tap(float x = 10, float y = 10) {
         Input::Queue({PointerEvent::Kind::Down, x, y});

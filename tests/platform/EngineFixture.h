@@ -3,47 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+/// The session lives as long as the test's fixture object: it is built before SetUp and torn
+/// down after TearDown, so every test starts on a fresh engine with an empty log.
 class EngineTest : public ::testing::Test {
 protected:
-    struct Entry {
-        std::string message;
-        std::string trace;
-        LogType type;
-    };
+    /// A captured log entry (message without the error type; see LogEntry).
+    using Entry = LogEntry;
 
-    void SetUp() override {
-        Engine::Reset();
-        Engine::Use(&backend);
-        Log::SetEcho(false);
-        sub_ = Log::Subscribe([this](const std::string& m, const std::string& t, LogType type) {
-            log.push_back({m, t, type});
-        });
+    static HeadlessSession::Options EngineOptions() {
+        HeadlessSession::Options o;
+        o.save = HeadlessSession::Save::None;
+        o.seed.reset();
+        return o;
     }
-    void TearDown() override {
-        Engine::Reset();
-        Engine::Use(nullptr);
-        Log::Unsubscribe(sub_);
-        Log::SetEcho(true);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::RunFrame();
-    }
-    int Errors() const {
-        int n = 0;
-        for (auto& e : log) n += (e.type == LogType::Error || e.type == LogType::Exception);
-        return n;
-    }
+    EngineTest() : EngineTest(EngineOptions()) {}
+    explicit EngineTest(HeadlessSession::Options options) : session(std::move(options)) {}
 
-    HeadlessBackend backend;
-    std::vector<Entry> log;
+    void Frames(int n) { session.Frames(n); }
+    int Errors() const { return session.Errors(); }
 
-private:
-    int sub_ = 0;
+    HeadlessSession session;
+    HeadlessBackend& backend = session.Backend();
+    std::vector<LogEntry>& log = session.Entries();
 };

@@ -478,6 +478,9 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
         if (!p) continue;
         BeginMesh(*p, m, viewProj, list.light);
         gl_.DepthMask(m.ZWrite() ? GL_TRUE : GL_FALSE);
+        // "_Cull" 0 asks for both sides (a cut-open liquid shows its inner walls as the surface).
+        const bool twoSided = m.HasProperty("_Cull") && m.GetFloat("_Cull") == 0;
+        if (twoSided) gl_.Disable(GL_CULL_FACE);
         // Outlined draws mark their pixels, so the outline pass draws only around them.
         std::vector<const MeshDraw*> plain, marked;
         for (const MeshDraw* d : items) (d->outline > 0 ? marked : plain).push_back(d);
@@ -489,6 +492,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
             DrawInstances(marked);
             gl_.Disable(GL_STENCIL_TEST);
         }
+        if (twoSided) gl_.Enable(GL_CULL_FACE);
     }
     if (outlined.empty()) return;
     // Outlines: each mesh pushed out along its normals, drawn only where the objects are not.

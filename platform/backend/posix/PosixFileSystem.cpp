@@ -214,7 +214,10 @@ std::optional<std::vector<FileSystem::Entry>> PosixFileSystem::List(const std::s
     while (const dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        out.push_back({name, KindOf(folder + "/" + name)});
+        std::string path = folder;
+        path += '/';
+        path += name;
+        out.push_back({name, KindOf(path)});
     }
     ::closedir(d);
     return out;

@@ -72,16 +72,16 @@ void Api::Reset() {
     ++session_;
 }
 
-void Api::NotifyLevelStarted(LevelType type, std::int64_t level, std::function<void()> onComplete,
-                             const std::string& custom) {
+void Api::NotifyLevelStarted(LevelType type, std::int64_t level,
+                             const std::function<void()>& onComplete, const std::string& custom) {
     Notify("started", type, level, onComplete, custom);
 }
-void Api::NotifyLevelCompleted(LevelType type, std::int64_t level, std::function<void()> onComplete,
-                               const std::string& custom) {
+void Api::NotifyLevelCompleted(LevelType type, std::int64_t level,
+                               const std::function<void()>& onComplete, const std::string& custom) {
     Notify("completed", type, level, onComplete, custom);
 }
-void Api::NotifyLevelFailed(LevelType type, std::int64_t level, std::function<void()> onComplete,
-                            const std::string& custom) {
+void Api::NotifyLevelFailed(LevelType type, std::int64_t level,
+                            const std::function<void()>& onComplete, const std::string& custom) {
     Notify("failed", type, level, onComplete, custom);
 }
 

@@ -76,12 +76,14 @@ public:
     bool DidLoad() const { return ready_; }
 
     void NotifyLevelStarted(LevelType type, std::int64_t level,
-                            std::function<void()> onComplete = {}, const std::string& custom = "");
+                            const std::function<void()>& onComplete = {},
+                            const std::string& custom = "");
     void NotifyLevelCompleted(LevelType type, std::int64_t level,
-                              std::function<void()> onComplete = {},
+                              const std::function<void()>& onComplete = {},
                               const std::string& custom = "");
     void NotifyLevelFailed(LevelType type, std::int64_t level,
-                           std::function<void()> onComplete = {}, const std::string& custom = "");
+                           const std::function<void()>& onComplete = {},
+                           const std::string& custom = "");
 
     /// The events delivered since the package was last reset, in order.
     const std::vector<LevelEvent>& Events() const { return events_; }

@@ -1,6 +1,7 @@
 // TapInputTest.cpp: presses reach the unit under the pointer once per tap, and never through the
 // UI.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Rules.h"
 #include "platform/math/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -14,9 +15,10 @@ TEST_F(MainTest, PressOverTheInterfaceDoesNotReachTheBoard) {
     Rect r = UI::RectTransform::Of(button)->ScreenRect();
     Vector3 pixel(r.x + r.width / 2, r.y + r.height / 2, 0);
     Ray ray = Camera::Main()->ScreenPointToRay(pixel);
-    float t = (0.4f - ray.Origin().y) / ray.Direction().y;  // where the ray is at body height
+    float t = (Rules::kTapHeight - ray.Origin().y) / ray.Direction().y;  // at body height
     Food* f = Unit(0, 0);
-    f->GetTransform()->Position(ray.Origin() + ray.Direction() * t - Vector3(0, 0.4f, 0));
+    f->GetTransform()->Position(ray.Origin() + ray.Direction() * t -
+                                Vector3(0, Rules::kTapHeight, 0));
     ASSERT_EQ(TapInput::UnitAt(pixel), f);
 
     backend.QueueTap(pixel.x, pixel.y);

@@ -12,6 +12,7 @@
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
@@ -20,6 +21,7 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/MainScene.h"
@@ -96,7 +98,7 @@ protected:
 
     /// Screen point of a unit's body, as the player would tap it: where it shows.
     static Vector3 ScreenOf(const Food* f) {
-        if (std::optional<Vector3> p = TapInput::TapPoint(f)) return *p;
+        if (std::optional<Vector3> p = Board::TapPoint(f)) return *p;
         ADD_FAILURE() << f->GetSceneObject()->Name() << " cannot be tapped anywhere";
         return Vector3::Zero();
     }
@@ -119,13 +121,7 @@ protected:
 
     static GridManager* GM() { return GridManager::Instance(); }
     static FoodsManager* FM() { return FoodsManager::Instance(); }
-    static GridMap* CellOf(int r, int c) {
-        for (const Ref<GridMap>& g : GM()->GridMaps)
-            if (g && g->GetSceneObject()->Name() ==
-                         "Cell " + std::to_string(r) + "," + std::to_string(c))
-                return g.Get();
-        return nullptr;
-    }
+    static GridMap* CellOf(int r, int c) { return Board::CellAt(r, c); }
     static float OutlineWidth(const Food* f) {
         return f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth();
     }

@@ -1,33 +1,85 @@
 // MainSceneTest.cpp: what the Main scene is made of: pool, cells, tables by level, camera view.
-#include "MainFixture.h"
+#include <climits>
 
-TEST_F(MainTest, PoolHoldsEveryShippedLevelWithHeadroom) {
+#include "MainFixture.h"
+#include "game/puzzle/LevelFit.h"
+
+TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     Load(1);
     LevelSpawner* ls = A::LS();
-    ASSERT_GE(ls->listOfFoods.size(), 8u);
-    for (const ListOfFoods& row : ls->listOfFoods) EXPECT_GE(row.rowOfFoods.size(), 7u);
-    ASSERT_GE(ls->listOfBuyers.size(), 4u);
-    ASSERT_GE(ls->listOfLifts.size(), 3u);
-    EXPECT_GE(ls->AllGameColors.size(), 10u);
+    // Counted from the objects themselves: what a level can really be laid out on.
+    PoolLimits made;
+    made.rows = static_cast<int>(ls->listOfFoods.size());
+    made.cellsPerRow = INT_MAX;
+    for (const ListOfFoods& row : ls->listOfFoods) {
+        int units = 0;
+        for (const Ref<Transform>& t : row.rowOfFoods)
+            units += t && t->GetSceneObject()->GetComponent<Food>() != nullptr;
+        made.cellsPerRow = std::min(made.cellsPerRow, units);
+    }
+    made.lines = static_cast<int>(ls->listOfBuyers.size());
+    made.buyersPerLine = INT_MAX;
+    made.foodTypes = static_cast<int>(ls->AllGameColors.size());
+    for (const Ref<Transform>& line : ls->listOfBuyers) {
+        int places = 0;
+        for (int i = 0; i < line->ChildCount(); ++i)
+            if (Buyer* b = line->GetChild(i)->GetSceneObject()->GetComponent<Buyer>()) {
+                ++places;
+                made.foodTypes = std::min(made.foodTypes, static_cast<int>(b->FruitList.size()));
+            }
+        made.buyersPerLine = std::min(made.buyersPerLine, places);
+    }
+    made.lifts = static_cast<int>(ls->listOfLifts.size());
+    made.unitsPerLift = INT_MAX;
     for (const Ref<Transform>& lift : ls->listOfLifts)
-        EXPECT_GE(lift->GetSceneObject()->GetComponent<IceCreamLift>()->Inventroy->ChildCount(),
-                  12);
+        made.unitsPerLift =
+            std::min(made.unitsPerLift,
+                     lift->GetSceneObject()->GetComponent<IceCreamLift>()->Inventroy->ChildCount());
+    EXPECT_EQ(made, MainLayout::kPool);
+    EXPECT_EQ(ls->Pool(), MainLayout::kPool);
 
     std::vector<std::string> frames;
     for (const Ref<Transform>& b : ls->listOfBorders) frames.push_back(b->GetSceneObject()->Name());
     for (const LevelInfo& info : ls->levelInfos) {
         ASSERT_TRUE(info.Valid()) << info.loadError;
-        EXPECT_LE(info.numberOfRows, static_cast<int>(ls->listOfFoods.size())) << info.source;
-        EXPECT_LE(info.numberOfBallPlacements, static_cast<int>(ls->listOfBuyers.size()))
-            << info.source;
-        for (const std::string& line : info.BallPositions)
-            EXPECT_LE(line.size(), 40u) << info.source;
-        for (const std::string& lift : info.StickMansInsideLift)
-            EXPECT_LE(lift.size(), 12u) << info.source;
+        std::optional<LevelMisfit> misfit = LevelFit(info, MainLayout::kPool);
+        EXPECT_FALSE(misfit) << info.source << ": " << misfit->Text();
         std::string name =
             std::to_string(info.numberOfRows) + "x" + std::to_string(info.numberOnEachRow);
         EXPECT_NE(std::find(frames.begin(), frames.end(), name), frames.end()) << name;
     }
+}
+
+TEST_F(MainTest, ALevelAsLargeAsThePoolLaysOutWithoutError) {
+    const PoolLimits& pool = MainLayout::kPool;
+    // Every row full, the last row's first cells lifts filled to the brim, every line full.
+    std::vector<std::string> rows(static_cast<std::size_t>(pool.rows),
+                                  std::string(static_cast<std::size_t>(pool.cellsPerRow), '0'));
+    std::vector<std::string> lifts;
+    for (int k = 0; k < pool.lifts; ++k) {
+        rows.back()[static_cast<std::size_t>(k)] = '-';
+        lifts.emplace_back(static_cast<std::size_t>(pool.unitsPerLift), '1');
+    }
+    rows[0][0] = static_cast<char>('0' + pool.foodTypes - 1);
+    std::vector<std::string> lines(static_cast<std::size_t>(pool.lines),
+                                   std::string(static_cast<std::size_t>(pool.buyersPerLine), '0'));
+    LevelInfo level = Level(rows, lines, lifts);
+    ASSERT_FALSE(LevelFit(level, pool));
+    UseLevels({level});
+    Load(2);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(GM()->GridMaps.size(), static_cast<std::size_t>(pool.rows * pool.cellsPerRow));
+
+    // One more of anything does not fit, and is refused before anything is switched on.
+    level.BallPositions[0] += '0';
+    ASSERT_TRUE(LevelFit(level, pool));
+    UseLevels({level});
+    log.clear();
+    Load(2);
+    EXPECT_EQ(Errors(), 1);
+    for (const Ref<Transform>& line : A::LS()->listOfBuyers)
+        EXPECT_FALSE(line->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(GM()->GridMaps.empty());
 }
 
 TEST_F(MainTest, CellsAreMadeForUsedPositionsAndFindTheirNeighbours) {

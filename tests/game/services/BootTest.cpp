@@ -49,7 +49,7 @@ protected:
     }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [&](const Entry& e) { return e.message == line; }));
+                                              [&](const LogEntry& e) { return e.Text() == line; }));
     }
 };
 
@@ -155,6 +155,20 @@ TEST_F(BootTest, PauseSendsNothingAndALossThenReplaySendsFailedThenStarted) {
     A::Replay(0);
     ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 60));
     EXPECT_EQ(Sent(), (Events{{"started", 1}, {"failed", 1}, {"started", 1}}));
+}
+
+TEST_F(BootTest, APauseJustAfterAWinDoesNotReportTheWinAgain) {
+    Prefs::SetInt("level_zero", 1);
+    ServicesReady();
+    Load(1);
+    ASSERT_TRUE(PlayToEnd(60 * 240));
+    ASSERT_TRUE(A::IsLevelCompleted());
+    // Paused before the results show; resuming hands the completed state back.
+    A::CC()->Pause(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 10));
+    A::CC()->Resume(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, 10));
+    EXPECT_EQ(Sent(), (Events{{"started", 1}, {"completed", 1}}));
 }
 
 TEST_F(BootTest, CompletingLevelFourSendsCompletedFourThenStartedFive) {

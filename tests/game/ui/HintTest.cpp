@@ -1,6 +1,7 @@
 // HintTest.cpp: hints on the real board: followed from the start they win every shipped level;
 // on a board that cannot be won any more they say so; asking never changes the game.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"
@@ -63,7 +64,7 @@ TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSo) {
     ASSERT_EQ(AskHint(), HintButton::Status::Pointing);
     EXPECT_EQ(Hint()->Target(), (::Tap{0, 3})) << "only serving the head first wins";
     for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
-    ASSERT_TRUE(RunUntil([] { return LiveBoard::Settled(); }, 600));
+    ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
     ASSERT_EQ(AskHint(), HintButton::Status::NoWay);
     UI::Text* message = Hint()->message.Get();
     EXPECT_TRUE(message->GetSceneObject()->ActiveSelf());
@@ -73,7 +74,7 @@ TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSo) {
 TEST_F(HintTest, AskingForAHintChangesNothingInTheGame) {
     Load(2);
     TapUnit(Unit(0, 0));
-    ASSERT_TRUE(RunUntil([] { return LiveBoard::Settled(); }, 600));
+    ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
     const std::uint64_t before = StateHash();
     HintButton* hint = Hint();
     hint->Ask();

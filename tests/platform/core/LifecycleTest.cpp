@@ -115,7 +115,7 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateIsReportedAndOthersKeepUpdating) {
     EXPECT_EQ(bad->updates, 3);
     EXPECT_EQ(c->updates, 3);
     ASSERT_EQ(Errors(), 3);
-    EXPECT_NE(log[0].message.find("IndexOutOfRangeError"), std::string::npos);
+    EXPECT_EQ(log[0].errorType, "IndexOutOfRangeError");
     EXPECT_NE(log[0].trace.find("Update"), std::string::npos);
     EXPECT_NE(log[0].trace.find("bad"), std::string::npos);
 }

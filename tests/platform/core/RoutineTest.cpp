@@ -134,7 +134,7 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsReported) {
     o->StartCoroutine(WaitFrames(o, 2));
     Frames(2);
     EXPECT_EQ(Errors(), 1);
-    EXPECT_NE(log[0].message.find("MissingReferenceError"), std::string::npos);
+    EXPECT_EQ(log[0].errorType, "MissingReferenceError");
     EXPECT_EQ(o->resumes, (std::vector<long>{-1, 2, 3}));
 }
 

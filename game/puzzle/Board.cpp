@@ -1,0 +1,89 @@
+// Board.cpp: the board queries, over the scene's managers as they are.
+#include "game/puzzle/Board.h"
+
+#include <cmath>
+#include <vector>
+
+#include "game/main/GameController.h"
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/Rules.h"
+#include "game/puzzle/TapInput.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+// The scene-wide components only when the scene has them: a query never creates one.
+template <class T>
+T* Existing() {
+    return Objects::FindObjectOfType<T>();
+}
+
+// A unit standing at the cell: the one the cell knows, or one sliding onto it from a lift.
+Food* UnitOn(GridMap* cell) {
+    if (Food* f = cell->StartFood.Get(); f && !f->targetTable) return f;
+    if (cell->isEmpty) return nullptr;
+    Vector3 at = cell->GetTransform()->Position();
+    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+        if (f->MyGrid || f->targetTable || f->ImDoned) continue;
+        Vector3 p = f->GetTransform()->Position();
+        if (std::fabs(p.x - at.x) < 0.3f && std::fabs(p.z - at.z) < 0.3f) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace Board {
+
+GridMap* CellAt(int row, int column) {
+    GridManager* gm = Existing<GridManager>();
+    return gm ? gm->CellAt(row, column) : nullptr;
+}
+
+Food* UnitAt(int row, int column) {
+    GridMap* cell = CellAt(row, column);
+    return cell ? UnitOn(cell) : nullptr;
+}
+
+std::optional<Vector3> TapPoint(const Food* unit) { return TapInput::TapPoint(unit); }
+
+std::optional<Vector3> TapPoint(int row, int column) {
+    Food* unit = UnitAt(row, column);
+    return unit ? TapPoint(unit) : std::nullopt;
+}
+
+bool Settled() {
+    if (GameController::State() != GameState::Playing) return false;
+    GridManager* gm = Existing<GridManager>();
+    FoodsManager* fm = Existing<FoodsManager>();
+    AllShotManager* asm_ = Existing<AllShotManager>();
+    if (!gm || !fm || !asm_) return false;
+    if (gm->isFinding || fm->waitNext) return false;
+    std::vector<Buyer*> heads;
+    for (const Ref<BuyerManager>& l : asm_->AllBuyersManagers) {
+        BuyerManager* line = l.Get();
+        if (!line || line->AllBuyers.empty()) continue;
+        if (line->moving || !line->once) return false;
+        if (Buyer* h = line->Lastbuyer.Get(); h && !h->ImDoned) heads.push_back(h);
+    }
+    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+        if (f->foodType < 0 || f->ImDoned) continue;
+        if (!f->Road.empty() || f->WaitNextBottle || !f->TargetShoots.empty()) return false;
+        if (f->targetTable && (!f->imhere || !f->IsOnceGoneSpot)) return false;
+        if (!f->targetTable && !f->MyGrid) return false;  // sliding out of a lift
+        // A unit at its table that a head is waiting for will be picked next frame.
+        if (f->targetTable && f->shotCount < Rules::kItemsPerUnit)
+            for (Buyer* h : heads)
+                if (h->EatType == f->foodType) return false;
+    }
+    return true;
+}
+
+}  // namespace Board

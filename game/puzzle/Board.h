@@ -1,0 +1,34 @@
+// Board.h: what stands where on the running board, for whoever plays it from outside.
+#pragma once
+
+#include <optional>
+
+#include "platform/math/Vector3.h"
+
+class Food;
+class GridMap;
+
+/// Read-only queries over the Main scene's board by board position (row 0 is the exit row,
+/// column 0 the left-most used column). They never create a scene-wide component: without a
+/// laid-out board they find nothing. The pointers are valid for the current callback or frame.
+namespace Board {
+
+/// The cell at that position, from the table the cell builder fills; nullptr when unused.
+GridMap* CellAt(int row, int column);
+
+/// The unit standing at that position: the one its cell holds, or one sliding onto it from a
+/// lift; nullptr when none (or the unit has set out for a table).
+Food* UnitAt(int row, int column);
+
+/// Screen point (pixels from the bottom-left, z 0) where a tap reaches the unit: the middle of
+/// its body, or the first part of it that shows (TapInput::TapPoint); nullopt when none does.
+std::optional<Vector3> TapPoint(const Food* unit);
+/// The same for the unit at that position; nullopt when no unit stands there.
+std::optional<Vector3> TapPoint(int row, int column);
+
+/// Nothing is moving or pending on the board while playing: no unit walking, serving or sliding
+/// out of a lift, no line moving up, no search running, and no unit at a table that a line's
+/// head is waiting for. A tap then meets the board the rules model describes.
+bool Settled();
+
+}  // namespace Board

@@ -1,0 +1,16 @@
+// FoodBadge.cpp: swapping the badge mesh.
+#include "game/puzzle/FoodBadge.h"
+
+#include "game/puzzle/FoodLook.h"
+#include "platform/core/Errors.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshFilter.h"
+
+void FoodBadge::Show(int type) {
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter)
+        throw MissingReferenceError("badge on \"" + GetSceneObject()->Name() +
+                                    "\" has no mesh filter");
+    filter->SharedMesh(FoodLook::Badge(type));
+    shown_ = type;
+}

@@ -1,0 +1,119 @@
+// LevelFit.cpp: the fit rules of a level asset against a pool of placeholders.
+#include "game/puzzle/LevelFit.h"
+
+#include <cstddef>
+
+#include "game/puzzle/LevelInfo.h"
+
+namespace {
+
+std::string Str(long long v) { return std::to_string(v); }
+
+std::string Quoted(char c) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+        return "byte " + std::to_string(static_cast<unsigned char>(c));
+    return std::string("'") + c + "'";
+}
+
+LevelMisfit Misfit(const char* field, long long index, std::string what) {
+    return {field, index, std::move(what)};
+}
+
+}  // namespace
+
+std::string LevelMisfit::Text() const {
+    std::string s = "field \"" + field + "\"";
+    if (index >= 0) s += " index " + Str(index);
+    return s + ": " + what;
+}
+
+std::optional<LevelMisfit> LevelFit(const LevelInfo& level, const PoolLimits& pool) {
+    const int rows = level.numberOfRows, cols = level.numberOnEachRow;
+    if (rows > 0 && cols > 0) {
+        if (rows > pool.rows)
+            return Misfit(
+                "numberOfRows", -1,
+                Str(rows) + " rows do not fit the scene's " + Str(pool.rows) + " board rows");
+        if (cols > pool.cellsPerRow)
+            return Misfit("numberOnEachRow", -1,
+                          Str(cols) + " cells do not fit the " + Str(pool.cellsPerRow) +
+                              " placeholders of a board row");
+        for (int r = 0; r < rows; ++r) {
+            if (static_cast<std::size_t>(r) >= level.StickManPositions.size())
+                return Misfit("StickManPositions", r,
+                              "missing: the level has " + Str(rows) + " rows");
+            const std::string& codes = level.StickManPositions[static_cast<std::size_t>(r)];
+            if (codes.size() < static_cast<std::size_t>(cols))
+                return Misfit("StickManPositions", r,
+                              "has " + Str(static_cast<long long>(codes.size())) +
+                                  " characters, the row needs " + Str(cols));
+            for (int c = 0; c < cols; ++c) {
+                const char ch = codes[static_cast<std::size_t>(c)];
+                if (CharValue(ch) >= pool.foodTypes)
+                    return Misfit("StickManPositions", r,
+                                  "character " + Str(c) + " (" + Quoted(ch) + ") is food type " +
+                                      Str(CharValue(ch)) + ", the colour table has " +
+                                      Str(pool.foodTypes));
+            }
+        }
+        // Lift cells are numbered in row-major order; lift k takes lift object k and entry k.
+        int lift = -1;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                if (CharValue(level.StickManPositions[static_cast<std::size_t>(r)]
+                                                     [static_cast<std::size_t>(c)]) > -2)
+                    continue;
+                ++lift;
+                if (lift >= pool.lifts)
+                    return Misfit("StickManPositions", r,
+                                  "column " + Str(c) + " is lift " + Str(lift) +
+                                      ", but the scene has " + Str(pool.lifts) + " lifts");
+                if (static_cast<std::size_t>(lift) >= level.StickMansInsideLift.size())
+                    return Misfit(
+                        "StickMansInsideLift", lift,
+                        "missing: row " + Str(r) + " column " + Str(c) +
+                            " is a lift, and the level has " +
+                            Str(static_cast<long long>(level.StickMansInsideLift.size())) +
+                            " entries");
+                const std::string& contents =
+                    level.StickMansInsideLift[static_cast<std::size_t>(lift)];
+                if (contents.size() > static_cast<std::size_t>(pool.unitsPerLift))
+                    return Misfit("StickMansInsideLift", lift,
+                                  "holds " + Str(static_cast<long long>(contents.size())) +
+                                      " units, the lift has room for " + Str(pool.unitsPerLift));
+                for (std::size_t k = 0; k < contents.size(); ++k) {
+                    const int type = CharValue(contents[k]);
+                    if (type < 0 || type >= pool.foodTypes)
+                        return Misfit("StickMansInsideLift", lift,
+                                      "character " + Str(static_cast<long long>(k)) + " (" +
+                                          Quoted(contents[k]) + ") is not a food type");
+                }
+            }
+    }
+
+    const int lines = level.numberOfBallPlacements;
+    if (lines > 0) {
+        if (lines > pool.lines)
+            return Misfit(
+                "numberOfBallPlacements", -1,
+                Str(lines) + " lines do not fit the scene's " + Str(pool.lines) + " buyer lines");
+        for (int i = 0; i < lines; ++i) {
+            if (static_cast<std::size_t>(i) >= level.BallPositions.size())
+                return Misfit("BallPositions", i,
+                              "missing: the level has " + Str(lines) + " lines");
+            const std::string& wants = level.BallPositions[static_cast<std::size_t>(i)];
+            if (wants.size() > static_cast<std::size_t>(pool.buyersPerLine))
+                return Misfit("BallPositions", i,
+                              "has " + Str(static_cast<long long>(wants.size())) +
+                                  " buyers, the line has " + Str(pool.buyersPerLine) + " places");
+            for (std::size_t j = 0; j < wants.size(); ++j) {
+                const int type = CharValue(wants[j]);
+                if (type < 0 || type >= pool.foodTypes)
+                    return Misfit("BallPositions", i,
+                                  "character " + Str(static_cast<long long>(j)) + " (" +
+                                      Quoted(wants[j]) + ") is not a food type a buyer can hold");
+            }
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,20 @@
+// Water.cpp: the scrolling texture offset.
+#include "game/puzzle/Water.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+void Water::Start() {
+    _renderer = GetComponent<Renderer>();
+    Vector2 offset = _renderer.Checked()->Material()->MainTextureOffset();
+    CurrX = offset.x;
+    CurrY = offset.y;
+}
+
+void Water::FixedUpdate() {
+    float step = Time::FixedDeltaTime();
+    CurrX += step * SpeedX;
+    CurrY -= step * SpeedY;
+    _renderer.Checked()->Material()->SetTextureOffset("_MainTex", Vector2(CurrX, CurrY));
+}

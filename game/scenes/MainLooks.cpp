@@ -1,0 +1,179 @@
+// MainLooks.cpp: meshes of figures, props and board frames.
+#include "game/scenes/MainLooks.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "framework/meshes/MeshParts.h"
+#include "framework/meshes/Msh.h"
+#include "game/scenes/MainScene.h"
+#include "platform/math/MathUtil.h"
+#include "platform/render/Texture2D.h"
+
+namespace MainLooks {
+
+namespace {
+
+// Painted parts share one white material: the vertex colours give the look.
+constexpr Color kStone{0.58f, 0.52f, 0.46f, 1};
+constexpr Color kStoneMark{0.32f, 0.28f, 0.25f, 1};
+constexpr Color kLiftBody{0.7f, 0.82f, 0.95f, 1};
+constexpr Color kArrow{0.95f, 1, 0.95f, 1};
+constexpr Color kFloor{0.22f, 0.24f, 0.3f, 1};
+constexpr Color kRim{0.6f, 0.45f, 0.3f, 1};
+constexpr Color kTile{0.42f, 0.45f, 0.52f, 1};
+constexpr Color kExit{0.3f, 0.72f, 0.4f, 1};
+
+Mesh Block(const Vector3& size) {
+    Mesh m;
+    Msh::Box(m, size);
+    return m;
+}
+
+// Shared vertices (smooth normals) keep round parts cheap: the pool draws hundreds of them.
+Mesh Column(int sides, float radius, float height) {
+    Mesh m;
+    Msh::Cone(m, sides, radius, radius, height, true);
+    return m;
+}
+
+// A tapered body standing on y = 0, 0.42 high.
+Mesh Body(int sides) {
+    Mesh m;
+    Msh::Cone(m, sides, 0.13f, 0.07f, 0.42f, true);
+    Msh::UpdTf(m, Tf(Vector3(0, 0.21f, 0)));
+    return m;
+}
+
+Mesh Ball(float radius, int segments, int rings) {
+    Mesh m;
+    Msh::UvSphere(m, segments, rings, radius, true);
+    return m;
+}
+
+// A flat triangle on the floor pointing along +z.
+Mesh Arrow(float radius) {
+    Mesh m;
+    Msh::Cone(m, 3, radius, radius, 0.01f, false);
+    Msh::UpdTf(m, Tf(Vector3::Zero(), Vector3(0, -90, 0)));
+    return m;
+}
+
+}  // namespace
+
+const std::shared_ptr<Mesh>& Figure() {
+    static const auto mesh =
+        MeshParts().Add(Body(10)).Add(Ball(0.1f, 10, 6), Tf(Vector3(0, 0.5f, 0))).Build("Figure");
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& Buyer() {
+    // Forty to a line and mostly far away: fewer sides.
+    static const auto mesh =
+        MeshParts()
+            .Add(Body(6), Tf(Vector3::Zero(), Vector3::Zero(), Vector3(0.8f, 1, 0.8f)))
+            .Add(Ball(0.085f, 6, 4), Tf(Vector3(0, 0.5f, 0)))
+            .Build("Buyer");
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& CellMarker() {
+    static const auto mesh =
+        MeshParts().Add(Column(12, 0.19f, 0.02f), Tf(Vector3(0, 0.01f, 0))).Build("CellMarker");
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& Obstacle() {
+    static const auto mesh = [] {
+        MeshParts parts;
+        parts.Add(Block(Vector3(0.44f, 0.36f, 0.44f)), Tf(Vector3(0, 0.18f, 0)), 0, kStone);
+        for (float yaw : {45.0f, -45.0f})
+            parts.Add(Block(Vector3(0.5f, 0.02f, 0.07f)),
+                      Tf(Vector3(0, 0.37f, 0), Vector3(0, yaw, 0)), 0, kStoneMark);
+        return parts.Build("Obstacle");
+    }();
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& Lift() {
+    static const auto mesh = [] {
+        // A glass-less tube: base, cap and three posts, the queue gauge standing inside.
+        MeshParts parts;
+        parts.Add(Column(12, 0.22f, 0.08f), Tf(Vector3(0, 0.04f, 0)), 0, kLiftBody);
+        parts.Add(Column(12, 0.23f, 0.1f), Tf(Vector3(0, 0.85f, 0)), 0, kLiftBody);
+        for (float deg : {90.0f, 210.0f, 330.0f}) {
+            float a = deg * MathUtil::Deg2Rad;
+            parts.Add(Column(6, 0.025f, 0.72f),
+                      Tf(Vector3(0.2f * std::cos(a), 0.44f, 0.2f * std::sin(a))), 0, kLiftBody);
+        }
+        parts.Add(Arrow(0.12f), Tf(Vector3(0, 0.01f, 0.3f)), 0, kArrow);
+        return parts.Build("Lift");
+    }();
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& LiftGauge() {
+    static const auto mesh =
+        MeshParts()
+            .Add(Column(12, kGaugeRadius, kGaugeHeight), Tf(Vector3(0, kGaugeCentre, 0)))
+            .Build("LiftGauge");
+    return mesh;
+}
+
+const std::shared_ptr<Mesh>& Padlock() {
+    static const auto mesh = [] {
+        Mesh shackle;
+        Msh::Torus(shackle, 12, 4, 0.07f, 0.02f, true);
+        return MeshParts()
+            .Add(Block(Vector3(0.24f, 0.2f, 0.1f)), Tf(Vector3(0, 0.1f, 0)))
+            .Add(shackle, Tf(Vector3(0, 0.2f, 0), Vector3(90, 0, 0)))
+            .Build("Padlock");
+    }();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> BoardFrame(int rows, int columns) {
+    static std::map<std::pair<int, int>, std::shared_ptr<Mesh>> cache;
+    auto& slot = cache[{rows, columns}];
+    if (slot) return slot;
+    using MainLayout::kCell;
+    const float w = kCell * float(columns) + 0.2f, d = kCell * float(rows) + 0.2f;
+    // Beyond the exit row an apron with one arrow per column leads the eye to the tables.
+    const float apron = 0.4f;
+    MeshParts parts;
+    parts.Add(Block(Vector3(w, 0.04f, d)), Tf(), 0, kFloor);
+    parts.Add(Block(Vector3(w, 0.04f, apron)), Tf(Vector3(0, 0, d / 2 + apron / 2)), 0, kExit);
+    // Rim on the back and the two sides; the exit side stays open.
+    parts.Add(Block(Vector3(w + 0.08f, 0.08f, 0.06f)), Tf(Vector3(0, 0.02f, -d / 2 - 0.03f)), 0,
+              kRim);
+    for (float side : {1.0f, -1.0f})
+        parts.Add(Block(Vector3(0.06f, 0.08f, d + apron)),
+                  Tf(Vector3(side * (w / 2 + 0.01f), 0.02f, apron / 2)), 0, kRim);
+    const float exitZ = kCell * float(rows - 1) * 0.5f;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            Vector3 at(kCell * (float(c) - float(columns - 1) * 0.5f), 0.025f,
+                       exitZ - kCell * float(r));
+            parts.Add(Block(Vector3(0.44f, 0.01f, 0.44f)), Tf(at), 0, r == 0 ? kExit : kTile);
+            if (r == 0)
+                parts.Add(Arrow(0.11f), Tf(Vector3(at.x, 0.025f, d / 2 + apron / 2)), 0, kArrow);
+        }
+    slot = parts.Build("Frame " + std::to_string(rows) + "x" + std::to_string(columns));
+    return slot;
+}
+
+std::shared_ptr<Sprite> TableSquare(bool filled, float size) {
+    constexpr int kPixels = 16;
+    auto tex = Texture2D::Create(kPixels, kPixels);
+    for (int y = 0; y < kPixels; ++y)
+        for (int x = 0; x < kPixels; ++x) {
+            bool edge = x < 2 || y < 2 || x >= kPixels - 2 || y >= kPixels - 2;
+            tex->SetPixel(x, y, filled || edge ? Color::White() : Color(1, 1, 1, 0));
+        }
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, kPixels, kPixels), Vector2(0.5f, 0.5f),
+                          float(kPixels) / size);
+}
+
+}  // namespace MainLooks

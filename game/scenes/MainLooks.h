@@ -1,0 +1,41 @@
+// MainLooks.h: the shapes of the Main scene's figures and props, built from procedural meshes.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
+
+/// Every mesh is built once per process and shared by all the parts that use it; shapes are in
+/// world units around their object's origin, standing on y = 0, facing +z.
+namespace MainLooks {
+
+/// A unit's figure: a tapered body 0.42 high and 0.26 across, its head a ball of radius 0.1
+/// centred 0.5 above the ground.
+const std::shared_ptr<Mesh>& Figure();
+/// A buyer: body and head in one mesh.
+const std::shared_ptr<Mesh>& Buyer();
+/// The round marker a unit leaves on its cell.
+const std::shared_ptr<Mesh>& CellMarker();
+/// An obstacle block with a cross marked on its top. Painted (vertex colours): draw it, the
+/// lift and the frame with a white material.
+const std::shared_ptr<Mesh>& Obstacle();
+/// A lift: its open column and the arrow on the floor towards the cell it feeds (+z).
+const std::shared_ptr<Mesh>& Lift();
+/// The liquid column inside a lift that shows how much of its queue is left.
+const std::shared_ptr<Mesh>& LiftGauge();
+inline constexpr float kGaugeRadius = 0.15f;
+inline constexpr float kGaugeHeight = 0.72f;
+inline constexpr float kGaugeCentre = 0.44f;
+/// A padlock standing where a table is still locked.
+const std::shared_ptr<Mesh>& Padlock();
+/// The frame of a board of rows x columns cells, centred on the origin in x and z with the exit
+/// row towards +z and open on that side: floor, rim, cell tiles, the exit row's green tiles and
+/// the apron beyond it with arrows that point at the tables.
+std::shared_ptr<Mesh> BoardFrame(int rows, int columns);
+
+/// A plain white square (a filled one or a square outline) for the table highlights, `size`
+/// world units across.
+std::shared_ptr<Sprite> TableSquare(bool filled, float size);
+
+}  // namespace MainLooks

@@ -1,0 +1,97 @@
+// HeadlessSession.cpp: the set-up and tear-down of a headless run.
+#include "platform/backend/headless/HeadlessSession.h"
+
+#include <stdlib.h>  // mkdtemp
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Random.h"
+#include "platform/resources/Assets.h"
+#include "platform/storage/Prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder only this process can have made (mkdtemp picks a name nobody holds).
+std::string MakeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "tapserve-session-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw EngineError("cannot create a temporary save folder");
+    return pattern;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(Options options)
+    : options_(std::move(options)), backend_(options_.width, options_.height) {
+    echoBefore_ = Log::Echo();
+    if (options_.echo) Log::SetEcho(*options_.echo);
+    Engine::Reset();
+    Engine::Use(&backend_);
+    logSub_ = Log::Subscribe([this](const LogEntry& e) { entries_.push_back(e); });
+    if (!options_.assetsRoot.empty()) Assets::SetRoot(options_.assetsRoot);
+    Assets::SetFolderOverride("LevelData", options_.levelsDir);
+    switch (options_.save) {
+        case Save::None:
+            Prefs::Close();
+            break;
+        case Save::Temporary:
+            saveDir_ = MakeTempFolder();
+            ownsSaveDir_ = true;
+            saveOpened_ = Prefs::Open(saveDir_);
+            break;
+        case Save::Folder:
+            saveDir_ = options_.saveDir;
+            saveOpened_ = Prefs::Open(saveDir_);
+            break;
+    }
+    if (options_.seed) Random::Seed(*options_.seed);
+    if (options_.resetStatics) options_.resetStatics();
+}
+
+HeadlessSession::~HeadlessSession() {
+    Engine::Reset();
+    Engine::Use(nullptr);
+    Prefs::Close();
+    Assets::SetFolderOverride("LevelData", "");
+    if (options_.resetStatics) options_.resetStatics();
+    Log::Unsubscribe(logSub_);
+    Log::SetEcho(echoBefore_);
+    if (ownsSaveDir_) {
+        std::error_code ec;
+        fs::remove_all(saveDir_, ec);
+    }
+}
+
+bool HeadlessSession::ReopenSave() {
+    if (saveDir_.empty()) return false;
+    Prefs::Close();
+    saveOpened_ = Prefs::Open(saveDir_);
+    return saveOpened_;
+}
+
+int HeadlessSession::Errors() const {
+    int n = 0;
+    for (const LogEntry& e : entries_) n += e.IsError();
+    return n;
+}
+
+const LogEntry* HeadlessSession::FirstError() const {
+    for (const LogEntry& e : entries_)
+        if (e.IsError()) return &e;
+    return nullptr;
+}
+
+bool HeadlessSession::Reported(const std::string& errorType) const {
+    for (const LogEntry& e : entries_)
+        if (e.IsError() && e.errorType == errorType) return true;
+    return false;
+}
+
+void HeadlessSession::Frames(long n) {
+    for (long i = 0; i < n; ++i) Engine::RunFrame();
+}
