@@ -41,6 +41,14 @@ BENCHMARK(BM_LevelcheckShippedLevels)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// The game on the shipped levels, from level 1 with a fresh save folder.
+HeadlessSession::Options ShippedGame() {
+    HeadlessSession::Options options;
+    options.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
+    options.resetStatics = ResetStatics;
+    return options;
+}
+
 // Plays from level 1 until every shipped level has been completed once, the way
 // `tapserve --headless --autoplay --frames N` does.
 void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
@@ -49,10 +57,7 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     long frames = 0;
     int won = 0;
     for (auto _ : state) {
-        HeadlessSession::Options options;
-        options.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
-        options.resetStatics = ResetStatics;
-        HeadlessSession session(options);
+        HeadlessSession session(ShippedGame());
         RegisterMainScene();
         SceneManager::LoadScene("Main");
         Autoplay player;
@@ -85,10 +90,7 @@ void BM_AutoplayFrameTimes36000(benchmark::State& state) {
         plain.clear();
         saving.clear();
         loading.clear();
-        HeadlessSession::Options options;
-        options.assetsRoot = TAPSERVE_SOURCE_DIR "/assets";
-        options.resetStatics = ResetStatics;
-        HeadlessSession session(options);
+        HeadlessSession session(ShippedGame());
         RegisterMainScene();
         SceneManager::LoadScene("Main");
         Autoplay player;
