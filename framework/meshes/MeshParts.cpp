@@ -48,7 +48,7 @@ std::shared_ptr<Mesh> MeshParts::Build(const std::string& name) const {
         else if (painted)
             colors.insert(colors.end(), p.mesh.Colors().begin(), p.mesh.Colors().end());
         for (int k = 0; k < p.mesh.SubMeshCount(); ++k) {
-            auto& list = ts[static_cast<std::size_t>(p.subMesh + k)];
+            auto& list = ts[static_cast<std::size_t>(p.subMesh) + static_cast<std::size_t>(k)];
             for (int i : p.mesh.GetTriangles(k)) list.push_back(base + i);
         }
     }

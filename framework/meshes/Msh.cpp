@@ -419,8 +419,11 @@ void Road(Mesh& mesh, bool isLoop, const std::vector<Vector3>& points, const Vec
     uv.reserve(ts.size());
     for (std::size_t c = 0; c < ts.size(); ++c) {
         std::size_t corner = (c % 24) % 6;
-        float u = float((c % 24) / 6 + std::size_t(UvUArr[corner])) * 0.25f;
-        float v = float(c / 24 + std::size_t(UvVArr[corner])) / float(count - 1);
+        // Whole face and ring numbers: the divisions are meant to drop the remainder.
+        const std::size_t face = (c % 24) / 6 + std::size_t(UvUArr[corner]);
+        const std::size_t ring = c / 24 + std::size_t(UvVArr[corner]);
+        float u = float(face) * 0.25f;
+        float v = float(ring) / float(count - 1);
         uv.push_back(Vector2(u, v));
     }
     VsTsUvRn(mesh, PerCorner(vs, ts), Sequence(ts.size()), uv);

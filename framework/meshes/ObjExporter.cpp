@@ -46,7 +46,7 @@ std::string MeshToString(const MeshFilter* mf) {
             throw MissingReferenceError("OBJ export: sub-mesh " + std::to_string(m) + " of \"" +
                                         name + "\" has no material");
         const std::string& material = (*materials)[std::size_t(m)]->Name();
-        out += "\nusemtl " + material + "\nusemap " + material + "\n";
+        out.append("\nusemtl ").append(material).append("\nusemap ").append(material).append("\n");
         std::vector<int> ts = mesh->GetTriangles(m);
         for (std::size_t t = 0; t + 2 < ts.size(); t += 3)
             out += "f " + Corner(ts[t], uv, normals) + " " + Corner(ts[t + 1], uv, normals) + " " +

@@ -4,9 +4,9 @@
 #include <string>
 
 std::string GlApi::Load(Loader load) {
-#define TAPSERVE_GL_LOAD(upper, name)                                               \
-    name = reinterpret_cast<PFNGL##upper##PROC>(load ? load("gl" #name) : nullptr); \
-    if (!name) return "gl" #name;
+#define TAPSERVE_GL_LOAD(upper, name)                                                 \
+    (name) = reinterpret_cast<PFNGL##upper##PROC>(load ? load("gl" #name) : nullptr); \
+    if (!(name)) return "gl" #name;
     TAPSERVE_GL_FUNCTIONS(TAPSERVE_GL_LOAD)
 #undef TAPSERVE_GL_LOAD
     return "";

@@ -68,7 +68,15 @@ void PushInstance(std::vector<float>& out, const MeshDraw& d) {
 }
 
 float AlignX(TextAnchor a) { return float(int(a) % 3) * 0.5f; }
-float AlignY(TextAnchor a) { return 1.0f - float(int(a) / 3) * 0.5f; }
+float AlignY(TextAnchor a) {
+    const int row = int(a) / 3;  // anchors run upper, middle, lower in rows of three
+    return 1.0f - float(row) * 0.5f;
+}
+
+// GL takes offsets into the bound buffer where its old API took client pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's form
+}
 
 }  // namespace
 
@@ -102,10 +110,10 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     gl_.EnableVertexAttribArray(1);
     gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(offsetof(FlatVertex, u)));
+                            BufferOffset(offsetof(FlatVertex, u)));
     gl_.EnableVertexAttribArray(2);
     gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(offsetof(FlatVertex, r)));
+                            BufferOffset(offsetof(FlatVertex, r)));
     gl_.BindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -262,7 +270,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     for (int a = 0; a < 4; ++a) {
         gl_.EnableVertexAttribArray(GLuint(a));
         gl_.VertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(offset * sizeof(float)));
+                                BufferOffset(offset * sizeof(float)));
         offset += std::size_t(sizes[a]);
     }
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
@@ -274,7 +282,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     for (int a = 0; a < 6; ++a) {
         gl_.EnableVertexAttribArray(GLuint(4 + a));
         gl_.VertexAttribPointer(GLuint(4 + a), 4, GL_FLOAT, GL_FALSE, istride,
-                                reinterpret_cast<void*>(std::size_t(a) * 4 * sizeof(float)));
+                                BufferOffset(std::size_t(a) * 4 * sizeof(float)));
         gl_.VertexAttribDivisor(GLuint(4 + a), 1);
     }
     gl_.BindVertexArray(0);
@@ -444,8 +452,7 @@ void GlRenderer::DrawInstances(const std::vector<const MeshDraw*>& items) {
                    instances_.data(), GL_STREAM_DRAW);
     gl_.BindVertexArray(g->vao);
     gl_.DrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                              reinterpret_cast<void*>(std::size_t(start) * 4),
-                              GLsizei(items.size()));
+                              BufferOffset(std::size_t(start) * 4), GLsizei(items.size()));
     ++drawCalls_;
 }
 

@@ -98,8 +98,9 @@ bool GlyphAtlas::Load(const std::string& path, std::string& error) {
             if (penX + w + 1 > width_) penX = 0, penY += rowH + 1, rowH = 0;
             if (penY + h <= height_) {
                 for (int y = 0; y < h; ++y)
-                    std::copy_n(sdf + std::size_t(y) * std::size_t(w), w,
-                                top.begin() + std::ptrdiff_t((penY + y) * width_ + penX));
+                    std::copy_n(
+                        sdf + std::size_t(y) * std::size_t(w), w,
+                        top.begin() + std::ptrdiff_t(penY + y) * std::ptrdiff_t(width_) + penX);
                 g.x0 = float(xoff) / kBakeEm;
                 g.x1 = float(xoff + w) / kBakeEm;
                 g.y1 = float(-yoff) / kBakeEm;
@@ -120,8 +121,8 @@ bool GlyphAtlas::Load(const std::string& path, std::string& error) {
     // Rows from the bottom, as textures are uploaded.
     pixels_.resize(top.size());
     for (int y = 0; y < height_; ++y)
-        std::copy_n(top.begin() + std::ptrdiff_t(y * width_), width_,
-                    pixels_.begin() + std::ptrdiff_t((height_ - 1 - y) * width_));
+        std::copy_n(top.begin() + std::ptrdiff_t(y) * std::ptrdiff_t(width_), width_,
+                    pixels_.begin() + std::ptrdiff_t(height_ - 1 - y) * std::ptrdiff_t(width_));
     return true;
 }
 
