@@ -346,7 +346,8 @@ void World::OnAttached(Component* c) {
         auto* b = static_cast<Behaviour*>(c);
         b->listIndex_ = static_cast<std::int32_t>(behaviours_.size());
         behaviours_.push_back(b);
-        const std::uint8_t bits = c->type_ ? c->type_->callbacks : kAllCallbackBits;
+        const std::uint8_t bits =
+            c->type_ ? c->type_->callbacks : static_cast<std::uint8_t>(kAllCallbackBits);
         for (int k = 0; k < 3; ++k)
             if (bits & (1u << k)) {
                 b->callbackSlots_[k] = static_cast<std::int32_t>(callbackLists_[k].size());
