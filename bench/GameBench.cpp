@@ -146,7 +146,8 @@ BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
     ->ReportAggregatesOnly(true);
 
 // The part of that frame spent deciding whether the pointer is over an interactive interface
-// element: the interface layer's hit test, which the input poll asks in frames with pointer events.
+// element: the interface layer's hit test, which the input poll asks in frames with pointer
+// events, so each poll has one pointer move over the middle of the board queued.
 void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
@@ -154,7 +155,13 @@ void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
         run.TapSomeone();
         Engine::RunFrame();
     }
-    for (auto _ : state) Input::Poll();
+    const PointerEvent move{PointerEvent::Kind::Move, Engine::ScreenWidth() * 0.5f,
+                            Engine::ScreenHeight() * 0.5f};
+    for (auto _ : state) {
+        Input::Queue(move);
+        Input::Poll();
+    }
+    state.counters["overUi"] = Input::OverInteractiveUI();
 }
 BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
     ->Unit(benchmark::kMicrosecond)

@@ -2,7 +2,9 @@
 #include "game/puzzle/LevelInfo.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "game/puzzle/Rules.h"
 #include "platform/core/Errors.h"
@@ -121,19 +123,70 @@ LevelInfo LevelInfo::Load(const std::string& resourcePath) {
     return Parse(*text, resourcePath);
 }
 
-std::vector<LevelInfo> LevelInfo::LoadAll(const std::string& folder) {
-    std::vector<LevelInfo> out;
-    for (const std::string& path : Assets::List(folder, ".json")) {
-        try {
-            out.push_back(Load(path));
-        } catch (const EngineError& e) {
-            Log::Exception(e.TypeName(), e.what());
-            LevelInfo bad;
-            bad.source = path;
-            bad.loadError = e.what();
-            out.push_back(std::move(bad));
-        }
+namespace {
+
+// What LoadAll read before, per folder: the listing under the folder's stamp, and per file the
+// parse (or the error) under the file's stamp. Every scene load asks for all levels; parsing
+// them again is most of what that would cost.
+struct ReadLevel {
+    std::optional<FileStamp> stamp;
+    LevelInfo info;
+    std::string errorType;  // of a file that did not load
+};
+struct ReadFolder {
+    std::optional<FileStamp> stamp;
+    std::vector<std::string> paths;
+    std::map<std::string, ReadLevel> levels;
+};
+
+std::map<std::string, ReadFolder>& ReadFolders() {
+    static std::map<std::string, ReadFolder> folders;
+    return folders;
+}
+
+// Kept only while the stamp is unchanged, and only if it had settled when it was taken (a file
+// written in the same tick of the file clock could change without its stamp changing).
+bool StillCurrent(const std::optional<FileStamp>& now, const std::optional<FileStamp>& then) {
+    return now && then && then->settled && *now == *then;
+}
+
+ReadLevel ReadOne(const std::string& path, std::optional<FileStamp> stamp) {
+    ReadLevel r;
+    r.stamp = stamp;
+    try {
+        r.info = LevelInfo::Load(path);
+    } catch (const EngineError& e) {
+        r.errorType = e.TypeName();
+        r.info.source = path;
+        r.info.loadError = e.what();
     }
+    return r;
+}
+
+}  // namespace
+
+std::vector<LevelInfo> LevelInfo::LoadAll(const std::string& folder) {
+    ReadFolder& cache = ReadFolders()[folder];
+    std::optional<FileStamp> folderStamp = Assets::Stamp(folder);
+    if (!StillCurrent(folderStamp, cache.stamp)) {
+        cache.paths = Assets::List(folder, ".json");
+        cache.stamp = folderStamp;
+    }
+    std::vector<LevelInfo> out;
+    out.reserve(cache.paths.size());
+    std::map<std::string, ReadLevel> levels;
+    for (const std::string& path : cache.paths) {
+        std::optional<FileStamp> stamp = Assets::Stamp(path);
+        auto before = cache.levels.find(path);
+        ReadLevel level = before != cache.levels.end() && StillCurrent(stamp, before->second.stamp)
+                              ? std::move(before->second)
+                              : ReadOne(path, stamp);
+        // A bad file is reported at every load, kept or read afresh.
+        if (!level.info.Valid()) Log::Exception(level.errorType, level.info.loadError);
+        out.push_back(level.info);
+        levels[path] = std::move(level);
+    }
+    cache.levels.swap(levels);  // files no longer listed are forgotten
     return out;
 }
 

@@ -177,6 +177,8 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
 Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local, Looks& looks,
                 bool active) {
     SceneObject* root = SceneObject::Create(name, parent);
+    // Switched off before anything is attached: the parts below are born inactive.
+    root->SetActive(active);
     root->GetTransform()->LocalPosition(local);
     auto* box = root->AddComponent<BoxCollider>();
     box->Center(Vector3(0, Rules::kTapHeight, 0));
@@ -207,29 +209,28 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     food->FoodParent =
         Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
     SceneObject* label = Child("Count", root->GetTransform(), Vector3(0, 1.4f, 0));
+    label->SetActive(false);
     auto* text = label->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
     text->CharacterSize(0.15f);
-    label->SetActive(false);
     food->meshPro = text;
 
     SceneObject* block = Child("Block", root->GetTransform(), Vector3::Zero());
-    Part(block, looks.lock, Box(Vector3(0, 0.3f, 0), Vector3(0.45f, 0.6f, 0.45f)));
     block->SetActive(false);
+    Part(block, looks.lock, Box(Vector3(0, 0.3f, 0), Vector3(0.45f, 0.6f, 0.45f)));
     food->Block = block;
 
     SceneObject* obstacle = Child("Obstacle", root->GetTransform(), Vector3::Zero());
+    obstacle->SetActive(false);
     auto* obox = obstacle->AddComponent<BoxCollider>();
     obox->Center(Vector3(0, 0.2f, 0));
     obox->Size(Vector3(0.45f, 0.4f, 0.45f));
     Part(obstacle, looks.painted, MainLooks::Obstacle());
-    obstacle->SetActive(false);
     food->obstacleTf = obstacle->GetTransform();
 
     food->cursorPoint =
         Child("CursorPoint", root->GetTransform(), Vector3(0, 0.9f, 0))->GetTransform();
-    root->SetActive(active);
     return food;
 }
 
@@ -239,6 +240,7 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     SceneObject* root = Child(("Buyer " + std::to_string(index)).c_str(), line,
                               Vector3(0, 0.1f + 0.05f * static_cast<float>(index),
                                       kHeadZ + 0.225f * static_cast<float>(index)));
+    root->SetActive(false);
     auto* buyer = root->AddComponent<Buyer>();
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
@@ -246,13 +248,12 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
-        Part(item, FoodLook::BadgeMaterial(), FoodLook::Item(k));
         item->SetActive(false);
+        Part(item, FoodLook::BadgeMaterial(), FoodLook::Item(k));
         buyer->FruitList.emplace_back(item);
     }
     buyer->curve =
         AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
-    root->SetActive(false);
     return buyer;
 }
 
@@ -270,18 +271,18 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
     for (int i = 0; i < kLines; ++i) {
         SceneObject* belt = Child(("Belt " + std::to_string(i)).c_str(), parent->GetTransform(),
                                   Vector3(0, 0, kHeadZ + 4.5f), Vector3(0.3f, 0.02f, 10));
-        Part(belt, looks.belt);
         belt->SetActive(false);
+        Part(belt, looks.belt);
 
         SceneObject* line = Child(("Line " + std::to_string(i)).c_str(), parent->GetTransform(),
                                   Vector3(static_cast<float>(i) * kLineSpacing, 0, 0));
+        line->SetActive(false);
         auto* manager = line->AddComponent<BuyerManager>();
         manager->ConveyRen = belt->GetComponent<Renderer>();
         for (int j = 0; j < kBuyersPerLine; ++j) BuildBuyer(j, line->GetTransform(), looks);
         // Last child, after the buyer places, so buyer j stays child j.
         manager->TargetPos =
             Child("TargetPos", line->GetTransform(), Vector3(0, 0, kHeadZ))->GetTransform();
-        line->SetActive(false);
         ls->listOfBuyers.emplace_back(line->GetTransform());
     }
 }
@@ -291,6 +292,7 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
 IceCreamLift* BuildLift(int index, Looks& looks) {
     SceneObject* root = Child(("Lift " + std::to_string(index)).c_str(), nullptr,
                               Vector3(0, 0, -20 - 2.0f * static_cast<float>(index)));
+    root->SetActive(false);
     // The lift's own trigger reaches into the cell in front of it (towards the exit) and no
     // other. It sits below the board, out of the way of the cell's upward probe.
     auto* sensor = root->AddComponent<BoxCollider>();
@@ -328,7 +330,6 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     for (int k = 0; k < kLiftCapacity; ++k)
         BuildUnit("Lifted " + std::to_string(k), inventory->GetTransform(), Vector3::Zero(), looks,
                   false);
-    root->SetActive(false);
     return lift;
 }
 
@@ -355,8 +356,8 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
             std::string name = std::to_string(r) + "x" + std::to_string(c);
             SceneObject* f = Child(name.c_str(), frames->GetTransform(),
                                    Vector3(0, -0.03f, -kCell * static_cast<float>(r - 1) * 0.5f));
-            Part(f, looks.painted, MainLooks::BoardFrame(r, c));
             f->SetActive(false);
+            Part(f, looks.painted, MainLooks::BoardFrame(r, c));
             ls->listOfBorders.emplace_back(f->GetTransform());
         }
     for (int k = 0; k < kLifts; ++k)

@@ -2,7 +2,9 @@
 #include "game/ui/LeaderBoard.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
 
 #include "game/main/GameController.h"
 #include "platform/ui/Image.h"
@@ -109,6 +111,24 @@ void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
     }
 }
 
+const std::string& LeaderBoard::Format(Formatted& memo, const std::string& format,
+                                       const LeaderBoardData& data, int place) {
+    // Bit compares: -0 and 0 print differently, and a NaN score still matches itself.
+    auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (memo.place != place || !same(memo.score, data.score) || !same(memo.score2, data.score2) ||
+        memo.name != data.name || memo.format != format) {
+        memo.format = format;
+        memo.name = data.name;
+        memo.score = data.score;
+        memo.score2 = data.score2;
+        memo.place = place;
+        memo.text = data.Format(format, place);
+    }
+    return memo.text;
+}
+
 void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place,
                                           const LeaderBoardData& data) {
     const LeaderBoardUIData& row = At(places, idx);
@@ -132,12 +152,14 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place,
     }
 
     if (bg) bg->SetColor(bgCol);
+    if (formatted_.size() < places.size() * 3) formatted_.resize(places.size() * 3);
+    Formatted* memo = &formatted_[static_cast<std::size_t>(idx) * 3];
     if (UI::Text* t = row.nameTxt.Get()) {
         if (!IsNone(nameCol)) t->SetColor(nameCol);
-        t->SetText(data.Format(nameFormat, place));
+        t->SetText(Format(memo[0], nameFormat, data, place));
     }
-    if (UI::Text* t = row.scoreTxt.Get()) t->SetText(data.Format(scoreFormat, place));
-    if (UI::Text* t = row.score2Txt.Get()) t->SetText(data.Format(score2Format, place));
+    if (UI::Text* t = row.scoreTxt.Get()) t->SetText(Format(memo[1], scoreFormat, data, place));
+    if (UI::Text* t = row.score2Txt.Get()) t->SetText(Format(memo[2], score2Format, data, place));
 }
 
 void LeaderBoard::OnCloned(const CloneMap& map) {

@@ -54,5 +54,19 @@ public:
     static Transform* AtDigitPath(Transform* root, const std::string& path);
 
 private:
+    /// The text last made from one format for one row: the HUD board is refreshed every frame
+    /// and its rows rarely change, so a row's text is made again only when an input changed.
+    struct Formatted {
+        std::string format;
+        std::string name;
+        float score = 0;
+        float score2 = 0;
+        int place = -1;
+        std::string text;
+    };
+    const std::string& Format(Formatted& memo, const std::string& format,
+                              const LeaderBoardData& data, int place);
+
     std::vector<LeaderBoardUIData> places;
+    std::vector<Formatted> formatted_;  // three per row: name, score, score2
 };

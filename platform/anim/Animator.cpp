@@ -110,18 +110,18 @@ float Animator::BlendWeight() const {
 }
 
 int Animator::GetInteger(const std::string& name) const {
-    auto it = ints_.find(name);
-    return it == ints_.end() ? 0 : it->second;
+    const int* v = ints_.Find(name);
+    return v ? *v : 0;
 }
 
 float Animator::GetFloat(const std::string& name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+    const float* v = floats_.Find(name);
+    return v ? *v : 0.0f;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+    const bool* v = bools_.Find(name);
+    return v && *v;
 }
 
 void Animator::Run(int state, double time, float weight, float dt) {

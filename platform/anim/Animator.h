@@ -2,8 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -78,10 +78,10 @@ public:
     bool GetBool(const std::string& name) const;
     /// A trigger stays set until a condition consumes it or it is reset.
     void SetTrigger(const std::string& name) { triggers_[name] = true; }
-    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-    bool GetTrigger(const std::string& name) const { return triggers_.count(name) != 0; }
+    void ResetTrigger(const std::string& name) { triggers_.Erase(name); }
+    bool GetTrigger(const std::string& name) const { return triggers_.Find(name) != nullptr; }
     /// For conditions: true once per SetTrigger, clearing it.
-    bool ConsumeTrigger(const std::string& name) { return triggers_.erase(name) != 0; }
+    bool ConsumeTrigger(const std::string& name) { return triggers_.Erase(name); }
 
     /// Advances by dt seconds of animation time (before Speed) now: what Update does each frame.
     void Step(float dt);
@@ -89,6 +89,34 @@ public:
     void Update() override;
 
 private:
+    /// Parameters by name. An animator has a handful, read by its conditions every frame, so a
+    /// short list searched in order beats a tree of strings.
+    template <class V>
+    class Params {
+    public:
+        const V* Find(const std::string& name) const {
+            for (const auto& [key, value] : items_)
+                if (key == name) return &value;
+            return nullptr;
+        }
+        V& operator[](const std::string& name) {
+            for (auto& [key, value] : items_)
+                if (key == name) return value;
+            return items_.emplace_back(name, V{}).second;
+        }
+        bool Erase(const std::string& name) {
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                if (items_[i].first == name) {
+                    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+                    return true;
+                }
+            return false;
+        }
+
+    private:
+        std::vector<std::pair<std::string, V>> items_;
+    };
+
     struct Transition {
         int from;  // -1: any
         int to;
@@ -104,10 +132,10 @@ private:
 
     std::vector<AnimatorState> states_;
     std::vector<Transition> transitions_;
-    std::map<std::string, int> ints_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, bool> bools_;
-    std::map<std::string, bool> triggers_;
+    Params<int> ints_;
+    Params<float> floats_;
+    Params<bool> bools_;
+    Params<bool> triggers_;
     int current_ = -1;
     double time_ = 0;  // seconds into the current state
     int previous_ = -1;

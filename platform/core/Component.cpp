@@ -7,6 +7,11 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
+std::uint32_t component_detail::NextTypeIndex() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 namespace {
 std::uint64_t NextSerial() {
     static std::uint64_t serial = 0;
@@ -31,6 +36,7 @@ Behaviour::~Behaviour() {
 void Behaviour::Enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    RefreshTicking();
     SceneObject* o = GetSceneObject();
     if (!o || teardownDone_) return;
     World& w = World::Get();
@@ -40,6 +46,11 @@ void Behaviour::Enabled(bool value) {
         enableCalled_ = false;
         w.Call(this, "OnDisable", [&] { OnDisable(); });
     }
+}
+
+void Behaviour::RefreshTicking() {
+    const SceneObject* o = GetSceneObject();
+    ticking_ = started_ && enabled_ && o && o->ActiveInHierarchy() && !teardownDone_;
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -74,6 +85,7 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     h.promise().owner = this;
     std::uint64_t serial = NextSerial();
     routines_.push_back({h, serial, Time::FrameCount(), false});
+    if (!inRoutineList_) World::Get().RoutinesStarted(this);
     // Runs synchronously to its first wait; the list may grow meanwhile (nested starts).
     if (!Resume(h)) Discard(serial);
     if (!stepping_ && !running_) FreeFinished();  // it may have stopped routines, itself included

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,34 @@ class Transform;
 class Collider;
 class CloneMap;
 
-/// A unique address per component type, so a component can say what its exact type is without
-/// going through typeid (whose comparisons fall back to string compares).
+/// The per-frame callbacks a component class overrides, found at compile time, so the engine
+/// lists a behaviour only for the passes that would do something.
+enum CallbackBits : std::uint8_t {
+    kFixedUpdateBit = 1,
+    kUpdateBit = 2,
+    kLateUpdateBit = 4,
+    kAllCallbackBits = 7,
+};
+
+/// What the engine knows of one exact component type: a dense index (for the per-type registry
+/// and the cast tables) and its callback bits. One per type, so its address names the type
+/// without going through typeid (whose comparisons fall back to string compares).
+struct ComponentType {
+    std::uint32_t index;
+    std::uint8_t callbacks;
+};
+
+namespace component_detail {
+std::uint32_t NextTypeIndex();
 template <class T>
-inline const void* TypeKeyOf() {
-    static const char key = 0;
-    return &key;
+constexpr std::uint8_t CallbacksOf();
+}  // namespace component_detail
+
+template <class T>
+const ComponentType* TypeOf() {
+    static const ComponentType type{component_detail::NextTypeIndex(),
+                                    component_detail::CallbacksOf<T>()};
+    return &type;
 }
 
 /// Anything attached to a scene object. Owned by its scene object; lives until the scene object
@@ -56,8 +79,8 @@ public:
 
     /// Short type name for logs (demangled C++ class name).
     std::string TypeName() const;
-    /// TypeKeyOf<exact type>, or nullptr for a component the engine did not create itself.
-    const void* TypeKey() const { return typeKey_; }
+    /// TypeOf<exact type>, or nullptr for a component the engine did not create itself.
+    const ComponentType* Type() const { return type_; }
 
 protected:
     /// Components that receive lifecycle callbacks (Behaviour) say so; plain data components
@@ -70,27 +93,30 @@ private:
     friend class SceneObject;
     friend class World;
     SceneObject* owner_ = nullptr;
-    const void* typeKey_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    std::uint64_t order_ = 0;     // attach order, process-wide: the scene order within an object
+    std::int32_t typeSlot_ = -1;  // index in the engine's list of its type
 };
 
 /// dynamic_cast<T*> for components, with the answer for each exact type remembered: the offset
 /// from a component to its T part is the same for every object of one exact type, so after the
-/// first look-up a cast is a pointer compare (look-ups by type run every frame).
+/// first look-up a cast is a table read by the type's index (look-ups by type run every frame).
 template <class T>
 T* ComponentCast(Component* c) {
     if (!c) return nullptr;
-    const void* key = c->TypeKey();
-    if (key == TypeKeyOf<T>()) return static_cast<T*>(c);
-    if (!key) return dynamic_cast<T*>(c);
-    constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
-    static std::vector<std::pair<const void*, std::ptrdiff_t>> known;
-    for (const auto& [k, offset] : known)
-        if (k == key)
-            return offset == kNot ? nullptr
-                                  : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
-    T* t = dynamic_cast<T*>(c);
-    known.emplace_back(key, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot);
-    return t;
+    const ComponentType* type = c->Type();
+    if (type == TypeOf<T>()) return static_cast<T*>(c);
+    if (!type) return dynamic_cast<T*>(c);
+    constexpr std::ptrdiff_t kNot = PTRDIFF_MIN, kUnknown = PTRDIFF_MAX;
+    static std::vector<std::ptrdiff_t> offsets;  // by type index
+    if (type->index >= offsets.size()) offsets.resize(type->index + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[type->index];
+    if (offset == kUnknown) {
+        T* t = dynamic_cast<T*>(c);
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
+        return t;
+    }
+    return offset == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
 }
 
 /// A component with an enabled flag, the lifecycle callbacks and stepped routines. Frame order:
@@ -131,6 +157,7 @@ public:
 
 private:
     friend class World;
+    friend class SceneObject;
     friend struct RoutineHandle;
     friend struct routine_detail::Promise;
 
@@ -147,12 +174,58 @@ private:
     void Discard(std::uint64_t serial);
     void FreeFinished();
 
+    /// Started, enabled, active in the hierarchy and not torn down: what the per-frame passes
+    /// ask, kept here so they read one flag of the object they call.
+    void RefreshTicking();
+
+    bool ticking_ = false;
     bool enabled_ = true;
     bool started_ = false;
-    bool startQueued_ = false;   // waiting in the engine's list for its Start
-    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool inRoutineList_ = false;  // listed in the engine's pass over running routines
+    std::int32_t callbackSlots_[3] = {-1, -1, -1};  // FixedUpdate, Update, LateUpdate lists
+    bool startQueued_ = false;                      // waiting in the engine's list for its Start
+    bool enableCalled_ = false;                     // OnEnable ran and OnDisable has not yet
     std::int32_t listIndex_ = -1;
     std::vector<Frame> routines_;
     Routine::Handle running_{};
     bool stepping_ = false;
 };
+
+namespace component_detail {
+
+// `&T::Update` names Behaviour's own function exactly when T does not override it. An override
+// the check cannot see (not public) counts as one.
+template <class T>
+constexpr bool OverridesFixedUpdate() {
+    if constexpr (requires { &T::FixedUpdate; })
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    else
+        return true;
+}
+
+template <class T>
+constexpr std::uint8_t CallbacksOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        return std::uint8_t((OverridesFixedUpdate<T>() ? kFixedUpdateBit : 0) |
+                            (OverridesUpdate<T>() ? kUpdateBit : 0) |
+                            (OverridesLateUpdate<T>() ? kLateUpdateBit : 0));
+    }
+}
+
+}  // namespace component_detail

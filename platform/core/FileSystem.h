@@ -8,6 +8,24 @@
 #include <string>
 #include <vector>
 
+/// What a file's metadata says of its content: two stamps that compare equal name the same file
+/// (device and inode) with the same modification and change times and size.
+struct FileStamp {
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;  // inode change time: moves on every write, cannot be set back
+    std::uint64_t size = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    /// Both times lie far enough in the past that a write now would move them: the machine's
+    /// clock of file times is coarse, so a file stamped in the moment it was written could be
+    /// written again without its stamp changing. Not part of the comparison.
+    bool settled = false;
+    bool operator==(const FileStamp& o) const {
+        return modifiedNs == o.modifiedNs && changedNs == o.changedNs && size == o.size &&
+               device == o.device && inode == o.inode;
+    }
+};
+
 /// Paths are the machine's own (absolute or relative to the working folder). Every call reports
 /// a failure through its return value with a short reason; none throws. An implementation is
 /// safe to call from several threads at once (the preference writer runs on its own thread).
@@ -55,6 +73,13 @@ public:
     /// when it cannot be read.
     virtual std::optional<std::vector<Entry>> List(const std::string& folder,
                                                    std::string& error) = 0;
+    /// The stamp of what path names (symlinks followed), or nullopt when there is nothing there
+    /// or the machine cannot say; a caller that keeps what it read from a file re-reads it when
+    /// the stamp changes, and always when there is none.
+    virtual std::optional<FileStamp> Stamp(const std::string& path) {
+        (void)path;
+        return std::nullopt;
+    }
     /// Renames from to to (no copy across devices). Empty string on success.
     virtual std::string Rename(const std::string& from, const std::string& to) = 0;
     /// Removes a file (never a folder). Empty string on success.

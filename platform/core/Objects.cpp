@@ -105,5 +105,5 @@ Component* Copier::CopyComponent(const SceneObject* src, std::size_t i, SceneObj
                           "\" cannot be copied");
     const Component& original = *src->Components()[i];
     std::unique_ptr<Component> copy(cloner(original));
-    return world.AttachCopy(dst, std::move(copy), cloner, original.TypeKey());
+    return world.AttachCopy(dst, std::move(copy), cloner, original.Type());
 }

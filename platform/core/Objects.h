@@ -39,8 +39,9 @@ T* Instantiate(const T* original, Transform* parent = nullptr) {
 
 /// Every component of type T on a live object, in creation order. Without includeInactive,
 /// only objects active in the hierarchy; with it, inactive objects and templates too. The answer
-/// is kept per type until an object or component is added, torn down or changes activity, so
-/// asking every frame costs a copy of the list, not a scan of the scene.
+/// comes from the engine's per-type registry and is kept until an object or component is added,
+/// torn down or changes activity, so asking every frame costs a copy of the list, and asking
+/// after a change costs the components of the matching types, not a scan of the scene.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     struct Cache {
@@ -52,13 +53,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     World& w = World::Get();
     if (cache.version != w.StructureVersion()) {
         cache.items.clear();
-        w.ForEachObject(
-            [&](SceneObject* o) {
-                if (!includeInactive && !o->ActiveInHierarchy()) return;
-                for (auto& c : o->Components())
-                    if (auto* t = ComponentCast<T>(c.get())) cache.items.push_back(t);
-            },
-            includeInactive);
+        for (Component* c : w.ComponentsWhere(
+                 [](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive))
+            cache.items.push_back(ComponentCast<T>(c));
         cache.version = w.StructureVersion();
     }
     return cache.items;

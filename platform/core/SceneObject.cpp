@@ -13,10 +13,10 @@ SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
-                               const void* typeKey) {
+                               const ComponentType* type) {
     Component* raw = c.get();
     raw->owner_ = this;
-    raw->typeKey_ = typeKey;
+    raw->type_ = type;
     components_.push_back(std::move(c));
     cloners_.push_back(cloner);
     World::Get().OnAttached(raw);
@@ -47,6 +47,8 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
     bool now = parentActive && activeSelf_ && !asset_ && !transform_->teardownDone_;
     if (now == activeInHierarchy_) return;  // nothing below changes either
     activeInHierarchy_ = now;
+    for (auto& c : components_)
+        if (c->receivesCallbacks_) static_cast<Behaviour*>(c.get())->RefreshTicking();
     World& w = World::Get();
     w.StructureChanged();
     if (notify) {

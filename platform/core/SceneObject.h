@@ -76,7 +76,7 @@ private:
     friend class Transform;
     SceneObject();
     Component* Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
-                      const void* typeKey);
+                      const ComponentType* type);
     void UpdateActiveInHierarchy(bool parentActive, bool notify);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -90,6 +90,7 @@ private:
     bool survives_ = false;
     bool asset_ = false;
     std::int32_t listIndex_ = -1;
+    std::uint64_t order_ = 0;  // creation order, process-wide: the scene order of objects
 };
 
 /// While any scope is open, Awake/OnEnable of newly added components wait, so a builder can set
@@ -114,7 +115,7 @@ T* SceneObject::AddComponent(Args&&... args) {
         cloner = [](const Component& src) -> Component* {
             return new T(static_cast<const T&>(src));
         };
-    return static_cast<T*>(Attach(std::move(c), cloner, TypeKeyOf<T>()));
+    return static_cast<T*>(Attach(std::move(c), cloner, TypeOf<T>()));
 }
 
 template <class T>

@@ -72,12 +72,17 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     o->asset_ = BuildingAsset();
     o->scene_ = o->asset_ ? std::string() : scene_;
     o->listIndex_ = static_cast<std::int32_t>(objects_.size());
+    o->order_ = nextOrder_++;
     objects_.push_back(std::move(owned));
     StructureChanged();
     auto t = std::make_unique<Transform>();
     o->transform_ = t.get();
-    o->Attach(std::move(t), nullptr, TypeKeyOf<Transform>());
-    o->activeInHierarchy_ = !o->asset_;
+    // Room for the transform and the one or two components most objects get, in one go.
+    o->components_.reserve(3);
+    o->cloners_.reserve(3);
+    o->Attach(std::move(t), nullptr, TypeOf<Transform>());
+    // Born with its parent's activity, so a child of an inactive holder never flips on and off.
+    o->activeInHierarchy_ = !o->asset_ && (!parent || parent->GetSceneObject()->activeInHierarchy_);
     if (parent) o->transform_->SetParent(parent, false);
     return o;
 }
@@ -135,7 +140,10 @@ void World::TeardownComponent(Component* c, bool detach) {
     c->teardownDone_ = true;
     c->destroying_ = true;
     StructureChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    Unregister(c);
+    if (c->receivesCallbacks_) {
+        auto* b = static_cast<Behaviour*>(c);
+        b->RefreshTicking();
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             Call(b, "OnDisable", [&] { b->OnDisable(); });
@@ -143,11 +151,17 @@ void World::TeardownComponent(Component* c, bool detach) {
         b->StopAllCoroutines();
         if (b->awoken_) Call(b, "OnDestroy", [&] { b->OnDestroy(); });
         b->StopAllCoroutines();  // OnDestroy may have started one
+        LeaveRoutinePass(b);
         if (b->listIndex_ >= 0) {
             behaviours_[b->listIndex_] = nullptr;
             b->listIndex_ = -1;
             needsCompact_ = true;
         }
+        for (int k = 0; k < 3; ++k)
+            if (b->callbackSlots_[k] >= 0) {
+                callbackLists_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = nullptr;
+                b->callbackSlots_[k] = -1;
+            }
         for (auto& p : pendingStart_)
             if (p == b) p = nullptr;
     }
@@ -178,6 +192,7 @@ void World::Teardown(SceneObject* o) {
     }
     o->transform_->Unlink();
     o->transform_->teardownDone_ = true;
+    Unregister(o->transform_);
     std::int32_t index = o->listIndex_;
     if (index >= 0 && index < static_cast<std::int32_t>(objects_.size()) &&
         objects_[index].get() == o) {
@@ -205,6 +220,17 @@ void World::Compact() {
             behaviours_[w++] = behaviours_[r];
         }
     behaviours_.resize(w);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Behaviour*>& list = callbackLists_[k];
+        w = 0;
+        for (std::size_t r = 0; r < list.size(); ++r)
+            if (list[r]) {
+                list[r]->callbackSlots_[k] = static_cast<std::int32_t>(w);
+                list[w++] = list[r];
+            }
+        list.resize(w);
+    }
+    for (TypeList& list : byType_) CompactTypeList(list);
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
                         pendingStart_.end());
 }
@@ -233,6 +259,7 @@ void World::Reset() {
     delayed_.clear();
     pendingAwake_.clear();
     pendingStart_.clear();
+    CompactRoutineOwners();
     fixedAccumulator_ = 0;
     frame_ = 0;
     scene_.clear();
@@ -240,21 +267,102 @@ void World::Reset() {
 
 // ---------------------------------------------------------------- lifecycle
 
+// Scene order of two components: their objects' creation order, then attach order.
+bool World::InSceneOrder(const Component* a, const Component* b) {
+    std::uint64_t oa = a->GetSceneObject()->order_, ob = b->GetSceneObject()->order_;
+    return oa < ob || (oa == ob && a->order_ < b->order_);
+}
+
+void World::Register(Component* c) {
+    if (!c->type_) return;
+    std::size_t index = c->type_->index;
+    if (byType_.size() <= index) byType_.resize(index + 1);
+    TypeList& list = byType_[index];
+    ++list.live;
+    // Almost always appended: a new component on a new object comes last in scene order.
+    if (list.items.empty() || InSceneOrder(list.items.back(), c)) {
+        c->typeSlot_ = static_cast<std::int32_t>(list.items.size());
+        list.items.push_back(c);
+        return;
+    }
+    CompactTypeList(list);
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), c, InSceneOrder);
+    at = list.items.insert(at, c);
+    for (auto it = at; it != list.items.end(); ++it)
+        (*it)->typeSlot_ = static_cast<std::int32_t>(it - list.items.begin());
+}
+
+void World::Unregister(Component* c) {
+    if (c->typeSlot_ < 0) return;
+    TypeList& list = byType_[c->type_->index];
+    list.items[static_cast<std::size_t>(c->typeSlot_)] = nullptr;
+    c->typeSlot_ = -1;
+    --list.live;
+    list.holes = true;
+    needsCompact_ = true;
+}
+
+void World::CompactTypeList(TypeList& list) {
+    if (!list.holes) return;
+    list.holes = false;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.items.size(); ++r)
+        if (Component* c = list.items[r]) {
+            c->typeSlot_ = static_cast<std::int32_t>(w);
+            list.items[w++] = c;
+        }
+    list.items.resize(w);
+}
+
+std::vector<Component*> World::ComponentsWhere(bool (*matches)(Component*),
+                                               bool includeInactive) const {
+    std::vector<Component*> out;
+    int lists = 0;
+    for (const TypeList& list : byType_) {
+        if (list.live == 0) continue;
+        Component* first = nullptr;
+        for (Component* c : list.items)
+            if ((first = c)) break;
+        if (!matches(first)) continue;
+        ++lists;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            const SceneObject* o = c->owner_;
+            if (c->teardownDone_ || o->transform_->teardownDone_) continue;
+            // Templates are never active, so this also leaves them out.
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            out.push_back(c);
+        }
+    }
+    if (lists > 1) std::sort(out.begin(), out.end(), InSceneOrder);
+    return out;
+}
+
 void World::OnAttached(Component* c) {
     StructureChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    c->order_ = nextOrder_++;
+    Register(c);
+    if (c->receivesCallbacks_) {
+        auto* b = static_cast<Behaviour*>(c);
         b->listIndex_ = static_cast<std::int32_t>(behaviours_.size());
         behaviours_.push_back(b);
+        const std::uint8_t bits =
+            c->type_ ? c->type_->callbacks : static_cast<std::uint8_t>(kAllCallbackBits);
+        for (int k = 0; k < 3; ++k)
+            if (bits & (1u << k)) {
+                b->callbackSlots_[k] = static_cast<std::int32_t>(callbackLists_[k].size());
+                callbackLists_[k].push_back(b);
+            }
     }
     if (c->owner_->activeInHierarchy_) Activate(c);
 }
 
 void World::Activate(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) {
+    if (!c->receivesCallbacks_) {
         c->awoken_ = true;
         return;
     }
+    auto* b = static_cast<Behaviour*>(c);
     if (scopeDepth_ > 0) {
         pendingAwake_.push_back(Ref<Component>(c));
         return;
@@ -278,8 +386,8 @@ void World::Activate(Component* c) {
 }
 
 void World::Deactivate(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b) return;
+    if (!c->receivesCallbacks_) return;
+    auto* b = static_cast<Behaviour*>(c);
     if (b->enableCalled_) {
         b->enableCalled_ = false;
         Call(b, "OnDisable", [&] { b->OnDisable(); });
@@ -297,7 +405,61 @@ void World::CloseScope() {
     pendingAwake_.clear();
 }
 
+// ---------------------------------------------------------------- routine pass
+
+void World::RoutinesStarted(Behaviour* b) {
+    b->inRoutineList_ = true;
+    if (steppingRoutines_) {
+        routineJoiners_.push_back(b);
+        return;
+    }
+    if (routineHoles_) CompactRoutineOwners();
+    auto later = [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; };
+    if (routineOwners_.empty() || routineOwners_.back()->order_ < b->order_)
+        routineOwners_.push_back(b);
+    else
+        routineOwners_.insert(
+            std::upper_bound(routineOwners_.begin(), routineOwners_.end(), b, later), b);
+}
+
+void World::LeaveRoutinePass(Behaviour* b) {
+    if (!b->inRoutineList_) return;
+    b->inRoutineList_ = false;
+    for (Behaviour*& r : routineOwners_)
+        if (r == b) {
+            r = nullptr;
+            routineHoles_ = true;
+        }
+    routineJoiners_.erase(std::remove(routineJoiners_.begin(), routineJoiners_.end(), b),
+                          routineJoiners_.end());
+}
+
+void World::CompactRoutineOwners() {
+    if (routineHoles_) {
+        routineHoles_ = false;
+        routineOwners_.erase(std::remove(routineOwners_.begin(), routineOwners_.end(), nullptr),
+                             routineOwners_.end());
+    }
+    std::vector<Behaviour*> joiners;
+    joiners.swap(routineJoiners_);
+    for (Behaviour* b : joiners) {
+        b->inRoutineList_ = false;
+        RoutinesStarted(b);
+    }
+}
+
 // ---------------------------------------------------------------- frame phases
+
+template <class F>
+void World::RunCallback(int list, const char* callback, F&& f) {
+    std::vector<Behaviour*>& items = callbackLists_[list];
+    // Behaviours added during the pass wait for their Start, so the count at the start is all.
+    const std::size_t n = items.size();
+    for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+        Behaviour* b = items[i];
+        if (b && b->ticking_) Call(b, callback, [&] { f(b); });
+    }
+}
 
 void World::FixedSteps(void (*stepPhysics)()) {
     const double step = Time::FixedDeltaTime();
@@ -308,13 +470,7 @@ void World::FixedSteps(void (*stepPhysics)()) {
         fixedAccumulator_ -= step;
         ++steps;
         stepPhysics();
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ &&
-                !b->teardownDone_)
-                Call(b, "FixedUpdate", [&] { b->FixedUpdate(); });
-        }
+        RunCallback(0, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
     }
     if (steps == 10) fixedAccumulator_ = 0;
 }
@@ -331,34 +487,35 @@ void World::StartPending() {
             !b->owner_->activeInHierarchy_)
             continue;
         b->started_ = true;
+        b->RefreshTicking();
         Call(b, "Start", [&] { b->Start(); });
     }
 }
 
 void World::UpdateAll() {
-    std::size_t n = behaviours_.size();  // components added during Update start next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
-            Call(b, "Update", [&] { b->Update(); });
-    }
+    RunCallback(1, "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void World::StepRoutines() {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->routines_.empty() && !b->teardownDone_) b->StepRoutines();
+    steppingRoutines_ = true;
+    const std::size_t n = routineOwners_.size();
+    for (std::size_t i = 0; i < n && i < routineOwners_.size(); ++i) {
+        Behaviour* b = routineOwners_[i];
+        if (!b) continue;
+        if (!b->routines_.empty() && !b->teardownDone_) b->StepRoutines();
+        // Re-read: a routine may have torn its owner down (the slot is then null).
+        if (routineOwners_[i] == b && b->routines_.empty()) {
+            routineOwners_[i] = nullptr;
+            b->inRoutineList_ = false;
+            routineHoles_ = true;
+        }
     }
+    steppingRoutines_ = false;
+    CompactRoutineOwners();
 }
 
 void World::LateUpdateAll() {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_ && !b->teardownDone_)
-            Call(b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    RunCallback(2, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> fn) {

@@ -54,19 +54,26 @@ public:
     using Cloner = Component* (*)(const Component&);
     Cloner ClonerOf(const SceneObject* o, std::size_t index) const { return o->cloners_.at(index); }
     Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner,
-                          const void* typeKey) {
-        return o->Attach(std::move(c), cloner, typeKey);
+                          const ComponentType* type) {
+        return o->Attach(std::move(c), cloner, type);
     }
 
     /// Visits live scene objects in creation order (templates only with includeAssets).
     void ForEachObject(const std::function<void(SceneObject*)>& fn,
                        bool includeAssets = false) const;
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    /// Components whose exact type passes `matches` (asked once per exact type present), in
+    /// scene order: objects in creation order, each object's components in order. Inactive
+    /// objects and templates only with includeInactive. Reads the per-type registry; no scan.
+    std::vector<Component*> ComponentsWhere(bool (*matches)(Component*),
+                                            bool includeInactive) const;
 
     // ---- lifecycle plumbing ----
     void OnAttached(Component* c);
     void Activate(Component* c);    // Awake (once) and OnEnable, possibly deferred by a scope
     void Deactivate(Component* c);  // OnDisable, routines end
+    /// A behaviour without routines started one: it joins the routine pass.
+    void RoutinesStarted(Behaviour* b);
     void OpenScope() { ++scopeDepth_; }
     void CloseScope();
     bool BuildingAsset() const { return assetDepth_ > 0; }
@@ -100,9 +107,34 @@ private:
     void Teardown(SceneObject* o);
     void TeardownComponent(Component* c, bool detach);
     void Compact();
+    static bool InSceneOrder(const Component* a, const Component* b);
+    struct TypeList {
+        std::vector<Component*> items;  // scene order; torn-down ones leave a null
+        std::size_t live = 0;
+        bool holes = false;
+    };
+    void Register(Component* c);
+    static void CompactTypeList(TypeList& list);
+    void Unregister(Component* c);
+    void LeaveRoutinePass(Behaviour* b);
+    void CompactRoutineOwners();
+    template <class F>
+    void RunCallback(int list, const char* callback, F&& f);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    // Per callback (FixedUpdate, Update, LateUpdate), the behaviours whose class overrides it,
+    // in attach order; torn-down ones leave a null until the next compaction.
+    std::vector<Behaviour*> callbackLists_[3];
+    // Behaviours with routines, in attach order; those that start their first routine while the
+    // pass runs wait in routineJoiners_ until it ends.
+    std::vector<Behaviour*> routineOwners_;
+    std::vector<Behaviour*> routineJoiners_;
+    bool steppingRoutines_ = false;
+    bool routineHoles_ = false;
+    // Per exact component type (by ComponentType::index), its live components in scene order.
+    std::vector<TypeList> byType_;
+    std::uint64_t nextOrder_ = 1;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Component>> pendingAwake_;
     struct Delayed {

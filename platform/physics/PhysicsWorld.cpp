@@ -233,18 +233,32 @@ void PhysicsWorld::Integrate(float dt) {
     }
 }
 
+bool PhysicsWorld::Active(std::size_t i) {
+    Hot& h = hot_[i];
+    if (!h.enabled || !h.collider || (!h.object && !Attach(i))) return false;
+    return h.object->ActiveInHierarchy();
+}
+
 void PhysicsWorld::Contacts() {
-    std::vector<Candidate> cands;
+    // The active colliders, read from the flags alone: only they get their shapes refreshed, and
+    // with no active trigger among them nothing can begin to touch, so there is no sweep at all.
+    active_.clear();
     bool anyTrigger = false;
-    for (std::size_t i = 0; i < hot_.size(); ++i) {
-        if (!Live(i, Physics::AllLayers)) continue;
-        Collider* c = hot_[i].collider;
-        cands.push_back({i, c, c->InstanceId(), c->GetSceneObject(), c->isTrigger_});
-        anyTrigger |= c->isTrigger_;
-    }
+    for (std::size_t i = 0; i < hot_.size(); ++i)
+        if (Active(i)) {
+            active_.push_back(i);
+            anyTrigger |= hot_[i].collider->isTrigger_;
+        }
     if (!anyTrigger) {
         touching_.clear();
         return;
+    }
+    std::vector<Candidate> cands;
+    cands.reserve(active_.size());
+    for (std::size_t i : active_) {
+        if (!Refresh(i) || !hot_[i].valid) continue;
+        Collider* c = hot_[i].collider;
+        cands.push_back({i, c, c->InstanceId(), c->GetSceneObject(), c->isTrigger_});
     }
 
     // Sweep and prune along the axis where the bounds spread widest: sorted by their low end,
@@ -363,12 +377,13 @@ bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance
     }
     float limit = maxDistance;
     bool any = false;
-    // First bring every cached shape up to date, then scan the bounds four at a time; the
-    // object's active flag and layer are read only for the few colliders a ray's bounds test
-    // passes. No query adds or removes colliders, so the counts hold throughout.
+    // First bring the cached shapes of the active colliders up to date (an inactive one's stale
+    // bounds are harmless: it is skipped after the bounds test), then scan the bounds four at a
+    // time; the layer is read only for the few colliders a ray's bounds test passes. No query
+    // adds or removes colliders, so the counts hold throughout.
     const std::size_t count = hot_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (hot_[i].enabled && hot_[i].collider) Refresh(i);
+        if (Active(i)) Refresh(i);
     for (std::size_t block = 0; block < blocks_.size(); ++block) {
         I4 pass = RayHitsBlock(lanes, blocks_[block].lo, blocks_[block].hi, limit);
         if (!(pass[0] | pass[1] | pass[2] | pass[3])) continue;

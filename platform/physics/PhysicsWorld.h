@@ -81,6 +81,8 @@ private:
     /// Whether collider `index` takes part now (enabled, object active, layer in the mask, a
     /// finite shape); refreshes its cached shape first when its transform or shape changed.
     bool Live(std::size_t index, int layerMask);
+    /// Enabled and on an object active in the hierarchy (no shape refresh).
+    bool Active(std::size_t index);
     /// Brings the cached shape of an enabled collider up to date; false when it has no object.
     /// The check is inline; the rebuild and the first look-up of the owner are not.
     bool Refresh(std::size_t index);
@@ -98,7 +100,8 @@ private:
     std::vector<WorldShape> shapes_;
     std::vector<Block> blocks_;  // ceil(colliders / 4); unused lanes are empty
     std::vector<Rigidbody*> bodies_;
-    std::vector<PairKey> touching_;  // sorted; pairs overlapping at the last step
+    std::vector<PairKey> touching_;    // sorted; pairs overlapping at the last step
+    std::vector<std::size_t> active_;  // the step's active colliders, kept for its capacity
     bool entriesHoles_ = false;
     bool bodiesHoles_ = false;
     Vector3 gravity_{0, -9.81f, 0};

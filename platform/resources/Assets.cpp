@@ -86,7 +86,12 @@ struct Resolved {
     fs::path full;  // canonical target (symlinks resolved as far as it exists)
 };
 
-Resolved Resolve(const std::string& resourcePath) {
+struct Located {
+    fs::path base;  // the folder that serves the path (the root or an override)
+    fs::path full;  // the path below it, as written
+};
+
+Located Locate(const std::string& resourcePath) {
     std::vector<std::string> parts = Components(resourcePath);
     State& s = S();
     fs::path base = Root();
@@ -101,9 +106,14 @@ Resolved Resolve(const std::string& resourcePath) {
     }
     fs::path full = base;
     for (std::size_t i = skip; i < parts.size(); ++i) full /= parts[i];
+    return {base, full};
+}
+
+Resolved Resolve(const std::string& resourcePath) {
+    Located at = Locate(resourcePath);
     FileSystem& files = Engine::Files();
-    Resolved r{Canonical(files, base, "assets folder " + base.string()), {}};
-    r.full = Canonical(files, full, "resource \"" + resourcePath + "\"");
+    Resolved r{Canonical(files, at.base, "assets folder " + at.base.string()), {}};
+    r.full = Canonical(files, at.full, "resource \"" + resourcePath + "\"");
     if (!Inside(r.full, r.base))
         throw ContentError("resource path \"" + resourcePath + "\" leaves the assets folder");
     return r;
@@ -142,6 +152,10 @@ std::optional<std::string> ReadText(const std::string& resourcePath) {
     std::optional<std::string> text = files.ReadFile(r.full.string(), kMaxFileBytes, error);
     if (!text) throw ContentError("resource \"" + resourcePath + "\" " + error);
     return text;
+}
+
+std::optional<FileStamp> Stamp(const std::string& resourcePath) {
+    return Engine::Files().Stamp(Locate(resourcePath).full.string());
 }
 
 std::vector<std::string> List(const std::string& folder, const std::string& extension) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FileSystem.h"
+
 /// Resource paths are relative and use '/' ("LevelData/level_001.json"). A path that would leave
 /// its folder (absolute, a ".." component, a NUL byte, or a symlink resolving outside) is refused
 /// with ContentError, which the frame loop reports like any other content error. Main thread only.
@@ -28,6 +30,12 @@ void SetFolderOverride(const std::string& resourceFolder, const std::string& dir
 /// Throws ContentError for a path that leaves its folder, or for a file that exists but
 /// cannot be read. Cost: one file read.
 std::optional<std::string> ReadText(const std::string& resourcePath);
+
+/// The backend's stamp (FileSystem::Stamp) of the file or folder at a resource path, for a
+/// caller that keeps what it read and re-reads when the stamp changes; nullopt when there is
+/// nothing there or the machine cannot say. The path is checked as for ReadText but not
+/// resolved: a read goes through ReadText, which confines it. Cost: one metadata look-up.
+std::optional<FileStamp> Stamp(const std::string& resourcePath);
 
 /// Resource paths ("<folder>/<name>") of the regular files directly in folder whose names end
 /// with extension (case-sensitive; empty matches all), sorted by file name in byte order.

@@ -52,6 +52,7 @@ State& S() {
 }
 
 int g_writes = 0;            // since the process started
+int g_snapshots = 0;         // handed to the writer, since the process started
 bool g_savesFailed = false;  // since the last Open; still readable after Close
 
 // Bit equality, so that -0 replaces 0 and a NaN set twice is not a change.
@@ -272,6 +273,7 @@ void SubmitSnapshot() {
     State& s = S();
     s.writer.Submit(Serialize(s.values));
     s.dirty = false;
+    ++g_snapshots;
 }
 
 }  // namespace
@@ -419,6 +421,8 @@ bool IsDirty() {
     State& s = S();
     return s.dirty || !s.lastFailed.empty() || (s.writable && !s.writer.Idle());
 }
+
+int SnapshotCount() { return g_snapshots; }
 
 int WriteCount() {
     State& s = S();

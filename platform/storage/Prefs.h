@@ -71,6 +71,10 @@ std::string FilePath();
 /// True when some change has not been written yet (or its write is still under way).
 bool IsDirty();
 
+/// Number of snapshots handed to the writer since the process started: one per frame that
+/// changed a saved value (lets a benchmark tell those frames apart). Does not wait.
+int SnapshotCount();
+
 /// Number of files successfully written since the process started (lets tests see that an
 /// unchanged set costs no write). Waits for the writer first.
 int WriteCount();

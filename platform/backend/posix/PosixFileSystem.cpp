@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -180,6 +182,25 @@ std::string PosixFileSystem::MakeFolder(const std::string& path, bool privateFol
     }
     if (KindOf(path) != Kind::Folder) return path + " is not a folder";
     return "";
+}
+
+std::optional<FileStamp> PosixFileSystem::Stamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    FileStamp s;
+    s.modifiedNs = ns(st.st_mtim);
+    s.changedNs = ns(st.st_ctim);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) == 0) {
+        // File times tick in steps of a few milliseconds; a second is far beyond any step.
+        const std::int64_t latest = std::max(s.modifiedNs, s.changedNs);
+        s.settled = ns(now) - latest >= 1000000000;
+    }
+    return s;
 }
 
 std::optional<std::vector<FileSystem::Entry>> PosixFileSystem::List(const std::string& folder,

@@ -16,6 +16,7 @@ public:
     std::int64_t SizeOf(const std::string& path) override;
     std::string MakeFolder(const std::string& path, bool privateFolder) override;
     std::optional<std::vector<Entry>> List(const std::string& folder, std::string& error) override;
+    std::optional<FileStamp> Stamp(const std::string& path) override;
     std::string Rename(const std::string& from, const std::string& to) override;
     std::string Remove(const std::string& path) override;
     std::string Absolute(const std::string& path) override;

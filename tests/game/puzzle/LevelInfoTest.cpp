@@ -1,6 +1,7 @@
 // LevelInfoTest.cpp: the level-choice rule, the character values and strict reading of level files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -148,4 +149,52 @@ TEST(LevelInfoLoadAll, KeepsFileOrderAndPlacesOfBadFiles) {
     EXPECT_TRUE(all[0].Valid());
     EXPECT_FALSE(all[2].Valid());
     EXPECT_NE(all[2].loadError.find("c_03.json"), std::string::npos);
+}
+
+// Level files are parsed once and kept; each change on disk must still be seen by the next
+// load, including a rewrite of the same size in the same moment and one that puts the
+// modification time back.
+TEST(LevelInfoLoadAll, SeesEveryChangeOfTheFilesItKeeps) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "tapserve-levelinfo-cache-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [&](const char* name, int levelNumber) {
+        std::string text = kGood;
+        text.replace(text.find("4,"), 1, std::to_string(levelNumber));  // same size
+        std::ofstream(dir / name) << text;
+    };
+    HeadlessBackend backend;
+    Engine::Use(&backend);
+    Assets::SetFolderOverride("LevelData", dir.string());
+    auto numbers = [] {
+        std::vector<int> out;
+        for (const LevelInfo& l : LevelInfo::LoadAll("LevelData"))
+            out.push_back(l.Valid() ? l.levelNumber : -1);
+        return out;
+    };
+
+    write("a.json", 1);
+    write("b.json", 2);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2}));
+    write("a.json", 3);  // at once, same size
+    EXPECT_EQ(numbers(), (std::vector<int>{3, 2}));
+    // Settled in the past, kept, then rewritten with its modification time put back.
+    const auto old = fs::last_write_time(dir / "b.json") - std::chrono::hours(1);
+    fs::last_write_time(dir / "b.json", old);
+    fs::last_write_time(dir / "a.json", old);
+    fs::last_write_time(dir, old);
+    EXPECT_EQ(numbers(), (std::vector<int>{3, 2}));
+    write("b.json", 5);
+    fs::last_write_time(dir / "b.json", old);
+    EXPECT_EQ(numbers(), (std::vector<int>{3, 5}));
+    write("c.json", 6);
+    std::ofstream(dir / "a.json") << "{ broken";
+    EXPECT_EQ(numbers(), (std::vector<int>{-1, 5, 6}));
+    fs::remove(dir / "a.json");
+    EXPECT_EQ(numbers(), (std::vector<int>{5, 6}));
+
+    Assets::SetFolderOverride("LevelData", "");
+    Engine::Use(nullptr);
+    fs::remove_all(dir);
 }

@@ -175,3 +175,18 @@ TEST(NamePool, HoldsTwoHundredDistinctOneWordNames) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 200u);
     for (const auto& n : names) EXPECT_EQ(n.find(' '), std::string::npos) << n;
 }
+
+// The HUD board keeps each row's texts between frames; a change of any input shows at once.
+TEST_F(ScreensTest, HudRowTextsFollowEveryChangeOfScore) {
+    Build();
+    Frames(1);
+    LeaderBoard& board = *cc->hudLeaderBoard;
+    ASSERT_FALSE(board.Places().empty());
+    const float scores[] = {5, 5, 7, -0.0f, 0, 12.5f};
+    for (float score : scores) {
+        board.Data({{"A", score, 0, true, true, Color()}});
+        EXPECT_EQ(board.Places()[0].scoreTxt->GetText(),
+                  LeaderBoardData("A", score, 0, true, true, Color()).Format(board.scoreFormat, 1))
+            << score;
+    }
+}
