@@ -2,11 +2,11 @@
 #include "game/ui/LeaderBoard.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cstdint>
 
 #include "game/main/GameController.h"
+#include "platform/core/FloatBits.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -114,9 +114,7 @@ void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
 const std::string& LeaderBoard::Format(Formatted& memo, const std::string& format,
                                        const LeaderBoardData& data, int place) {
     // Bit compares: -0 and 0 print differently, and a NaN score still matches itself.
-    auto same = [](float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
+    auto same = [](float a, float b) { return FloatBits(a) == FloatBits(b); };
     if (memo.place != place || !same(memo.score, data.score) || !same(memo.score2, data.score2) ||
         memo.name != data.name || memo.format != format) {
         memo.format = format;
