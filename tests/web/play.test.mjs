@@ -64,6 +64,11 @@ before(async () => {
   context = await browser.newContext({
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
+  // The browser's vibration call, recorded: headless chromium has no motor to ask.
+  await context.addInitScript(() => {
+    window.vibrations = [];
+    navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
+  });
   page = await context.newPage();
   page.on("console", (m) => { if (m.type() === "error") consoleErrors.push(m.text()); });
   page.on("pageerror", (e) => consoleErrors.push(String(e)));
@@ -141,6 +146,9 @@ test("a touch on a unit that can leave sends it to a table", async () => {
     const s = window.tapserve.state();
     return s.board[r][c] === null && s.tables.some((t) => !t.free);
   }, [row, column]);
+  // A unit sent out is felt: the game asks the browser to vibrate (the setting is on by default).
+  const felt = await page.evaluate(() => window.vibrations.length);
+  assert.ok(felt > 0, "no vibration for a unit sent out");
 });
 
 test("level 1 played by touch saves level 2, which a reload starts", async () => {

@@ -6,6 +6,8 @@
 #include <emscripten/html5_webgl.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/Engine.h"
@@ -53,6 +55,29 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
             break;
     }
     return EM_TRUE;
+}
+
+// Typed characters reach the focused input field; Backspace and Enter as '\b' and '\n'.
+EM_BOOL OnKeyPress(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
+    const std::string key = e->key;
+    if (key == "Enter") {
+        Input::QueueText("\n");
+        return EM_TRUE;
+    }
+    // A printable key names its character (one code point); longer names are keys like "Shift".
+    const bool oneCharacter =
+        !key.empty() &&
+        (key.size() == 1 || (static_cast<unsigned char>(key[0]) >= 0xC0 && key.size() <= 4));
+    if (!oneCharacter) return EM_FALSE;
+    Input::QueueText(key);
+    return EM_TRUE;
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (std::string(e->key) != "Backspace") return EM_FALSE;
+    Input::QueueText("\b");
+    return EM_TRUE;  // not the browser's "back"
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
@@ -126,6 +151,8 @@ bool WebBackend::Init(std::string& error) {
     emscripten_set_mouseup_callback(c, this, EM_TRUE, OnMouse);
     emscripten_set_mousemove_callback(c, this, EM_TRUE, OnMouse);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
+    emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyPress);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
     emscripten_set_webglcontextlost_callback(c, this, EM_FALSE, OnContextLost);
     Resize();
@@ -194,4 +221,36 @@ void WebBackend::SyncSavesIfWritten() {
 void WebBackend::PageHidden() {
     Prefs::Flush();
     SyncSavesIfWritten();
+}
+
+void WebVibrator::Vibrate(long milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        static_cast<int>(milliseconds));
+}
+
+void WebVibrator::Vibrate(const std::vector<long>& pattern, int) {
+    // Ours starts with an off time, the browser's with an on time: lead with 0 ms on.
+    std::vector<int> browser{0};
+    for (long ms : pattern) browser.push_back(static_cast<int>(ms));
+    EM_ASM(
+        {
+            if (!navigator.vibrate) return;
+            var list = [];
+            for (var i = 0; i < $1; ++i) list.push(HEAP32[($0 >> 2) + i]);
+            navigator.vibrate(list);
+        },
+        browser.data(), static_cast<int>(browser.size()));
+}
+
+void WebVibrator::Cancel() {
+    EM_ASM({
+        if (navigator.vibrate) navigator.vibrate(0);
+    });
+}
+
+bool WebVibrator::HasVibrator() const {
+    return EM_ASM_INT({ return navigator.vibrate ? 1 : 0; });
 }

@@ -19,6 +19,16 @@
 /// layer: the assets are packed under /assets, and saved values live under /save, a folder that
 /// the page mounts on IndexedDB and loads before main(); after a frame that wrote them, and when
 /// the page is hidden, the folder is copied back to IndexedDB.
+/// The phone's motor through the browser's vibration call. The browser plays a pattern once:
+/// a repeating pattern is played once too.
+class WebVibrator : public Vibrator {
+public:
+    void Vibrate(long milliseconds) override;
+    void Vibrate(const std::vector<long>& pattern, int repeat) override;
+    void Cancel() override;
+    bool HasVibrator() const override;
+};
+
 class WebBackend : public Backend {
 public:
     /// `canvas` is a CSS selector of the page's canvas.
@@ -42,6 +52,7 @@ public:
     std::string DataFolder() override { return "/save"; }
     std::string AssetsFolder() override { return "/assets"; }
     std::int64_t UnixTime() override;
+    WebVibrator& GetVibrator() override { return vibrator_; }
 
     /// Called by the page when it is hidden or closed: saves what changed and syncs the folder.
     void PageHidden();
@@ -66,6 +77,7 @@ private:
     std::string canvas_;
     std::unique_ptr<GlRenderer> renderer_;
     PosixFileSystem files_;
+    WebVibrator vibrator_;
     Vector2Int size_{540, 960};
     FrameStepper stepper_;
     PointerTracker pointer_;
