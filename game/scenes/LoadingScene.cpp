@@ -3,6 +3,7 @@
 
 #include "game/main/Initializer.h"
 #include "game/main/LoadingScreen.h"
+#include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ExceptionHandler.h"
@@ -12,7 +13,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -33,12 +33,7 @@ void BuildLoadingScene() {
     SceneObject::Create("SocialSdkInitializer")->AddComponent<SocialSdkInitializer>();
     SceneObject::Create("ATTHandler")->AddComponent<ATTHandler>();
 
-    SceneObject* root = SceneObject::Create("Canvas");
-    auto* canvas = root->AddComponent<UI::Canvas>();
-    canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas->Scaling(UI::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas->ReferenceResolution(Vector2(1080, 1920));
-    canvas->MatchWidthOrHeight(0.5f);
+    SceneObject* root = CreateScreenCanvas("Canvas");
     SceneObject* screen = SceneObject::Create("LoadingScreen", root->GetTransform());
     SceneObject* label = SceneObject::Create("LoadingText", screen->GetTransform());
     UI::RectTransform* rt = UI::RectTransform::Of(label);

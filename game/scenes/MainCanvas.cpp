@@ -268,15 +268,20 @@ void BuildSettings(Transform* parent) {
 
 }  // namespace
 
-Ref<CanvasController> BuildMainCanvas() {
-    CreationScope scope;
-
-    SceneObject* root = SceneObject::Create("Canvas");
+SceneObject* CreateScreenCanvas(const std::string& name) {
+    SceneObject* root = SceneObject::Create(name);
     auto* canvas = root->AddComponent<UI::Canvas>();
     canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
     canvas->Scaling(UI::Canvas::ScaleMode::ScaleWithScreenSize);
     canvas->ReferenceResolution(Vector2(1080, 1920));
     canvas->MatchWidthOrHeight(0.5f);
+    return root;
+}
+
+Ref<CanvasController> BuildMainCanvas() {
+    CreationScope scope;
+
+    SceneObject* root = CreateScreenCanvas("Canvas");
     auto* cc = root->AddComponent<CanvasController>();
     Transform* rt = root->GetTransform();
 
