@@ -2,6 +2,7 @@
 #include "game/services/ExceptionHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -64,9 +65,26 @@ void ExceptionHandler::Update() {
     }
 }
 
+float ExceptionHandler::LabelHeight(const std::string& text, int fontSize, float width) {
+    // The white box takes the text's height, not the screen's: an estimate of the wrapped lines
+    // from the font's average glyph width (about 0.55 of its size), plus one spare line.
+    const float glyph = 0.55f * static_cast<float>(fontSize);
+    const float perLine = std::max(1.0f, std::floor(width / glyph));
+    float lines = 1;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines += std::max(1.0f, std::ceil(static_cast<float>(end - start) / perLine));
+        start = end + 1;
+    }
+    return lines * 1.2f * static_cast<float>(fontSize);
+}
+
 void ExceptionHandler::OnGUI() {
     if (error_.empty()) return;
-    GUI::Label(Rect(0, 0, static_cast<float>(Engine::ScreenWidth()),
-                    static_cast<float>(Engine::ScreenHeight())),
-               error_, style_);
+    const float width = static_cast<float>(Engine::ScreenWidth());
+    const float height =
+        std::min(static_cast<float>(Engine::ScreenHeight()), LabelHeight(error_, fontSize, width));
+    GUI::Label(Rect(0, 0, width, height), error_, style_);
 }

@@ -32,6 +32,8 @@ public:
     /// The fade value of the last Update (1: full strength, 0: gone).
     float T() const { return t_; }
     const GUIStyle& Style() const { return style_; }
+    /// Height in pixels of the label for `text`, wrapped at `width` (the screen's).
+    static float LabelHeight(const std::string& text, int fontSize, float width);
 
 private:
     float dt_ = 0;

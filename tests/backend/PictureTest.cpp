@@ -3,8 +3,10 @@
 
 #include "../game/scenes/MainFixture.h"
 #include "OffscreenFixture.h"
+#include "game/services/ExceptionHandler.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/core/Log.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -146,4 +148,37 @@ TEST_F(PictureTest, WholeLevelRaisesNoGlErrorAndStaysUnderAHundredDrawCalls) {
     EXPECT_EQ(Errors(), 0);
     EXPECT_GT(most, 0);
     EXPECT_LT(most, 100);
+}
+
+TEST_F(PictureTest, AnErrorShowsInRedOnWhiteAtTheTopAndFadesAway) {
+    Load(1);
+    ExceptionHandler* h = nullptr;
+    {
+        CreationScope scope;
+        h = SceneObject::Create("Overlay")->AddComponent<ExceptionHandler>();
+    }
+    Frames(1);
+    const Image before = Shot();
+    Log::Error("ContentError: something is wrong", "  at a test");
+    Frames(1);
+    const Image shown = Shot();
+    // The top rows: white behind red text; the middle of the screen keeps the scene.
+    int red = 0, white = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const Rgb p = PixelAt(shown, float(x), float(shown.height - 1 - y));
+            red += p.r > 0.8f && p.g < 0.3f && p.b < 0.3f;
+            white += p.r > 0.95f && p.g > 0.95f && p.b > 0.95f;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(white, shown.width * 20);
+    const Rect middle(0, float(shown.height) * 0.3f, float(shown.width),
+                      float(shown.height) * 0.4f);
+    EXPECT_EQ(DifferingPixels(before, shown, middle), 0) << "the box covers only the text";
+
+    Frames(200);  // past the three seconds of the fade
+    EXPECT_EQ(h->T(), 0.0f);
+    EXPECT_LT(
+        DifferingPixels(before, Shot(), Rect(0, float(shown.height) - 60, float(shown.width), 60)),
+        shown.width);  // gone again (the board may have moved a little)
 }
