@@ -37,6 +37,30 @@ float ViewDepth(const DrawCamera& cam, const Matrix4x4& world) {
     return -p.z;
 }
 
+// True when a box in a mesh's own space, placed by `world`, may show through the camera: false
+// only when all eight corners lie beyond one side of the clip volume. `marginX`/`marginY` widen
+// the sides in normalised device units, for outlines pushed out on screen.
+bool MayBeSeen(const Matrix4x4& viewProj, const Matrix4x4& world, const Bounds& box, float marginX,
+               float marginY) {
+    const Matrix4x4 m = viewProj * world;
+    const float sx = 1 + marginX, sy = 1 + marginY;
+    int left = 0, right = 0, below = 0, above = 0, nearSide = 0, farSide = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 e((i & 1) ? box.extents.x : -box.extents.x,
+                        (i & 2) ? box.extents.y : -box.extents.y,
+                        (i & 4) ? box.extents.z : -box.extents.z);
+        const Vector3 c = box.center + e;
+        const Vector4 p = m * Vector4(c.x, c.y, c.z, 1);
+        left += p.x < -sx * p.w;
+        right += p.x > sx * p.w;
+        below += p.y < -sy * p.w;
+        above += p.y > sy * p.w;
+        nearSide += p.z < -p.w;
+        farSide += p.z > p.w;
+    }
+    return left < 8 && right < 8 && below < 8 && above < 8 && nearSide < 8 && farSide < 8;
+}
+
 void AddCamera(DrawList& list) {
     Camera* cam = Camera::Main();
     if (!cam) {
@@ -84,6 +108,15 @@ void AddMesh(DrawList& list, const Renderer& r, const std::shared_ptr<Mesh>& mes
     const auto& mats = r.SharedMaterials();
     if (mats.empty()) return;
     const Matrix4x4& world = r.GetTransform()->LocalToWorldMatrix();
+    // Off-screen meshes are left out (skinned ones too: their parts move whole, the bones
+    // deform nothing). An outline reaches its width in pixels past the mesh.
+    if (list.camera.present) {
+        const float px = outline ? outline->OutlineWidth() * pixelsPerOutlineUnit : 0;
+        const float mx = 2 * px / float(std::max(1, list.screen.x));
+        const float my = 2 * px / float(std::max(1, list.screen.y));
+        if (!MayBeSeen(list.camera.projection * list.camera.view, world, mesh->GetBounds(), mx, my))
+            return;
+    }
     const float depth = list.camera.present ? ViewDepth(list.camera, world) : 0;
     for (int s = 0; s < mesh->SubMeshCount(); ++s) {
         const MaterialPtr& mat = mats[std::min<std::size_t>(std::size_t(s), mats.size() - 1)];
