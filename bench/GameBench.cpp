@@ -138,6 +138,11 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     }
     state.counters["draw_calls"] = pictures.DrawCalls();
     state.counters["meshes"] = double(list.meshes.size());
+    // Vertices the vertex shader runs on: every index drawn, twice for outlined meshes.
+    std::size_t vertices = 0;
+    for (const MeshDraw& d : list.meshes)
+        vertices += d.mesh->GetTriangles(d.subMesh).size() * (d.outline > 0 ? 2 : 1);
+    state.counters["vertices"] = double(vertices);
 }
 BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
     ->Unit(benchmark::kMillisecond)
