@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -18,7 +19,7 @@
 #include "game/puzzle/Board.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/HintButton.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -44,13 +45,11 @@ struct GameLog {
 };
 
 struct Session {
-    HeadlessBackend backend;
-    // No later session may reach this one's backend after it is gone.
-    ~Session() { Engine::Use(nullptr); }
-    std::unique_ptr<FrameRenderer> pictures;
+    explicit Session(HeadlessSession::Options options) : run(std::move(options)) {}
+    HeadlessSession run;
+    HeadlessBackend& backend = run.Backend();
     long frames = 0;
     long limit = kDefaultFrameLimit;
-    GameLog log;
     std::string scriptPath;
 
     bool Frame() {
@@ -194,88 +193,79 @@ std::string InLevelFolder(std::string message, const std::string& folder) {
 
 namespace {
 
-// What every session does before its first frame: a clean engine on this backend (the engine's
-// door to the files from the first step on; its entropy seed makes a headless run repeat), the
-// level folder, the log, the saved data, the scenes. A bad level folder is refused
-// (kExitBadInput) before anything starts.
-int StartGame(const DriverArgs& args, Backend& backend, GameLog& log) {
-    Engine::Reset();  // whatever an earlier session in this process left
-    Engine::Use(&backend);
-    // Level errors name the files the user gave, not the resource folder.
-    std::string levelFolder = (fs::path(Assets::Root()) / "LevelData").string();
-    // Each session names its own level folder: none left from an earlier one in this process.
-    Assets::SetFolderOverride("LevelData", "");
-    if (!args.levelsDir.empty()) {
-        std::error_code ec;
-        const bool isDir = fs::is_directory(args.levelsDir, ec);
-        if (ec || !isDir) {
-            std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
-                         ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
-            return kExitBadInput;
-        }
-        std::string why;
-        const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
-        if (files.empty()) {
-            std::fprintf(stderr, "tapserve: %s\n",
-                         why.empty() ? ("no level files in " + args.levelsDir).c_str()
-                                     : ("--levels '" + args.levelsDir + "' " + why).c_str());
-            return kExitBadInput;
-        }
-        // The game reads every level file whole: refuse one too large before it does.
-        for (const std::string& f : files) {
-            std::error_code sizeEc;
-            if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
-                std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n",
-                             f.c_str(), kMaxInputFileBytes / 1024);
-                return kExitBadInput;
-            }
-        }
-        levelFolder = args.levelsDir;
-        Assets::SetFolderOverride("LevelData", fs::absolute(args.levelsDir).string());
+// Refuses a bad level folder (kExitBadInput) before anything starts.
+int CheckLevelFolder(const DriverArgs& args) {
+    if (args.levelsDir.empty()) return kExitOk;
+    std::error_code ec;
+    const bool isDir = fs::is_directory(args.levelsDir, ec);
+    if (ec || !isDir) {
+        std::fprintf(stderr, "tapserve: --levels '%s' %s\n", args.levelsDir.c_str(),
+                     ec ? ("cannot be read: " + ec.message()).c_str() : "is not a folder");
+        return kExitBadInput;
     }
-    Log::SetEcho(args.verbose);
+    std::string why;
+    const std::vector<std::string> files = LevelFilesIn(args.levelsDir, &why);
+    if (files.empty()) {
+        std::fprintf(stderr, "tapserve: %s\n",
+                     why.empty() ? ("no level files in " + args.levelsDir).c_str()
+                                 : ("--levels '" + args.levelsDir + "' " + why).c_str());
+        return kExitBadInput;
+    }
+    // The game reads every level file whole: refuse one too large before it does.
+    for (const std::string& f : files) {
+        std::error_code sizeEc;
+        if (fs::file_size(f, sizeEc) > kMaxInputFileBytes && !sizeEc) {
+            std::fprintf(stderr, "tapserve: level file '%s' is larger than %zu KiB\n", f.c_str(),
+                         kMaxInputFileBytes / 1024);
+            return kExitBadInput;
+        }
+    }
+    return kExitOk;
+}
 
-    log.sub = Log::Subscribe([&log, verbose = args.verbose, levelFolder](const LogEntry& e) {
+// The folder level errors are named in: the one the user gave, not the resource folder. Asks
+// the backend in use where the shipped levels are.
+std::string LevelFolder(const DriverArgs& args) {
+    return args.levelsDir.empty() ? (fs::path(Assets::Root()) / "LevelData").string()
+                                  : args.levelsDir;
+}
+
+// The folder served as "LevelData/" ("": the shipped levels).
+std::string LevelOverride(const DriverArgs& args) {
+    return args.levelsDir.empty() ? std::string() : fs::absolute(args.levelsDir).string();
+}
+
+// Notes a content error and prints each error once (the echo shows them already when verbose).
+// `levelFolder` is read as each error comes: it is known once the backend is in use.
+std::function<void(const LogEntry&)> PrintErrors(GameLog& log, bool verbose,
+                                                 const std::string& levelFolder) {
+    return [&log, verbose, &levelFolder](const LogEntry& e) {
         if (!e.IsError()) return;
         if (e.errorType == "ContentError") log.contentError = true;
         const std::string message = e.Text();
-        // The echo shows it already; otherwise print it here, once: an error that wraps
-        // one already printed (the layout's "cannot be laid out: <the reader's error>")
-        // adds nothing.
+        // An error that wraps one already printed (the layout's "cannot be laid out: <the
+        // reader's error>") adds nothing.
         if (verbose) return;
         for (const std::string& seen : log.printed)
             if (message.find(seen) != std::string::npos) return;
         const std::size_t colon = message.find(": ");
         log.printed.insert(colon == std::string::npos ? message : message.substr(colon + 2));
-        std::fprintf(stderr, "tapserve: %s\n", InLevelFolder(message, levelFolder).c_str());
-    });
-    Prefs::Open(args.saveDir.empty() ? backend.DataFolder() : args.saveDir);
-    if (args.level) ExtensionData::Set(Data::Level, *args.level);
-    // A session starts before the first scene, whatever an earlier session in this process left.
-    ResetStatics();
-    RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
-
-    return kExitOk;
+        std::fprintf(stderr, "tapserve: %s\n",
+                     (levelFolder.empty() ? message : InLevelFolder(message, levelFolder)).c_str());
+    };
 }
 
-// The end of every started session: quit callbacks, saved data written, and nothing left
-// pointing at the session's backend.
-void EndGame(GameLog& log) {
-    Engine::Shutdown();
-    Engine::Use(nullptr);
-    Log::Unsubscribe(log.sub);
-    Assets::SetFolderOverride("LevelData", "");
+// The game's first scene, on the level asked for (statics reset already).
+void StartScenes(const DriverArgs& args) {
+    if (args.level) ExtensionData::Set(Data::Level, *args.level);
+    RegisterScenes();
+    SceneManager::LoadScene(kLoadingSceneName);
 }
 
 }  // namespace
 
 int RunHeadless(const DriverArgs& args) {
-    Session s;
-    if (args.frames) s.limit = *args.frames;
-
     std::vector<ScriptCommand> commands;
-    s.scriptPath = args.scriptPath;
     if (!args.scriptPath.empty()) {
         std::string text;
         if (std::string why = ReadTextFile(args.scriptPath, text); !why.empty()) {
@@ -290,16 +280,35 @@ int RunHeadless(const DriverArgs& args) {
         }
         commands = std::move(p.commands);
     }
-    if (int bad = StartGame(args, s.backend, s.log); bad != kExitOk) return bad;
+    if (int bad = CheckLevelFolder(args); bad != kExitOk) return bad;
+
+    GameLog log;
+    std::string levelFolder;  // set once the session's backend is in use
+    // Outlives the session, whose backend draws with it.
+    std::unique_ptr<FrameRenderer> pictures;
+    HeadlessSession::Options options;
+    options.save =
+        args.saveDir.empty() ? HeadlessSession::Save::Backend : HeadlessSession::Save::Folder;
+    options.saveDir = args.saveDir;
+    options.levelsDir = LevelOverride(args);
+    options.seed.reset();  // the backend's entropy seed, applied by Engine::Use, makes runs repeat
+    options.echo = args.verbose;
+    options.onLog = PrintErrors(log, args.verbose, levelFolder);
+    options.resetStatics = ResetStatics;
+    Session s(std::move(options));
+    levelFolder = LevelFolder(args);
+    if (args.frames) s.limit = *args.frames;
+    s.scriptPath = args.scriptPath;
+    StartScenes(args);
     if (!args.screenshotPath.empty() || HasShot(commands)) {
         std::string why = "this front end draws no pictures";
-        if (args.pictures) s.pictures = args.pictures(why);
-        if (!s.pictures) {
+        if (args.pictures) pictures = args.pictures(why);
+        if (!pictures) {
             std::fprintf(stderr, "tapserve: cannot draw pictures: %s\n", why.c_str());
-            EndGame(s.log);
+            Engine::Shutdown();
             return kExitBadInput;
         }
-        s.backend.Pictures(s.pictures.get());
+        s.backend.Pictures(pictures.get());
     }
 
     int status = kExitOk;
@@ -317,7 +326,7 @@ int RunHeadless(const DriverArgs& args) {
             }
             if (!s.Frame()) break;
             if (untilEnd && player.LevelEnded()) break;
-            if (s.log.contentError) break;  // a level that cannot be laid out never ends
+            if (log.contentError) break;  // a level that cannot be laid out never ends
         }
     } else if (!commands.empty()) {
         status = RunScript(s, commands);
@@ -337,19 +346,30 @@ int RunHeadless(const DriverArgs& args) {
                     d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
-    EndGame(s.log);
-    if (status == kExitOk && s.log.contentError) status = kExitContentError;
+    Engine::Shutdown();  // quit callbacks, then the saved data is written
+    if (status == kExitOk && log.contentError) status = kExitContentError;
     if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
     return status;
 }
 
+// The window owns its backend and lives until the program quits: it starts the engine itself
+// rather than through the headless session (no temporary folder, seed or captured log).
 int RunWindow(const DriverArgs& args, Backend& window) {
+    if (int bad = CheckLevelFolder(args); bad != kExitOk) return bad;
     GameLog log;
-    if (int bad = StartGame(args, window, log); bad != kExitOk) {
-        Engine::Use(nullptr);
-        return bad;
-    }
+    Engine::Reset();  // whatever an earlier session in this process left
+    Engine::Use(&window);
+    const std::string levelFolder = LevelFolder(args);
+    Assets::SetFolderOverride("LevelData", LevelOverride(args));
+    Log::SetEcho(args.verbose);
+    log.sub = Log::Subscribe(PrintErrors(log, args.verbose, levelFolder));
+    Prefs::Open(args.saveDir.empty() ? window.DataFolder() : args.saveDir);
+    ResetStatics();
+    StartScenes(args);
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
-    EndGame(log);  // OnApplicationQuit, then the saved data is written
+    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Engine::Use(nullptr);
+    Log::Unsubscribe(log.sub);
+    Assets::SetFolderOverride("LevelData", "");
     return log.contentError ? kExitContentError : kExitOk;
 }

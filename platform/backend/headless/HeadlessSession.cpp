@@ -32,7 +32,10 @@ HeadlessSession::HeadlessSession(Options options)
     if (options_.echo) Log::SetEcho(*options_.echo);
     Engine::Reset();
     Engine::Use(&backend_);
-    logSub_ = Log::Subscribe([this](const LogEntry& e) { entries_.push_back(e); });
+    logSub_ = Log::Subscribe([this](const LogEntry& e) {
+        entries_.push_back(e);
+        if (options_.onLog) options_.onLog(e);
+    });
     if (!options_.assetsRoot.empty()) Assets::SetRoot(options_.assetsRoot);
     Assets::SetFolderOverride("LevelData", options_.levelsDir);
     switch (options_.save) {
@@ -45,7 +48,8 @@ HeadlessSession::HeadlessSession(Options options)
             saveOpened_ = Prefs::Open(saveDir_);
             break;
         case Save::Folder:
-            saveDir_ = options_.saveDir;
+        case Save::Backend:
+            saveDir_ = options_.save == Save::Folder ? options_.saveDir : backend_.DataFolder();
             saveOpened_ = Prefs::Open(saveDir_);
             break;
     }

@@ -26,6 +26,7 @@ public:
         None,       // no store is opened: saved data lives in memory only
         Temporary,  // a fresh folder under the system temp folder, removed at the end
         Folder,     // `saveDir`, kept
+        Backend,    // the backend's own data folder, kept (as a real run of the program)
     };
 
     struct Options {
@@ -38,6 +39,8 @@ public:
         std::optional<std::uint32_t> seed = kSeed;
         /// Echo log lines to stderr during the session (unset: leave the echo as it is).
         std::optional<bool> echo = false;
+        /// Also sees every entry as it is logged, from the engine reset on (the store's too).
+        std::function<void(const LogEntry&)> onLog;
         /// Called after the engine reset, and again at the end.
         std::function<void()> resetStatics;
         int width = 540;

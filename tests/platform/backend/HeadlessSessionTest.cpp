@@ -54,3 +54,23 @@ TEST(HeadlessSession, SetsUpAndPutsBackEverythingItTouches) {
     EXPECT_NE(next.SaveDir(), save);
     EXPECT_EQ(Random::Value(), firstDraw);
 }
+
+// A run that reports errors as they come (the driver) sees the store's, logged while the
+// session starts, and stops hearing once the session is gone.
+TEST(HeadlessSession, LogCallbackSeesEntriesFromTheStartUntilTheEnd) {
+    std::vector<std::string> heard;
+    {
+        HeadlessSession::Options o;
+        o.save = HeadlessSession::Save::Folder;  // with no folder: the store says so
+        o.onLog = [&](const LogEntry& e) { heard.push_back(e.message); };
+        HeadlessSession s(o);
+        EXPECT_FALSE(s.SaveOpened());
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NE(heard[0].find("no save folder given"), std::string::npos) << heard[0];
+        Log::Error("later");
+        EXPECT_EQ(heard.back(), "later");
+    }
+    const std::size_t atEnd = heard.size();
+    Log::Error("after the session");
+    EXPECT_EQ(heard.size(), atEnd);
+}
