@@ -8,22 +8,6 @@
 #include "platform/core/Time.h"
 #include "platform/render/Texture2D.h"
 
-namespace {
-const char* LogTypeName(LogType type) {
-    switch (type) {
-        case LogType::Log:
-            return "Log";
-        case LogType::Warning:
-            return "Warning";
-        case LogType::Error:
-            return "Error";
-        case LogType::Exception:
-            return "Exception";
-    }
-    return "Error";
-}
-}  // namespace
-
 void ExceptionHandler::Awake() {
     dt_ = time;  // nothing visible until the first message
     style_.wordWrap = true;
@@ -45,7 +29,7 @@ void ExceptionHandler::OnDisable() {
 void ExceptionHandler::HandleLog(const std::string& message, const std::string& trace,
                                  LogType type) {
     if (type != LogType::Error && type != LogType::Exception) return;
-    error_ = std::string(LogTypeName(type)) + ": " + message + "\n" + trace;
+    error_ = std::string(Log::TypeName(type)) + ": " + message + "\n" + trace;
     dt_ = 0;
 }
 

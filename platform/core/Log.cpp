@@ -1,7 +1,9 @@
 // Log.cpp: the log stream's subscriber list and stderr echo.
 #include "platform/core/Log.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -26,19 +28,20 @@ State& S() {
     return s;
 }
 
-const char* Label(LogType t) {
-    switch (t) {
-        case LogType::Log:
-            return "log";
-        case LogType::Warning:
-            return "warning";
-        case LogType::Error:
-            return "error";
-        case LogType::Exception:
-            return "exception";
-    }
-    return "log";
+// Each type's name and the lower-case label the echo prints, by the type's value.
+struct TypeNames {
+    const char* name;
+    const char* label;
+};
+constexpr TypeNames kTypeNames[] = {
+    {"Log", "log"}, {"Warning", "warning"}, {"Error", "error"}, {"Exception", "exception"}};
+
+const TypeNames& NamesOf(LogType t) {
+    const auto i = static_cast<std::size_t>(t);
+    return i < std::size(kTypeNames) ? kTypeNames[i] : kTypeNames[0];
 }
+
+const char* Label(LogType t) { return NamesOf(t).label; }
 
 }  // namespace
 
@@ -104,5 +107,7 @@ void Unsubscribe(int id) {
 void SetEcho(bool echo) { S().echo = echo; }
 bool Echo() { return S().echo; }
 int ErrorCount() { return S().errors; }
+
+const char* TypeName(LogType type) { return NamesOf(type).name; }
 
 }  // namespace Log

@@ -48,4 +48,7 @@ bool Echo();
 /// Counts of errors and exceptions since start, for tests and the headless driver's exit status.
 int ErrorCount();
 
+/// The type's name as messages show it: "Log", "Warning", "Error" or "Exception".
+const char* TypeName(LogType type);
+
 }  // namespace Log
