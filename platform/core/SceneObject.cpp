@@ -17,8 +17,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner
     Component* raw = c.get();
     raw->owner_ = this;
     raw->type_ = type;
+    raw->cloner_ = cloner;
     components_.push_back(std::move(c));
-    cloners_.push_back(cloner);
     World::Get().OnAttached(raw);
     return raw;
 }

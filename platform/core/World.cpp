@@ -79,7 +79,6 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     o->transform_ = t.get();
     // Room for the transform and the one or two components most objects get, in one go.
     o->components_.reserve(3);
-    o->cloners_.reserve(3);
     o->Attach(std::move(t), nullptr, TypeOf<Transform>());
     // Born with its parent's activity, so a child of an inactive holder never flips on and off.
     o->activeInHierarchy_ = !o->asset_ && (!parent || parent->GetSceneObject()->activeInHierarchy_);
@@ -162,8 +161,11 @@ void World::TeardownComponent(Component* c, bool detach) {
                 callbackLists_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = nullptr;
                 b->callbackSlots_[k] = -1;
             }
-        for (auto& p : pendingStart_)
-            if (p == b) p = nullptr;
+        if (b->startQueued_) {
+            const auto slot = static_cast<std::size_t>(b->startSlot_);
+            if (slot < pendingStart_.size() && pendingStart_[slot] == b)
+                pendingStart_[slot] = nullptr;
+        }
     }
     if (detach) {
         SceneObject* owner = c->owner_;
@@ -172,7 +174,6 @@ void World::TeardownComponent(Component* c, bool detach) {
             if (comps[i].get() == c) {
                 std::unique_ptr<Component> keep = std::move(comps[i]);
                 comps.erase(comps.begin() + static_cast<std::ptrdiff_t>(i));
-                owner->cloners_.erase(owner->cloners_.begin() + static_cast<std::ptrdiff_t>(i));
                 keep.reset();
                 break;
             }
@@ -231,8 +232,13 @@ void World::Compact() {
         list.resize(w);
     }
     for (TypeList& list : byType_) CompactTypeList(list);
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
-                        pendingStart_.end());
+    w = 0;
+    for (std::size_t r = 0; r < pendingStart_.size(); ++r)
+        if (Behaviour* b = pendingStart_[r]) {
+            b->startSlot_ = static_cast<std::int32_t>(w);
+            pendingStart_[w++] = b;
+        }
+    pendingStart_.resize(w);
 }
 
 void World::UnloadScene() {
@@ -379,6 +385,7 @@ void World::Activate(Component* c) {
         // from here; an inactive placeholder costs nothing per frame until then.
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
+            b->startSlot_ = static_cast<std::int32_t>(pendingStart_.size());
             pendingStart_.push_back(b);
         }
         Call(b, "OnEnable", [&] { b->OnEnable(); });

@@ -52,7 +52,9 @@ public:
     void MarkSurvivor(SceneObject* o);
     SceneObject* Clone(const SceneObject* original, Transform* parent, bool keepWorld);
     using Cloner = Component* (*)(const Component&);
-    Cloner ClonerOf(const SceneObject* o, std::size_t index) const { return o->cloners_.at(index); }
+    Cloner ClonerOf(const SceneObject* o, std::size_t index) const {
+        return o->components_.at(index)->cloner_;
+    }
     Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner,
                           const ComponentType* type) {
         return o->Attach(std::move(c), cloner, type);

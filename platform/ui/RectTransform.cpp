@@ -2,7 +2,6 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
@@ -72,9 +71,9 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    // Root first: each element's anchors read its parent's synced rect. UI chains are shallow.
+    if (const RectTransform* parent = ParentRect()) parent->SyncChain();
+    Sync();
 }
 
 template <class F>
