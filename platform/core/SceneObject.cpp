@@ -64,7 +64,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
                 return;  // a callback flipped us back; it has handled the rest
         }
     }
-    std::vector<Transform*> kids = transform_->Children();
+    TransformList kids = transform_->Children();
     for (Transform* k : kids)
         if (IsAlive(k)) k->GetSceneObject()->UpdateActiveInHierarchy(activeInHierarchy_, notify);
 }

@@ -1,9 +1,6 @@
 // SlabPool.cpp: the size classes, their free lists and the slabs they are carved from.
 #include "platform/core/SlabPool.h"
 
-#include <cstdint>
-#include <vector>
-
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define TAPSERVE_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
@@ -23,27 +20,30 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Plain data, constant-initialised: usable before main and through static teardown, when
+// objects may still be freed. Slabs are never returned; each starts with a link to the one
+// before, so all stay reachable for leak checkers.
 struct Pool {
-    FreeBlock* free[kClasses] = {};
-    char* cursor = nullptr;  // unused rest of the newest slab
-    char* end = nullptr;
-    std::vector<void*> slabs;  // kept reachable for the life of the process
+    FreeBlock* free[kClasses];
+    char* cursor;  // unused rest of the newest slab
+    char* end;
+    void* slabs;  // newest slab
 };
 
-Pool& P() {
-    static Pool* p = new Pool;  // never destroyed: objects may be freed during static teardown
-    return *p;
-}
+constinit Pool pool{};
 
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
 
-void* Carve(Pool& p, std::size_t size) {
+void* Carve(std::size_t size) {
+    Pool& p = pool;
     if (static_cast<std::size_t>(p.end - p.cursor) < size) {
         // The rest of the old slab is too small for this class; it stays unused.
-        p.cursor = static_cast<char*>(::operator new(kSlabBytes));
-        p.end = p.cursor + kSlabBytes;
-        p.slabs.push_back(p.cursor);
-        TAPSERVE_POISON(p.cursor, kSlabBytes);
+        char* slab = static_cast<char*>(::operator new(kSlabBytes));
+        *reinterpret_cast<void**>(slab) = p.slabs;
+        p.slabs = slab;
+        p.cursor = slab + kGrain;
+        p.end = slab + kSlabBytes;
+        TAPSERVE_POISON(p.cursor, kSlabBytes - kGrain);
     }
     void* block = p.cursor;
     p.cursor += size;
@@ -57,10 +57,10 @@ namespace SlabPool {
 
 void* Allocate(std::size_t bytes) {
     if (bytes > kMaxBlock) return ::operator new(bytes);
-    Pool& p = P();
+    Pool& p = pool;
     const std::size_t k = ClassOf(bytes);
     FreeBlock* head = p.free[k];
-    if (!head) return Carve(p, (k + 1) * kGrain);
+    if (!head) return Carve((k + 1) * kGrain);
     TAPSERVE_UNPOISON(head, (k + 1) * kGrain);
     p.free[k] = head->next;
     return head;
@@ -72,7 +72,7 @@ void Free(void* ptr, std::size_t bytes) noexcept {
         ::operator delete(ptr, bytes);
         return;
     }
-    Pool& p = P();
+    Pool& p = pool;
     const std::size_t k = ClassOf(bytes);
     auto* block = static_cast<FreeBlock*>(ptr);
     block->next = p.free[k];

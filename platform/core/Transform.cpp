@@ -247,6 +247,6 @@ bool Transform::IsChildOf(const Transform* parent) const {
 }
 
 void Transform::DetachChildren() {
-    std::vector<Transform*> kids = children_;
+    TransformList kids = children_;
     for (Transform* k : kids) k->SetParent(nullptr, true);
 }

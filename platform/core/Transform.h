@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlabPool.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+
+/// A transform's children in sibling order.
+using TransformList = std::vector<Transform*, SlabAllocator<Transform*>>;
 
 /// Every scene object's first component. Local values are relative to the parent; world values
 /// are derived on demand and cached until something above changes. Units: world units, degrees.
@@ -69,7 +73,7 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     /// Checked: throws IndexOutOfRangeError.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children_; }
+    const TransformList& Children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -89,7 +93,7 @@ private:
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    TransformList children_;
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
 };

@@ -185,7 +185,7 @@ void World::Teardown(SceneObject* o) {
     o->destroying_ = true;
     StructureChanged();
     // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be.
-    std::vector<Transform*> kids = o->transform_->Children();
+    TransformList kids = o->transform_->Children();
     for (Transform* k : kids) Teardown(k->GetSceneObject());
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlabPool.h"
 #include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 
@@ -64,5 +65,5 @@ private:
     bool enabled_ = true;
     int sortingOrder_ = 0;
     std::vector<MaterialPtr> materials_;
-    std::vector<bool> owned_;  // per slot: already this renderer's private copy
+    std::vector<bool, SlabAllocator<bool>> owned_;  // per slot: already this renderer's own copy
 };
