@@ -80,9 +80,15 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     // Room for the transform and the one or two components most objects get, in one go.
     o->components_.reserve(3);
     o->Attach(std::move(t), nullptr, TypeOf<Transform>());
+    if (parent) {
+        // What SetParent would do for an object without children or a placement of its own:
+        // join the parent's children and its template membership.
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+        o->asset_ = parent->GetSceneObject()->asset_;
+    }
     // Born with its parent's activity, so a child of an inactive holder never flips on and off.
     o->activeInHierarchy_ = !o->asset_ && (!parent || parent->GetSceneObject()->activeInHierarchy_);
-    if (parent) o->transform_->SetParent(parent, false);
     return o;
 }
 
