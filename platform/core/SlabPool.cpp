@@ -63,6 +63,9 @@ void* Allocate(std::size_t bytes) {
     if (!head) return Carve((k + 1) * kGrain);
     TAPSERVE_UNPOISON(head, (k + 1) * kGrain);
     p.free[k] = head->next;
+    // The next block of this size is read on the next call; a scene's worth of freed blocks is
+    // larger than the caches, so start loading it now.
+    if (p.free[k]) __builtin_prefetch(p.free[k]);
     return head;
 }
 

@@ -25,6 +25,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     if (dirty_) return;  // everything below is dirty already
     dirty_ = true;
+    ++version_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

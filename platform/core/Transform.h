@@ -1,6 +1,7 @@
 // Transform.h: position, rotation, scale and the parent/child hierarchy of a scene object.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     void Forward(const Vector3& dir);
 
     const Matrix4x4& LocalToWorldMatrix() const;
+    /// Changes whenever the world placement may have changed (this transform or one above it
+    /// moved, or it was reparented), so a cache of something derived from the world matrix can
+    /// tell it still holds without comparing matrices.
+    std::uint32_t WorldVersion() const { return version_; }
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -96,4 +101,5 @@ private:
     TransformList children_;
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
+    std::uint32_t version_ = 0;
 };

@@ -250,8 +250,7 @@ void World::Compact() {
 void World::UnloadScene() {
     std::vector<SceneObject*> doomed;
     for (auto& o : objects_)
-        if (o && !o->asset_ && !o->GetTransform()->Root()->GetSceneObject()->survives_ &&
-            !o->GetTransform()->Parent())
+        if (o && !o->asset_ && !o->GetTransform()->Parent() && !o->survives_)
             doomed.push_back(o.get());
     for (SceneObject* o : doomed) Teardown(o);
     Compact();
@@ -292,9 +291,12 @@ void World::Register(Component* c) {
     TypeList& list = byType_[index];
     ++list.live;
     // Almost always appended: a new component on a new object comes last in scene order.
-    if (list.items.empty() || InSceneOrder(list.items.back(), c)) {
+    const std::uint64_t object = c->owner_->order_;
+    if (object > list.lastObject || (object == list.lastObject && c->order_ > list.lastAttach)) {
         c->typeSlot_ = static_cast<std::int32_t>(list.items.size());
         list.items.push_back(c);
+        list.lastObject = object;
+        list.lastAttach = c->order_;
         return;
     }
     CompactTypeList(list);

@@ -114,6 +114,9 @@ private:
         std::vector<Component*> items;  // scene order; torn-down ones leave a null
         std::size_t live = 0;
         bool holes = false;
+        // Scene order of the last item appended (object order, attach order), kept here so
+        // an append needs no read of that item; a later teardown leaves it an upper bound.
+        std::uint64_t lastObject = 0, lastAttach = 0;
     };
     void Register(Component* c);
     static void CompactTypeList(TypeList& list);
