@@ -190,9 +190,15 @@ void World::Teardown(SceneObject* o) {
     if (!o || o->transform_->teardownDone_) return;
     o->destroying_ = true;
     StructureChanged();
-    // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be.
-    TransformList kids = o->transform_->Children();
-    for (Transform* k : kids) Teardown(k->GetSceneObject());
+    // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be. Each
+    // child leaves the list as it goes; one a callback adds meanwhile goes too, instead of
+    // being left under a parent that no longer exists.
+    TransformList& kids = o->transform_->children_;
+    while (!kids.empty()) {
+        Transform* k = kids.front();
+        Teardown(k->GetSceneObject());
+        if (!kids.empty() && kids.front() == k) kids.erase(kids.begin());  // torn down, yet listed
+    }
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         if (c != o->transform_) TeardownComponent(c, false);
