@@ -8,8 +8,8 @@
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
-    return World::Get().NewObject(name, parent);
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    return World::Get().NewObject(std::move(name), parent);
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),

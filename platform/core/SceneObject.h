@@ -23,8 +23,7 @@ class SceneObject : public Object {
 public:
     /// Creates an active object at the scene root (or under `parent`). Awake/OnEnable of
     /// components added inside a CreationScope run when the outermost scope closes.
-    static SceneObject* Create(const std::string& name = "Scene Object",
-                               Transform* parent = nullptr);
+    static SceneObject* Create(std::string name = "Scene Object", Transform* parent = nullptr);
     /// First active object with this name, or nullptr. A name with "/" is a path from a root.
     static SceneObject* Find(const std::string& name);
     static SceneObject* FindWithTag(const std::string& tag);

@@ -65,10 +65,10 @@ void World::Guard(const Component* c, const char* callback, const std::function<
 
 // ---------------------------------------------------------------- objects
 
-SceneObject* World::NewObject(const std::string& name, Transform* parent) {
+SceneObject* World::NewObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject());
     SceneObject* o = owned.get();
-    o->Name(name);
+    o->Name(std::move(name));
     o->asset_ = BuildingAsset();
     o->scene_ = o->asset_ ? std::string() : scene_;
     o->listIndex_ = static_cast<std::int32_t>(objects_.size());

@@ -45,7 +45,7 @@ public:
     void BeginFrame() { ++frame_; }
 
     // ---- objects ----
-    SceneObject* NewObject(const std::string& name, Transform* parent);
+    SceneObject* NewObject(std::string name, Transform* parent);
     void Destroy(Object* o, float delay);
     /// Tears the object down now. Engine-internal (scene loads, tests); game code uses Destroy.
     void DestroyImmediate(Object* o);
