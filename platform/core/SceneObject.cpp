@@ -8,6 +8,11 @@
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
 
+const InternedName& SceneObject::Untagged() {
+    static const InternedName untagged("Untagged");
+    return untagged;
+}
+
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     return World::Get().NewObject(std::move(name), parent);
 }

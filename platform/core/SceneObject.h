@@ -3,11 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/InternedName.h"
 #include "platform/core/Object.h"
 
 class Transform;
@@ -40,9 +42,9 @@ public:
     /// routines of every component below.
     void SetActive(bool active);
 
-    const std::string& Tag() const { return tag_; }
-    void Tag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    const std::string& Tag() const { return tag_.Str(); }
+    void Tag(std::string_view tag) { tag_ = InternedName(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// Layer 0..31; other values throw IndexOutOfRangeError.
     int Layer() const { return layer_; }
     void Layer(int layer);
@@ -72,7 +74,7 @@ public:
     /// A template held by the resource system: never active, never found by active queries.
     bool IsAsset() const;
     /// Name of the scene it was created in ("" for templates and survivors).
-    const std::string& SceneName() const { return scene_; }
+    const std::string& SceneName() const { return scene_.Str(); }
 
 private:
     friend class World;
@@ -81,11 +83,13 @@ private:
     Component* Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
                       const ComponentType* type);
     void UpdateActiveInHierarchy(bool parentActive, bool notify);
+    static const InternedName& Untagged();
 
     ComponentList components_;
     Transform* transform_ = nullptr;
-    std::string tag_ = "Untagged";
-    std::string scene_;
+    // Interned: thousands of objects share a handful of tags and scene names.
+    InternedName tag_ = Untagged();
+    InternedName scene_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

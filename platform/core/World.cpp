@@ -70,7 +70,7 @@ SceneObject* World::NewObject(std::string name, Transform* parent) {
     SceneObject* o = owned.get();
     o->Name(std::move(name));
     o->asset_ = BuildingAsset();
-    o->scene_ = o->asset_ ? std::string() : scene_;
+    if (!o->asset_) o->scene_ = scene_;
     o->listIndex_ = static_cast<std::int32_t>(objects_.size());
     o->order_ = nextOrder_++;
     objects_.push_back(std::move(owned));
@@ -106,7 +106,7 @@ void World::MarkSurvivor(SceneObject* o) {
     Transform* root = o->GetTransform()->Root();
     root->GetSceneObject()->survives_ = true;
     std::function<void(Transform*)> mark = [&](Transform* t) {
-        t->GetSceneObject()->scene_.clear();
+        t->GetSceneObject()->scene_ = InternedName();
         for (Transform* c : t->Children()) mark(c);
     };
     mark(root);
@@ -279,7 +279,7 @@ void World::Reset() {
     CompactRoutineOwners();
     fixedAccumulator_ = 0;
     frame_ = 0;
-    scene_.clear();
+    scene_ = InternedName();
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -97,8 +98,8 @@ public:
     int AddHook(FramePhase phase, std::function<void()> fn);
     void RemoveHook(int id);
 
-    std::string CurrentScene() const { return scene_; }
-    void SetCurrentScene(std::string name) { scene_ = std::move(name); }
+    std::string CurrentScene() const { return scene_.Str(); }
+    void SetCurrentScene(std::string_view name) { scene_ = InternedName(name); }
     /// Tears down everything that does not survive scene loads.
     void UnloadScene();
     /// Tears down every object, survivors and templates included (tests and shutdown).
@@ -161,5 +162,5 @@ private:
     std::int64_t frame_ = 0;
     std::uint64_t structureVersion_ = 1;
     double fixedAccumulator_ = 0;
-    std::string scene_;
+    InternedName scene_;  // given to each object created in it
 };

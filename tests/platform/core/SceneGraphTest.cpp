@@ -4,7 +4,9 @@
 #include "../EngineFixture.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Objects.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -100,6 +102,38 @@ TEST_F(SceneGraphTest, LayerNames) {
     EXPECT_EQ(LayerMask::GetMask({"Board", "UI", "nope"}), (1u << 8) | (1u << 5));
     EXPECT_THROW(LayerMask::SetLayerName(40, "x"), IndexOutOfRangeError);
     LayerMask::SetLayerName(8, "");
+}
+
+// Tags and scene names are shared between objects; each object must still keep its own.
+TEST_F(SceneGraphTest, TagsAndSceneNamesBelongToEachObject) {
+    static SceneObject* built[2];
+    SceneManager::Register("Yard", [] {
+        built[0] = SceneObject::Create("a");
+        built[1] = SceneObject::Create("b", built[0]->GetTransform());
+    });
+    SceneManager::LoadScene("Yard");
+    Frames(1);
+    SceneObject *a = built[0], *b = built[1];
+    EXPECT_EQ(a->Tag(), "Untagged");
+    EXPECT_EQ(a->SceneName(), "Yard");
+    EXPECT_EQ(b->SceneName(), "Yard");
+
+    a->Tag(std::string("Play") + "er");  // a built string, not the literal's storage
+    EXPECT_TRUE(a->CompareTag("Player"));
+    EXPECT_FALSE(b->CompareTag("Player")) << "tagging one object leaves the others alone";
+    EXPECT_FALSE(a->CompareTag("Play"));
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), a);
+    b->Tag("Player");
+    EXPECT_EQ(SceneObject::FindObjectsWithTag("Player").size(), 2u);
+    a->Tag("");
+    EXPECT_EQ(a->Tag(), "");
+    EXPECT_EQ(b->Tag(), "Player");
+
+    Objects::DontDestroyOnLoad(a);
+    EXPECT_EQ(a->SceneName(), "") << "a survivor belongs to no scene";
+    EXPECT_EQ(b->SceneName(), "");
+    EXPECT_EQ(SceneObject::Create("c")->SceneName(), "Yard");
+    EXPECT_EQ(World::Get().CurrentScene(), "Yard");
 }
 
 }  // namespace
