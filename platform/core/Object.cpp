@@ -1,6 +1,7 @@
 // Object.cpp: the process-wide object table behind ObjectId and Ref.
 #include "platform/core/Object.h"
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -48,8 +49,35 @@ void Unregister(ObjectId id) {
 }  // namespace
 
 Object::Object() : id_(Register(this)) {}
-Object::Object(const Object& other) : name_(other.name_), id_(Register(this)) {}
-Object::~Object() { Unregister(id_); }
+Object::Object(const Object& other) : id_(Register(this)) {
+    if (other.name_) Name(*other.name_);
+}
+Object::~Object() {
+    Unregister(id_);
+    DropName();
+}
+
+const std::string& Object::EmptyName() {
+    static const std::string empty;
+    return empty;
+}
+
+void Object::Name(std::string name) {
+    if (name.empty()) {
+        DropName();
+    } else if (name_) {
+        *name_ = std::move(name);
+    } else {
+        name_ = new (SlabPool::Allocate(sizeof(std::string))) std::string(std::move(name));
+    }
+}
+
+void Object::DropName() {
+    if (!name_) return;
+    name_->~basic_string();
+    SlabPool::Free(name_, sizeof(std::string));
+    name_ = nullptr;
+}
 
 bool Object::Alive(ObjectId id) { return Lookup(id) != nullptr; }
 

@@ -38,8 +38,8 @@ public:
         ::operator delete(p, bytes, align);
     }
 
-    const std::string& Name() const { return name_; }
-    void Name(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_ ? *name_ : EmptyName(); }
+    void Name(std::string name);
     ObjectId Id() const { return id_; }
     /// Id as one integer, stable for the object's life (for logs and hashing).
     std::uint64_t InstanceId() const { return (std::uint64_t(id_.generation) << 32) | id_.index; }
@@ -55,7 +55,12 @@ public:
 
 private:
     friend class World;
-    std::string name_;
+    static const std::string& EmptyName();
+    void DropName();
+
+    // Held out of line, in pool memory, and only when not empty: most components never get a
+    // name, and a string inline would cost each of them 32 bytes of every scene load's memory.
+    std::string* name_ = nullptr;
     ObjectId id_;
     bool destroying_ = false;
 };
