@@ -52,6 +52,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
     bool now = parentActive && activeSelf_ && !asset_ && !transform_->teardownDone_;
     if (now == activeInHierarchy_) return;  // nothing below changes either
     activeInHierarchy_ = now;
+    ++activityVersion_;
     for (auto& c : components_)
         if (c->receivesCallbacks_) static_cast<Behaviour*>(c.get())->RefreshTicking();
     World& w = World::Get();

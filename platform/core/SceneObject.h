@@ -38,6 +38,9 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     /// Active itself and all its parents (and not a template asset).
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    /// Changes whenever any existing object's ActiveInHierarchy changes (a new object is born
+    /// with its own), so a cache of activity can tell it still holds without a look.
+    static std::uint64_t ActivityVersion() { return activityVersion_; }
     /// Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and ends the
     /// routines of every component below.
     void SetActive(bool active);
@@ -84,6 +87,8 @@ private:
                       const ComponentType* type);
     void UpdateActiveInHierarchy(bool parentActive, bool notify);
     static const InternedName& Untagged();
+
+    static inline std::uint64_t activityVersion_ = 0;
 
     ComponentList components_;
     Transform* transform_ = nullptr;

@@ -20,13 +20,46 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (movedSlot_ >= 0) UnqueueMoved();
+}
 
 void Transform::MarkDirty() {
     if (dirty_) return;  // everything below is dirty already
     dirty_ = true;
     ++version_;
+    if (watchMoves_ && movedSlot_ < 0) QueueMoved();
     for (Transform* c : children_) c->MarkDirty();
+}
+
+namespace {
+std::vector<const Transform*>& MovedList() {
+    static auto* list = new std::vector<const Transform*>;  // outlives static teardown
+    return *list;
+}
+}  // namespace
+
+void Transform::QueueMoved() {
+    std::vector<const Transform*>& list = MovedList();
+    movedSlot_ = static_cast<std::int32_t>(list.size());
+    list.push_back(this);
+}
+
+void Transform::UnqueueMoved() {
+    // Swap with the last, so leaving costs the same wherever it stood.
+    std::vector<const Transform*>& list = MovedList();
+    const Transform* last = list.back();
+    list[static_cast<std::size_t>(movedSlot_)] = last;
+    last->movedSlot_ = movedSlot_;
+    list.pop_back();
+    movedSlot_ = -1;
+}
+
+void Transform::TakeMoved(std::vector<const Transform*>& into) {
+    std::vector<const Transform*>& list = MovedList();
+    into.clear();
+    into.swap(list);
+    for (const Transform* t : into) t->movedSlot_ = -1;
 }
 
 void Transform::LocalPosition(const Vector3& p) {

@@ -52,6 +52,13 @@ public:
     /// moved, or it was reparented), so a cache of something derived from the world matrix can
     /// tell it still holds without comparing matrices.
     std::uint32_t WorldVersion() const { return version_; }
+    /// Engine-internal (physics): from now on, each time this transform's world placement goes
+    /// from known to possibly changed, it joins the moved list once, until the list is taken.
+    /// Lets a cache of many transforms look only at those that moved.
+    void WatchMoves() const { watchMoves_ = true; }
+    /// Hands over the watched transforms that moved since the last call (each once, all alive:
+    /// a transform leaves the list when it is destroyed) and starts a new list.
+    static void TakeMoved(std::vector<const Transform*>& into);
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -93,6 +100,8 @@ private:
     friend class World;
     void MarkDirty();
     void Unlink();
+    void QueueMoved();
+    void UnqueueMoved();
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::Identity();
@@ -101,5 +110,7 @@ private:
     TransformList children_;
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
+    mutable bool watchMoves_ = false;
     std::uint32_t version_ = 0;
+    mutable std::int32_t movedSlot_ = -1;  // index in the moved list, or -1 when not in it
 };

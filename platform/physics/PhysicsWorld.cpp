@@ -79,6 +79,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 // ---------------------------------------------------------------- registry
 
 void PhysicsWorld::Register(Collider* c) {
+    ++registryVersion_;
     c->slot_ = static_cast<std::int32_t>(hot_.size());
     Hot h;
     h.collider = c;
@@ -92,6 +93,7 @@ void PhysicsWorld::Register(Collider* c) {
 
 void PhysicsWorld::Unregister(Collider* c) {
     if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
+    ++registryVersion_;
     hot_[static_cast<std::size_t>(c->slot_)] = Hot{};
     hot_[static_cast<std::size_t>(c->slot_)].enabled = false;
     SetBlockBounds(static_cast<std::size_t>(c->slot_));
@@ -100,11 +102,13 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::EnabledChanged(Collider* c) {
+    ++registryVersion_;
     if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size())
         hot_[static_cast<std::size_t>(c->slot_)].enabled = c->enabled_;
 }
 
 void PhysicsWorld::ShapeChanged(Collider* c) {
+    ++registryVersion_;
     if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size())
         hot_[static_cast<std::size_t>(c->slot_)].cached = false;
 }
@@ -163,6 +167,7 @@ bool PhysicsWorld::Attach(std::size_t i) {
     h.object = h.collider->GetSceneObject();
     if (!h.object) return false;
     h.transform = h.object->GetTransform();
+    h.transform->WatchMoves();
     return true;
 }
 
@@ -370,6 +375,31 @@ void PhysicsWorld::Report(const Candidate& a, const Candidate& b) {
 
 // ---------------------------------------------------------------- queries
 
+void PhysicsWorld::RefreshForQuery() {
+    // Taken in both cases, so the list only ever holds moves since this query.
+    Transform::TakeMoved(moved_);
+    const std::uint64_t activity = SceneObject::ActivityVersion();
+    if (registryVersion_ == queriedRegistry_ && activity == queriedActivity_ && !unattached_) {
+        // Nothing was added, removed, switched or reshaped, and every collider's transform is
+        // watched: only the moved ones can be stale.
+        for (const Transform* t : moved_)
+            for (const auto& c : t->GetSceneObject()->Components()) {
+                const Collider* col = ComponentCast<Collider>(c.get());
+                if (!col || col->slot_ < 0) continue;
+                const auto i = static_cast<std::size_t>(col->slot_);
+                if (i < hot_.size() && Active(i)) Refresh(i);
+            }
+        return;
+    }
+    unattached_ = false;
+    for (std::size_t i = 0; i < hot_.size(); ++i) {
+        if (hot_[i].collider && !hot_[i].object && !Attach(i)) unattached_ = true;
+        if (Active(i)) Refresh(i);
+    }
+    queriedRegistry_ = registryVersion_;
+    queriedActivity_ = activity;
+}
+
 bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance, int layerMask,
                            RaycastHit* nearest, std::vector<RaycastHit>* all) {
     Compact();
@@ -384,9 +414,8 @@ bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance
     // bounds are harmless: it is skipped after the bounds test), then scan the bounds four at a
     // time; the layer is read only for the few colliders a ray's bounds test passes. No query
     // adds or removes colliders, so the counts hold throughout.
+    RefreshForQuery();
     const std::size_t count = hot_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Active(i)) Refresh(i);
     for (std::size_t block = 0; block < blocks_.size(); ++block) {
         I4 pass = RayHitsBlock(lanes, blocks_[block].lo, blocks_[block].hi, limit);
         if (!(pass[0] | pass[1] | pass[2] | pass[3])) continue;

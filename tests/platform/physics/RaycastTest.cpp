@@ -176,6 +176,38 @@ TEST_F(PhysicsRaycastTest, MovesAndEditsAreSeenByTheNextRay) {
     EXPECT_EQ(Up(), "");
 }
 
+// Between rays only the colliders that moved are looked at; what happens to the others while
+// nothing is added or switched must still show.
+TEST_F(PhysicsRaycastTest, RaysSeeMovesMadeWhileSwitchedOffOrNextToOtherMoves) {
+    BoxCollider* a = Box("a", {0, 3, 0});
+    BoxCollider* b = Box("b", {5, 3, 0});
+    EXPECT_EQ(Up(), "a");
+    a->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(Up(), "");
+    b->GetTransform()->Position({0, 2, 0});
+    EXPECT_EQ(Up(), "b");
+    // Moved while off, then on again: its cached shape is from before the move.
+    a->GetTransform()->Position({0, 1, 0});
+    EXPECT_EQ(Up(), "b");
+    a->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(Up(), "a") << "switched on below b";
+
+    // A second collider on a moved object moves with it.
+    auto* top = a->GetSceneObject()->AddComponent<SphereCollider>();
+    top->Radius(0.25f);
+    a->GetTransform()->Position({5, 1, 0});
+    EXPECT_EQ(Up(), "b");
+    EXPECT_EQ(Up({5, 0, 0}), "a");
+
+    // A moved collider destroyed before the next ray: the ray must not look at it.
+    b->GetTransform()->Position({0, 4, 0});
+    Objects::Destroy(b->GetSceneObject());
+    Frames(1);
+    EXPECT_EQ(Up(), "");
+    a->GetTransform()->Position({0, 1, 0});
+    EXPECT_EQ(Up(), "a");
+}
+
 TEST_F(PhysicsRaycastTest, RaycastAllSortsByDistanceAndOverlapSphereTouches) {
     Box("c", {0, 9, 0});
     Ball("a", {0, 3, 0}, 1)->IsTrigger(true);
