@@ -79,7 +79,6 @@ PhysicsWorld& PhysicsWorld::Get() {
 // ---------------------------------------------------------------- registry
 
 void PhysicsWorld::Register(Collider* c) {
-    ++registryVersion_;
     c->slot_ = static_cast<std::int32_t>(hot_.size());
     Hot h;
     h.collider = c;
@@ -89,11 +88,11 @@ void PhysicsWorld::Register(Collider* c) {
     shapes_.emplace_back();
     if (blocks_.size() * 4 < hot_.size()) blocks_.emplace_back();
     SetBlockBounds(hot_.size() - 1);
+    Touch(hot_.size() - 1);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
     if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
-    ++registryVersion_;
     hot_[static_cast<std::size_t>(c->slot_)] = Hot{};
     hot_[static_cast<std::size_t>(c->slot_)].enabled = false;
     SetBlockBounds(static_cast<std::size_t>(c->slot_));
@@ -102,15 +101,29 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::EnabledChanged(Collider* c) {
-    ++registryVersion_;
-    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size())
-        hot_[static_cast<std::size_t>(c->slot_)].enabled = c->enabled_;
+    if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
+    const auto i = static_cast<std::size_t>(c->slot_);
+    hot_[i].enabled = c->enabled_;
+    Touch(i);
 }
 
 void PhysicsWorld::ShapeChanged(Collider* c) {
-    ++registryVersion_;
-    if (c->slot_ >= 0 && static_cast<std::size_t>(c->slot_) < hot_.size())
-        hot_[static_cast<std::size_t>(c->slot_)].cached = false;
+    if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
+    const auto i = static_cast<std::size_t>(c->slot_);
+    hot_[i].cached = false;
+    Touch(i);
+}
+
+void PhysicsWorld::Touch(std::size_t i) {
+    if (fullRefresh_) return;  // the next query looks at everything anyway
+    // Without queries in between the list would only grow; past one entry per collider, a
+    // full look is cheaper than the list.
+    if (touched_.size() >= hot_.size()) {
+        fullRefresh_ = true;
+        touched_.clear();
+        return;
+    }
+    touched_.push_back(i);
 }
 
 void PhysicsWorld::Register(Rigidbody* b) {
@@ -141,6 +154,8 @@ void PhysicsWorld::Compact() {
             ++w;
         }
         hot_.resize(w);
+        fullRefresh_ = true;  // the indices held for the next query no longer fit
+        touched_.clear();
         matrices_.resize(w);
         shapes_.resize(w);
         blocks_.resize((w + 3) / 4);
@@ -379,9 +394,18 @@ void PhysicsWorld::RefreshForQuery() {
     // Taken in both cases, so the list only ever holds moves since this query.
     Transform::TakeMoved(moved_);
     const std::uint64_t activity = SceneObject::ActivityVersion();
-    if (registryVersion_ == queriedRegistry_ && activity == queriedActivity_ && !unattached_) {
-        // Nothing was added, removed, switched or reshaped, and every collider's transform is
-        // watched: only the moved ones can be stale.
+    untouched_.clear();
+    // A collider still without an object has no transform to watch yet: it stays listed.
+    auto look = [&](std::size_t i) {
+        if (hot_[i].collider && !hot_[i].object && !Attach(i)) untouched_.push_back(i);
+        if (Active(i)) Refresh(i);
+    };
+    if (fullRefresh_ || activity != queriedActivity_) {
+        for (std::size_t i = 0; i < hot_.size(); ++i) look(i);
+    } else {
+        // Every other collider was up to date at the last query, and its transform is watched.
+        for (std::size_t i : touched_)
+            if (i < hot_.size()) look(i);
         for (const Transform* t : moved_)
             for (const auto& c : t->GetSceneObject()->Components()) {
                 const Collider* col = ComponentCast<Collider>(c.get());
@@ -389,14 +413,9 @@ void PhysicsWorld::RefreshForQuery() {
                 const auto i = static_cast<std::size_t>(col->slot_);
                 if (i < hot_.size() && Active(i)) Refresh(i);
             }
-        return;
     }
-    unattached_ = false;
-    for (std::size_t i = 0; i < hot_.size(); ++i) {
-        if (hot_[i].collider && !hot_[i].object && !Attach(i)) unattached_ = true;
-        if (Active(i)) Refresh(i);
-    }
-    queriedRegistry_ = registryVersion_;
+    touched_.swap(untouched_);
+    fullRefresh_ = false;
     queriedActivity_ = activity;
 }
 

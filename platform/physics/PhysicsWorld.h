@@ -88,10 +88,13 @@ private:
     /// The check is inline; the rebuild and the first look-up of the owner are not.
     bool Refresh(std::size_t index);
     bool Attach(std::size_t index);
-    /// Before a query: brings the cached shapes of the active colliders up to date, looking at
-    /// every collider only when the registry or some object's activity changed since the last
-    /// query, and otherwise only at the colliders whose transforms moved.
+    /// Before a query: brings the cached shapes of the active colliders up to date. Looks at
+    /// every collider only when some object's activity changed or the registry was compacted
+    /// since the last query; otherwise only at colliders that are new, switched or reshaped
+    /// since then, and at those whose transforms moved.
     void RefreshForQuery();
+    /// Collider `index` needs a look at the next query.
+    void Touch(std::size_t index);
     void Rebuild(std::size_t index, const Matrix4x4& m);
     void SetBlockBounds(std::size_t index);
     void Compact();
@@ -108,11 +111,10 @@ private:
     std::vector<PairKey> touching_;        // sorted; pairs overlapping at the last step
     std::vector<std::size_t> active_;      // the step's active colliders, kept for its capacity
     std::vector<const Transform*> moved_;  // taken from Transform::TakeMoved, kept for capacity
-    // What the last query's full refresh saw; any change since makes the next one full again.
-    std::uint64_t registryVersion_ = 0;  // bumped by every registry, enabled or shape change
-    std::uint64_t queriedRegistry_ = ~std::uint64_t(0);
-    std::uint64_t queriedActivity_ = 0;
-    bool unattached_ = false;  // a collider had no object yet, so no transform to watch
+    std::vector<std::size_t> touched_;     // colliders to look at in the next query, by index
+    std::vector<std::size_t> untouched_;   // scratch for the ones still without an object
+    bool fullRefresh_ = true;              // the next query looks at every collider
+    std::uint64_t queriedActivity_ = 0;    // SceneObject::ActivityVersion at the last query
     bool entriesHoles_ = false;
     bool bodiesHoles_ = false;
     Vector3 gravity_{0, -9.81f, 0};

@@ -206,6 +206,16 @@ TEST_F(PhysicsRaycastTest, RaysSeeMovesMadeWhileSwitchedOffOrNextToOtherMoves) {
     EXPECT_EQ(Up(), "");
     a->GetTransform()->Position({0, 1, 0});
     EXPECT_EQ(Up(), "a");
+
+    // New, switched and reshaped colliders between rays, as a board's cells are built.
+    Box("low", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+    EXPECT_EQ(Up(), "low");
+    a->Enabled(false);
+    EXPECT_EQ(Up({0.4f, 0, 0}), "");
+    a->Enabled(true);
+    EXPECT_EQ(Up({0.4f, 0, 0}), "a");
+    a->Size({0.2f, 1, 1});
+    EXPECT_EQ(Up({0.4f, 0, 0}), "");
 }
 
 TEST_F(PhysicsRaycastTest, RaycastAllSortsByDistanceAndOverlapSphereTouches) {
