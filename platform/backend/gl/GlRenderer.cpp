@@ -94,9 +94,12 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
         error_ = "the GL context lacks " + missing;
         return;
     }
-    mesh_.id = Compile("Standard", GlShaders::Mesh().vertex, GlShaders::Mesh().fragment);
+    // The variant with the most features stands for them all: the others are the same text
+    // with less of it compiled in.
+    const Program* full =
+        MeshProgram(GlShaders::kTextured | GlShaders::kCutout | GlShaders::kLitPerPixel);
     flat_.id = Compile("Flat", GlShaders::Flat().vertex, GlShaders::Flat().fragment);
-    if (!mesh_.id || !flat_.id) {
+    if (!full || !flat_.id) {
         error_ = "the built-in shaders do not compile on this GL context";
         return;
     }
@@ -161,7 +164,8 @@ GlRenderer::~GlRenderer() {
     for (auto& [k, t] : textures_) gl_.DeleteTextures(1, &t.id);
     for (auto& [k, p] : extra_)
         if (p.id) gl_.DeleteProgram(p.id);
-    if (mesh_.id) gl_.DeleteProgram(mesh_.id);
+    for (const Program& p : meshVariants_)
+        if (p.id) gl_.DeleteProgram(p.id);
     if (flat_.id) gl_.DeleteProgram(flat_.id);
     if (white_) gl_.DeleteTextures(1, &white_);
     if (atlasTex_) gl_.DeleteTextures(1, &atlasTex_);
@@ -170,10 +174,10 @@ GlRenderer::~GlRenderer() {
     if (flatVao_) gl_.DeleteVertexArrays(1, &flatVao_);
 }
 
-unsigned GlRenderer::Compile(const std::string& name, const std::string& vs,
-                             const std::string& fs) {
+unsigned GlRenderer::Compile(const std::string& name, const std::string& vs, const std::string& fs,
+                             const std::string& defines) {
     auto stage = [&](GLenum kind, const std::string& body, std::string& log) -> unsigned {
-        const std::string src = GlShaders::WithHeader(body, desktop_);
+        const std::string src = GlShaders::WithHeader(body, desktop_, defines);
         const char* text = src.c_str();
         unsigned s = gl_.CreateShader(kind);
         gl_.ShaderSource(s, 1, &text, nullptr);
@@ -214,18 +218,45 @@ unsigned GlRenderer::Compile(const std::string& name, const std::string& vs,
     return p;
 }
 
-GlRenderer::Program* GlRenderer::ProgramFor(const Material& m) {
+GlRenderer::Program* GlRenderer::MeshProgram(int features) {
+    Program& p = meshVariants_[features];
+    if (!meshTried_[features]) {
+        meshTried_[features] = true;  // a failed one keeps id 0: its draws are skipped
+        p.id = Compile("Standard", GlShaders::Mesh().vertex, GlShaders::Mesh().fragment,
+                       GlShaders::MeshDefines(features));
+    }
+    return p.id ? &p : nullptr;
+}
+
+GlRenderer::Program* GlRenderer::ProgramFor(const MeshDraw& d) {
+    const Material& m = *d.material;
     auto it = extra_.find(m.ShaderName());
     if (it == extra_.end()) {
         // Registered programs compile on first use, so they may be registered at any time.
-        const ShaderSource* src = ShaderSources::Find(m.ShaderName());
-        if (!src) return &mesh_;
-        Program p;
-        p.id = Compile(src->name, src->vertex.empty() ? GlShaders::Mesh().vertex : src->vertex,
-                       src->fragment);
-        it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
+        if (const ShaderSource* src = ShaderSources::Find(m.ShaderName())) {
+            Program p;
+            p.custom = true;
+            p.id = Compile(src->name, src->vertex.empty() ? GlShaders::Mesh().vertex : src->vertex,
+                           src->fragment);
+            it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
+        }
     }
-    return it->second.id ? &it->second : nullptr;
+    if (it != extra_.end()) return it->second.id ? &it->second : nullptr;
+    // The built-in program with only what this draw needs.
+    int features = 0;
+    if (TextureFor(m.MainTexture()) != white_) features |= GlShaders::kTextured;
+    if (Cutoff(m) >= 0) features |= GlShaders::kCutout;
+    if (m.GetShader().Lit()) {
+        const SubMesh* sub = SubMeshOf(d);
+        features |= sub && sub->flatFaces ? GlShaders::kLitPerFace : GlShaders::kLitPerPixel;
+    }
+    return MeshProgram(features);
+}
+
+const GlRenderer::SubMesh* GlRenderer::SubMeshOf(const MeshDraw& d) {
+    const GpuMesh* g = Upload(d.mesh);
+    if (d.subMesh < 0 || d.subMesh >= int(g->subMeshes.size())) return nullptr;
+    return &g->subMeshes[std::size_t(d.subMesh)];
 }
 
 GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -258,7 +289,22 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     g.subMeshes.clear();
     for (int s = 0; s < mesh->SubMeshCount(); ++s) {
         std::vector<int> tris = mesh->GetTriangles(s);
-        g.subMeshes.emplace_back(int(idx.size()), int(tris.size()));
+        SubMesh sub{int(idx.size()), int(tris.size()), true};
+        // Flat faces may be lit once per face; the normal at a corner past the vertices (bad
+        // content, which the draw reads as zeros) counts as not flat.
+        const auto normalAt = [&](int i) {
+            return i >= 0 && std::size_t(i) < pos.size()
+                       ? Vector3(v[std::size_t(i) * 12 + 3], v[std::size_t(i) * 12 + 4],
+                                 v[std::size_t(i) * 12 + 5])
+                       : Vector3(NAN, NAN, NAN);
+        };
+        for (std::size_t t = 0; sub.flatFaces && t + 2 < tris.size(); t += 3) {
+            const Vector3 a = normalAt(tris[t]), b = normalAt(tris[t + 1]),
+                          c = normalAt(tris[t + 2]);
+            sub.flatFaces =
+                a.x == b.x && a.y == b.y && a.z == b.z && a.x == c.x && a.y == c.y && a.z == c.z;
+        }
+        g.subMeshes.push_back(sub);
         idx.insert(idx.end(), tris.begin(), tris.end());
     }
     gl_.BindVertexArray(g.vao);
@@ -407,12 +453,11 @@ void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4x4& viewP
     gl_.Uniform3f(p.Uniform(*this, "u_lightDir"), toLight.x, toLight.y, toLight.z);
     gl_.Uniform3f(p.Uniform(*this, "u_lightColor"), lc.r, lc.g, lc.b);
     gl_.Uniform3f(p.Uniform(*this, "u_ambient"), light.ambient.r, light.ambient.g, light.ambient.b);
-    gl_.Uniform1f(p.Uniform(*this, "u_lit"), m.GetShader().Lit() ? 1.0f : 0.0f);
     gl_.Uniform1f(p.Uniform(*this, "u_cutoff"), Cutoff(m));
-    gl_.Uniform2f(p.Uniform(*this, "u_outline"), 0, 0);
-    gl_.Uniform1f(p.Uniform(*this, "u_outlinePass"), 0);
     // Every named input under its own name; textures on units from 0 ("_MainTex" first).
-    if (&p != &mesh_) {
+    if (p.custom) {
+        gl_.Uniform2f(p.Uniform(*this, "u_outline"), 0, 0);  // outlines use the built-in program
+        gl_.Uniform1f(p.Uniform(*this, "u_outlinePass"), 0);
         for (const std::string& n : m.FloatNames())
             gl_.Uniform1f(p.Uniform(*this, n), m.GetFloat(n));
         for (const std::string& n : m.VectorNames()) {
@@ -441,18 +486,17 @@ void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4x4& viewP
 
 void GlRenderer::DrawInstances(const std::vector<const MeshDraw*>& items) {
     const MeshDraw& first = *items.front();
-    GpuMesh* g = Upload(first.mesh);
-    if (first.subMesh >= int(g->subMeshes.size())) return;
-    const auto [start, count] = g->subMeshes[std::size_t(first.subMesh)];
-    if (count == 0) return;
+    const SubMesh* sub = SubMeshOf(first);
+    if (!sub || sub->count == 0) return;
+    const GpuMesh& g = meshes_[first.mesh.get()];  // SubMeshOf uploaded it
     instances_.clear();
     for (const MeshDraw* d : items) PushInstance(instances_, *d);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(float)),
                    instances_.data(), GL_STREAM_DRAW);
-    gl_.BindVertexArray(g->vao);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                              BufferOffset(std::size_t(start) * 4), GLsizei(items.size()));
+    gl_.BindVertexArray(g.vao);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, sub->count, GL_UNSIGNED_INT,
+                              BufferOffset(std::size_t(sub->first) * 4), GLsizei(items.size()));
     ++drawCalls_;
 }
 
@@ -481,7 +525,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
     gl_.Disable(GL_STENCIL_TEST);
     for (auto& [k, items] : groups) {
         const Material& m = *items.front()->material;
-        Program* p = ProgramFor(m);
+        Program* p = ProgramFor(*items.front());
         if (!p) continue;
         BeginMesh(*p, m, viewProj, list.light);
         gl_.DepthMask(m.ZWrite() ? GL_TRUE : GL_FALSE);
@@ -501,20 +545,37 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
         }
         if (twoSided) gl_.Enable(GL_CULL_FACE);
     }
-    if (outlined.empty()) return;
-    // Outlines: each mesh pushed out along its normals, drawn only where the objects are not.
+    DrawOutlines(outlined, viewProj);
+}
+
+void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
+                              const Matrix4x4& viewProj) {
+    Program* p = outlined.empty() ? nullptr : MeshProgram(GlShaders::kOutline);
+    if (!p) return;
+    // Each mesh pushed out on screen, drawn only where the objects are not. Neighbours in the
+    // list with the same mesh and outline go in one instanced draw, which keeps their order.
     gl_.Enable(GL_STENCIL_TEST);
     gl_.StencilFunc(GL_NOTEQUAL, 1, 0xff);
     gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     gl_.DepthMask(GL_TRUE);
-    for (const MeshDraw* d : outlined) {
-        BeginMesh(mesh_, *d->material, viewProj, list.light);
-        gl_.Uniform2f(mesh_.Uniform(*this, "u_outline"), 2 * d->outline / screenW_,
-                      2 * d->outline / screenH_);
-        gl_.Uniform1f(mesh_.Uniform(*this, "u_outlinePass"), 1);
-        gl_.Uniform4f(mesh_.Uniform(*this, "u_outlineColor"), d->outlineColor.r, d->outlineColor.g,
-                      d->outlineColor.b, 1);
-        DrawInstances({d});
+    gl_.UseProgram(p->id);
+    gl_.UniformMatrix4fv(p->Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
+    const auto same = [](const MeshDraw& a, const MeshDraw& b) {
+        return a.mesh == b.mesh && a.subMesh == b.subMesh && a.outline == b.outline &&
+               a.outlineColor.r == b.outlineColor.r && a.outlineColor.g == b.outlineColor.g &&
+               a.outlineColor.b == b.outlineColor.b;
+    };
+    std::vector<const MeshDraw*> run;
+    for (std::size_t i = 0; i < outlined.size(); ++i) {
+        run.push_back(outlined[i]);
+        if (i + 1 < outlined.size() && same(*outlined[i], *outlined[i + 1])) continue;
+        const MeshDraw& d = *run.front();
+        gl_.Uniform2f(p->Uniform(*this, "u_outline"), 2 * d.outline / screenW_,
+                      2 * d.outline / screenH_);
+        gl_.Uniform4f(p->Uniform(*this, "u_outlineColor"), d.outlineColor.r, d.outlineColor.g,
+                      d.outlineColor.b, 1);
+        DrawInstances(run);
+        run.clear();
     }
     gl_.Disable(GL_STENCIL_TEST);
 }
@@ -555,7 +616,7 @@ void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4x4& viewProj
             FlushFlat();
             flatBound = false;
             const MeshDraw& d = list.meshes[it.index];
-            Program* p = ProgramFor(*d.material);
+            Program* p = ProgramFor(d);
             if (!p) continue;
             BeginMesh(*p, *d.material, viewProj, list.light);
             SetBlend(*d.material);
