@@ -141,6 +141,34 @@ TEST_F(GlRendererTest, NeighbouringOutlinesOfOneMeshKeepTheirOwnColours) {
     }
 }
 
+TEST_F(GlRendererTest, DrawsThatTieInDepthShowTheLaterInTheList) {
+    // Two quads in one place: the one drawn later wins the tie, whether the two share a mesh
+    // (one instanced draw) or not (two draws, in list order whatever their meshes' addresses).
+    const auto quad = Primitives::GetMesh(PrimitiveType::Quad);
+    const auto copy = std::make_shared<Mesh>(*quad);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Mesh> first, second;
+    };
+    for (const Case& c : {Case{"one mesh", quad, quad}, Case{"two meshes", quad, copy},
+                          Case{"two meshes the other way", copy, quad}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<SceneObject*> made;
+        for (int i = 0; i < 2; ++i) {
+            MaterialPtr m = Cube(0, "Unlit/Color");
+            m->SetColor(i == 0 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+            made.push_back(Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject());
+            made.back()->GetComponent<MeshFilter>()->SharedMesh(i == 0 ? c.first : c.second);
+        }
+        Frames(1);
+        const Rgb px = Centre();
+        EXPECT_NEAR(px.g, 1, 0.02f);
+        EXPECT_NEAR(px.r, 0, 0.02f);
+        for (SceneObject* o : made) Objects::Destroy(o);
+        Frames(1);
+    }
+}
+
 TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
     SceneObject* sun = SceneObject::Create("Sun");
     sun->AddComponent<Light>()->Intensity(1);  // travels along +z: head-on onto the faces

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/core/Log.h"
@@ -65,6 +66,31 @@ void PushInstance(std::vector<float>& out, const MeshDraw& d) {
     const Vector2 s = d.material->MainTextureScale(), o = d.material->MainTextureOffset();
     const float rest[8] = {c.r, c.g, c.b, c.a, s.x, s.y, o.x, o.y};
     out.insert(out.end(), rest, rest + 8);
+}
+
+// Drops every draw of an instanced batch that a later one of the batch places exactly alike:
+// the later one covers the same pixels at the same depth, so the earlier one never shows.
+void DropCovered(std::vector<const MeshDraw*>& items) {
+    if (items.size() < 2) return;
+    struct Hash {
+        std::size_t operator()(const Matrix4x4* m) const {
+            std::uint32_t bits[16];
+            std::memcpy(bits, m->m, sizeof bits);
+            std::size_t h = 1469598103934665603ull;
+            for (std::uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
+            return h;
+        }
+    };
+    struct Same {
+        bool operator()(const Matrix4x4* a, const Matrix4x4* b) const {
+            return std::memcmp(a->m, b->m, sizeof a->m) == 0;
+        }
+    };
+    std::unordered_set<const Matrix4x4*, Hash, Same> later;
+    std::vector<const MeshDraw*> kept;  // from the back
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (later.insert(&(*it)->world).second) kept.push_back(*it);
+    if (kept.size() != items.size()) items.assign(kept.rbegin(), kept.rend());
 }
 
 float AlignX(TextAnchor a) { return float(int(a) % 3) * 0.5f; }
@@ -503,9 +529,12 @@ void GlRenderer::DrawInstances(const std::vector<const MeshDraw*>& items) {
 // ---- meshes
 
 void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
-    // Group opaque draws that differ only in placement and colour.
+    // Group opaque draws that differ only in placement and colour. Groups draw in the order of
+    // their first draw in the list: ordering by the key's addresses would let draws that tie in
+    // depth come out differently from run to run.
     using Key = std::tuple<int, const Mesh*, int, const Material*, unsigned, float, bool, bool>;
-    std::map<Key, std::vector<const MeshDraw*>> groups;
+    std::map<Key, std::size_t> groupOf;
+    std::vector<std::vector<const MeshDraw*>> groups;
     std::vector<const MeshDraw*> outlined;
     for (const MeshDraw& d : list.meshes) {
         if (Blends(*d.material) || d.queue >= RenderQueue::Transparent) continue;
@@ -519,11 +548,13 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
               Cutoff(*d.material),
               d.material->GetShader().Lit(),
               d.material->ZWrite()};
-        groups[k].push_back(&d);
+        const auto [it, added] = groupOf.emplace(k, groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(&d);
     }
     gl_.Disable(GL_BLEND);
     gl_.Disable(GL_STENCIL_TEST);
-    for (auto& [k, items] : groups) {
+    for (std::vector<const MeshDraw*>& items : groups) {
         const Material& m = *items.front()->material;
         Program* p = ProgramFor(*items.front());
         if (!p) continue;
@@ -535,6 +566,8 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
         // Outlined draws mark their pixels, so the outline pass draws only around them.
         std::vector<const MeshDraw*> plain, marked;
         for (const MeshDraw* d : items) (d->outline > 0 ? marked : plain).push_back(d);
+        DropCovered(plain);
+        DropCovered(marked);
         if (!plain.empty()) DrawInstances(plain);
         if (!marked.empty()) {
             gl_.Enable(GL_STENCIL_TEST);

@@ -52,17 +52,17 @@ void main() {
 }
 )",
                                 R"(
-in vec3 v_normal;
-in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 #ifdef TEXTURED
+in vec2 v_uv;
 uniform sampler2D _MainTex;
 #endif
 #ifdef CUTOUT
 uniform float u_cutoff;
 #endif
 #ifdef LIT_PER_PIXEL
+in vec3 v_normal;
 uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
