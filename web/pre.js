@@ -40,7 +40,90 @@ document.addEventListener("visibilitychange", function () {
 });
 window.addEventListener("pagehide", tapserveHidden);
 
+// Phones open their on-screen keyboard only for a focused text element of the page, and only when
+// it is focused inside a touch handler. While a field of the game has the keyboard, this hidden
+// input holds the page's focus and mirrors the field's text; each change the player makes in it
+// goes to the game as typing (backspaces back to where the texts differ, then the new characters).
+Module.tapserveKeyboard = (function () {
+  var input = null;
+  var mirrored = "";  // the field's text as the input last showed it
+  var composing = false;
+
+  function type(text) {
+    if (text && Module.calledRun) Module.ccall("tapserve_type", null, ["string"], [text]);
+  }
+  function sendChange() {
+    var now = Array.from(input.value), before = Array.from(mirrored), same = 0;
+    while (same < now.length && same < before.length && now[same] === before[same]) same++;
+    mirrored = input.value;
+    type("\b".repeat(before.length - same) + now.slice(same).join(""));
+  }
+  function element() {
+    if (input) return input;
+    input = document.createElement("input");
+    input.type = "text";
+    input.id = "tapserve-keyboard";
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    input.setAttribute("autocapitalize", "off");
+    input.setAttribute("autocorrect", "off");
+    input.setAttribute("aria-hidden", "true");
+    // 16px keeps phones from zooming the page when it takes the focus.
+    input.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;" +
+      "border:0;padding:0;margin:0;font-size:16px;pointer-events:none";
+    input.addEventListener("compositionstart", function () { composing = true; });
+    input.addEventListener("compositionend", function () { composing = false; sendChange(); });
+    input.addEventListener("input", function (e) { if (!composing && !e.isComposing) sendChange(); });
+    input.addEventListener("keydown", function (e) {
+      if (e.key === "Enter") { e.preventDefault(); type("\n"); }
+    });
+    document.body.appendChild(input);
+    return input;
+  }
+  function open(entry) {
+    var el = element();
+    el.inputMode = entry === 2 ? "numeric" : "text";
+    if (document.activeElement !== el) el.focus({ preventScroll: true });
+  }
+  function pressed(e) {
+    var p = e.changedTouches ? e.changedTouches[0] : e;
+    if (!p || !Module.calledRun) return;
+    var rect = Module.canvas.getBoundingClientRect();
+    var entry = Module._tapserve_entry_at(p.clientX - rect.left, p.clientY - rect.top);
+    if (entry) open(entry);
+  }
+  Module.canvas.addEventListener("touchend", pressed);
+  Module.canvas.addEventListener("mouseup", pressed);
+
+  return {
+    // From the game (WebBackend::TextFocus): entry 0 = no field has the keyboard, 1 = text,
+    // 2 = a number; text = what the field now holds.
+    focus: function (entry, text) {
+      var el = element();
+      if (entry === 0) {
+        if (document.activeElement === el) el.blur();
+        el.value = mirrored = "";
+        return;
+      }
+      if (!composing && el.value !== text) el.value = text;
+      if (!composing) mirrored = text;
+      open(entry);
+    },
+  };
+})();
+
 function tapserveJson(ptr) { return JSON.parse(UTF8ToString(ptr)); }
+
+// A [x, y] of drawable pixels from the bottom-left of the canvas, as client coordinates.
+function tapservePagePoint(ptr) {
+  var p = tapserveJson(ptr);
+  if (!p) return null;
+  var canvas = Module.canvas, rect = canvas.getBoundingClientRect();
+  return {
+    x: rect.left + p[0] * rect.width / canvas.width,
+    y: rect.top + (canvas.height - p[1]) * rect.height / canvas.height,
+  };
+}
 
 // What tests and tools read from the running game.
 window.tapserve = {
@@ -50,14 +133,14 @@ window.tapserve = {
   // Where on the page (client coordinates, CSS pixels) the unit at board row, column is seen;
   // null when no unit stands there.
   unitPoint: function (row, column) {
-    var p = tapserveJson(Module._tapserve_unit_point(row, column));
-    if (!p) return null;
-    var canvas = Module.canvas, rect = canvas.getBoundingClientRect();
-    return {
-      x: rect.left + p[0] * rect.width / canvas.width,
-      y: rect.top + (canvas.height - p[1]) * rect.height / canvas.height,
-    };
+    return tapservePagePoint(Module._tapserve_unit_point(row, column));
   },
+  // Where on the page the centre of the button of that UIButtonType ("Settings", "Pause", ...),
+  // or of the index-th input field that a press would reach, is seen; null when none shows.
+  buttonPoint: function (type) {
+    return tapservePagePoint(Module.ccall("tapserve_button_point", "number", ["string"], [type]));
+  },
+  fieldPoint: function (index) { return tapservePagePoint(Module._tapserve_field_point(index)); },
   // The solver's winning taps for the level on the board: {taps: [[row, column], ...]}.
   solution: function () { return tapserveJson(Module._tapserve_solution()); },
   settled: function () { return Module._tapserve_settled() === 1; },

@@ -22,6 +22,9 @@
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -92,6 +95,18 @@ std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
     for (const auto& [value, name] : EnumInfo<UIButtonType>::entries)
         if (name == type)
             if (UIButton* b = UIButton::FirstShowing(value)) return b->ScreenCentre();
+    return std::nullopt;
+}
+
+std::optional<Vector3> InputFieldPoint(int index) {
+    UI::Canvas::UpdateLayouts();
+    int seen = 0;
+    for (UI::InputField* f : Objects::FindObjectsOfType<UI::InputField>()) {
+        const ::Rect r = UI::RectTransform::Of(f->GetSceneObject())->ScreenRect();
+        const Vector3 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
+        if (UI::EventSystem::WidgetAt(Vector2(centre.x, centre.y)) == f && seen++ == index)
+            return centre;
+    }
     return std::nullopt;
 }
 

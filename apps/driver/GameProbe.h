@@ -21,6 +21,10 @@ std::vector<std::string> ButtonNames();
 /// covered by a panel), in scene order; nullopt when none is showing.
 std::optional<Vector3> ButtonScreenPoint(const std::string& type);
 
+/// The centre of the index-th input field, in scene order, that a press at its centre would
+/// reach; nullopt when fewer are showing.
+std::optional<Vector3> InputFieldPoint(int index);
+
 /// The centre of the HUD's hint button when a press would reach it; nullopt otherwise.
 std::optional<Vector3> HintButtonPoint();
 

@@ -1,5 +1,4 @@
 // main.cpp: levelcheck — validates level assets and proves each one winnable.
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "apps/driver/LevelCheckWorkers.h"
 #include "apps/driver/Replay.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/CharConv.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -51,13 +51,6 @@ int BadArgument(const std::string& why) {
     return 2;
 }
 
-template <class T>
-bool Number(const std::string& s, T& out) {
-    const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
 // A folder's level files, or why it gives none.
 std::string AddFolder(const std::string& dir, std::vector<std::string>& files) {
     std::string why;
@@ -92,14 +85,14 @@ int main(int argc, char** argv) {
             std::fputs(kHelp, stdout);
             return 0;
         } else if (a == "-j" || a == "--jobs") {
-            if (!value(v) || !Number(v, jobs) || jobs < 1)
+            if (!value(v) || !CharConv::ParseAll(v, jobs) || jobs < 1)
                 return BadArgument("-j needs a number of worker processes of 1 or more");
         } else if (a == "--level") {
-            if (!value(v) || !Number(v, options.level) || options.level < 1)
+            if (!value(v) || !CharConv::ParseAll(v, options.level) || options.level < 1)
                 return BadArgument("--level needs a level number of 1 or more");
         } else if (a == "--budget") {
             double s = 0;
-            if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)
+            if (!value(v) || !CharConv::ParseAll(v, s) || !(s > 0) || s > 86400)
                 return BadArgument("--budget needs a number of seconds above 0");
             options.timeBudgetSeconds = s;
         } else if (!a.empty() && a[0] == '-') {

@@ -10,6 +10,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/storage/Prefs.h"
 
@@ -24,6 +25,13 @@ WebBackend& Web() {
 const char* Hand(std::string& slot, std::string text) {
     slot = std::move(text);
     return slot.c_str();
+}
+
+std::string PointJson(const std::optional<Vector3>& p) {
+    if (!p) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%.2f,%.2f]", p->x, p->y);
+    return buf;
 }
 
 }  // namespace
@@ -41,11 +49,7 @@ EMSCRIPTEN_KEEPALIVE const char* tapserve_state() {
 /// column is seen, or null when no unit stands there.
 EMSCRIPTEN_KEEPALIVE const char* tapserve_unit_point(int row, int column) {
     static std::string slot;
-    auto p = Board::TapPoint(row, column);
-    if (!p) return Hand(slot, "null");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "[%.2f,%.2f]", p->x, p->y);
-    return Hand(slot, buf);
+    return Hand(slot, PointJson(Board::TapPoint(row, column)));
 }
 
 /// The solver's winning taps for the laid-out level: {"taps": [[row, column], ...]}, or
@@ -76,6 +80,29 @@ EMSCRIPTEN_KEEPALIVE double tapserve_pointer_events() {
 EMSCRIPTEN_KEEPALIVE double tapserve_work_ms() { return Web().LastWorkMs(); }
 
 EMSCRIPTEN_KEEPALIVE void tapserve_page_hidden() { Web().PageHidden(); }
+
+/// Text typed into the page's keyboard input: characters, '\b' for a deleted one, '\n' for
+/// Enter. The next frame hands it to the focused field.
+EMSCRIPTEN_KEEPALIVE void tapserve_type(const char* text) {
+    if (text) Input::QueueText(text);
+}
+
+/// What a press at a point in CSS pixels from the canvas's top-left would give the keyboard to
+/// (0 nothing, 1 text, 2 a number).
+EMSCRIPTEN_KEEPALIVE int tapserve_entry_at(double x, double y) {
+    return Web().EntryAt(static_cast<float>(x), static_cast<float>(y));
+}
+
+/// [x, y] in drawable pixels from the bottom-left of the centre of the button of that
+/// UIButtonType, or of the index-th input field that a press would reach; null when none shows.
+EMSCRIPTEN_KEEPALIVE const char* tapserve_button_point(const char* type) {
+    static std::string slot;
+    return Hand(slot, PointJson(GameProbe::ButtonScreenPoint(type ? type : "")));
+}
+EMSCRIPTEN_KEEPALIVE const char* tapserve_field_point(int index) {
+    static std::string slot;
+    return Hand(slot, PointJson(GameProbe::InputFieldPoint(index)));
+}
 
 }  // extern "C"
 

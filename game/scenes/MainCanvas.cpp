@@ -315,7 +315,7 @@ Ref<CanvasController> BuildMainCanvas() {
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
 
     cc->hudLeaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 420));
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 300));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
               UIButtonType::Pause);

@@ -163,7 +163,9 @@ std::shared_ptr<Mesh> BoardFrame(int rows, int columns) {
     return slot;
 }
 
-std::shared_ptr<Sprite> TableSquare(bool filled, float size) {
+namespace {
+
+std::shared_ptr<Sprite> BuildTableSquare(bool filled, float size) {
     constexpr int kPixels = 16;
     auto tex = Texture2D::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
@@ -174,6 +176,16 @@ std::shared_ptr<Sprite> TableSquare(bool filled, float size) {
     tex->Apply();
     return Sprite::Create(tex, Rect(0, 0, kPixels, kPixels), Vector2(0.5f, 0.5f),
                           float(kPixels) / size);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> TableSquare(bool filled, float size) {
+    // Drawn only (the tables tint their renderers), so one sprite per look serves every load.
+    static std::map<std::pair<bool, float>, std::shared_ptr<Sprite>> cache;
+    auto& slot = cache[{filled, size}];
+    if (!slot) slot = BuildTableSquare(filled, size);
+    return slot;
 }
 
 }  // namespace MainLooks

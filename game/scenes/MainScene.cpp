@@ -245,6 +245,7 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
     Part(model, looks.buyer, MainLooks::Buyer());
+    buyer->FruitList.reserve(kFoodTypes);
     for (int k = 0; k < kFoodTypes; ++k) {
         // At unit scale, so it keeps its size when it lands on a unit's stack.
         SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));

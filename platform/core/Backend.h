@@ -11,6 +11,10 @@
 
 struct DrawList;
 
+/// What the focused text field takes, so that a phone can bring up the fitting on-screen
+/// keyboard (None: no field has the keyboard).
+enum class TextEntry { None, Text, Number };
+
 /// An RGBA8 picture, rows from the top.
 struct Image {
     int width = 0;
@@ -47,6 +51,13 @@ public:
     /// Waits until the next frame is due (window backends pace to the target frame rate).
     virtual void WaitForNextFrame() {}
     virtual std::string Name() const = 0;
+    /// The interface's keyboard focus changed, or the focused field's text did: `text` is what
+    /// the field now holds. Phones show their on-screen keyboard only while a text element of
+    /// their own has the focus, so a backend for one mirrors the field there.
+    virtual void TextFocus(TextEntry entry, const std::string& text) {
+        (void)entry;
+        (void)text;
+    }
     /// The device's vibrator; the default one does nothing. Lives as long as the backend.
     virtual Vibrator& GetVibrator() {
         static Vibrator none;

@@ -94,6 +94,7 @@ private:
     friend class World;
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
+    Component* (*cloner_)(const Component&) = nullptr;  // copies the exact type; null if it can't
     std::uint64_t order_ = 0;     // attach order, process-wide: the scene order within an object
     std::int32_t typeSlot_ = -1;  // index in the engine's list of its type
 };
@@ -184,6 +185,7 @@ private:
     bool inRoutineList_ = false;  // listed in the engine's pass over running routines
     std::int32_t callbackSlots_[3] = {-1, -1, -1};  // FixedUpdate, Update, LateUpdate lists
     bool startQueued_ = false;                      // waiting in the engine's list for its Start
+    std::int32_t startSlot_ = -1;                   // its index in that list while queued
     bool enableCalled_ = false;                     // OnEnable ran and OnDisable has not yet
     std::int32_t listIndex_ = -1;
     std::vector<Frame> routines_;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/core/Errors.h"
+#include "platform/core/SlabPool.h"
 
 /// An object's identity: a slot in the process-wide object table plus the slot's generation.
 /// Ids are never reused for a live object, so an id outlives its object safely.
@@ -24,6 +25,18 @@ public:
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects and components live in recycled slab memory: a scene load takes the blocks the
+    // last one freed. A block handed out again holds a newly constructed object with a new id.
+    static void* operator new(std::size_t bytes) { return SlabPool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { SlabPool::Free(p, bytes); }
+    // Over-aligned types bypass the slabs.
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
+        ::operator delete(p, bytes, align);
+    }
 
     const std::string& Name() const { return name_; }
     void Name(std::string name) { name_ = std::move(name); }

@@ -8,7 +8,8 @@ void PointerTracker::SetSurface(float width, float height, int pixelsWide, int p
 }
 
 PointerEvent PointerTracker::Make(PointerEvent::Kind kind, float x, float y) {
-    last_ = {kind, x * sx_, pixelsHigh_ - y * sy_};
+    const Vector2 p = ToPixels(x, y);
+    last_ = {kind, p.x, p.y};
     return last_;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Input.h"
+#include "platform/math/Vector2.h"
 
 /// Window systems report positions in their own units (a browser: CSS pixels) from the top-left
 /// of the surface; the engine wants drawable pixels from the bottom-left. The first touch that
@@ -25,6 +26,9 @@ public:
     /// Moves are passed on only while no finger holds the pointer.
     std::optional<PointerEvent> MouseMove(float x, float y);
     std::optional<PointerEvent> MouseUp(float x, float y);
+
+    /// Where a point in event units lies in drawable pixels from the bottom-left.
+    Vector2 ToPixels(float x, float y) const { return Vector2(x * sx_, pixelsHigh_ - y * sy_); }
 
     /// Forgets the pointer (the page lost focus): a held pointer is released at its last place.
     std::optional<PointerEvent> Release();

@@ -8,8 +8,8 @@
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::Create(const std::string& name, Transform* parent) {
-    return World::Get().NewObject(name, parent);
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    return World::Get().NewObject(std::move(name), parent);
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
@@ -17,8 +17,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner
     Component* raw = c.get();
     raw->owner_ = this;
     raw->type_ = type;
+    raw->cloner_ = cloner;
     components_.push_back(std::move(c));
-    cloners_.push_back(cloner);
     World::Get().OnAttached(raw);
     return raw;
 }
@@ -64,7 +64,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
                 return;  // a callback flipped us back; it has handled the rest
         }
     }
-    std::vector<Transform*> kids = transform_->Children();
+    TransformList kids = transform_->Children();
     for (Transform* k : kids)
         if (IsAlive(k)) k->GetSceneObject()->UpdateActiveInHierarchy(activeInHierarchy_, notify);
 }

@@ -12,6 +12,10 @@
 
 class Transform;
 
+/// A scene object's components in attach order (the Transform first).
+using ComponentList =
+    std::vector<std::unique_ptr<Component>, SlabAllocator<std::unique_ptr<Component>>>;
+
 /// A scene node. Created with `SceneObject::Create`, owned by the engine, torn down at the end
 /// of the frame in which it is destroyed (or at a scene load unless marked to survive). Every
 /// scene object has a Transform as its first component.
@@ -19,8 +23,7 @@ class SceneObject : public Object {
 public:
     /// Creates an active object at the scene root (or under `parent`). Awake/OnEnable of
     /// components added inside a CreationScope run when the outermost scope closes.
-    static SceneObject* Create(const std::string& name = "Scene Object",
-                               Transform* parent = nullptr);
+    static SceneObject* Create(std::string name = "Scene Object", Transform* parent = nullptr);
     /// First active object with this name, or nullptr. A name with "/" is a path from a root.
     static SceneObject* Find(const std::string& name);
     static SceneObject* FindWithTag(const std::string& tag);
@@ -62,7 +65,7 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     /// Kept alive through scene loads (applies to a root object and everything below it).
     bool SurvivesSceneLoad() const;
@@ -79,8 +82,7 @@ private:
                       const ComponentType* type);
     void UpdateActiveInHierarchy(bool parentActive, bool notify);
 
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Component* (*)(const Component&)> cloners_;  // per component, null if not copyable
+    ComponentList components_;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     std::string scene_;

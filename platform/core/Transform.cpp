@@ -25,6 +25,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     if (dirty_) return;  // everything below is dirty already
     dirty_ = true;
+    ++version_;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -247,6 +248,6 @@ bool Transform::IsChildOf(const Transform* parent) const {
 }
 
 void Transform::DetachChildren() {
-    std::vector<Transform*> kids = children_;
+    TransformList kids = children_;
     for (Transform* k : kids) k->SetParent(nullptr, true);
 }

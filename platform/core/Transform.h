@@ -1,13 +1,18 @@
 // Transform.h: position, rotation, scale and the parent/child hierarchy of a scene object.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlabPool.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+
+/// A transform's children in sibling order.
+using TransformList = std::vector<Transform*, SlabAllocator<Transform*>>;
 
 /// Every scene object's first component. Local values are relative to the parent; world values
 /// are derived on demand and cached until something above changes. Units: world units, degrees.
@@ -43,6 +48,10 @@ public:
     void Forward(const Vector3& dir);
 
     const Matrix4x4& LocalToWorldMatrix() const;
+    /// Changes whenever the world placement may have changed (this transform or one above it
+    /// moved, or it was reparented), so a cache of something derived from the world matrix can
+    /// tell it still holds without comparing matrices.
+    std::uint32_t WorldVersion() const { return version_; }
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -69,7 +78,7 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     /// Checked: throws IndexOutOfRangeError.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children_; }
+    const TransformList& Children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -89,7 +98,8 @@ private:
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    TransformList children_;
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
+    std::uint32_t version_ = 0;
 };

@@ -65,10 +65,10 @@ void World::Guard(const Component* c, const char* callback, const std::function<
 
 // ---------------------------------------------------------------- objects
 
-SceneObject* World::NewObject(const std::string& name, Transform* parent) {
+SceneObject* World::NewObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject());
     SceneObject* o = owned.get();
-    o->Name(name);
+    o->Name(std::move(name));
     o->asset_ = BuildingAsset();
     o->scene_ = o->asset_ ? std::string() : scene_;
     o->listIndex_ = static_cast<std::int32_t>(objects_.size());
@@ -79,11 +79,16 @@ SceneObject* World::NewObject(const std::string& name, Transform* parent) {
     o->transform_ = t.get();
     // Room for the transform and the one or two components most objects get, in one go.
     o->components_.reserve(3);
-    o->cloners_.reserve(3);
     o->Attach(std::move(t), nullptr, TypeOf<Transform>());
+    if (parent) {
+        // What SetParent would do for an object without children or a placement of its own:
+        // join the parent's children and its template membership.
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+        o->asset_ = parent->GetSceneObject()->asset_;
+    }
     // Born with its parent's activity, so a child of an inactive holder never flips on and off.
     o->activeInHierarchy_ = !o->asset_ && (!parent || parent->GetSceneObject()->activeInHierarchy_);
-    if (parent) o->transform_->SetParent(parent, false);
     return o;
 }
 
@@ -162,8 +167,11 @@ void World::TeardownComponent(Component* c, bool detach) {
                 callbackLists_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = nullptr;
                 b->callbackSlots_[k] = -1;
             }
-        for (auto& p : pendingStart_)
-            if (p == b) p = nullptr;
+        if (b->startQueued_) {
+            const auto slot = static_cast<std::size_t>(b->startSlot_);
+            if (slot < pendingStart_.size() && pendingStart_[slot] == b)
+                pendingStart_[slot] = nullptr;
+        }
     }
     if (detach) {
         SceneObject* owner = c->owner_;
@@ -172,7 +180,6 @@ void World::TeardownComponent(Component* c, bool detach) {
             if (comps[i].get() == c) {
                 std::unique_ptr<Component> keep = std::move(comps[i]);
                 comps.erase(comps.begin() + static_cast<std::ptrdiff_t>(i));
-                owner->cloners_.erase(owner->cloners_.begin() + static_cast<std::ptrdiff_t>(i));
                 keep.reset();
                 break;
             }
@@ -183,9 +190,15 @@ void World::Teardown(SceneObject* o) {
     if (!o || o->transform_->teardownDone_) return;
     o->destroying_ = true;
     StructureChanged();
-    // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be.
-    std::vector<Transform*> kids = o->transform_->Children();
-    for (Transform* k : kids) Teardown(k->GetSceneObject());
+    // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be. Each
+    // child leaves the list as it goes; one a callback adds meanwhile goes too, instead of
+    // being left under a parent that no longer exists.
+    TransformList& kids = o->transform_->children_;
+    while (!kids.empty()) {
+        Transform* k = kids.front();
+        Teardown(k->GetSceneObject());
+        if (!kids.empty() && kids.front() == k) kids.erase(kids.begin());  // torn down, yet listed
+    }
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         if (c != o->transform_) TeardownComponent(c, false);
@@ -231,15 +244,19 @@ void World::Compact() {
         list.resize(w);
     }
     for (TypeList& list : byType_) CompactTypeList(list);
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
-                        pendingStart_.end());
+    w = 0;
+    for (std::size_t r = 0; r < pendingStart_.size(); ++r)
+        if (Behaviour* b = pendingStart_[r]) {
+            b->startSlot_ = static_cast<std::int32_t>(w);
+            pendingStart_[w++] = b;
+        }
+    pendingStart_.resize(w);
 }
 
 void World::UnloadScene() {
     std::vector<SceneObject*> doomed;
     for (auto& o : objects_)
-        if (o && !o->asset_ && !o->GetTransform()->Root()->GetSceneObject()->survives_ &&
-            !o->GetTransform()->Parent())
+        if (o && !o->asset_ && !o->GetTransform()->Parent() && !o->survives_)
             doomed.push_back(o.get());
     for (SceneObject* o : doomed) Teardown(o);
     Compact();
@@ -280,9 +297,12 @@ void World::Register(Component* c) {
     TypeList& list = byType_[index];
     ++list.live;
     // Almost always appended: a new component on a new object comes last in scene order.
-    if (list.items.empty() || InSceneOrder(list.items.back(), c)) {
+    const std::uint64_t object = c->owner_->order_;
+    if (object > list.lastObject || (object == list.lastObject && c->order_ > list.lastAttach)) {
         c->typeSlot_ = static_cast<std::int32_t>(list.items.size());
         list.items.push_back(c);
+        list.lastObject = object;
+        list.lastAttach = c->order_;
         return;
     }
     CompactTypeList(list);
@@ -379,6 +399,7 @@ void World::Activate(Component* c) {
         // from here; an inactive placeholder costs nothing per frame until then.
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
+            b->startSlot_ = static_cast<std::int32_t>(pendingStart_.size());
             pendingStart_.push_back(b);
         }
         Call(b, "OnEnable", [&] { b->OnEnable(); });

@@ -45,14 +45,16 @@ public:
     void BeginFrame() { ++frame_; }
 
     // ---- objects ----
-    SceneObject* NewObject(const std::string& name, Transform* parent);
+    SceneObject* NewObject(std::string name, Transform* parent);
     void Destroy(Object* o, float delay);
     /// Tears the object down now. Engine-internal (scene loads, tests); game code uses Destroy.
     void DestroyImmediate(Object* o);
     void MarkSurvivor(SceneObject* o);
     SceneObject* Clone(const SceneObject* original, Transform* parent, bool keepWorld);
     using Cloner = Component* (*)(const Component&);
-    Cloner ClonerOf(const SceneObject* o, std::size_t index) const { return o->cloners_.at(index); }
+    Cloner ClonerOf(const SceneObject* o, std::size_t index) const {
+        return o->components_.at(index)->cloner_;
+    }
     Component* AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner,
                           const ComponentType* type) {
         return o->Attach(std::move(c), cloner, type);
@@ -112,6 +114,9 @@ private:
         std::vector<Component*> items;  // scene order; torn-down ones leave a null
         std::size_t live = 0;
         bool holes = false;
+        // Scene order of the last item appended (object order, attach order), kept here so
+        // an append needs no read of that item; a later teardown leaves it an upper bound.
+        std::uint64_t lastObject = 0, lastAttach = 0;
     };
     void Register(Component* c);
     static void CompactTypeList(TypeList& list);

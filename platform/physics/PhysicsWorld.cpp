@@ -204,8 +204,11 @@ void PhysicsWorld::SetBlockBounds(std::size_t i) {
 inline bool PhysicsWorld::Refresh(std::size_t i) {
     Hot& h = hot_[i];
     if (!h.object && !Attach(i)) return false;
+    // Not moved since the last check: the cached shape still holds.
+    if (h.cached && h.transform->WorldVersion() == h.seen) return true;
     const Matrix4x4& m = h.transform->LocalToWorldMatrix();
     if (!h.cached || !SameMatrix(m, matrices_[i])) Rebuild(i, m);
+    h.seen = h.transform->WorldVersion();
     return true;
 }
 

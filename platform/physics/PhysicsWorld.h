@@ -63,7 +63,8 @@ private:
         Vector3 hi{-kInfinity, -kInfinity, -kInfinity};
         bool enabled = true;  // the collider's flag, mirrored
         bool cached = false;
-        bool valid = false;  // the cached shape is finite
+        std::uint32_t seen = 0;  // the transform's WorldVersion when the shape was last checked
+        bool valid = false;      // the cached shape is finite
     };
     struct Block {
         float lo[3][4];  // [axis][lane]

@@ -1,6 +1,8 @@
 // Renderer.cpp: material slots (shared and per-renderer copies) and world bounds.
 #include "platform/render/Renderer.h"
 
+#include <iterator>
+
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -28,7 +30,8 @@ void Renderer::SharedMaterial(MaterialPtr material) {
 
 void Renderer::SharedMaterials(std::vector<MaterialPtr> materials) {
     owned_.assign(materials.size(), false);
-    materials_ = std::move(materials);
+    materials_.assign(std::make_move_iterator(materials.begin()),
+                      std::make_move_iterator(materials.end()));
 }
 
 MaterialPtr Renderer::OwnSlot(std::size_t i) {
@@ -55,12 +58,13 @@ void Renderer::Material(MaterialPtr material) {
 
 std::vector<MaterialPtr> Renderer::Materials() {
     for (std::size_t i = 0; i < materials_.size(); ++i) OwnSlot(i);
-    return materials_;
+    return std::vector<MaterialPtr>(materials_.begin(), materials_.end());
 }
 
 void Renderer::Materials(std::vector<MaterialPtr> materials) {
     owned_.assign(materials.size(), true);
-    materials_ = std::move(materials);
+    materials_.assign(std::make_move_iterator(materials.begin()),
+                      std::make_move_iterator(materials.end()));
 }
 
 ::Bounds Renderer::GetBounds() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SlabPool.h"
 #include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 
@@ -22,6 +23,9 @@
 /// this class the type is written `::Material`, and callers use the alias MaterialPtr.
 class Renderer : public Component {
 public:
+    /// The material slots, one per sub-mesh.
+    using MaterialList = std::vector<MaterialPtr, SlabAllocator<MaterialPtr>>;
+
     Renderer() = default;
     Renderer(const Renderer& other);
     ~Renderer() override = default;
@@ -35,7 +39,7 @@ public:
     MaterialPtr SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
     /// Sets slot 0 (adding it when there are none); the other slots stay.
     void SharedMaterial(MaterialPtr material);
-    const std::vector<MaterialPtr>& SharedMaterials() const { return materials_; }
+    const MaterialList& SharedMaterials() const { return materials_; }
     void SharedMaterials(std::vector<MaterialPtr> materials);
 
     /// This renderer's own copy of slot 0, made on first access. Throws MissingReferenceError
@@ -63,6 +67,6 @@ private:
 
     bool enabled_ = true;
     int sortingOrder_ = 0;
-    std::vector<MaterialPtr> materials_;
-    std::vector<bool> owned_;  // per slot: already this renderer's private copy
+    MaterialList materials_;
+    std::vector<bool, SlabAllocator<bool>> owned_;  // per slot: already this renderer's own copy
 };

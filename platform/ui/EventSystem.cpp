@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -26,6 +27,10 @@ struct State {
     Ref<Selectable> pressed;
     Ref<Selectable> selected;
     Ref<Dropdown> open;
+    // What the backend was last told of the keyboard focus (a new backend has heard nothing).
+    const Backend* told = nullptr;
+    TextEntry toldEntry = TextEntry::None;
+    std::string toldText;
 };
 
 State& S() {
@@ -61,6 +66,36 @@ Graphic* TopmostIn(Canvas* canvas, const Vector2& screen, const Camera* camera) 
     bool blocks = parent ? CanvasGroup::Combined(parent->GetSceneObject()).blocksRaycasts : true;
     visit(canvas->GetTransform(), blocks);
     return best;
+}
+
+TextEntry EntryOf(const Selectable* w) {
+    const auto* field = dynamic_cast<const InputField*>(w);
+    if (!field || field->ReadOnly() || !field->IsInteractable()) return TextEntry::None;
+    using CT = InputField::ContentType;
+    return field->Content() == CT::IntegerNumber || field->Content() == CT::DecimalNumber
+               ? TextEntry::Number
+               : TextEntry::Text;
+}
+
+// Tells the backend where the keyboard's text goes now, when that changed or text was typed.
+void TellTextFocus(State& s, bool typed) {
+    Backend* backend = Engine::CurrentBackend();
+    if (!backend) return;
+    const auto* field = dynamic_cast<const InputField*>(s.selected.Get());
+    const bool focused = field && field->IsFocused() && field->IsActiveAndEnabled();
+    const TextEntry entry = focused ? EntryOf(field) : TextEntry::None;
+    const std::string text = entry == TextEntry::None ? std::string() : field->GetText();
+    if (s.told == backend && entry == s.toldEntry && text == s.toldText && !typed) return;
+    if (s.told != backend && entry == TextEntry::None) {
+        s.told = backend;  // a new backend starts without focus: nothing to say
+        s.toldEntry = entry;
+        s.toldText.clear();
+        return;
+    }
+    s.told = backend;
+    s.toldEntry = entry;
+    s.toldText = text;
+    backend->TextFocus(entry, text);
 }
 
 template <class F>
@@ -106,6 +141,11 @@ Selectable* WidgetAt(const Vector2& screen) {
 }
 
 bool IsPointerOverInteractive(const Vector2& screen) { return S().open.Get() || WidgetAt(screen); }
+
+TextEntry EntryAt(const Vector2& screen) {
+    if (!g_installed || S().open.Get()) return TextEntry::None;
+    return EntryOf(WidgetAt(screen));
+}
 
 Selectable* Selected() { return S().selected.Get(); }
 Selectable* Pressed() { return S().pressed.Get(); }
@@ -163,10 +203,12 @@ void Dispatch() {
         }
     }
     // Keyboard text goes to the field that the presses above left focused.
-    if (!Input::Text().empty()) {
+    const bool typed = !Input::Text().empty();
+    if (typed) {
         if (auto* field = dynamic_cast<InputField*>(Selected()))
             Deliver(field, "TypeText", [&] { field->TypeText(Input::Text()); });
     }
+    TellTextFocus(s, typed);
 }
 
 }  // namespace UI::EventSystem

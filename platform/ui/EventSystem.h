@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/Backend.h"
 #include "platform/math/Vector2.h"
 
 namespace UI {
@@ -19,7 +20,9 @@ class Selectable;
 ///    field ends its edit) and sends it OnPointerDown;
 ///  - while the pointer stays down, the pressed widget gets OnDrag each frame;
 ///  - a release sends OnPointerUp, then OnPointerClick when it lands on the same widget;
-///  - the frame's keyboard text (Input::Text) goes to the selected input field, if any.
+///  - the frame's keyboard text (Input::Text) goes to the selected input field, if any;
+///  - the backend hears (Backend::TextFocus) when the focused field, its kind or its text
+///    changed, and after every frame that typed into it.
 /// A press and release in one frame (a tap) is a click. While a dropdown list is open the next
 /// press belongs to it (see Dropdown). Each delivery runs under the engine's error guard, so a
 /// failing handler is reported and the frame goes on.
@@ -46,6 +49,10 @@ Hit Raycast(const Vector2& screen);
 Selectable* WidgetAt(const Vector2& screen);
 /// A widget would take a press here (an open dropdown list takes every press).
 bool IsPointerOverInteractive(const Vector2& screen);
+/// What a press here would hand the keyboard to: the kind of the input field that would take
+/// it, or None. A web page asks this inside its touch handler, the only place where a phone
+/// browser lets it open the on-screen keyboard.
+TextEntry EntryAt(const Vector2& screen);
 
 /// The widget of the last press (nullptr after a press on nothing).
 Selectable* Selected();

@@ -2,7 +2,6 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
@@ -37,7 +36,11 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    ::Rect pr = ParentRect() ? ParentRect()->GetRect() : ::Rect();
+    const RectTransform* parent = ParentRect();
+    return AnchorReferenceIn(parent ? parent->GetRect() : ::Rect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const ::Rect& pr) const {
     Vector2 lo = pr.Min() + pr.Size() * anchorMin_;
     Vector2 hi = pr.Min() + pr.Size() * anchorMax_;
     return lo + (hi - lo) * pivot_;
@@ -54,11 +57,22 @@ void RectTransform::Write(const Vector2& ref) const {
     synced_ = true;
 }
 
+void RectTransform::ApplyRootCanvas() const {
+    if (Canvas* c = GetComponent<Canvas>(); c && c->DrivesRoot()) c->ApplyRoot();
+}
+
 void RectTransform::Sync() const {
+    if (!GetTransform()) return;
+    ApplyRootCanvas();
+    const RectTransform* parent = ParentRect();
+    SyncIn(parent ? parent->GetRect() : ::Rect());
+}
+
+// Sync with the parent's rect known (and this element's root canvas already applied).
+void RectTransform::SyncIn(const ::Rect& parent) const {
     Transform* t = GetTransform();
     if (!t) return;
-    if (Canvas* c = GetComponent<Canvas>(); c && c->DrivesRoot()) c->ApplyRoot();
-    Vector2 ref = AnchorReference();
+    Vector2 ref = AnchorReferenceIn(parent);
     Vector3 lp = t->LocalPosition();
     if (!synced_ || !Same(lastWritten_, lp.x, lp.y)) {
         // First sight, or someone moved the Transform: its placement wins.
@@ -71,10 +85,15 @@ void RectTransform::Sync() const {
     }
 }
 
-void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+::Rect RectTransform::SyncChain() const {
+    // Root first: each element's anchors read its parent's synced rect. UI chains are shallow.
+    const RectTransform* parent = ParentRect();
+    const ::Rect pr = parent ? parent->SyncChain() : ::Rect();
+    if (GetTransform()) {
+        ApplyRootCanvas();
+        SyncIn(pr);
+    }
+    return RectIn(pr.Size());
 }
 
 template <class F>
@@ -83,9 +102,13 @@ void RectTransform::Edit(F&& change) {
         change();
         return;
     }
-    SyncChain();
+    const RectTransform* parent = ParentRect();
+    const ::Rect pr = parent ? parent->SyncChain() : ::Rect();
+    ApplyRootCanvas();
+    SyncIn(pr);
     change();
-    Write(AnchorReference());
+    // The change touches only this element's fields, so the parent's rect still holds.
+    Write(AnchorReferenceIn(pr));
 }
 
 void RectTransform::AnchorMin(const Vector2& v) {
@@ -139,8 +162,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 ::Rect RectTransform::GetRect() const {
-    if (Canvas* c = GetComponent<Canvas>(); c && c->DrivesRoot()) c->ApplyRoot();
-    Vector2 parentSize = ParentRect() ? ParentRect()->GetRect().Size() : Vector2();
+    ApplyRootCanvas();
+    const RectTransform* parent = ParentRect();
+    return RectIn(parent ? parent->GetRect().Size() : Vector2());
+}
+
+::Rect RectTransform::RectIn(const Vector2& parentSize) const {
     Vector2 size = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
     return ::Rect(-size * pivot_, size);
 }

@@ -82,7 +82,15 @@ public:
 private:
     friend class Canvas;
     Vector2 AnchorReference() const;
-    void SyncChain() const;
+    /// The point the anchors and pivot give inside the parent's rect `parent`.
+    Vector2 AnchorReferenceIn(const ::Rect& parent) const;
+    /// The rectangle for a parent of this size.
+    ::Rect RectIn(const Vector2& parentSize) const;
+    void ApplyRootCanvas() const;
+    /// Syncs this element's ancestors root first, then this one; returns this element's rect,
+    /// so each level reads its parent's rect once.
+    ::Rect SyncChain() const;
+    void SyncIn(const ::Rect& parent) const;
     void Write(const Vector2& ref) const;
     template <class F>
     void Edit(F&& change);

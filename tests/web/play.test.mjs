@@ -224,6 +224,38 @@ test("on a desktop window the canvas is a portrait column and the mouse plays", 
   }
 });
 
+test("a touch on a settings field opens the keyboard, and what is typed there is saved", async () => {
+  await load(true);
+  const touch = async (point, what) => {
+    assert.ok(point, `${what} is not showing`);
+    const seen = await page.evaluate(() => window.tapserve.pointerEvents());
+    await page.touchscreen.tap(point.x, point.y);
+    await waitFor((n) => window.tapserve.pointerEvents() >= n + 2, seen);
+  };
+  await touch(await page.evaluate(() => window.tapserve.buttonPoint("Settings")), "the settings button");
+  await waitFor(() => window.tapserve.fieldPoint(0) !== null);
+  await touch(await page.evaluate(() => window.tapserve.fieldPoint(0)), "the name field");
+  // The page's text input has the focus from inside the touch, where a phone opens its keyboard,
+  // and it shows the name the field holds.
+  const saved = (await state()).saved.PlayerName;
+  const keyboard = await page.evaluate(() => {
+    const e = document.activeElement;
+    return { id: e.id, mode: e.inputMode, value: e.value };
+  });
+  assert.deepEqual(keyboard, { id: "tapserve-keyboard", mode: "text", value: saved });
+  for (let i = 0; i < [...saved].length; ++i) await page.keyboard.press("Backspace");
+  await page.keyboard.type("Zoë 2");
+  await page.keyboard.press("Enter");
+  // Enter ends the edit, and the keyboard goes with it.
+  await waitFor(() => document.activeElement.id !== "tapserve-keyboard");
+  await touch(await page.evaluate(() => window.tapserve.buttonPoint("Save")), "the save button");
+  await waitFor(() => window.tapserve.state().saved.PlayerName === "Zoë 2");
+
+  // The level field takes numbers: the phone is asked for its number pad.
+  await touch(await page.evaluate(() => window.tapserve.fieldPoint(1)), "the level field");
+  assert.equal(await page.evaluate(() => document.activeElement.inputMode), "numeric");
+});
+
 test("a corrupt saved file is kept aside and play starts from defaults", async () => {
   const ctx = await browser.newContext({ viewport: { width: 360, height: 640 } });
   const p = await ctx.newPage();

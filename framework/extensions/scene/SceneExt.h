@@ -257,7 +257,8 @@ T* ParentChild(const R& a, int parent = 0, ChildPath childs = {}) {
 /// a's direct children in order.
 template <Resolvable R>
 std::vector<Transform*> Childs(const R& a) {
-    return Detail::Tra(a)->Children();
+    const auto& children = Detail::Tra(a)->Children();
+    return std::vector<Transform*>(children.begin(), children.end());
 }
 template <Resolvable R>
 std::vector<SceneObject*> ChildGos(const R& a) {

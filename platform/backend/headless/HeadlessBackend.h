@@ -29,6 +29,10 @@ public:
     void Present(const DrawList& list) override;
     bool ReadPixels(Image& out) override { return pictures_ && pictures_->ReadPixels(out); }
     std::string Name() const override { return "headless"; }
+    void TextFocus(TextEntry entry, const std::string& text) override {
+        entry_ = entry;
+        entryText_ = text;
+    }
 
     FileSystem& Files() override { return files_; }
     std::uint32_t EntropySeed() override { return seed_; }
@@ -60,6 +64,9 @@ public:
     const DrawList& LastDrawList() const { return last_; }
 
     long FramesPresented() const { return presented_; }
+    /// What the interface last said of the keyboard focus (TextFocus).
+    TextEntry FocusedEntry() const { return entry_; }
+    const std::string& FocusedText() const { return entryText_; }
     /// Records every vibration the game asks for.
     RecordingVibrator& GetVibrator() override { return vibrator_; }
 
@@ -74,4 +81,6 @@ private:
     FrameRenderer* pictures_ = nullptr;
     bool keepLists_ = false;
     DrawList last_;
+    TextEntry entry_ = TextEntry::None;
+    std::string entryText_;
 };

@@ -17,9 +17,18 @@ bool SdlWindowBackend::Open(std::string& error, bool& noDisplay, int width, int 
         return false;
     }
     SDL_GL_SetSwapInterval(1);  // vsync where the display has it; WaitForNextFrame paces the rest
+    SDL_StopTextInput();        // until a field has the keyboard (TextFocus)
     UpdateViewport();
     nextFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlWindowBackend::TextFocus(TextEntry entry, const std::string&) {
+    // On a touch screen SDL shows the on-screen keyboard while text input is on.
+    if (entry == TextEntry::None)
+        SDL_StopTextInput();
+    else if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
 }
 
 void SdlWindowBackend::UpdateViewport() {

@@ -33,6 +33,8 @@ public:
     bool QuitRequested() const override { return quit_; }
     void WaitForNextFrame() override;
     std::string Name() const override { return "window"; }
+    /// Typed text arrives only while a field has the keyboard.
+    void TextFocus(TextEntry entry, const std::string& text) override;
 
     // The machine: POSIX files and folders, a fresh seed each run, the user's data folder.
     FileSystem& Files() override { return files_; }

@@ -14,6 +14,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -55,29 +56,6 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
             break;
     }
     return EM_TRUE;
-}
-
-// Typed characters reach the focused input field; Backspace and Enter as '\b' and '\n'.
-EM_BOOL OnKeyPress(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
-    const std::string key = e->key;
-    if (key == "Enter") {
-        Input::QueueText("\n");
-        return EM_TRUE;
-    }
-    // A printable key names its character (one code point); longer names are keys like "Shift".
-    const bool oneCharacter =
-        !key.empty() &&
-        (key.size() == 1 || (static_cast<unsigned char>(key[0]) >= 0xC0 && key.size() <= 4));
-    if (!oneCharacter) return EM_FALSE;
-    Input::QueueText(key);
-    return EM_TRUE;
-}
-
-EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (std::string(e->key) != "Backspace") return EM_FALSE;
-    Input::QueueText("\b");
-    return EM_TRUE;  // not the browser's "back"
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
@@ -151,8 +129,6 @@ bool WebBackend::Init(std::string& error) {
     emscripten_set_mouseup_callback(c, this, EM_TRUE, OnMouse);
     emscripten_set_mousemove_callback(c, this, EM_TRUE, OnMouse);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
-    emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyPress);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKeyDown);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
     emscripten_set_webglcontextlost_callback(c, this, EM_FALSE, OnContextLost);
     Resize();
@@ -174,6 +150,16 @@ void WebBackend::Resize() {
     emscripten_set_canvas_element_size(canvas_.c_str(), w, h);
     size_ = Vector2Int(w, h);
     pointer_.SetSurface(static_cast<float>(cssW), static_cast<float>(cssH), w, h);
+}
+
+void WebBackend::TextFocus(TextEntry entry, const std::string& text) {
+    EM_ASM({ Module.tapserveKeyboard.focus($0, UTF8ToString($1)); }, static_cast<int>(entry),
+           text.c_str());
+}
+
+int WebBackend::EntryAt(float cssX, float cssY) const {
+    const Vector2 p = pointer_.ToPixels(cssX, cssY);
+    return static_cast<int>(UI::EventSystem::EntryAt(p));
 }
 
 void WebBackend::Queue(const std::optional<PointerEvent>& e) {

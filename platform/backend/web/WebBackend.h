@@ -46,6 +46,13 @@ public:
     bool WantsDrawList() const override { return drawThisFrame_; }
     void Present(const DrawList& list) override;
     std::string Name() const override { return "web"; }
+    /// Mirrors the focused field in the page's hidden text input (web/pre.js), which holds the
+    /// page's focus while the field has it: phones show their keyboard for it, and what is typed
+    /// there comes back as Input::QueueText.
+    void TextFocus(TextEntry entry, const std::string& text) override;
+    /// The TextEntry (as a number) of the field under a point in CSS pixels from the canvas's
+    /// top-left: the page asks inside its touch handler, where it may still open the keyboard.
+    int EntryAt(float cssX, float cssY) const;
 
     FileSystem& Files() override { return files_; }
     std::uint32_t EntropySeed() override;

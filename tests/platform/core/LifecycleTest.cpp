@@ -151,6 +151,26 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndAComponentAlone) {
     EXPECT_FALSE(kr);
 }
 
+// A child that a sibling's OnDestroy makes under the dying parent goes with it, rather than
+// staying behind under a parent that no longer exists.
+struct SiblingMaker : Behaviour {
+    void OnDestroy() override {
+        if (Transform* parent = GetTransform()->Parent()) SceneObject::Create("late", parent);
+    }
+};
+
+TEST_F(LifecycleTest, AChildAddedWhileItsParentIsTornDownGoesToo) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject::Create("maker", parent->GetTransform())->AddComponent<SiblingMaker>();
+    SceneObject::Create("next", parent->GetTransform());
+    Frames(1);
+    Objects::Destroy(parent);
+    Frames(1);
+    EXPECT_EQ(SceneObject::Find("late"), nullptr);
+    EXPECT_EQ(SceneObject::Find("next"), nullptr);
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(LifecycleTest, SceneReloadKeepsSurvivorsAndRebuildsTheRest) {
     static int builds = 0;
     builds = 0;

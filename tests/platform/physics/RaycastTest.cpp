@@ -154,6 +154,18 @@ TEST_F(PhysicsRaycastTest, MovesAndEditsAreSeenByTheNextRay) {
     EXPECT_EQ(Up(), "") << "the parent's half turn swings it to (-10, -3, 0)";
     parent->GetTransform()->Rotation(Quaternion::Identity());
     EXPECT_EQ(Up(), "box");
+    // Two moves between rays, the second above a transform the first left stale.
+    SceneObject* grand = SceneObject::Create("grand");
+    parent->GetTransform()->SetParent(grand->GetTransform());
+    EXPECT_EQ(Up(), "box");
+    parent->GetTransform()->LocalPosition({-5, 7, 0});
+    grand->GetTransform()->Position({0, -7, 0});
+    EXPECT_EQ(Up(), "box") << "back where it was";
+    grand->GetTransform()->Position({0, -20, 0});
+    EXPECT_EQ(Up(), "") << "below the origin now";
+    grand->GetTransform()->Position({0, 0, 0});
+    parent->GetTransform()->LocalPosition({-5, 0, 0});
+    EXPECT_EQ(Up(), "box");
     b->Size({1, 1, 20});
     EXPECT_EQ(Up({0, 0, 9}), "box") << "a new size takes effect at once";
     b->Size({1, 1, 1});

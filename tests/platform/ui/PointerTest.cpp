@@ -202,6 +202,38 @@ TEST_F(UiPointerTest, PressingAFieldFocusesItAndPressingElsewhereEndsTheEdit) {
     EXPECT_EQ(ended, (std::vector<std::string>{"123"}));
 }
 
+// A phone's on-screen keyboard follows what the backend hears: the field's kind when it gains
+// the focus, its text after typing (filtered as the field keeps it), None when the edit ends.
+TEST_F(UiPointerTest, TheBackendHearsWhereTheKeyboardTextGoes) {
+    auto* name = Widget<InputField>("name", 100, 100, 200, 40);
+    auto* coins = Widget<InputField>("coins", 100, 300, 200, 40);
+    coins->Content(InputField::ContentType::IntegerNumber);
+    auto* locked = Widget<InputField>("locked", 100, 500, 200, 40);
+    locked->ReadOnly(true);
+    EXPECT_EQ(EventSystem::EntryAt(Vector2(150, 120)), TextEntry::Text);
+    EXPECT_EQ(EventSystem::EntryAt(Vector2(150, 320)), TextEntry::Number);
+    EXPECT_EQ(EventSystem::EntryAt(Vector2(150, 520)), TextEntry::None);
+    EXPECT_EQ(EventSystem::EntryAt(Vector2(450, 900)), TextEntry::None);
+
+    Tap(150, 320);
+    EXPECT_EQ(backend.FocusedEntry(), TextEntry::Number);
+    backend.QueueText("4x2");
+    Frames(1);
+    EXPECT_EQ(backend.FocusedText(), "42") << "the text the field kept, not what was typed";
+    Tap(150, 120);
+    EXPECT_EQ(backend.FocusedEntry(), TextEntry::Text);
+    EXPECT_EQ(backend.FocusedText(), "");
+    backend.QueueText("Ann\n");
+    Frames(1);
+    EXPECT_EQ(backend.FocusedEntry(), TextEntry::None) << "Enter ends the edit";
+    Tap(150, 120);
+    name->GetSceneObject()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(backend.FocusedEntry(), TextEntry::None) << "a field that goes away drops it";
+    Tap(150, 520);
+    EXPECT_EQ(backend.FocusedEntry(), TextEntry::None) << "read-only fields take no keyboard";
+}
+
 TEST_F(UiPointerTest, DropdownListTakesTheNextPress) {
     auto* dd = Widget<Dropdown>("dropdown", 100, 500, 200, 40);
     dd->AddOptions({"low", "mid", "high"});
