@@ -76,9 +76,9 @@ void DropCovered(std::vector<const MeshDraw*>& items) {
         std::size_t operator()(const Matrix4x4* m) const {
             std::uint32_t bits[16];
             std::memcpy(bits, m->m, sizeof bits);
-            std::size_t h = 1469598103934665603ull;
+            std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the 16 floats' bits
             for (std::uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
-            return h;
+            return std::size_t(h ^ (h >> 32));  // size_t is 32 bits on the web
         }
     };
     struct Same {
