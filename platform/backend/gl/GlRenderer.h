@@ -25,8 +25,10 @@ class Material;
 /// when their revision changes; GPU copies of meshes and textures that are gone are freed.
 ///
 /// Draw order: opaque meshes grouped by mesh, material state and shader (one instanced draw
-/// per group), outlined meshes (stencil), then transparent meshes, sprites and 3D text back to
-/// front, then the interface and the overlay in their own order, batched by texture.
+/// per group, groups in the order of their first draw), outlined meshes (stencil), then
+/// transparent meshes, sprites and 3D text back to front, then the interface and the overlay in
+/// their own order, batched by texture. Each mesh draw uses a variant of the built-in program
+/// with only what it needs (GlShaders::MeshFeature), compiled on first use.
 ///
 /// Faults never throw: without a usable context or default program Ready() is false and Render
 /// only clears; a program that fails to compile is logged once and its draws are skipped; GL
