@@ -12,8 +12,8 @@
 /// a_color (3), the instance's model matrix columns a_model0..3 (4..7), its colour a_instColor
 /// (8) and its main texture scale and offset a_instST (9); uniforms u_viewProj, u_lightDir (to
 /// the light), u_lightColor, u_ambient, u_cutoff (alpha below it is discarded; negative: none),
-/// u_outline (clip offset per unit of w; zero outside the outline pass), u_outlinePass,
-/// u_outlineColor, and every named input of the material under its own name ("_FillAmount",
+/// u_outline and u_outlinePass (always zero: outlines are drawn by the renderer's own program),
+/// and every named input of the material under its own name ("_FillAmount",
 /// "_WobbleX", "_MainTex", ...; textures also as "<name>_ST" = scale.xy, offset.xy). The
 /// fragment stage writes `out vec4 o_color`.
 struct ShaderSource {

@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
@@ -108,6 +110,137 @@ TEST_F(GlRendererTest, OutlineRingsTheObjectInItsColourAndWidth) {
     outline->OutlineWidth(0);
     Frames(1);
     EXPECT_NEAR(Centre(110).b, 1, 0.02f) << "a zero-width outline still draws";
+}
+
+TEST_F(GlRendererTest, NeighbouringOutlinesOfOneMeshKeepTheirOwnColours) {
+    // Outlines of the same mesh are drawn together; each keeps its colour, in list order.
+    const Color colours[3] = {Color(0, 1, 0, 1), Color(1, 0, 0, 1), Color(1, 0, 0, 1)};
+    const float xs[3] = {-0.9f, 0.3f, 0.9f};
+    for (int i = 0; i < 3; ++i) {
+        Cube(xs[i], "Unlit/Color")->SetColor(Color(1, 1, 1, 1));
+        SceneObject* o = Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject();
+        o->GetTransform()->LocalScale(Vector3(0.4f, 0.4f, 0.4f));
+        auto* outline = o->AddComponent<Outline>();
+        outline->OutlineColor(colours[i]);
+        outline->OutlineWidth(20);
+    }
+    Frames(1);
+    // About 173 pixels per unit at the front faces: the cubes span -191..-121, 17..87 and
+    // 121..191 pixels from the centre, and their rings reach about 17 pixels further.
+    struct Probe {
+        float dx;
+        Rgb colour;
+    };
+    for (Probe p : {Probe{-198, {0, 1, 0}}, Probe{-112, {0, 1, 0}}, Probe{-60, {0, 0, 1}},
+                    Probe{8, {1, 0, 0}}, Probe{198, {1, 0, 0}}}) {
+        SCOPED_TRACE(p.dx);
+        const Rgb px = Centre(p.dx);
+        EXPECT_NEAR(px.r, p.colour.r, 0.02f);
+        EXPECT_NEAR(px.g, p.colour.g, 0.02f);
+        EXPECT_NEAR(px.b, p.colour.b, 0.02f);
+    }
+}
+
+TEST_F(GlRendererTest, DrawsThatTieInDepthShowTheLaterInTheList) {
+    // Two quads in one place: the one drawn later wins the tie, whether the two share a mesh
+    // (one instanced draw) or not (two draws, in list order whatever their meshes' addresses).
+    const auto quad = Primitives::GetMesh(PrimitiveType::Quad);
+    const auto copy = std::make_shared<Mesh>(*quad);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Mesh> first, second;
+    };
+    for (const Case& c : {Case{"one mesh", quad, quad}, Case{"two meshes", quad, copy},
+                          Case{"two meshes the other way", copy, quad}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<SceneObject*> made;
+        for (int i = 0; i < 2; ++i) {
+            MaterialPtr m = Cube(0, "Unlit/Color");
+            m->SetColor(i == 0 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+            made.push_back(Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject());
+            made.back()->GetComponent<MeshFilter>()->SharedMesh(i == 0 ? c.first : c.second);
+        }
+        Frames(1);
+        const Rgb px = Centre();
+        EXPECT_NEAR(px.g, 1, 0.02f);
+        EXPECT_NEAR(px.r, 0, 0.02f);
+        for (SceneObject* o : made) Objects::Destroy(o);
+        Frames(1);
+    }
+}
+
+TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
+    SceneObject* sun = SceneObject::Create("Sun");
+    sun->AddComponent<Light>()->Intensity(1);  // travels along +z: head-on onto the faces
+    // A quad facing the camera whose corner normals lean out left and right: lit at each pixel
+    // it is brightest in the middle, where the blended normal faces the light.
+    auto bent = std::make_shared<Mesh>(*Primitives::GetMesh(PrimitiveType::Quad));
+    std::vector<Vector3> normals = bent->Normals();
+    for (std::size_t i = 0; i < normals.size(); ++i)
+        normals[i] = Vector3(bent->Vertices()[i].x > 0 ? 1.0f : -1.0f, 0, -1).Normalized();
+    bent->Normals(normals);
+    auto green = Texture2D::Create(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) green->SetPixel(x, y, Color(0, 1, 0, 1));
+    green->Apply();
+
+    struct Case {
+        const char* what;
+        const char* shader;
+        float alpha;
+        bool textured, cutout, bentQuad;
+        Rgb centre;  // expected, with the light's 0.6 head-on and the default ambient
+    };
+    const float lit = 0.6f;
+    const Case cases[] = {
+        {"unlit colour", "Unlit/Color", 1, false, false, false, {1, 0.5f, 0}},
+        {"lit flat face",
+         "Standard",
+         1,
+         false,
+         false,
+         false,
+         {0.45f + lit, 0.5f * (0.45f + lit), 0}},
+        {"lit bent quad",
+         "Standard",
+         1,
+         false,
+         false,
+         true,
+         {0.45f + lit, 0.5f * (0.45f + lit), 0}},
+        {"texture", "Unlit/Color", 1, true, false, false, {0, 0.5f, 0}},
+        {"cut out", "Standard", 0.3f, false, true, false, {0, 0, 1}},
+        {"kept by the cutout", "Unlit/Color", 0.7f, false, true, false, {1, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MaterialPtr m = Cube(0, c.shader);
+        SceneObject* o = Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject();
+        if (c.bentQuad) {
+            o->GetComponent<MeshFilter>()->SharedMesh(bent);
+            o->GetTransform()->LocalScale(Vector3(2, 2, 1));
+        }
+        m->SetColor(Color(1, 0.5f, 0, c.alpha));
+        if (c.textured) m->MainTexture(green);
+        if (c.cutout) {
+            m->EnableKeyword("_ALPHATEST_ON");
+            m->SetFloat("_Cutoff", 0.5f);
+        }
+        Frames(1);
+        const Rgb px = Centre();
+        EXPECT_NEAR(px.r, std::min(1.0f, c.centre.r), 0.02f);
+        EXPECT_NEAR(px.g, std::min(1.0f, c.centre.g), 0.02f);
+        EXPECT_NEAR(px.b, c.centre.b, 0.02f);
+        if (c.bentQuad) {
+            // 50 pixels (0.3 units) from the middle the blended normal is (±0.3, 0, -1) before
+            // it is normalised; one light for the whole face would be that of a corner, 45°.
+            const float side = 0.5f * (0.45f + lit / std::sqrt(1.09f));
+            EXPECT_NEAR(Centre(-50).g, side, 0.03f) << "lit once per face, not at each pixel";
+            EXPECT_NEAR(Centre(50).g, side, 0.03f);
+        }
+        Objects::Destroy(o);
+        Frames(1);
+    }
 }
 
 TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/core/Log.h"
@@ -67,6 +68,31 @@ void PushInstance(std::vector<float>& out, const MeshDraw& d) {
     out.insert(out.end(), rest, rest + 8);
 }
 
+// Drops every draw of an instanced batch that a later one of the batch places exactly alike:
+// the later one covers the same pixels at the same depth, so the earlier one never shows.
+void DropCovered(std::vector<const MeshDraw*>& items) {
+    if (items.size() < 2) return;
+    struct Hash {
+        std::size_t operator()(const Matrix4x4* m) const {
+            std::uint32_t bits[16];
+            std::memcpy(bits, m->m, sizeof bits);
+            std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the 16 floats' bits
+            for (std::uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
+            return std::size_t(h ^ (h >> 32));  // size_t is 32 bits on the web
+        }
+    };
+    struct Same {
+        bool operator()(const Matrix4x4* a, const Matrix4x4* b) const {
+            return std::memcmp(a->m, b->m, sizeof a->m) == 0;
+        }
+    };
+    std::unordered_set<const Matrix4x4*, Hash, Same> later;
+    std::vector<const MeshDraw*> kept;  // from the back
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (later.insert(&(*it)->world).second) kept.push_back(*it);
+    if (kept.size() != items.size()) items.assign(kept.rbegin(), kept.rend());
+}
+
 float AlignX(TextAnchor a) { return float(int(a) % 3) * 0.5f; }
 float AlignY(TextAnchor a) {
     const int row = int(a) / 3;  // anchors run upper, middle, lower in rows of three
@@ -94,9 +120,12 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
         error_ = "the GL context lacks " + missing;
         return;
     }
-    mesh_.id = Compile("Standard", GlShaders::Mesh().vertex, GlShaders::Mesh().fragment);
+    // The variant with the most features stands for them all: the others are the same text
+    // with less of it compiled in.
+    const Program* full =
+        MeshProgram(GlShaders::kTextured | GlShaders::kCutout | GlShaders::kLitPerPixel);
     flat_.id = Compile("Flat", GlShaders::Flat().vertex, GlShaders::Flat().fragment);
-    if (!mesh_.id || !flat_.id) {
+    if (!full || !flat_.id) {
         error_ = "the built-in shaders do not compile on this GL context";
         return;
     }
@@ -161,7 +190,8 @@ GlRenderer::~GlRenderer() {
     for (auto& [k, t] : textures_) gl_.DeleteTextures(1, &t.id);
     for (auto& [k, p] : extra_)
         if (p.id) gl_.DeleteProgram(p.id);
-    if (mesh_.id) gl_.DeleteProgram(mesh_.id);
+    for (const Program& p : meshVariants_)
+        if (p.id) gl_.DeleteProgram(p.id);
     if (flat_.id) gl_.DeleteProgram(flat_.id);
     if (white_) gl_.DeleteTextures(1, &white_);
     if (atlasTex_) gl_.DeleteTextures(1, &atlasTex_);
@@ -170,10 +200,10 @@ GlRenderer::~GlRenderer() {
     if (flatVao_) gl_.DeleteVertexArrays(1, &flatVao_);
 }
 
-unsigned GlRenderer::Compile(const std::string& name, const std::string& vs,
-                             const std::string& fs) {
+unsigned GlRenderer::Compile(const std::string& name, const std::string& vs, const std::string& fs,
+                             const std::string& defines) {
     auto stage = [&](GLenum kind, const std::string& body, std::string& log) -> unsigned {
-        const std::string src = GlShaders::WithHeader(body, desktop_);
+        const std::string src = GlShaders::WithHeader(body, desktop_, defines);
         const char* text = src.c_str();
         unsigned s = gl_.CreateShader(kind);
         gl_.ShaderSource(s, 1, &text, nullptr);
@@ -214,18 +244,45 @@ unsigned GlRenderer::Compile(const std::string& name, const std::string& vs,
     return p;
 }
 
-GlRenderer::Program* GlRenderer::ProgramFor(const Material& m) {
+GlRenderer::Program* GlRenderer::MeshProgram(int features) {
+    Program& p = meshVariants_[features];
+    if (!meshTried_[features]) {
+        meshTried_[features] = true;  // a failed one keeps id 0: its draws are skipped
+        p.id = Compile("Standard", GlShaders::Mesh().vertex, GlShaders::Mesh().fragment,
+                       GlShaders::MeshDefines(features));
+    }
+    return p.id ? &p : nullptr;
+}
+
+GlRenderer::Program* GlRenderer::ProgramFor(const MeshDraw& d) {
+    const Material& m = *d.material;
     auto it = extra_.find(m.ShaderName());
     if (it == extra_.end()) {
         // Registered programs compile on first use, so they may be registered at any time.
-        const ShaderSource* src = ShaderSources::Find(m.ShaderName());
-        if (!src) return &mesh_;
-        Program p;
-        p.id = Compile(src->name, src->vertex.empty() ? GlShaders::Mesh().vertex : src->vertex,
-                       src->fragment);
-        it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
+        if (const ShaderSource* src = ShaderSources::Find(m.ShaderName())) {
+            Program p;
+            p.custom = true;
+            p.id = Compile(src->name, src->vertex.empty() ? GlShaders::Mesh().vertex : src->vertex,
+                           src->fragment);
+            it = extra_.emplace(src->name, p).first;  // a failed one keeps id 0: draws skipped
+        }
     }
-    return it->second.id ? &it->second : nullptr;
+    if (it != extra_.end()) return it->second.id ? &it->second : nullptr;
+    // The built-in program with only what this draw needs.
+    int features = 0;
+    if (TextureFor(m.MainTexture()) != white_) features |= GlShaders::kTextured;
+    if (Cutoff(m) >= 0) features |= GlShaders::kCutout;
+    if (m.GetShader().Lit()) {
+        const SubMesh* sub = SubMeshOf(d);
+        features |= sub && sub->flatFaces ? GlShaders::kLitPerFace : GlShaders::kLitPerPixel;
+    }
+    return MeshProgram(features);
+}
+
+const GlRenderer::SubMesh* GlRenderer::SubMeshOf(const MeshDraw& d) {
+    const GpuMesh* g = Upload(d.mesh);
+    if (d.subMesh < 0 || d.subMesh >= int(g->subMeshes.size())) return nullptr;
+    return &g->subMeshes[std::size_t(d.subMesh)];
 }
 
 GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -258,7 +315,22 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     g.subMeshes.clear();
     for (int s = 0; s < mesh->SubMeshCount(); ++s) {
         std::vector<int> tris = mesh->GetTriangles(s);
-        g.subMeshes.emplace_back(int(idx.size()), int(tris.size()));
+        SubMesh sub{int(idx.size()), int(tris.size()), true};
+        // Flat faces may be lit once per face; the normal at a corner past the vertices (bad
+        // content, which the draw reads as zeros) counts as not flat.
+        const auto normalAt = [&](int i) {
+            return i >= 0 && std::size_t(i) < pos.size()
+                       ? Vector3(v[std::size_t(i) * 12 + 3], v[std::size_t(i) * 12 + 4],
+                                 v[std::size_t(i) * 12 + 5])
+                       : Vector3(NAN, NAN, NAN);
+        };
+        for (std::size_t t = 0; sub.flatFaces && t + 2 < tris.size(); t += 3) {
+            const Vector3 a = normalAt(tris[t]), b = normalAt(tris[t + 1]),
+                          c = normalAt(tris[t + 2]);
+            sub.flatFaces =
+                a.x == b.x && a.y == b.y && a.z == b.z && a.x == c.x && a.y == c.y && a.z == c.z;
+        }
+        g.subMeshes.push_back(sub);
         idx.insert(idx.end(), tris.begin(), tris.end());
     }
     gl_.BindVertexArray(g.vao);
@@ -407,12 +479,11 @@ void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4x4& viewP
     gl_.Uniform3f(p.Uniform(*this, "u_lightDir"), toLight.x, toLight.y, toLight.z);
     gl_.Uniform3f(p.Uniform(*this, "u_lightColor"), lc.r, lc.g, lc.b);
     gl_.Uniform3f(p.Uniform(*this, "u_ambient"), light.ambient.r, light.ambient.g, light.ambient.b);
-    gl_.Uniform1f(p.Uniform(*this, "u_lit"), m.GetShader().Lit() ? 1.0f : 0.0f);
     gl_.Uniform1f(p.Uniform(*this, "u_cutoff"), Cutoff(m));
-    gl_.Uniform2f(p.Uniform(*this, "u_outline"), 0, 0);
-    gl_.Uniform1f(p.Uniform(*this, "u_outlinePass"), 0);
     // Every named input under its own name; textures on units from 0 ("_MainTex" first).
-    if (&p != &mesh_) {
+    if (p.custom) {
+        gl_.Uniform2f(p.Uniform(*this, "u_outline"), 0, 0);  // outlines use the built-in program
+        gl_.Uniform1f(p.Uniform(*this, "u_outlinePass"), 0);
         for (const std::string& n : m.FloatNames())
             gl_.Uniform1f(p.Uniform(*this, n), m.GetFloat(n));
         for (const std::string& n : m.VectorNames()) {
@@ -441,27 +512,29 @@ void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4x4& viewP
 
 void GlRenderer::DrawInstances(const std::vector<const MeshDraw*>& items) {
     const MeshDraw& first = *items.front();
-    GpuMesh* g = Upload(first.mesh);
-    if (first.subMesh >= int(g->subMeshes.size())) return;
-    const auto [start, count] = g->subMeshes[std::size_t(first.subMesh)];
-    if (count == 0) return;
+    const SubMesh* sub = SubMeshOf(first);
+    if (!sub || sub->count == 0) return;
+    const GpuMesh& g = meshes_[first.mesh.get()];  // SubMeshOf uploaded it
     instances_.clear();
     for (const MeshDraw* d : items) PushInstance(instances_, *d);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(float)),
                    instances_.data(), GL_STREAM_DRAW);
-    gl_.BindVertexArray(g->vao);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                              BufferOffset(std::size_t(start) * 4), GLsizei(items.size()));
+    gl_.BindVertexArray(g.vao);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, sub->count, GL_UNSIGNED_INT,
+                              BufferOffset(std::size_t(sub->first) * 4), GLsizei(items.size()));
     ++drawCalls_;
 }
 
 // ---- meshes
 
 void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
-    // Group opaque draws that differ only in placement and colour.
+    // Group opaque draws that differ only in placement and colour. Groups draw in the order of
+    // their first draw in the list: ordering by the key's addresses would let draws that tie in
+    // depth come out differently from run to run.
     using Key = std::tuple<int, const Mesh*, int, const Material*, unsigned, float, bool, bool>;
-    std::map<Key, std::vector<const MeshDraw*>> groups;
+    std::map<Key, std::size_t> groupOf;
+    std::vector<std::vector<const MeshDraw*>> groups;
     std::vector<const MeshDraw*> outlined;
     for (const MeshDraw& d : list.meshes) {
         if (Blends(*d.material) || d.queue >= RenderQueue::Transparent) continue;
@@ -475,13 +548,15 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
               Cutoff(*d.material),
               d.material->GetShader().Lit(),
               d.material->ZWrite()};
-        groups[k].push_back(&d);
+        const auto [it, added] = groupOf.emplace(k, groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(&d);
     }
     gl_.Disable(GL_BLEND);
     gl_.Disable(GL_STENCIL_TEST);
-    for (auto& [k, items] : groups) {
+    for (std::vector<const MeshDraw*>& items : groups) {
         const Material& m = *items.front()->material;
-        Program* p = ProgramFor(m);
+        Program* p = ProgramFor(*items.front());
         if (!p) continue;
         BeginMesh(*p, m, viewProj, list.light);
         gl_.DepthMask(m.ZWrite() ? GL_TRUE : GL_FALSE);
@@ -491,6 +566,8 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
         // Outlined draws mark their pixels, so the outline pass draws only around them.
         std::vector<const MeshDraw*> plain, marked;
         for (const MeshDraw* d : items) (d->outline > 0 ? marked : plain).push_back(d);
+        DropCovered(plain);
+        DropCovered(marked);
         if (!plain.empty()) DrawInstances(plain);
         if (!marked.empty()) {
             gl_.Enable(GL_STENCIL_TEST);
@@ -501,20 +578,37 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
         }
         if (twoSided) gl_.Enable(GL_CULL_FACE);
     }
-    if (outlined.empty()) return;
-    // Outlines: each mesh pushed out along its normals, drawn only where the objects are not.
+    DrawOutlines(outlined, viewProj);
+}
+
+void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
+                              const Matrix4x4& viewProj) {
+    Program* p = outlined.empty() ? nullptr : MeshProgram(GlShaders::kOutline);
+    if (!p) return;
+    // Each mesh pushed out on screen, drawn only where the objects are not. Neighbours in the
+    // list with the same mesh and outline go in one instanced draw, which keeps their order.
     gl_.Enable(GL_STENCIL_TEST);
     gl_.StencilFunc(GL_NOTEQUAL, 1, 0xff);
     gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     gl_.DepthMask(GL_TRUE);
-    for (const MeshDraw* d : outlined) {
-        BeginMesh(mesh_, *d->material, viewProj, list.light);
-        gl_.Uniform2f(mesh_.Uniform(*this, "u_outline"), 2 * d->outline / screenW_,
-                      2 * d->outline / screenH_);
-        gl_.Uniform1f(mesh_.Uniform(*this, "u_outlinePass"), 1);
-        gl_.Uniform4f(mesh_.Uniform(*this, "u_outlineColor"), d->outlineColor.r, d->outlineColor.g,
-                      d->outlineColor.b, 1);
-        DrawInstances({d});
+    gl_.UseProgram(p->id);
+    gl_.UniformMatrix4fv(p->Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
+    const auto same = [](const MeshDraw& a, const MeshDraw& b) {
+        return a.mesh == b.mesh && a.subMesh == b.subMesh && a.outline == b.outline &&
+               a.outlineColor.r == b.outlineColor.r && a.outlineColor.g == b.outlineColor.g &&
+               a.outlineColor.b == b.outlineColor.b;
+    };
+    std::vector<const MeshDraw*> run;
+    for (std::size_t i = 0; i < outlined.size(); ++i) {
+        run.push_back(outlined[i]);
+        if (i + 1 < outlined.size() && same(*outlined[i], *outlined[i + 1])) continue;
+        const MeshDraw& d = *run.front();
+        gl_.Uniform2f(p->Uniform(*this, "u_outline"), 2 * d.outline / screenW_,
+                      2 * d.outline / screenH_);
+        gl_.Uniform4f(p->Uniform(*this, "u_outlineColor"), d.outlineColor.r, d.outlineColor.g,
+                      d.outlineColor.b, 1);
+        DrawInstances(run);
+        run.clear();
     }
     gl_.Disable(GL_STENCIL_TEST);
 }
@@ -555,7 +649,7 @@ void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4x4& viewProj
             FlushFlat();
             flatBound = false;
             const MeshDraw& d = list.meshes[it.index];
-            Program* p = ProgramFor(*d.material);
+            Program* p = ProgramFor(d);
             if (!p) continue;
             BeginMesh(*p, *d.material, viewProj, list.light);
             SetBlend(*d.material);

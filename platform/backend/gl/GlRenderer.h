@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/gl/GlyphAtlas.h"
 #include "platform/core/Backend.h"
 #include "platform/math/Matrix4x4.h"
@@ -24,8 +25,10 @@ class Material;
 /// when their revision changes; GPU copies of meshes and textures that are gone are freed.
 ///
 /// Draw order: opaque meshes grouped by mesh, material state and shader (one instanced draw
-/// per group), outlined meshes (stencil), then transparent meshes, sprites and 3D text back to
-/// front, then the interface and the overlay in their own order, batched by texture.
+/// per group, groups in the order of their first draw), outlined meshes (stencil), then
+/// transparent meshes, sprites and 3D text back to front, then the interface and the overlay in
+/// their own order, batched by texture. Each mesh draw uses a variant of the built-in program
+/// with only what it needs (GlShaders::MeshFeature), compiled on first use.
 ///
 /// Faults never throw: without a usable context or default program Ready() is false and Render
 /// only clears; a program that fails to compile is logged once and its draws are skipped; GL
@@ -63,14 +66,19 @@ public:
 private:
     struct Program {
         unsigned id = 0;
+        bool custom = false;  // a registered program: gets the material's named inputs
         std::unordered_map<std::string, int> uniforms;
         int Uniform(GlRenderer& r, const std::string& name);
+    };
+    struct SubMesh {
+        int first = 0, count = 0;  // indices
+        bool flatFaces = false;    // every triangle's corners share one normal
     };
     struct GpuMesh {
         std::weak_ptr<Mesh> source;
         std::uint64_t revision = 0;
         unsigned vao = 0, vbo = 0, ibo = 0;
-        std::vector<std::pair<int, int>> subMeshes;  // first index, count
+        std::vector<SubMesh> subMeshes;
         std::int64_t lastUsed = 0;
     };
     struct GpuTexture {
@@ -83,9 +91,12 @@ private:
         float x, y, z, u, v, r, g, b, a;
     };
 
-    unsigned Compile(const std::string& name, const std::string& vs, const std::string& fs);
-    Program* ProgramFor(const Material& m);
+    unsigned Compile(const std::string& name, const std::string& vs, const std::string& fs,
+                     const std::string& defines = "");
+    Program* ProgramFor(const MeshDraw& d);
+    Program* MeshProgram(int features);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    const SubMesh* SubMeshOf(const MeshDraw& d);
     unsigned TextureFor(const std::shared_ptr<Texture2D>& tex);
     void ReleaseUnused();
     void CheckErrors(const char* where);
@@ -97,6 +108,7 @@ private:
     void BeginMesh(Program& p, const Material& m, const Matrix4x4& viewProj,
                    const DrawLight& light);
     void DrawInstances(const std::vector<const MeshDraw*>& items);
+    void DrawOutlines(const std::vector<const MeshDraw*>& outlined, const Matrix4x4& viewProj);
     void FlushFlat();
     void FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], float u0, float v0,
                   float u1, float v1, const float (&rgba)[4]);
@@ -107,7 +119,8 @@ private:
     bool ready_ = false;
     std::string error_;
     std::string fontError_;
-    Program mesh_;
+    Program meshVariants_[GlShaders::kMeshFeatures];  // compiled on first use
+    bool meshTried_[GlShaders::kMeshFeatures] = {};
     Program flat_;
     std::unordered_map<std::string, Program> extra_;        // by shader name
     std::unordered_map<std::string, bool> failedPrograms_;  // logged once
