@@ -19,7 +19,9 @@ void Buyer::Init(int c) {
 }
 
 void Buyer::SelectModel() {
-    SceneObject* item = At(FruitList, EatType).Checked();
+    Ref<SceneObject>& entry = At(FruitList, EatType);
+    if (!entry.Get() && makeItem) entry = makeItem(tf(), EatType);
+    SceneObject* item = entry.Checked();
     item->SetActive(true);
     fruit = item;
 }

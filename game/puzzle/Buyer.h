@@ -21,6 +21,12 @@ public:
 
     /// One item model per food type, indexed by food type.
     std::vector<Ref<SceneObject>> FruitList;
+    /// Makes the item model of a food type under the buyer, switched off. When set, the entries
+    /// of FruitList start empty and each is made the first time it is selected: a buyer shows one
+    /// item, and the scene has hundreds of buyer places, so building every model of every place
+    /// at each load would make thousands of objects that never show.
+    using ItemMaker = SceneObject* (*)(Transform* buyer, int type);
+    ItemMaker makeItem = nullptr;
     Ref<BuyerManager> buyerManager;
     /// The item: the entry of FruitList for EatType.
     Ref<SceneObject> fruit;

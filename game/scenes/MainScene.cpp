@@ -236,6 +236,14 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
 
 // ---------------------------------------------------------------- buyers
 
+// At unit scale, so it keeps its size when it lands on a unit's stack.
+SceneObject* BuildBuyerItem(Transform* buyer, int type) {
+    SceneObject* item = Child("Item", buyer, Vector3(0, 0.6f, -0.12f));
+    item->SetActive(false);
+    Part(item, FoodLook::BadgeMaterial(), FoodLook::Item(type));
+    return item;
+}
+
 Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     SceneObject* root = Child(("Buyer " + std::to_string(index)).c_str(), line,
                               Vector3(0, 0.1f + 0.05f * static_cast<float>(index),
@@ -245,14 +253,9 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
     Part(model, looks.buyer, MainLooks::Buyer());
-    buyer->FruitList.reserve(kFoodTypes);
-    for (int k = 0; k < kFoodTypes; ++k) {
-        // At unit scale, so it keeps its size when it lands on a unit's stack.
-        SceneObject* item = Child("Item", root->GetTransform(), Vector3(0, 0.6f, -0.12f));
-        item->SetActive(false);
-        Part(item, FoodLook::BadgeMaterial(), FoodLook::Item(k));
-        buyer->FruitList.emplace_back(item);
-    }
+    // Item models are made when a level asks for them (Buyer::SelectModel).
+    buyer->FruitList.resize(kFoodTypes);
+    buyer->makeItem = BuildBuyerItem;
     buyer->curve =
         AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
     return buyer;

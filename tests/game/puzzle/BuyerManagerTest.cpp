@@ -1,6 +1,7 @@
 // BuyerManagerTest.cpp: buyer lines on the real Main scene: order, head, moving up, running empty.
 #include "../scenes/MainFixture.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 TEST_F(MainTest, LinesAndBuyersAreOrderedByWorldPosition) {
     UseLevels({Level({"0"}, {"012", "120", "201"})});
@@ -21,12 +22,20 @@ TEST_F(MainTest, LinesAndBuyersAreOrderedByWorldPosition) {
         EXPECT_LE(line->AllBuyers[i - 1]->GetTransform()->Position().z,
                   line->AllBuyers[i]->GetTransform()->Position().z);
     EXPECT_EQ(line->Lastbuyer.Get(), line->AllBuyers.front().Get());
-    // Each buyer holds the item of the type it wants, and only that one.
+    // Each buyer holds the item of the type it wants, and only that one: the models of other
+    // types are made when a type first asks for them, under the buyer.
     Buyer* head = line->AllBuyers.front().Get();
     EXPECT_EQ(head->EatType, 0);
     EXPECT_EQ(head->fruit.Get(), head->FruitList[0].Get());
     EXPECT_TRUE(head->fruit->ActiveSelf());
-    EXPECT_FALSE(head->FruitList[1]->ActiveSelf());
+    EXPECT_EQ(head->FruitList[1].Get(), nullptr);
+    head->SetType(1);
+    ASSERT_NE(head->FruitList[1].Get(), nullptr);
+    EXPECT_EQ(head->fruit.Get(), head->FruitList[1].Get());
+    EXPECT_TRUE(head->fruit->ActiveSelf());
+    EXPECT_EQ(head->fruit->GetTransform()->Parent(), head->GetTransform());
+    EXPECT_EQ(head->fruit->GetComponent<Renderer>()->SharedMaterial(),
+              head->FruitList[0]->GetComponent<Renderer>()->SharedMaterial());
 }
 
 TEST_F(MainTest, LineMovesUpAndHasNoHeadForTwoTenthsOfASecond) {
