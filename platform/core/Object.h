@@ -35,7 +35,8 @@ public:
         return ::operator new(bytes, align);
     }
     static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
-        ::operator delete(p, bytes, align);
+        (void)bytes;
+        ::operator delete(p, align);
     }
 
     const std::string& Name() const { return name_ ? *name_ : EmptyName(); }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kClasses = SlabPool::kMaxBlock / kGrain;
-constexpr std::size_t kSlabBytes = 64 * 1024;
+constexpr std::size_t kSlabBytes = std::size_t{64} * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -72,7 +72,7 @@ void* Allocate(std::size_t bytes) {
 void Free(void* ptr, std::size_t bytes) noexcept {
     if (!ptr) return;
     if (bytes > kMaxBlock) {
-        ::operator delete(ptr, bytes);
+        ::operator delete(ptr);
         return;
     }
     Pool& p = pool;

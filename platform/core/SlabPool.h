@@ -32,14 +32,16 @@ struct SlabAllocator {
     T* allocate(std::size_t n) {
         static_assert(alignof(T) <= alignof(std::max_align_t));
         if (n > kMaxCount) throw std::bad_array_new_length();
-        return static_cast<T*>(SlabPool::Allocate(n * sizeof(T)));
+        return static_cast<T*>(SlabPool::Allocate(n * kSize));
     }
-    void deallocate(T* p, std::size_t n) noexcept { SlabPool::Free(p, n * sizeof(T)); }
+    void deallocate(T* p, std::size_t n) noexcept { SlabPool::Free(p, n * kSize); }
     template <class U>
     bool operator==(const SlabAllocator<U>&) const {
         return true;
     }
 
 private:
-    static constexpr std::size_t kMaxCount = std::size_t(-1) / 2 / sizeof(T);
+    // T is often a pointer (lists of children, components, materials): its size is meant.
+    static constexpr std::size_t kSize = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+    static constexpr std::size_t kMaxCount = std::size_t(-1) / 2 / kSize;
 };

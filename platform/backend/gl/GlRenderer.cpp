@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "platform/backend/gl/GlShaders.h"
+#include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
@@ -74,16 +75,16 @@ void DropCovered(std::vector<const MeshDraw*>& items) {
     if (items.size() < 2) return;
     struct Hash {
         std::size_t operator()(const Matrix4x4* m) const {
-            std::uint32_t bits[16];
-            std::memcpy(bits, m->m, sizeof bits);
             std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the 16 floats' bits
-            for (std::uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
+            for (float f : m->m) h = (h ^ FloatBits(f)) * 1099511628211ull;
             return std::size_t(h ^ (h >> 32));  // size_t is 32 bits on the web
         }
     };
     struct Same {
         bool operator()(const Matrix4x4* a, const Matrix4x4* b) const {
-            return std::memcmp(a->m, b->m, sizeof a->m) == 0;
+            for (std::size_t i = 0; i < std::size(a->m); ++i)
+                if (FloatBits(a->m[i]) != FloatBits(b->m[i])) return false;
+            return true;
         }
     };
     std::unordered_set<const Matrix4x4*, Hash, Same> later;
