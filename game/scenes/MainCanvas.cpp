@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/scenes/MainLooks.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
@@ -328,7 +329,7 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
     SceneObject* hand =
         Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
-    AddImage(hand, Color(1, 1, 1, 0.9f));
+    AddImage(hand, Color::White())->SetSprite(MainLooks::PointingHand());
     UI::RectTransform::Of(hand)->Pivot(Vector2(0.3f, 1));
     auto* circling = cursor->AddComponent<TutorialHand>();
     circling->handTf = Ref<Transform>(hand->GetTransform());

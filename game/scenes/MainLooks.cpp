@@ -1,6 +1,7 @@
 // MainLooks.cpp: meshes of figures, props and board frames.
 #include "game/scenes/MainLooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -179,6 +180,56 @@ std::shared_ptr<Sprite> BuildTableSquare(bool filled, float size) {
 }
 
 }  // namespace
+
+namespace {
+
+// Signed distance from p to the segment a-b widened by r (negative inside).
+float Capsule(Vector2 p, Vector2 a, Vector2 b, float r) {
+    const Vector2 ab = b - a, ap = p - a;
+    const float t = std::clamp(Vector2::Dot(ap, ab) / Vector2::Dot(ab, ab), 0.0f, 1.0f);
+    return (ap - ab * t).Magnitude() - r;
+}
+
+// Signed distance to a box from lo to hi with corners rounded by r.
+float RoundBox(Vector2 p, Vector2 lo, Vector2 hi, float r) {
+    const Vector2 c = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f - Vector2(r, r);
+    const float dx = std::abs(p.x - c.x) - half.x, dy = std::abs(p.y - c.y) - half.y;
+    const Vector2 out(std::max(dx, 0.0f), std::max(dy, 0.0f));
+    return out.Magnitude() + std::min(std::max(dx, dy), 0.0f) - r;
+}
+
+std::shared_ptr<Sprite> BuildPointingHand() {
+    constexpr int kPixels = 128;
+    constexpr float kRim = 0.035f;  // dark rim, in picture widths
+    const Color rim(0.15f, 0.15f, 0.2f, 1);
+    auto tex = Texture2D::Create(kPixels, kPixels);
+    for (int y = 0; y < kPixels; ++y)
+        for (int x = 0; x < kPixels; ++x) {
+            // u from the left, t from the top, both 0..1.
+            const Vector2 p((float(x) + 0.5f) / kPixels, 1 - (float(y) + 0.5f) / kPixels);
+            float d = Capsule(p, Vector2(0.30f, 0.11f), Vector2(0.30f, 0.55f), 0.09f);  // finger
+            d = std::min(d, RoundBox(p, Vector2(0.21f, 0.44f), Vector2(0.80f, 0.95f), 0.12f));
+            for (float fx : {0.45f, 0.59f, 0.72f})  // folded fingers
+                d = std::min(d, Capsule(p, Vector2(fx, 0.46f), Vector2(fx, 0.56f), 0.07f));
+            d = std::min(d, Capsule(p, Vector2(0.22f, 0.66f), Vector2(0.09f, 0.52f), 0.07f));
+            // The rim also runs between the fingers, where the shapes meet.
+            const float seam = std::min(std::abs(p.x - 0.52f), std::abs(p.x - 0.655f));
+            const bool knuckles = p.y > 0.40f && p.y < 0.56f && p.x > 0.38f && seam < 0.012f;
+            // One pixel of soft edge outside the rim.
+            const float alpha = std::clamp((kRim - d) * kPixels, 0.0f, 1.0f);
+            tex->SetPixel(x, y,
+                          d < 0 && !knuckles ? Color::White() : Color(rim.r, rim.g, rim.b, alpha));
+        }
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, kPixels, kPixels), Vector2(0.3f, 1), kPixels);
+}
+
+}  // namespace
+
+const std::shared_ptr<Sprite>& PointingHand() {
+    static const std::shared_ptr<Sprite> hand = BuildPointingHand();
+    return hand;
+}
 
 std::shared_ptr<Sprite> TableSquare(bool filled, float size) {
     // Drawn only (the tables tint their renderers), so one sprite per look serves every load.

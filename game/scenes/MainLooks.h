@@ -38,4 +38,9 @@ std::shared_ptr<Mesh> BoardFrame(int rows, int columns);
 /// world units across.
 std::shared_ptr<Sprite> TableSquare(bool filled, float size);
 
+/// A white hand with a dark rim, its index finger pointing up; the fingertip is at (0.3, 1) of
+/// the picture (the tutorial pointer's pivot). Mostly transparent, so the unit it points at
+/// stays visible.
+const std::shared_ptr<Sprite>& PointingHand();
+
 }  // namespace MainLooks

@@ -4,6 +4,7 @@
 #include "../game/scenes/MainFixture.h"
 #include "OffscreenFixture.h"
 #include "game/services/ExceptionHandler.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
 #include "platform/core/Log.h"
@@ -105,6 +106,31 @@ TEST_F(PictureTest, TappedUnitNoLongerShowsOnItsOldCell) {
     EXPECT_GT(HueDistance(PixelAt(Shot(), cell.x, cell.y), colour), 0.15f);
 }
 
+// The tutorial pointer is a hand with a dark rim on a clear ground: in its box the scene still
+// shows around the hand, so the unit it points at stays visible.
+TEST_F(PictureTest, TutorialPointerIsAHandThatLeavesTheUnitVisible) {
+    Load(1);
+    SceneObject* cursor = A::CC()->cursor.Get();
+    ASSERT_TRUE(cursor && cursor->ActiveInHierarchy());
+    const ::Rect box =
+        UI::RectTransform::Of(cursor->GetTransform()->GetChild(0)->GetSceneObject())->ScreenRect();
+    const Image shot = Shot();
+    int white = 0, rim = 0, scene = 0;
+    for (int y = int(box.y); y < int(box.YMax()); ++y)
+        for (int x = int(box.x); x < int(box.XMax()); ++x) {
+            const Rgb p = PixelAt(shot, float(x), float(y));
+            const bool isWhite = p.r > 0.95f && p.g > 0.95f && p.b > 0.95f;
+            const bool isRim = p.r < 0.25f && p.g < 0.25f && p.b < 0.3f;
+            white += isWhite;
+            rim += isRim;
+            scene += !isWhite && !isRim;
+        }
+    const float area = box.width * box.height;
+    EXPECT_GT(white, area * 0.15f) << "the hand";
+    EXPECT_GT(rim, area * 0.03f) << "its rim";
+    EXPECT_GT(scene, area * 0.3f) << "the scene around it";
+}
+
 TEST_F(PictureTest, HudLevelTextAndWinPanelAreDrawn) {
     Load(1);
     LevelBar* bar = Objects::FindObjectOfType<LevelBar>();
@@ -151,7 +177,7 @@ TEST_F(PictureTest, WholeLevelRaisesNoGlErrorAndStaysUnderAHundredDrawCalls) {
 }
 
 TEST_F(PictureTest, AnErrorShowsInRedOnWhiteAtTheTopAndFadesAway) {
-    Load(1);
+    Load(2);  // past the tutorial, whose hand moves in every frame
     ExceptionHandler* h = nullptr;
     {
         CreationScope scope;
