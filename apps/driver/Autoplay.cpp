@@ -79,10 +79,8 @@ std::optional<Vector3> Autoplay::ReplayButtonPoint() {
     UI::Canvas::UpdateLayouts();
     for (UI::Button* b : Objects::FindObjectsOfType<UI::Button>()) {
         if (b->GetSceneObject()->Name() != "ReplayButton" || !b->IsActiveAndEnabled()) continue;
-        if (UI::RectTransform* rt = b->GetComponent<UI::RectTransform>()) {
-            ::Rect r = rt->ScreenRect();
-            return Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
-        }
+        if (UI::RectTransform* rt = b->GetComponent<UI::RectTransform>())
+            return Vector3(rt->ScreenRect().Center());
     }
     problem_ = "no Replay button is showing after the loss";
     return std::nullopt;

@@ -102,10 +102,8 @@ std::optional<Vector3> InputFieldPoint(int index) {
     UI::Canvas::UpdateLayouts();
     int seen = 0;
     for (UI::InputField* f : Objects::FindObjectsOfType<UI::InputField>()) {
-        const ::Rect r = UI::RectTransform::Of(f->GetSceneObject())->ScreenRect();
-        const Vector3 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
-        if (UI::EventSystem::WidgetAt(Vector2(centre.x, centre.y)) == f && seen++ == index)
-            return centre;
+        const Vector2 centre = UI::RectTransform::Of(f->GetSceneObject())->ScreenRect().Center();
+        if (UI::EventSystem::WidgetAt(centre) == f && seen++ == index) return centre;
     }
     return std::nullopt;
 }

@@ -53,10 +53,7 @@ void UIButton::Click() {
 }
 
 namespace {
-Vector3 CentreOf(SceneObject* o) {
-    ::Rect r = UI::RectTransform::Of(o)->ScreenRect();
-    return Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0);
-}
+Vector3 CentreOf(SceneObject* o) { return UI::RectTransform::Of(o)->ScreenRect().Center(); }
 }  // namespace
 
 Vector3 UIButton::ScreenCentre() const { return CentreOf(go()); }

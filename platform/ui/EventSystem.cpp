@@ -81,18 +81,18 @@ TextEntry EntryOf(const Selectable* w) {
 void TellTextFocus(State& s, bool typed) {
     Backend* backend = Engine::CurrentBackend();
     if (!backend) return;
+    if (s.told != backend) {  // a new backend starts without focus
+        s.told = backend;
+        s.toldEntry = TextEntry::None;
+        s.toldText.clear();
+    }
     const auto* field = dynamic_cast<const InputField*>(s.selected.Get());
     const bool focused = field && field->IsFocused() && field->IsActiveAndEnabled();
     const TextEntry entry = focused ? EntryOf(field) : TextEntry::None;
-    const std::string text = entry == TextEntry::None ? std::string() : field->GetText();
-    if (s.told == backend && entry == s.toldEntry && text == s.toldText && !typed) return;
-    if (s.told != backend && entry == TextEntry::None) {
-        s.told = backend;  // a new backend starts without focus: nothing to say
-        s.toldEntry = entry;
-        s.toldText.clear();
-        return;
-    }
-    s.told = backend;
+    static const std::string kNoText;
+    const std::string& text = entry == TextEntry::None ? kNoText : field->GetText();
+    const bool changed = entry != s.toldEntry || text != s.toldText;
+    if (!changed && !(typed && entry != TextEntry::None)) return;
     s.toldEntry = entry;
     s.toldText = text;
     backend->TextFocus(entry, text);
