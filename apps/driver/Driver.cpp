@@ -17,6 +17,7 @@
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
+#include "game/scenes/IconScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessSession.h"
@@ -346,9 +347,32 @@ int RunHeadless(const DriverArgs& args) {
                     d["asset"].is_string() ? d["asset"].get<std::string>().c_str() : "-",
                     d["state"].get<std::string>().c_str(), d["saved"]["Coin"].get<int>());
     }
+    if (args.framesPlayed) *args.framesPlayed = s.frames;
     Engine::Shutdown();  // quit callbacks, then the saved data is written
     if (status == kExitOk && log.contentError) status = kExitContentError;
     if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
+    return status;
+}
+
+int RenderIcon(const DriverArgs& args) {
+    std::string why = "this front end draws no pictures";
+    std::unique_ptr<FrameRenderer> pictures;  // outlives the session, whose backend draws with it
+    if (args.pictures) pictures = args.pictures(why);
+    if (!pictures) {
+        std::fprintf(stderr, "tapserve: cannot draw the icon: %s\n", why.c_str());
+        return kExitBadInput;
+    }
+    HeadlessSession::Options options;
+    options.save = HeadlessSession::Save::None;
+    options.resetStatics = ResetStatics;
+    options.width = options.height = args.iconSize;
+    HeadlessSession s(std::move(options));
+    s.Backend().Pictures(pictures.get());
+    RegisterScenes();
+    SceneManager::LoadScene(kIconSceneName);
+    s.Frames(2);  // the load, then a frame with everything in place
+    const int status = Shot(args.iconPath) ? kExitOk : kExitScriptFailed;
+    Engine::Shutdown();
     return status;
 }
 

@@ -2,6 +2,7 @@
 // headless.
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,10 +33,24 @@ int SelfPlayDemo(DriverArgs args) {
     args.saveDir = tmpl;
     if (args.scriptPath.empty()) args.autoplay = true;
     if (!args.frames) args.frames = 60 * 60 * 2;  // two minutes of play
-    args.summary = true;
+    long played = 0;
+    args.framesPlayed = &played;
+    const auto start = std::chrono::steady_clock::now();
     const int status = RunHeadless(args);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ec;
     std::filesystem::remove_all(tmpl, ec);
+    // The usual summary names a saved level and coins, which a player could take for their own:
+    // this line says where the demo's progress went instead.
+    const double gameSeconds = static_cast<double>(played) / 60.0;
+    char span[48];
+    if (gameSeconds >= 120)
+        std::snprintf(span, sizeof span, "%.0f minutes", gameSeconds / 60);
+    else
+        std::snprintf(span, sizeof span, "%.0f seconds", gameSeconds);
+    std::printf("tapserve: demo over: %ld frames (%s of game time) played in %.1f s on a temporary "
+                "save folder, now deleted; your own saved progress is untouched\n",
+                played, span, wall);
     return status;
 }
 
@@ -54,6 +69,7 @@ int main(int argc, char** argv) {
     }
     DriverArgs args = p.args;
     args.pictures = &OpenOffscreen;
+    if (args.iconSize) return RenderIcon(args);
     if (args.headless) return RunHeadless(args);
     // A script, autoplay, a screenshot or a dump is a headless run whatever else is given; say
     // so, since the user did not ask for it.

@@ -35,9 +35,10 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    // Runs bin/<tool> with the arguments (already quoted where needed), in the temp folder.
-    ToolRun Tool(const std::string& tool, const std::string& args) {
-        const std::string cmd = "cd '" + dir.string() + "' && SDL_AUDIODRIVER=dummy '" +
+    // Runs bin/<tool> with the arguments (already quoted where needed), in the temp folder;
+    // `env` is put before it (as `env -u NAME ...`).
+    ToolRun Tool(const std::string& tool, const std::string& args, const std::string& env = "") {
+        const std::string cmd = "cd '" + dir.string() + "' && SDL_AUDIODRIVER=dummy " + env + " '" +
                                 std::string(TAPSERVE_BINARY_DIR) + "/bin/" + tool + "' " + args +
                                 " >out.txt 2>err.txt </dev/null";
         int raw = std::system(cmd.c_str());
@@ -141,6 +142,23 @@ TEST_F(ToolCommandLine, TapserveSaysWhatItDoesAndEchoesTheLogOnlyWhenAsked) {
     const std::string named = "levels/level_01.json: not valid JSON";
     ASSERT_NE(r.err.find(named), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(named), r.err.rfind(named)) << r.err;
+}
+
+TEST_F(ToolCommandLine, WithNoDisplayTapserveSaysSoFirstAndEndsOnALineThatCannotBeMisread) {
+    ToolRun r = Tool("tapserve", "--save-dir mine --frames 90",
+                     "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Nothing from the window library ahead of (or after) our own lines.
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("tapserve: no display can be opened, so the game plays itself headless", 0),
+              0u)
+        << r.out;
+    const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+    EXPECT_NE(last.find("demo over: 90 frames (2 seconds of game time)"), std::string::npos) << last;
+    EXPECT_NE(last.find("temporary save folder, now deleted; your own saved progress is untouched"),
+              std::string::npos)
+        << last;
+    EXPECT_FALSE(fs::exists(dir / "mine")) << "the demo never touches the player's save folder";
 }
 
 }  // namespace

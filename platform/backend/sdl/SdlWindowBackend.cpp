@@ -8,9 +8,30 @@
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 
+namespace {
+
+bool EnvSet(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
 bool SdlWindowBackend::Open(std::string& error, bool& noDisplay, int width, int height) {
     noDisplay = false;
     logical_ = Vector2Int(width, height);
+    // SDL probes its drivers in turn, and the Wayland client library prints an error line of its
+    // own when no session is there: with no display named, say so before SDL starts, and with
+    // only an X display named, skip the Wayland probe. A driver asked for by name goes first.
+    if (!EnvSet("SDL_VIDEODRIVER")) {
+        const bool x11 = EnvSet("DISPLAY"), wayland = EnvSet("WAYLAND_DISPLAY");
+        if (!x11 && !wayland) {
+            noDisplay = true;
+            error = "no video device: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return false;
+        }
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (!context_.Open("Tapserve", width, height, false, error)) {
         noDisplay = error.rfind("no video device", 0) == 0 ||
                     error.find("No available video device") != std::string::npos;
