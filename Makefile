@@ -1,4 +1,5 @@
-# The two set-up commands: `make play` and `make test`. Both install what is missing first.
+# The two set-up commands: `make play` and `make test`. Both install what is missing first, and
+# each only what it needs (scripts/install-deps GROUP).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
@@ -8,22 +9,33 @@ CMAKE_GEN  := -G Ninja
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8080
 
-.PHONY: all deps configure build play test asan bench fuzz tidy web serve web-test clean
+.PHONY: all deps deps-play deps-web deps-fuzz configure build play test asan bench fuzz tidy web serve web-test clean
 
 all: build
 
+# What the suite needs (with the game's own toolchain); the groups below are smaller or add to it.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+deps-play:
+	@scripts/install-deps play
+deps-web:
+	@scripts/install-deps play web
+deps-fuzz:
+	@scripts/install-deps play fuzz
 
-$(BUILD)/build.ninja: | deps
+# Configured once, by whichever command comes first, after its own packages are in.
+$(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build: deps $(BUILD)/build.ninja
+# Configured again each time: a build folder that `make play` set up before the test packages
+# were in must find them now.
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game in a window at the saved level; without a display it says so and plays itself
-# headless on a temporary save folder. Builds only the game itself.
-play: deps $(BUILD)/build.ninja
+# headless on a temporary save folder. Installs and builds only the game itself.
+play: deps-play $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target tapserve
 	$(BUILD)/bin/tapserve $(ARGS)
 
@@ -41,10 +53,13 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bin/tapserve_bench $(ARGS)
 
-# The page (index.html, tapserve.js, tapserve.wasm, tapserve.data) in $(WEB_BUILD)/, built with
-# Debian's emscripten, which finds its node modules through NODE_PATH.
-web: deps
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+# The page (index.html, tapserve.js, tapserve.wasm, tapserve.data, the service worker, manifest
+# and icons, with gzip copies) in $(WEB_BUILD)/, built with Debian's emscripten, which finds its
+# node modules through NODE_PATH. The native game draws the icons, so it is built first.
+web: deps-web $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tapserve
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DTAPSERVE_ICON_TOOL=$(abspath $(BUILD))/bin/tapserve
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # Serves the page to this machine and the local network (open the printed address on a phone).
@@ -69,7 +84,7 @@ tidy: build
 # are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: deps-fuzz
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTAPSERVE_FUZZ=ON -DTAPSERVE_TESTS=OFF -DTAPSERVE_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz PlayFuzz
