@@ -22,9 +22,25 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${host_includes})
 
 # The engine reports content errors as exceptions caught around every callback, so exception
-# catching must be on (emscripten leaves it off by default).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# catching must be on (emscripten leaves it off by default). WebAssembly's own exceptions cost
+# neither a JavaScript round trip per call that may throw nor the glue for it: the wasm is a
+# quarter smaller than with emscripten's JavaScript unwinding (-fexceptions), which stays for
+# browsers from before 2021 (-DTAPSERVE_WEB_EXCEPTIONS=js).
+set(TAPSERVE_WEB_EXCEPTIONS wasm CACHE STRING "How the wasm throws: wasm (WebAssembly exceptions) or js (emscripten's JavaScript unwinding)")
+if(TAPSERVE_WEB_EXCEPTIONS STREQUAL "wasm")
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+else()
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+# A release page is built for size: every byte is downloaded on a phone before the first frame,
+# and the frame's work is far below its budget either way. Link-time optimisation lets the
+# linker drop and merge across the layers' libraries.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-Oz -flto)
+  add_link_options(-Oz -flto)
+endif()
 # EM_ASM blocks name their arguments $0, $1, ...
 add_compile_options(-Wno-dollar-in-identifier-extension)
 # This libc++ has only <experimental/coroutine>, which its clang marks as going away.

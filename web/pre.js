@@ -3,28 +3,92 @@
 "use strict";
 
 // The save folder lives on IndexedDB; main() must see the stored values, so it waits for them.
+// Where the browser has no IndexedDB or refuses it (a private window, storage blocked or given
+// no quota), the folder stays in memory: play starts from the defaults and keeps its progress
+// for the session, and the page says that it will not be kept.
+Module.tapserveSaves = { synced: 0, busy: false, again: false, failed: false, memoryOnly: false, problem: "" };
+
+function tapserveSaveProblem(text) {
+  Module.tapserveSaves.problem = text;
+  if (Module.tapserveNotice) Module.tapserveNotice(text);
+}
+
+function tapserveMemoryOnly(why) {
+  var s = Module.tapserveSaves;
+  console.warn("Tapserve: saved progress is not available in this browser (" + why + "); playing without it");
+  s.memoryOnly = true;
+  tapserveSaveProblem("This browser does not let the game keep progress: it is kept until the page closes.");
+}
+
+// Whether IndexedDB opens at all: a blocked one throws or fails its open request, which
+// emscripten's own layer would take for a fatal error.
+function tapserveProbeStorage(done) {
+  var idb = null, req = null, finished = false;
+  function finish(why) {
+    if (finished) return;
+    finished = true;
+    done(why);
+  }
+  try {
+    idb = typeof indexedDB !== "undefined" ? indexedDB : null;
+    if (!idb) return finish("no IndexedDB");
+    req = idb.open("tapserve-storage-check", 1);
+  } catch (e) {
+    return finish(String(e && e.name || e));
+  }
+  req.onsuccess = function () {
+    try { req.result.close(); } catch (e) {}
+    finish("");
+  };
+  req.onerror = function (e) {
+    if (e && e.preventDefault) e.preventDefault();
+    finish(String(req.error && req.error.name || "IndexedDB refused"));
+  };
+  req.onblocked = function () { finish(""); };
+  // A store that never answers must not keep the game from starting.
+  setTimeout(function () { finish("IndexedDB did not answer"); }, 3000);
+}
+
 Module.preRun = [].concat(Module.preRun || [], function () {
   FS.mkdir("/save");
-  FS.mount(IDBFS, {}, "/save");
   addRunDependency("tapserve-saves");
-  FS.syncfs(true, function (err) {
-    if (err) console.warn("Tapserve: saved progress cannot be read in this browser (" + err + "); playing without it");
-    removeRunDependency("tapserve-saves");
+  tapserveProbeStorage(function (why) {
+    if (why) {
+      tapserveMemoryOnly(why);
+      removeRunDependency("tapserve-saves");
+      return;
+    }
+    FS.mount(IDBFS, {}, "/save");
+    FS.syncfs(true, function (err) {
+      if (err) {
+        // Start clean rather than from whatever part of the store was read.
+        FS.unmount("/save");
+        tapserveMemoryOnly(String(err && err.name || err));
+      }
+      removeRunDependency("tapserve-saves");
+    });
   });
 });
 
-// Copies the save folder to IndexedDB; a request during a copy runs once that copy ends.
-Module.tapserveSaves = { synced: 0, busy: false, again: false, failed: false };
+// Copies the save folder to IndexedDB; a request during a copy runs once that copy ends. Each
+// copy is one IndexedDB transaction, so a copy cut short by a reload or a closed tab leaves the
+// store as it was before it.
 Module.tapserveSyncSaves = function () {
   var s = Module.tapserveSaves;
+  if (s.memoryOnly) return;
   if (s.busy) { s.again = true; return; }
   s.busy = true;
   FS.syncfs(false, function (err) {
     s.busy = false;
     if (err) {
-      if (!s.failed) console.warn("Tapserve: progress cannot be saved in this browser (" + err + ")");
+      var name = String(err && err.name || err);
+      if (!s.failed) console.warn("Tapserve: progress cannot be saved in this browser (" + name + ")");
       s.failed = true;
+      tapserveSaveProblem(name === "QuotaExceededError"
+        ? "The browser's storage is full: progress is not being saved."
+        : "Progress cannot be saved in this browser right now.");
     } else {
+      if (s.failed) tapserveSaveProblem("");
       s.failed = false;
       s.synced++;
     }

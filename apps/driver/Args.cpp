@@ -16,14 +16,14 @@ const char* UsageText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
            "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-           "                [-h | --help]\n";
+           "                [--icon N FILE] [-h | --help]\n";
 }
 
 const char* HelpText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
            "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-           "                [-h | --help]\n"
+           "                [--icon N FILE] [-h | --help]\n"
            "\n"
            "Runs the game in a window. Where no display can be opened it plays itself\n"
            "headless for two minutes on a temporary save folder. --script, --autoplay,\n"
@@ -43,6 +43,8 @@ const char* HelpText() {
            "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
            "  --screenshot FILE  write a PNG of the last frame to FILE at exit\n"
            "  --verbose          echo the game's own log lines ([log] ...)\n"
+           "  --icon N FILE      draw the home-screen icon, N x N pixels (16 to 1024), as a\n"
+           "                     PNG to FILE, and exit\n"
            "  -h, --help         print this text\n"
            "\n"
            "script commands (one a line; blank lines and # lines are skipped):\n"
@@ -108,6 +110,11 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(v) || !Number(v, n) || n < 1)
                 return fail("--frames needs a frame count of 1 or more");
             r.args.frames = n;
+        } else if (a == "--icon") {
+            int n = 0;
+            if (!value(v) || !Number(v, n) || n < 16 || n > 1024 || !value(r.args.iconPath))
+                return fail("--icon needs a size of 16 to 1024 pixels and a file");
+            r.args.iconSize = n;
         } else if (a == "--budget") {
             double s = 0;
             if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)

@@ -19,6 +19,11 @@ enum DriverExit {
 /// stderr. The same levels, save folder and script give the same dump, byte for byte.
 int RunHeadless(const DriverArgs& args);
 
+/// Draws the home-screen icon (the "Icon" scene) at args.iconSize pixels square through the
+/// offscreen renderer and writes it to args.iconPath. Returns the exit status (2 when no
+/// offscreen renderer opens, 1 when the file cannot be written).
+int RenderIcon(const DriverArgs& args);
+
 /// Plays the game on `window` (an open window backend) until it is closed, or for --frames
 /// frames; the saved data is written at the end. Returns the exit status.
 int RunWindow(const DriverArgs& args, Backend& window);

@@ -3,6 +3,7 @@
 
 #include "game/main/Initializer.h"
 #include "game/main/LoadingScreen.h"
+#include "game/scenes/IconScene.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainScene.h"
 #include "game/services/ABTestManager.h"
@@ -55,4 +56,5 @@ void BuildLoadingScene() {
 void RegisterScenes() {
     SceneManager::Register(kLoadingSceneName, BuildLoadingScene);
     RegisterMainScene();
+    SceneManager::Register(kIconSceneName, BuildIconScene);
 }

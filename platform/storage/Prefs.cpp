@@ -54,6 +54,7 @@ State& S() {
 int g_writes = 0;            // since the process started
 int g_snapshots = 0;         // handed to the writer, since the process started
 bool g_savesFailed = false;  // since the last Open; still readable after Close
+std::string g_keptAside;     // the file the last Open moved aside
 
 // Bit equality, so that -0 replaces 0 and a NaN set twice is not a change.
 bool Same(const Value& a, const Value& b) {
@@ -315,6 +316,7 @@ void DeleteAll() {
 bool Open(const std::string& folder) {
     Close();
     g_savesFailed = false;
+    g_keptAside.clear();
     State& s = S();
     if (folder.empty()) {
         Log::Error("Preferences: no save folder given; changes will not be saved");
@@ -371,6 +373,7 @@ bool Open(const std::string& folder) {
         }
         Log::Error("Preferences file " + path + " could not be loaded: " + error + "; kept it as " +
                    aside + " and starting from defaults");
+        g_keptAside = aside;
     }
     s.writable = true;
     s.writer.Start(files, path, true);
@@ -434,5 +437,7 @@ int WriteCount() {
 }
 
 bool SavesFailed() { return g_savesFailed; }
+
+std::string KeptAside() { return g_keptAside; }
 
 }  // namespace Prefs

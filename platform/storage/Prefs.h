@@ -49,6 +49,9 @@ void DeleteAll();
 /// memory only. Before any Open the store is memory-only too.
 bool Open(const std::string& folder);
 
+/// Where the last Open moved a file it could not load (the whole path), empty when it moved
+/// none: lets a front end tell the player that play started over.
+std::string KeptAside();
 /// Hands the values to the writer if anything changed since the last snapshot and waits until
 /// every snapshot is written. A failed write is logged as an error (once per snapshot, not per
 /// retry) and leaves the values dirty, so a later frame retries. Returns true when nothing is

@@ -1,19 +1,24 @@
-// play.test.mjs: the web build in headless chromium: first frame, a touch that sends a unit out,
-// level 1 played by touch and saved across a reload, a picture with colours, the desktop
-// layout and mouse, a corrupt save kept aside, the message without WebGL2, no console errors.
+// play.test.mjs: the web build in headless chromium: first frame and what it cost to download, a
+// touch that sends a unit out, level 1 played by touch and saved across a reload, a picture with
+// colours, the desktop layout and mouse, a corrupt save kept aside, the message without WebGL2,
+// offline play and an update from the service worker, blocked and full storage, broken
+// downloads, the manifest and icons, a quiet console, no console errors.
 //
 // Run with `make web-test` (or `npm test` here after `make web`). Figures (first frame, frame
 // times, download sizes) are printed and written to build-web/web-figures.json.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, "../..");
 const site = path.resolve(process.env.TAPSERVE_WEB_DIR || path.join(here, "../../build-web"));
 const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
 const figures = {};
@@ -23,25 +28,60 @@ const types = {
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
 };
 
-// Serves the site folder on a free loopback port and counts what the browser fetched.
+// Serves a site folder on a free loopback port as `make serve` does (a file's .gz copy to a
+// browser that takes gzip) and notes each request. `web.root` may be pointed at another build.
 function serve(root) {
   const served = [];
+  const web = { root, served };
   const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
-    const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const url = new URL(req.url, "http://localhost");
+    const name = decodeURIComponent(url.pathname);
+    const file = path.join(web.root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(web.root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
-    const body = fs.readFileSync(file);
-    served.push({ name: path.basename(file), bytes: body.length, gzip: zlib.gzipSync(body, { level: 9 }).length });
-    res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream", "cache-control": "no-store" });
+    const packed = /\bgzip\b/.test(req.headers["accept-encoding"] || "") && fs.existsSync(file + ".gz");
+    const body = fs.readFileSync(packed ? file + ".gz" : file);
+    served.push({ name: path.basename(file), root: web.root, v: url.searchParams.get("v"),
+                  bytes: fs.statSync(file).size, gzip: packed ? body.length : zlib.gzipSync(body, { level: 9 }).length });
+    const headers = { "content-type": types[path.extname(file)] || "application/octet-stream", "cache-control": "no-cache" };
+    if (packed) headers["content-encoding"] = "gzip";
+    res.writeHead(200, headers);
     res.end(body);
   });
-  return new Promise((resolve) =>
-    server.listen(0, "127.0.0.1", () => resolve({ server, served, url: `http://127.0.0.1:${server.address().port}/` })));
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
+    web.server = server;
+    web.url = `http://127.0.0.1:${server.address().port}/`;
+    resolve(web);
+  }));
+}
+
+// Bytes the page fetched over the network before its first frame, as served (compressed),
+// from the browser's own resource timing; what the service worker answers costs none.
+function transferBeforeFirstFrame(p) {
+  return p.evaluate(() => {
+    const first = window.tapserve.firstFrameMs();
+    const entries = [...performance.getEntriesByType("navigation"),
+                     ...performance.getEntriesByType("resource").filter((e) => e.startTime < first)];
+    return entries.map((e) => ({ name: new URL(e.name).pathname.split("/").pop() || "index.html",
+                                 served: e.encodedBodySize, raw: e.decodedBodySize }))
+      .filter((e) => e.served > 0);
+  });
+}
+
+// Every text the page's loading line shows, in order, as window.statusLines.
+function recordStatusLines() {
+  window.statusLines = [];
+  new MutationObserver(() => {
+    const line = document.getElementById("status");
+    const text = line && !line.hidden ? line.textContent : "";
+    if (text && window.statusLines.at(-1) !== text) window.statusLines.push(text);
+  }).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
 }
 
 let web, browser, context, page;
@@ -65,6 +105,7 @@ before(async () => {
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   // The browser's vibration call, recorded: headless chromium has no motor to ask.
+  await context.addInitScript(recordStatusLines);
   await context.addInitScript(() => {
     window.vibrations = [];
     navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
@@ -116,12 +157,17 @@ async function touchUnit(row, column) {
   await waitFor((n) => window.tapserve.pointerEvents() >= n + 2, seen);
 }
 
-test("the page shows its first frame in a 360x640 touch viewport", async () => {
+test("the page shows its first frame in a 360x640 touch viewport, after under 400 KB and a loading percentage", async () => {
   const ms = await load();
   figures.firstFrameMs = Math.round(ms);
-  figures.transfer = web.served.map(({ name, bytes, gzip }) => ({ name, bytes, gzip }));
-  figures.transferBytes = web.served.reduce((n, f) => n + f.bytes, 0);
-  figures.transferGzipBytes = web.served.reduce((n, f) => n + f.gzip, 0);
+  figures.transfer = web.served.filter((f) => f.v || f.name === "index.html")
+    .map(({ name, bytes, gzip }) => ({ name, bytes, gzip }));
+  const fetched = await transferBeforeFirstFrame(page);
+  figures.transferBeforeFirstFrame = fetched;
+  figures.transferServedBytes = fetched.reduce((n, f) => n + f.served, 0);
+  // The game's whole download, compressed as served; the page must not grow past it.
+  assert.ok(figures.transferServedBytes < 400 * 1024,
+            `${figures.transferServedBytes} bytes fetched before the first frame: ` + JSON.stringify(fetched));
   const s = await state();
   assert.equal(s.state, "Playing");
   assert.equal(s.level, 1);
@@ -129,9 +175,16 @@ test("the page shows its first frame in a 360x640 touch viewport", async () => {
     const c = document.getElementById("canvas");
     return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight,
              scrollable: document.scrollingElement.scrollHeight > innerHeight,
-             status: document.getElementById("status").hidden };
+             status: document.getElementById("status").hidden,
+             notice: document.getElementById("notice").hidden };
   });
-  assert.deepEqual(canvas, { w: 720, h: 1280, cssW: 360, cssH: 640, scrollable: false, status: true });
+  assert.deepEqual(canvas, { w: 720, h: 1280, cssW: 360, cssH: 640, scrollable: false, status: true, notice: true });
+  // The loading line counts in percent up to 100, never in bytes or emscripten's words.
+  const lines = await page.evaluate(() => window.statusLines);
+  const loading = lines.filter((t) => t.startsWith("Loading"));
+  assert.ok(loading.length > 1, lines.join(" | "));
+  for (const t of loading) assert.match(t, /^Loading Tapserve\u2026( \d{1,3}%)?$/);
+  assert.equal(loading.at(-1), "Loading Tapserve\u2026 100%");
 });
 
 test("a touch on a unit that can leave sends it to a table", async () => {
@@ -276,8 +329,11 @@ test("a corrupt saved file is kept aside and play starts from defaults", async (
     const after = await p.evaluate(() => ({
       level: window.tapserve.state().saved.Level,
       files: Module.FS.readdir("/save").filter((n) => n.startsWith("prefs.json")),
+      notice: document.getElementById("notice").hidden ? "" : document.getElementById("notice").textContent,
     }));
     assert.equal(after.level, 1);
+    // The player hears of it on the page, not only in the console.
+    assert.match(after.notice, /damaged/);
     assert.equal(after.files.filter((n) => n.startsWith("prefs.json.corrupt-")).length, 1, after.files.join(", "));
     assert.equal(errors.length, 1, errors.join("\n"));
     assert.match(errors[0], /could not be loaded/);
@@ -300,13 +356,275 @@ test("without WebGL2 the page says so instead of starting", async () => {
     const status = await p.evaluate(() => {
       const s = document.getElementById("status");
       return { text: s.textContent, shown: !s.hidden && s.getBoundingClientRect().height > 0,
-               started: !!document.querySelector('script[src="tapserve.js"]') };
+               started: performance.getEntriesByType("resource").some((e) => /tapserve\.(js|wasm|data)/.test(e.name)) };
     });
     assert.match(status.text, /needs WebGL2/);
     assert.equal(status.shown, true);
     assert.equal(status.started, false);
   } finally {
     await bare.close();
+  }
+});
+
+// A context of its own (its own storage and no service worker yet), with console errors noted.
+async function freshPage(options = {}) {
+  const ctx = await browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, ...options });
+  await ctx.addInitScript(recordStatusLines);
+  const p = await ctx.newPage();
+  const errors = [];
+  const logs = [];
+  p.on("console", (m) => { logs.push(m.text()); if (m.type() === "error") errors.push(m.text()); });
+  p.on("pageerror", (e) => errors.push(String(e)));
+  return { ctx, p, errors, logs };
+}
+const playing = (p) => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
+                                         window.tapserve.state().state === "Playing", null, { timeout: 30000 });
+const statusOf = (p) => p.evaluate(() => {
+  const s = document.getElementById("status");
+  return { text: s.hidden ? "" : s.textContent, retry: !!s.querySelector("button") };
+});
+// Taps the unit at row, column of page p through the touch screen once the board rests.
+async function touchOn(p, row, column) {
+  await p.waitForFunction(() => window.tapserve.settled(), null, { timeout: 30000, polling: 20 });
+  const at = await p.evaluate(([r, c]) => window.tapserve.unitPoint(r, c), [row, column]);
+  assert.ok(at, `no unit at row ${row}, column ${column}`);
+  const seen = await p.evaluate(() => window.tapserve.pointerEvents());
+  await p.touchscreen.tap(at.x, at.y);
+  await p.waitForFunction((n) => window.tapserve.pointerEvents() >= n + 2, seen, { timeout: 30000, polling: 20 });
+}
+// The first tap of the level on the board sends its unit out.
+async function sendFirstUnit(p) {
+  const taps = (await p.evaluate(() => window.tapserve.solution())).taps;
+  assert.ok(taps?.length, "no solution for the level on the board");
+  const [row, column] = taps[0];
+  await touchOn(p, row, column);
+  await p.waitForFunction(([r, c]) => window.tapserve.state().board[r][c] === null, [row, column], { timeout: 30000 });
+  return taps;
+}
+// Polls an async condition in page p (waitForFunction takes a promise for a true value).
+async function until(p, fn, arg, what, timeout = 30000) {
+  for (const end = Date.now() + timeout; ;) {
+    if (await p.evaluate(fn, arg)) return;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+// Waits until the service worker of the page runs and holds exactly one build's cache.
+const workerReady = (p) => until(p, async () => {
+  const reg = await navigator.serviceWorker.getRegistration();
+  const keys = await caches.keys();
+  return !!(reg?.active && !reg.installing && !reg.waiting && navigator.serviceWorker.controller &&
+            keys.length === 1 && keys[0] === "tapserve-" + Module.tapserveBuild);
+}, null, "the service worker and its one cache");
+// The ?v= of every game file the page asked for in this load: one build's, never two.
+const versionsAsked = (p) => p.evaluate(() => [...new Set(performance.getEntriesByType("resource")
+  .map((e) => new URL(e.name)).filter((u) => /^\/?tapserve\./.test(u.pathname.split("/").pop()))
+  .map((u) => u.searchParams.get("v")))]);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+test("with no network a reload starts the game from the service worker, and a touch sends a unit", async () => {
+  await workerReady(page);
+  // Warm starts: the page and its files from the worker's cache.
+  const warm = [];
+  for (let i = 0; i < 5; ++i) warm.push(await load(true));
+  figures.firstFrameWarmMs = warm.map(Math.round);
+  figures.firstFrameWarmMedianMs = Math.round(median(warm));
+  await context.setOffline(true);
+  try {
+    await load(true);
+    await sendFirstUnit(page);
+  } finally {
+    await context.setOffline(false);
+  }
+});
+
+test("cold starts: first frame in a new browser profile each time", async () => {
+  const cold = [];
+  for (let i = 0; i < 5; ++i) {
+    const { ctx, p } = await freshPage({ deviceScaleFactor: 2 });
+    try {
+      await p.goto(web.url);
+      await playing(p);
+      cold.push(await p.evaluate(() => window.tapserve.firstFrameMs()));
+    } finally {
+      await ctx.close();
+    }
+  }
+  figures.firstFrameColdMs = cold.map(Math.round);
+  figures.firstFrameColdMedianMs = Math.round(median(cold));
+});
+
+test("a second build served is run after one online visit, and no load mixes the two", async () => {
+  // The second build: this one with a changed tapserve.js, stamped as the build stamps it.
+  const second = fs.mkdtempSync(path.join(os.tmpdir(), "tapserve-second-build-"));
+  for (const name of fs.readdirSync(site)) if (!name.endsWith(".gz") && fs.statSync(path.join(site, name)).isFile())
+    fs.copyFileSync(path.join(site, name), path.join(second, name));
+  fs.appendFileSync(path.join(second, "tapserve.js"), "\n// the second build\n");
+  execFileSync("cmake", [`-DSITE=${second}`, `-DWEB=${path.join(repo, "web")}`, "-P", path.join(repo, "cmake/WebPage.cmake")],
+               { stdio: "pipe" });
+  const { ctx, p, errors } = await freshPage();
+  try {
+    await p.goto(web.url);
+    await playing(p);
+    const first = await p.evaluate(() => Module.tapserveBuild);
+    await workerReady(p);
+    web.root = second;
+    // The visit after the new build went up still runs the old one, from the cache, whole...
+    await p.reload();
+    await playing(p);
+    assert.equal(await p.evaluate(() => Module.tapserveBuild), first);
+    assert.deepEqual(await versionsAsked(p), [first]);
+    // ...fetches the new one in the background and hands over once it is all there.
+    await until(p, async (old) => {
+      const keys = await caches.keys();
+      return keys.length === 1 && keys[0] !== "tapserve-" + old;
+    }, first, "the new build's cache alone");
+    await p.reload();
+    await playing(p);
+    const now = await p.evaluate(() => Module.tapserveBuild);
+    assert.notEqual(now, first);
+    assert.deepEqual(await versionsAsked(p), [now]);
+    assert.ok(web.served.filter((f) => f.root === second).every((f) => !f.v || f.v === now),
+              "a file of the new build was asked for under the old version");
+    await sendFirstUnit(p);
+    assert.deepEqual(errors, []);
+  } finally {
+    web.root = site;
+    await ctx.close();
+    fs.rmSync(second, { recursive: true, force: true });
+  }
+});
+
+test("where storage is blocked the page plays from defaults in memory and says progress is not kept", async () => {
+  const cases = [
+    { name: "IndexedDB throws", block: () => {
+      IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
+    }, playLevel: true },
+    { name: "no IndexedDB at all", block: () => { delete window.indexedDB; Object.defineProperty(window, "indexedDB", { value: undefined }); } },
+  ];
+  for (const c of cases) {
+    const { ctx, p, errors } = await freshPage();
+    try {
+      await ctx.addInitScript(c.block);
+      await p.goto(web.url);
+      await playing(p);
+      const notice = await p.evaluate(() => {
+        const n = document.getElementById("notice");
+        return { shown: !n.hidden && n.getBoundingClientRect().height > 0, text: n.textContent };
+      });
+      assert.equal(notice.shown, true, c.name);
+      assert.match(notice.text, /progress/, c.name);
+      assert.equal((await p.evaluate(() => window.tapserve.state())).saved.Level, 1, c.name);
+      const taps = await sendFirstUnit(p);
+      if (c.playLevel) {
+        for (const [row, column] of taps.slice(1)) await touchOn(p, row, column);
+        // Won and kept in memory: the next level is on the board.
+        await p.waitForFunction(() => window.tapserve.state().level === 2, null, { timeout: 60000 });
+      }
+      assert.deepEqual(errors, [], c.name);
+    } finally {
+      await ctx.close();
+    }
+  }
+});
+
+test("a full storage quota shows a line, which goes once saving works again", async () => {
+  const { ctx, p, errors } = await freshPage();
+  try {
+    await ctx.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.storageFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    });
+    await p.goto(web.url);
+    await playing(p);
+    const saveOnce = () => p.evaluate(() => new Promise((resolve) => {
+      Module.FS.writeFile("/save/probe.txt", String(Math.random()));
+      Module.tapserveSyncSaves();
+      const wait = () => (Module.tapserveSaves.busy ? setTimeout(wait, 10) : resolve());
+      wait();
+    }));
+    const notice = () => p.evaluate(() => { const n = document.getElementById("notice"); return n.hidden ? "" : n.textContent; });
+    await p.evaluate(() => { window.storageFull = true; });
+    await saveOnce();
+    assert.match(await notice(), /storage is full/);
+    await p.evaluate(() => { window.storageFull = false; });
+    await saveOnce();
+    assert.equal(await notice(), "");
+    assert.deepEqual(errors, []);
+  } finally {
+    await ctx.close();
+  }
+});
+
+test("a missing, cut-off or reset download says so on the page and offers a retry that works", async () => {
+  const real = fs.readFileSync(path.join(site, "tapserve.data"));
+  const cases = [
+    { name: "tapserve.data missing", file: "tapserve.data", fault: (route) => route.fulfill({ status: 404, body: "" }),
+      text: /tapserve\.data could not be downloaded \(HTTP 404\)/ },
+    { name: "tapserve.data cut off", file: "tapserve.data",
+      fault: (route) => route.fulfill({ status: 200, body: real.subarray(0, real.length >> 1) }),
+      text: /tapserve\.data arrived with \d+ of its \d+ bytes/ },
+    { name: "connection reset", file: "tapserve.wasm", fault: (route) => route.abort("connectionreset"),
+      text: /tapserve\.wasm could not be downloaded/ },
+  ];
+  for (const c of cases) {
+    const { ctx, p } = await freshPage();
+    try {
+      let faulty = true;
+      await p.route((url) => url.pathname.endsWith("/" + c.file), (route) => (faulty ? c.fault(route) : route.continue()));
+      await p.goto(web.url);
+      await p.waitForFunction(() => document.getElementById("status").classList.contains("error"), null, { timeout: 30000 });
+      const shown = await statusOf(p);
+      assert.match(shown.text, c.text, c.name);
+      assert.match(shown.text, /try again/i, c.name);
+      assert.equal(shown.retry, true, c.name);
+      faulty = false;
+      await p.click("#status button");
+      await playing(p);
+    } finally {
+      await ctx.close();
+    }
+  }
+});
+
+test("the manifest parses, names both icons, and each decodes at its size", async () => {
+  const { ctx, p } = await freshPage();
+  try {
+    await p.goto(web.url);
+    const found = await p.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const manifest = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        icons.push({ sizes: icon.sizes, type: icon.type, decoded: `${bitmap.width}x${bitmap.height}` });
+      }
+      return { name: manifest.name, display: manifest.display, orientation: manifest.orientation,
+               theme: manifest.theme_color, icons };
+    });
+    assert.deepEqual(found, {
+      name: "Tapserve", display: "fullscreen", orientation: "portrait", theme: "#2b2622",
+      icons: [{ sizes: "192x192", type: "image/png", decoded: "192x192" },
+              { sizes: "512x512", type: "image/png", decoded: "512x512" }],
+    });
+  } finally {
+    await ctx.close();
+  }
+});
+
+test("the console stays quiet unless ?debug asks for the game's own lines", async () => {
+  for (const debug of [false, true]) {
+    const { ctx, p, logs } = await freshPage();
+    try {
+      await p.goto(web.url + (debug ? "?debug" : ""));
+      await playing(p);
+      assert.equal(logs.some((t) => /Nuvari ready/.test(t)), debug, logs.join("\n"));
+    } finally {
+      await ctx.close();
+    }
   }
 });
 

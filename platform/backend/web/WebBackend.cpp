@@ -74,8 +74,12 @@ EM_BOOL OnContextLost(int, const void*, void*) {
     return EM_TRUE;
 }
 
-// Log lines go to the browser console by kind, so that errors show as errors.
+// Log lines go to the browser console by kind, so that errors show as errors. The game's own
+// plain lines (the services' ready banner, the A/B variable) only when the page asks for them
+// (?debug), as the desktop echoes them only with --verbose.
 void ToConsole(const std::string& message, const std::string& trace, LogType type) {
+    static const bool debug = EM_ASM_INT({ return Module.tapserveDebug ? 1 : 0; }) != 0;
+    if (type == LogType::Log && !debug) return;
     std::string text = trace.empty() ? message : message + "\n" + trace;
     int level = type == LogType::Log ? 0 : type == LogType::Warning ? 1 : 2;
     EM_ASM(

@@ -287,6 +287,7 @@ TEST_F(PrefsTest, BadFileIsKeptAsideAndPlayStartsFromDefaults) {
         auto aside = Aside();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadAll(aside[0]), c.text);
+        EXPECT_EQ(fs::path(Prefs::KeptAside()), aside[0]);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find((dir / "prefs.json").string()), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
@@ -296,6 +297,7 @@ TEST_F(PrefsTest, BadFileIsKeptAsideAndPlayStartsFromDefaults) {
         EXPECT_EQ(ReadAll(aside[0]), c.text);
         ASSERT_TRUE(Prefs::Open(dir.string()));
         EXPECT_EQ(Prefs::GetInt("a"), 9);
+        EXPECT_EQ(Prefs::KeptAside(), "") << "a good file is not news";
         EXPECT_EQ(errors.size(), 1u);
         Prefs::Close();
     }
