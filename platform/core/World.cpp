@@ -1,8 +1,6 @@
 // World.cpp: object ownership, the lifecycle callbacks, deferred destruction and frame phases.
 #include "platform/core/World.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
@@ -10,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeNames.h"
 
 World& World::Get() {
     static World* w = new World;  // lives for the process; objects may outlive static teardown
@@ -19,12 +18,7 @@ World& World::Get() {
 // ---------------------------------------------------------------- errors
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = (status == 0 && d) ? d : mangled;
-    std::free(d);
-    return out;
+    return TypeNames::Readable(typeid(*this).name());
 }
 
 static std::string PathOf(const SceneObject* o) {

@@ -495,6 +495,34 @@ test("a second build served is run after one online visit, and no load mixes the
   }
 });
 
+test("a service worker that cannot install leaves the page playing online", async () => {
+  // A worker whose list does not match the files served: it must refuse to keep any of them.
+  const broken = fs.mkdtempSync(path.join(os.tmpdir(), "tapserve-broken-worker-"));
+  for (const name of fs.readdirSync(site)) if (!name.endsWith(".gz") && fs.statSync(path.join(site, name)).isFile())
+    fs.copyFileSync(path.join(site, name), path.join(broken, name));
+  const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
+  fs.writeFileSync(path.join(broken, "sw.js"), worker.replace(/"sha256":"[0-9a-f]{64}"/, `"sha256":"${"0".repeat(64)}"`));
+  web.root = broken;
+  const { ctx, p, errors } = await freshPage();
+  try {
+    await p.goto(web.url);
+    await playing(p);
+    await until(p, async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      return !reg || (!reg.installing && !reg.waiting && !reg.active);
+    }, null, "the worker's install to fail");
+    assert.deepEqual(await p.evaluate(() => caches.keys()), []);
+    await p.reload();
+    await playing(p);
+    await sendFirstUnit(p);
+    assert.deepEqual(errors, []);
+  } finally {
+    web.root = site;
+    await ctx.close();
+    fs.rmSync(broken, { recursive: true, force: true });
+  }
+});
+
 test("where storage is blocked the page plays from defaults in memory and says progress is not kept", async () => {
   const cases = [
     { name: "IndexedDB throws", block: () => {
