@@ -24,7 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
@@ -82,12 +82,12 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     if (!button) return fail("no hint button is showing");
     s.backend.QueueTap(button->x, button->y);
     if (!s.Frame()) return kExitOk;
-    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    HintButton* hint = Objects::FindFirst<HintButton>();
     // The hint answers once the board is at rest.
     for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
         if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
         if (!s.Frame()) return kExitOk;
-        hint = Objects::FindObjectOfType<HintButton>();
+        hint = Objects::FindFirst<HintButton>();
     }
     if (!hint || hint->GetStatus() == HintButton::Status::Idle)
         return fail("the hint was dropped (the level is no longer being played)");
@@ -260,7 +260,7 @@ std::function<void(const LogEntry&)> PrintErrors(GameLog& log, bool verbose,
 void StartScenes(const DriverArgs& args) {
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
 }
 
 }  // namespace
@@ -369,7 +369,7 @@ int RenderIcon(const DriverArgs& args) {
     HeadlessSession s(std::move(options));
     s.Backend().Pictures(pictures.get());
     RegisterScenes();
-    SceneManager::LoadScene(kIconSceneName);
+    Scenes::Load(kIconSceneName);
     s.Frames(2);  // the load, then a frame with everything in place
     const int status = Shot(args.iconPath) ? kExitOk : kExitScriptFailed;
     Engine::Shutdown();
@@ -391,7 +391,7 @@ int RunWindow(const DriverArgs& args, Backend& window) {
     ResetStatics();
     StartScenes(args);
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
-    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Engine::Shutdown();  // OnQuit, then the saved data is written
     Engine::Use(nullptr);
     Log::Unsubscribe(log.sub);
     Assets::SetFolderOverride("LevelData", "");

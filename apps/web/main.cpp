@@ -11,7 +11,7 @@
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -115,11 +115,14 @@ int main() {
     Engine::Use(&Web());
     Prefs::Open(Web().DataFolder());  // mounted on IndexedDB and loaded before main
     if (!Prefs::KeptAside().empty())
-        EM_ASM({ Module.tapserveNotice("Saved progress was damaged: it is kept aside and play starts over."); });
+        EM_ASM({
+            Module.tapserveNotice(
+                "Saved progress was damaged: it is kept aside and play starts over.");
+        });
     // The game boots as on every other front end: the loading scene starts the services and
     // loads "Main" when they are ready.
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Web().Run();
     return 0;
 }

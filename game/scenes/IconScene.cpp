@@ -6,14 +6,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 
 namespace {
 
 void Shape(SceneObject* o, const std::shared_ptr<Mesh>& mesh, const MaterialPtr& material) {
-    o->AddComponent<MeshFilter>()->SharedMesh(mesh);
-    o->AddComponent<MeshRenderer>()->SharedMaterial(material);
+    o->Add<MeshHolder>()->SharedMesh(mesh);
+    o->Add<MeshVisual>()->SharedMaterial(material);
 }
 
 }  // namespace
@@ -23,14 +23,14 @@ void BuildIconScene() {
     cam->Tag("MainCamera");
     cam->GetTransform()->Position(Vector3(0, 0.95f, -1.45f));
     cam->GetTransform()->EulerAngles(Vector3(22, 0, 0));
-    auto* camera = cam->AddComponent<Camera>();
+    auto* camera = cam->Add<Camera>();
     camera->ClearFlags(CameraClearFlags::SolidColor);
     camera->BackgroundColor(Color(0.98f, 0.86f, 0.55f, 1));
     camera->FieldOfView(40);
 
     SceneObject* sun = SceneObject::Create("Directional Light");
     sun->GetTransform()->EulerAngles(Vector3(40, 20, 0));
-    sun->AddComponent<Light>();
+    sun->Add<Light>();
 
     // The middle unit a little ahead, the outer two turned towards it; each shows its badge to
     // the camera, as units on the board show theirs.
