@@ -44,7 +44,7 @@
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
     X(FINISH, Finish)                                   \
     X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer) \
-    X(FRAMEBUFFERTEXTURE2D, FramebufferPixelTexture)    \
+    X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)       \
     X(FRONTFACE, FrontFace)                             \
     X(GENBUFFERS, GenBuffers)                           \
     X(GENFRAMEBUFFERS, GenFramebuffers)                 \
