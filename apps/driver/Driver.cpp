@@ -107,8 +107,10 @@ bool HasShot(const std::vector<ScriptCommand>& commands) {
     return false;
 }
 
-bool Shot(const std::string& path) {
+// A picture before the first frame draws the scene as it stands (nothing was presented yet).
+bool Shot(const Session& s, const std::string& path) {
     try {
+        if (s.frames == 0) Engine::RenderNow();
         ScreenCapture::CaptureScreenshot(path);
         return true;
     } catch (const std::exception& e) {
@@ -155,11 +157,13 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             }
             case ScriptCommand::Kind::Until: {
                 long waited = 0;
-                while (GameProbe::StateName() != c.name) {
+                GameProbe::StateWatch watch;
+                while (!watch.Reached(c.name)) {
                     if (waited++ >= c.frames)
                         return s.StepFailed(c, "state is still " + GameProbe::StateName() +
                                                    " after " + std::to_string(c.frames) +
                                                    " frames, not " + c.name);
+                    watch.NextFrame();
                     // The run's frame limit is not the state the script waits for.
                     if (!s.Frame())
                         return s.StepFailed(c, "the run ended at its frame limit (" +
@@ -172,7 +176,7 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
             case ScriptCommand::Kind::Shot:
-                if (!Shot(c.name)) return kExitScriptFailed;
+                if (!Shot(s, c.name)) return kExitScriptFailed;
                 break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
@@ -338,7 +342,7 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
-    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+    if (!args.screenshotPath.empty() && !Shot(s, args.screenshotPath) && status == kExitOk)
         status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
@@ -366,12 +370,13 @@ int RenderIcon(const DriverArgs& args) {
     options.save = HeadlessSession::Save::None;
     options.resetStatics = ResetStatics;
     options.width = options.height = args.iconSize;
-    HeadlessSession s(std::move(options));
-    s.Backend().Pictures(pictures.get());
+    Session s(std::move(options));
+    s.backend.Pictures(pictures.get());
     RegisterScenes();
     Scenes::Load(kIconSceneName);
-    s.Frames(2);  // the load, then a frame with everything in place
-    const int status = Shot(args.iconPath) ? kExitOk : kExitScriptFailed;
+    s.Frame();  // the load, then a frame with everything in place
+    s.Frame();
+    const int status = Shot(s, args.iconPath) ? kExitOk : kExitScriptFailed;
     Engine::Shutdown();
     return status;
 }
