@@ -24,7 +24,7 @@ struct DriverArgs {
     double budgetSeconds = 10;   // autoplay's solver time per level
     bool verbose = false;        // echo the game's own log lines
     bool help = false;
-    bool summary = false;  // print a one-line account of the run at the end (not a flag)
+    bool summary = false;          // print a one-line account of the run at the end (not a flag)
     long* framesPlayed = nullptr;  // where a headless run leaves its frame count (not a flag)
     /// Opens the offscreen renderer when a run asks for pictures (set by the front end, not a
     /// flag); without it --screenshot and "shot" fail with a clear message.

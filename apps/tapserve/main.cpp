@@ -37,7 +37,8 @@ int SelfPlayDemo(DriverArgs args) {
     args.framesPlayed = &played;
     const auto start = std::chrono::steady_clock::now();
     const int status = RunHeadless(args);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ec;
     std::filesystem::remove_all(tmpl, ec);
     // The usual summary names a saved level and coins, which a player could take for their own:
@@ -48,9 +49,10 @@ int SelfPlayDemo(DriverArgs args) {
         std::snprintf(span, sizeof span, "%.0f minutes", gameSeconds / 60);
     else
         std::snprintf(span, sizeof span, "%.0f seconds", gameSeconds);
-    std::printf("tapserve: demo over: %ld frames (%s of game time) played in %.1f s on a temporary "
-                "save folder, now deleted; your own saved progress is untouched\n",
-                played, span, wall);
+    std::printf(
+        "tapserve: demo over: %ld frames (%s of game time) played in %.1f s on a temporary "
+        "save folder, now deleted; your own saved progress is untouched\n",
+        played, span, wall);
     return status;
 }
 

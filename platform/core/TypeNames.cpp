@@ -39,8 +39,9 @@ struct Reader {
 
     // S_ is the first candidate, S0_ the second, S1_ the third, ... (digits are base 36).
     bool Substitution(std::string& out) {
-        if (!At('S') || p + 1 >= end || !(p[1] == '_' || std::isdigit(static_cast<unsigned char>(p[1])) ||
-                                          std::isupper(static_cast<unsigned char>(p[1]))))
+        if (!At('S') || p + 1 >= end ||
+            !(p[1] == '_' || std::isdigit(static_cast<unsigned char>(p[1])) ||
+              std::isupper(static_cast<unsigned char>(p[1]))))
             return false;
         ++p;
         std::size_t index = 0;

@@ -177,11 +177,12 @@ TEST_F(ToolCommandLine, WithNoDisplayTapserveSaysSoFirstAndEndsOnALineThatCannot
     EXPECT_EQ(r.status, 0) << r.err;
     // Nothing from the window library ahead of (or after) our own lines.
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out.rfind("tapserve: no display can be opened, so the game plays itself headless", 0),
-              0u)
+    EXPECT_EQ(
+        r.out.rfind("tapserve: no display can be opened, so the game plays itself headless", 0), 0u)
         << r.out;
     const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
-    EXPECT_NE(last.find("demo over: 90 frames (2 seconds of game time)"), std::string::npos) << last;
+    EXPECT_NE(last.find("demo over: 90 frames (2 seconds of game time)"), std::string::npos)
+        << last;
     EXPECT_NE(last.find("temporary save folder, now deleted; your own saved progress is untouched"),
               std::string::npos)
         << last;

@@ -1,12 +1,12 @@
 // TypeNamesTest.cpp: our reader of mangled type names against the runtime's full demangler.
-#include "platform/core/TypeNames.h"
-
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <typeinfo>
 #include <vector>
+
+#include "platform/core/TypeNames.h"
 
 namespace typenames_test {
 struct Plain {};
@@ -61,9 +61,9 @@ TEST(TypeNames, ReadsOurKindsOfNamesAsTheFullDemanglerDoes) {
 TEST(TypeNames, WhatItDoesNotCoverOrCannotReadComesBackAsGiven) {
     // Pointers and the standard library's abbreviations are not ours to name; the rest is cut
     // off, has a tail or refers to a substitution that is not there.
-    for (const char* odd : {"", "P4Food", "N5outer3BoxINS1_5InnerEEE", "9Truncat", "4Food3Bar",
-                            "N4Food", "99999999999999999999x", "3FooI", "3FooIiE4Tail",
-                            "St6vectorIiSaIiEE"}) {
+    for (const char* odd :
+         {"", "P4Food", "N5outer3BoxINS1_5InnerEEE", "9Truncat", "4Food3Bar", "N4Food",
+          "99999999999999999999x", "3FooI", "3FooIiE4Tail", "St6vectorIiSaIiEE"}) {
         SCOPED_TRACE(odd);
         EXPECT_EQ(TypeNames::Readable(odd), odd);
     }
