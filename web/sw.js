@@ -20,7 +20,9 @@ async function fetchBuild() {
     const body = await response.arrayBuffer();
     if (body.byteLength !== want.bytes || hex(await crypto.subtle.digest("SHA-256", body)) !== want.sha256)
       throw new Error(name + " is not the file of build " + build.version);
-    const headers = { "content-type": response.headers.get("content-type") || "application/octet-stream" };
+    // The mark tells the page that this copy was checked here already.
+    const headers = { "content-type": response.headers.get("content-type") || "application/octet-stream",
+                      "x-tapserve-checked": build.version };
     return [name, new Response(body, { headers })];
   }));
   await Promise.all(entries.map(([name, response]) => cache.put(new URL(name, scope), response)));
