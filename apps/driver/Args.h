@@ -19,6 +19,8 @@ struct DriverArgs {
     std::optional<long> frames;
     std::string dumpStatePath;
     std::string screenshotPath;  // PNG of the last frame, drawn offscreen
+    int width = 540;             // headless surface, pixels
+    int height = 960;
     double budgetSeconds = 10;   // autoplay's solver time per level
     bool verbose = false;        // echo the game's own log lines
     bool help = false;

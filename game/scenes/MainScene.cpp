@@ -29,6 +29,7 @@
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainLooks.h"
 #include "game/services/AdManager.h"
+#include "game/ui/CameraFraming.h"
 #include "game/services/ProgressionEventHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
@@ -36,6 +37,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -180,9 +182,11 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     // Switched off before anything is attached: the parts below are born inactive.
     root->SetActive(active);
     root->GetTransform()->LocalPosition(local);
+    // The figure takes the tap: a column around body and head (the badge has its own box), held
+    // just above the cell so the cell's upward probe starts outside it.
     auto* box = root->AddComponent<BoxCollider>();
-    box->Center(Vector3(0, Rules::kTapHeight, 0));
-    box->Size(Vector3(0.3f, 0.6f, 0.3f));
+    box->Center(Vector3(0, 0.31f, 0));
+    box->Size(Vector3(0.24f, 0.58f, 0.24f));
     auto* food = root->AddComponent<Food>();
 
     SceneObject* mainObj = Child("MainObj", root->GetTransform(), Vector3::Zero());
@@ -204,6 +208,8 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     badge->AddComponent<MeshFilter>()->SharedMesh(FoodLook::Badge(0));
     badge->AddComponent<MeshRenderer>()->SharedMaterial(FoodLook::BadgeMaterial());
     badge->AddComponent<FoodBadge>();
+    // The disc and its raised symbol, turned with the badge.
+    badge->AddComponent<BoxCollider>()->Size(Vector3(1, 0.4f, 1));
     AddUnitAnimators(mainObj, models, food);
 
     food->FoodParent =
@@ -307,8 +313,8 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
 
     SceneObject* body = Child("Body", root->GetTransform(), Vector3::Zero());
     auto* bbox = body->AddComponent<BoxCollider>();
-    bbox->Center(Vector3(0, 0.45f, 0));
-    bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
+    bbox->Center(Vector3(0, MainLooks::kLiftTop * 0.5f, 0));
+    bbox->Size(Vector3(0.45f, MainLooks::kLiftTop, 0.45f));
     Part(body, looks.painted, MainLooks::Lift());
     // The queue gauge: its own liquid material, since the liquid writes to the shared one.
     SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
@@ -322,11 +328,15 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     meter->height = MainLooks::kGaugeHeight;
     meter->liquid = gauge->AddComponent<Liquid>();
 
-    SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
+    // The count stands on the drum in front of its arrow, low enough to leave the fed cell's
+    // figure in view.
+    SceneObject* label =
+        Child("Label", root->GetTransform(), Vector3(0, MainLooks::kLiftTop + 0.16f, -0.08f));
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
-    text->CharacterSize(0.22f);
+    // Upright and seen from above, so drawn taller than the units' stack counts.
+    text->CharacterSize(0.28f);
     lift->CountText = text;
 
     SceneObject* inventory = Child("Inventroy", root->GetTransform(), Vector3::Zero());
@@ -445,7 +455,12 @@ void BuildMainScene() {
     // by itself.
     controller->isPauseButton = true;
     BuildMainCanvas();
-    BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(50, 0, 0));
+    // Steep enough that a figure does not hide the cell of the row behind it; the framing
+    // places the rig for each level and screen.
+    Ref<CameraController> rig = BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(kCameraPitch, 0, 0));
+    rig->GetComponentInChildren<Camera>()->FieldOfView(kCameraFov);
+    auto* framing = rig->followTf->GetSceneObject()->AddComponent<CameraFraming>();
+    framing->rig = rig;
     auto* shots = SceneObject::Create("AllShotManager")->AddComponent<AllShotManager>();
     SceneObject::Create("FoodsManager")->AddComponent<FoodsManager>();
     SceneObject* lsObj = SceneObject::Create("LevelSpawner");
