@@ -331,7 +331,7 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     // The count stands on the drum in front of its arrow, low enough to leave the fed cell's
     // figure in view.
     SceneObject* label =
-        Child("Label", root->GetTransform(), Vector3(0, MainLooks::kLiftTop + 0.16f, -0.08f));
+        Child("Label", root->GetTransform(), Vector3(0, MainLooks::kLiftTop + 0.15f, -0.1f));
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);

@@ -94,9 +94,9 @@ TEST_F(MainTest, ATapInTheFirstFrameWaitsForTheCellsAndTheLiftStillFeeds) {
 }
 
 TEST_F(MainTest, ATapStopsAtTheFirstSolidBody) {
-    // An obstacle in front of one unit, a lift in front of another: a press where the obstacle
-    // or the lift covers a unit reaches nobody, though the ray goes on to the unit.
-    UseLevels({Level({"/0", "00", "-0"}, {"00000000"}, {"0"})});
+    // An obstacle in front of a unit (a lift stands lower than the figures and hides none): a
+    // press where the obstacle covers the unit reaches nobody, though the ray goes on to it.
+    UseLevels({Level({"00", "/0", "0-"}, {"00000000"}, {"0"})});
     Load(1);
     Camera* cam = Camera::Main();
     std::vector<Vector3> hidden;
