@@ -89,7 +89,9 @@ TEST_P(FramingTest, EveryUnitIsInViewClearOfTheHudAndTakesTapsWhereItShows) {
             }
         EXPECT_GT(units, 0);
         // A small board is drawn large: level 1's board spans most of a 9:16 phone's width.
-        if (level == 1 && size.x * 16 == size.y * 9) EXPECT_GE(BoardWidth(), 0.6f * float(size.x));
+        if (level == 1 && size.x * 16 == size.y * 9) {
+            EXPECT_GE(BoardWidth(), 0.6f * float(size.x));
+        }
     }
     EXPECT_EQ(Errors(), 0);
 }
@@ -97,7 +99,7 @@ TEST_P(FramingTest, EveryUnitIsInViewClearOfTheHudAndTakesTapsWhereItShows) {
 INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
                          ::testing::Values(Vector2Int(360, 640), Vector2Int(360, 780),
                                            Vector2Int(390, 844), Vector2Int(412, 915),
-                                           Vector2Int(768, 1024)),
+                                           Vector2Int(360, 880), Vector2Int(768, 1024)),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" +
                                     std::to_string(info.param.y);
