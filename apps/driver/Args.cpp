@@ -16,8 +16,8 @@ constexpr int kMinSide = 100, kMaxSide = 8192;
 bool Size(const std::string& s, int& width, int& height) {
     const std::size_t x = s.find('x');
     if (x == std::string::npos) return false;
-    return Number(s.substr(0, x), width) && Number(s.substr(x + 1), height) &&
-           width >= kMinSide && width <= kMaxSide && height >= kMinSide && height <= kMaxSide;
+    return Number(s.substr(0, x), width) && Number(s.substr(x + 1), height) && width >= kMinSide &&
+           width <= kMaxSide && height >= kMinSide && height <= kMaxSide;
 }
 
 }  // namespace
@@ -122,8 +122,9 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             r.args.frames = n;
         } else if (a == "--size") {
             if (!value(v) || !Size(v, r.args.width, r.args.height))
-                return fail("--size needs WIDTHxHEIGHT in pixels, each side from 100 to 8192 "
-                            "(for example 390x844)");
+                return fail(
+                    "--size needs WIDTHxHEIGHT in pixels, each side from 100 to 8192 "
+                    "(for example 390x844)");
         } else if (a == "--budget") {
             double s = 0;
             if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)

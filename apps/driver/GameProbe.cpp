@@ -171,9 +171,9 @@ nlohmann::ordered_json Dump(long frame) {
                 nlohmann::ordered_json u;
                 u["row"] = r;
                 u["column"] = c;
-                u["cell"] = nlohmann::ordered_json::array(
-                    {px(spot->cell.x), px(spot->cell.y), px(spot->cell.width),
-                     px(spot->cell.height)});
+                u["cell"] =
+                    nlohmann::ordered_json::array({px(spot->cell.x), px(spot->cell.y),
+                                                   px(spot->cell.width), px(spot->cell.height)});
                 u["figure"] = point(spot->figure);
                 u["badge"] = point(spot->badge);
                 units.push_back(u);

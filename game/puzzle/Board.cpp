@@ -10,9 +10,9 @@
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
-#include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Rules.h"
@@ -111,8 +111,8 @@ std::optional<ScreenSpot> SpotOf(int row, int column) {
     auto flat = [](Vector3 s) { return Vector3(s.x, s.y, 0); };
     spot.figure = flat(cam->WorldToScreenPoint(body->GetBounds().center));
     const FoodBadge* badge = unit->GetComponentInChildren<FoodBadge>();
-    spot.badge = badge ? flat(cam->WorldToScreenPoint(badge->GetTransform()->Position()))
-                       : spot.figure;
+    spot.badge =
+        badge ? flat(cam->WorldToScreenPoint(badge->GetTransform()->Position())) : spot.figure;
     return spot;
 }
 

@@ -29,8 +29,8 @@
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainLooks.h"
 #include "game/services/AdManager.h"
-#include "game/ui/CameraFraming.h"
 #include "game/services/ProgressionEventHandler.h"
+#include "game/ui/CameraFraming.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -457,7 +457,8 @@ void BuildMainScene() {
     BuildMainCanvas();
     // Steep enough that a figure does not hide the cell of the row behind it; the framing
     // places the rig for each level and screen.
-    Ref<CameraController> rig = BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(kCameraPitch, 0, 0));
+    Ref<CameraController> rig =
+        BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(kCameraPitch, 0, 0));
     rig->GetComponentInChildren<Camera>()->FieldOfView(kCameraFov);
     auto* framing = rig->followTf->GetSceneObject()->AddComponent<CameraFraming>();
     framing->rig = rig;

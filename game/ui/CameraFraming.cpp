@@ -55,8 +55,8 @@ Vector3 CameraAt(const Basis& b, float x, float lookZ, float distance) {
 
 bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& keepClear,
           const Vector3& camera, const FramingView& view, float margin) {
-    const Rect inside = Rect::MinMaxRect(margin, margin, float(view.width) - margin,
-                                         float(view.height) - margin);
+    const Rect inside =
+        Rect::MinMaxRect(margin, margin, float(view.width) - margin, float(view.height) - margin);
     for (const Bounds& box : content) {
         Rect r = ProjectBox(box, camera, view);
         if (r.width <= 0 || r.XMin() < inside.XMin() || r.XMax() > inside.XMax() ||
@@ -185,7 +185,8 @@ std::vector<Rect> CameraFraming::HudRects(bool leaderboard) {
     std::vector<SceneObject*> roots;
     if (SceneObject* hud = cc->hud.Get()) roots.push_back(hud);
     if (FormatTxt* coin = cc->hudCoin.Get())
-        if (Transform* panel = coin->GetTransform()->Parent()) roots.push_back(panel->GetSceneObject());
+        if (Transform* panel = coin->GetTransform()->Parent())
+            roots.push_back(panel->GetSceneObject());
     for (SceneObject* root : roots)
         for (UI::Graphic* g : root->GetComponentsInChildren<UI::Graphic>(true)) {
             if (!leaderboard && cc->hudLeaderBoard &&
@@ -254,9 +255,9 @@ void CameraFraming::HideBuyersBehindHud() const {
         for (const Ref<Buyer>& b : manager->AllBuyers)
             if (Buyer* buyer = b.Get()) {
                 const Vector3 p = buyer->tf()->Position();
-                const Rect r = ProjectBox(Bounds(p + Vector3(0, kHeadTop * 0.5f, 0),
-                                                 Vector3(0.3f, kHeadTop, 0.3f)),
-                                          camera_, view_);
+                const Rect r = ProjectBox(
+                    Bounds(p + Vector3(0, kHeadTop * 0.5f, 0), Vector3(0.3f, kHeadTop, 0.3f)),
+                    camera_, view_);
                 for (const Rect& hud : hudText_)
                     if (hud.Overlaps(r)) hideFrom = std::min(hideFrom, p.z);
             }

@@ -98,7 +98,8 @@ void ExpectColourAndSymbol(const MainPictureTest& t, Food* f) {
     // Looked for within most of the badge's radius on screen (the disc is 0.12 across).
     Vector3 c = t.Screen(badge->GetTransform()->Position());
     const int r = std::max(
-        4, int(0.8f * (t.Screen(badge->GetTransform()->Position() + Vector3(0.12f, 0, 0)).x - c.x)));
+        4,
+        int(0.8f * (t.Screen(badge->GetTransform()->Position() + Vector3(0.12f, 0, 0)).x - c.x)));
     bool dark = false, light = false;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
@@ -143,9 +144,12 @@ TEST_F(MainPictureTest, TheUnitALiftFeedsShowsWholeAndTheLiftPointsAtIt) {
     }
     Food* first = Board::UnitAt(0, 0);
     TapUnit(first);
-    ASSERT_TRUE(RunUntil([&] { return Board::UnitAt(0, 0) && Board::UnitAt(0, 0) != first &&
-                                      Board::UnitAt(0, 0)->MyGrid; },
-                         120));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Board::UnitAt(0, 0) && Board::UnitAt(0, 0) != first &&
+                   Board::UnitAt(0, 0)->MyGrid;
+        },
+        120));
     Frames(2);
     Snap();
     EXPECT_EQ(Board::UnitAt(0, 0)->foodType, 4);
