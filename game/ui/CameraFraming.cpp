@@ -12,6 +12,7 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
+#include "game/ui/HintButton.h"
 #include "game/ui/LeaderBoard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
@@ -187,13 +188,18 @@ std::vector<Rect> CameraFraming::HudRects(bool leaderboard) {
     if (FormatTxt* coin = cc->hudCoin.Get())
         if (Transform* panel = coin->GetTransform()->Parent())
             roots.push_back(panel->GetSceneObject());
+    // The hint's message comes and goes over the board; the rest stays where it is, whether or
+    // not its text is filled in yet.
+    std::vector<const UI::Graphic*> passing;
+    for (SceneObject* root : roots)
+        for (HintButton* hint : root->GetComponentsInChildren<HintButton>(true))
+            passing.push_back(hint->message.Get());
     for (SceneObject* root : roots)
         for (UI::Graphic* g : root->GetComponentsInChildren<UI::Graphic>(true)) {
+            if (std::find(passing.begin(), passing.end(), g) != passing.end()) continue;
             if (!leaderboard && cc->hudLeaderBoard &&
                 g->GetComponentInParent<LeaderBoard>(true) == cc->hudLeaderBoard.Get())
                 continue;
-            // An empty text (the hint's message before a hint) draws nothing.
-            if (auto* text = dynamic_cast<UI::Text*>(g); text && text->GetText().empty()) continue;
             Rect r = UI::RectTransform::Of(g->GetSceneObject())->ScreenRect();
             if (r.width > 0 && r.height > 0) rects.push_back(r);
         }
@@ -211,7 +217,10 @@ void CameraFraming::Update() {
     CameraController* controller = rig.Get();
     Camera* cam = Camera::Main();
     if (w <= 0 || h <= 0 || !controller || !cam) return;
-    if (w != framedWidth_ || h != framedHeight_) {
+    if (w != framedWidth_ || h != framedHeight_) settleFrames_ = 2;
+    // After a size change the HUD's layout follows within a frame: frame on that frame and
+    // the next.
+    if (settleFrames_ > 0) {
         const std::vector<Bounds> content = Content();
         if (content.empty()) return;  // the level is not laid out yet
         FramingView view;
@@ -236,6 +245,7 @@ void CameraFraming::Update() {
         camera_ = fit.camera;
         framedWidth_ = w;
         framedHeight_ = h;
+        --settleFrames_;
     }
     HideBuyersBehindHud();
 }

@@ -69,4 +69,5 @@ private:
     Vector3 camera_;
     int framedWidth_ = 0;
     int framedHeight_ = 0;
+    int settleFrames_ = 0;
 };

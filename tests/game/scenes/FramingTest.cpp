@@ -96,6 +96,36 @@ TEST_P(FramingTest, EveryUnitIsInViewClearOfTheHudAndTakesTapsWhereItShows) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(FramingTest, AScreenShrunkToNothingAndBackPlaysOnAndIsFramedAgain) {
+    // Played at the default size, shrunk to nothing, then opened up as a tablet: the picture is
+    // the one a level started on the tablet has.
+    auto cells = [] {
+        std::vector<Rect> out;
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 7; ++c)
+                if (std::optional<Board::ScreenSpot> spot = Board::SpotOf(r, c))
+                    out.push_back(spot->cell);
+        return out;
+    };
+    Load(20, 10);
+    backend.Resize(0, 0);
+    Frames(30);
+    EXPECT_TRUE(A::IsPlaying());
+    backend.Resize(768, 1024);
+    Frames(2);
+    const std::vector<Rect> resized = cells();
+    Load(20, 10);
+    const std::vector<Rect> started = cells();
+    ASSERT_EQ(resized.size(), started.size());
+    ASSERT_FALSE(started.empty());
+    for (std::size_t i = 0; i < started.size(); ++i) {
+        EXPECT_NEAR(resized[i].x, started[i].x, 1);
+        EXPECT_NEAR(resized[i].y, started[i].y, 1);
+        EXPECT_NEAR(resized[i].width, started[i].width, 1);
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
                          ::testing::Values(Vector2Int(360, 640), Vector2Int(360, 780),
                                            Vector2Int(390, 844), Vector2Int(412, 915),
