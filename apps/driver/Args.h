@@ -21,8 +21,8 @@ struct DriverArgs {
     std::string screenshotPath;  // PNG of the last frame, drawn offscreen
     int width = 540;             // headless surface, pixels
     int height = 960;
-    double budgetSeconds = 10;   // autoplay's solver time per level
-    bool verbose = false;        // echo the game's own log lines
+    double budgetSeconds = 10;  // autoplay's solver time per level
+    bool verbose = false;       // echo the game's own log lines
     bool help = false;
     bool summary = false;  // print a one-line account of the run at the end (not a flag)
     /// Opens the offscreen renderer when a run asks for pictures (set by the front end, not a
@@ -39,4 +39,4 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv);
 /// The short usage text printed after an argument error.
 const char* UsageText();
 /// The --help text: every option, the script commands and the exit statuses.
-const char* HelpText();
+std::string HelpText();

@@ -27,7 +27,7 @@ namespace {
 // The scene-wide components only when the scene has them: a query never creates one.
 template <class T>
 T* Existing() {
-    return Objects::FindObjectOfType<T>();
+    return Objects::FindFirst<T>();
 }
 
 // A unit standing at the cell: the one the cell knows, or one sliding onto it from a lift.
@@ -35,7 +35,7 @@ Food* UnitOn(GridMap* cell) {
     if (Food* f = cell->StartFood.Get(); f && !f->targetTable) return f;
     if (cell->isEmpty) return nullptr;
     Vector3 at = cell->GetTransform()->Position();
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->MyGrid || f->targetTable || f->ImDoned) continue;
         Vector3 p = f->GetTransform()->Position();
         if (std::fabs(p.x - at.x) < 0.3f && std::fabs(p.z - at.z) < 0.3f) return f;
@@ -95,7 +95,7 @@ std::optional<ScreenSpot> SpotOf(int row, int column) {
     GridMap* cell = CellAt(row, column);
     const Camera* cam = Camera::Main();
     const std::optional<float> pitch = CellPitch();
-    const Collider* body = unit ? unit->GetComponent<Collider>() : nullptr;
+    const Collider* body = unit ? unit->Get<Collider>() : nullptr;
     if (!unit || !cell || !cam || !pitch || !body) return std::nullopt;
     ScreenSpot spot;
     const Vector3 at = cell->GetTransform()->Position();
@@ -110,7 +110,7 @@ std::optional<ScreenSpot> SpotOf(int row, int column) {
     spot.cell = Rect::MinMaxRect(x0, y0, x1, y1);
     auto flat = [](Vector3 s) { return Vector3(s.x, s.y, 0); };
     spot.figure = flat(cam->WorldToScreenPoint(body->GetBounds().center));
-    const FoodBadge* badge = unit->GetComponentInChildren<FoodBadge>();
+    const FoodBadge* badge = unit->FindInChildren<FoodBadge>();
     spot.badge =
         badge ? flat(cam->WorldToScreenPoint(badge->GetTransform()->Position())) : spot.figure;
     return spot;
@@ -130,7 +130,7 @@ bool Settled() {
         if (line->moving || !line->once) return false;
         if (Buyer* h = line->Lastbuyer.Get(); h && !h->ImDoned) heads.push_back(h);
     }
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->foodType < 0 || f->ImDoned) continue;
         if (!f->Road.empty() || f->WaitNextBottle || !f->TargetShoots.empty()) return false;
         if (f->targetTable && (!f->imhere || !f->IsOnceGoneSpot)) return false;

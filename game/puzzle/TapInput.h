@@ -18,7 +18,7 @@ public:
     TapInput() = default;
     TapInput(const TapInput&) = default;
 
-    void Update() override;
+    void OnFrame() override;
 
     /// The unit a tap at a screen point reaches, or nullptr (no main camera, the ray's first
     /// solid hit is not a unit, or it meets the floor off the board).

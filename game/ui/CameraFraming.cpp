@@ -21,8 +21,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ FramingFit FrameFit(const std::vector<Bounds>& content, const std::vector<Rect>&
 
 std::vector<Bounds> CameraFraming::Content() {
     std::vector<Bounds> boxes;
-    auto* ls = Objects::FindObjectOfType<LevelSpawner>();
+    auto* ls = Objects::FindFirst<LevelSpawner>();
     if (!ls || ls->usedCells.empty()) return boxes;
     Bounds board(ls->usedCells.front().position, Vector3::Zero());
     for (const UsedCell& cell : ls->usedCells) {
@@ -161,7 +161,7 @@ std::vector<Bounds> CameraFraming::Content() {
     }
     board.Expand(Vector3(2 * (kCellHalf + kFrameRim), 0, 2 * (kCellHalf + kFrameRim)));
     boxes.push_back(board);
-    if (auto* gm = Objects::FindObjectOfType<GridManager>())
+    if (auto* gm = Objects::FindFirst<GridManager>())
         for (const Ref<TableGrid>& t : gm->TableGridsGrids)
             if (TableGrid* table = t.Get())
                 boxes.emplace_back(table->tf()->Position() + Vector3(0, kTableTop * 0.5f, 0),
@@ -169,7 +169,7 @@ std::vector<Bounds> CameraFraming::Content() {
     for (const Ref<Transform>& l : ls->listOfBuyers) {
         Transform* line = l.Get();
         if (!line || !line->GetSceneObject()->ActiveInHierarchy()) continue;
-        auto* manager = line->GetSceneObject()->GetComponent<BuyerManager>();
+        auto* manager = line->GetSceneObject()->Get<BuyerManager>();
         if (!manager || !manager->TargetPos) continue;
         const Vector3 p = manager->TargetPos->Position();
         boxes.emplace_back(Vector3(p.x, kHeadTop * 0.5f, p.z + 0.1f),
@@ -180,7 +180,7 @@ std::vector<Bounds> CameraFraming::Content() {
 
 std::vector<Rect> CameraFraming::HudRects(bool leaderboard) {
     std::vector<Rect> rects;
-    auto* cc = Objects::FindObjectOfType<CanvasController>();
+    auto* cc = Objects::FindFirst<CanvasController>();
     if (!cc) return rects;
     UI::Canvas::UpdateLayouts();
     std::vector<SceneObject*> roots;
@@ -192,27 +192,27 @@ std::vector<Rect> CameraFraming::HudRects(bool leaderboard) {
     // not its text is filled in yet.
     std::vector<const UI::Graphic*> passing;
     for (SceneObject* root : roots)
-        for (HintButton* hint : root->GetComponentsInChildren<HintButton>(true))
+        for (HintButton* hint : root->FindAllInChildren<HintButton>(true))
             passing.push_back(hint->message.Get());
     for (SceneObject* root : roots)
-        for (UI::Graphic* g : root->GetComponentsInChildren<UI::Graphic>(true)) {
+        for (UI::Graphic* g : root->FindAllInChildren<UI::Graphic>(true)) {
             if (std::find(passing.begin(), passing.end(), g) != passing.end()) continue;
             if (!leaderboard && cc->hudLeaderBoard &&
-                g->GetComponentInParent<LeaderBoard>(true) == cc->hudLeaderBoard.Get())
+                g->FindInParent<LeaderBoard>(true) == cc->hudLeaderBoard.Get())
                 continue;
-            Rect r = UI::RectTransform::Of(g->GetSceneObject())->ScreenRect();
+            Rect r = UI::UiRect::Of(g->GetSceneObject())->ScreenRect();
             if (r.width > 0 && r.height > 0) rects.push_back(r);
         }
     return rects;
 }
 
-void CameraFraming::Start() {
+void CameraFraming::OnStart() {
     // The level is laid out by now (the game controller starts first): frame before the first
     // frame's taps are read.
-    Update();
+    OnFrame();
 }
 
-void CameraFraming::Update() {
+void CameraFraming::OnFrame() {
     const int w = Engine::ScreenWidth(), h = Engine::ScreenHeight();
     CameraController* controller = rig.Get();
     Camera* cam = Camera::Main();
@@ -251,12 +251,12 @@ void CameraFraming::Update() {
 }
 
 void CameraFraming::HideBuyersBehindHud() const {
-    auto* ls = Objects::FindObjectOfType<LevelSpawner>();
+    auto* ls = Objects::FindFirst<LevelSpawner>();
     if (!ls) return;
     for (const Ref<Transform>& l : ls->listOfBuyers) {
         Transform* line = l.Get();
         if (!line || !line->GetSceneObject()->ActiveInHierarchy()) continue;
-        auto* manager = line->GetSceneObject()->GetComponent<BuyerManager>();
+        auto* manager = line->GetSceneObject()->Get<BuyerManager>();
         if (!manager) continue;
         // The nearest place down the line from which a buyer, with what it holds up, would
         // show behind the HUD: it and everyone behind it are hidden (their renderers only),
@@ -274,7 +274,7 @@ void CameraFraming::HideBuyersBehindHud() const {
         for (const Ref<Buyer>& b : manager->AllBuyers)
             if (Buyer* buyer = b.Get()) {
                 const bool shows = buyer->tf()->Position().z < hideFrom;
-                for (Renderer* r : buyer->GetComponentsInChildren<Renderer>(true))
+                for (Renderer* r : buyer->FindAllInChildren<Renderer>(true))
                     if (r->Enabled() != shows) r->Enabled(shows);
             }
     }

@@ -51,8 +51,8 @@ public:
     /// 1080-wide screen (scaled with the screen's width).
     float margin = 24;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     /// The world boxes the framing keeps in view: board cells with their figures, the board's
     /// frame, the tables in play and the line heads. Empty before the level is laid out.

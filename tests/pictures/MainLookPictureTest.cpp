@@ -15,8 +15,8 @@
 #include "game/ui/LevelBar.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void ExpectColourAndSymbol(const MainPictureTest& t, Food* f) {
     Vector3 head = t.Screen(f->tf()->Position() + Vector3(0, 0.5f, 0));
     EXPECT_EQ(NearestFood(t.At(int(head.x), int(head.y))), f->foodType);
 
-    FoodBadge* badge = f->GetComponentInChildren<FoodBadge>();
+    FoodBadge* badge = f->FindInChildren<FoodBadge>();
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->Shown(), f->foodType);
     // Looked for within most of the badge's radius on screen (the disc is 0.12 across).
@@ -117,7 +117,7 @@ TEST_F(MainPictureTest, EveryUnitShowsItsColourAndItsSymbol) {
     Load(2, 10);  // past level 1, whose tutorial pointer covers a unit
     Snap();
     int units = 0;
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->foodType < 0 || !f->MyGrid) continue;
         ++units;
         ExpectColourAndSymbol(*this, f);
@@ -255,7 +255,7 @@ TEST_P(HudPictureTest, LevelCaptionNumberAndCoinsAreDrawnLargeEnoughToRead) {
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
-        Rect r = UI::RectTransform::Of(text->GetSceneObject())->ScreenRect();
+        Rect r = UI::UiRect::Of(text->GetSceneObject())->ScreenRect();
         // The text sits in the middle of its box, which may reach past the edge: the middle
         // must be on screen, and the letters are looked for in the part that is.
         EXPECT_GT(r.x + r.width / 2, 0);

@@ -8,8 +8,8 @@
 #include "game/ui/FormatTxt.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ std::vector<Rect> DrawnHud() {
                                        cc->hudCoin->GetTransform()->Parent()->GetSceneObject()};
     std::vector<Rect> out;
     for (SceneObject* root : roots)
-        for (UI::Graphic* g : root->GetComponentsInChildren<UI::Graphic>()) {
+        for (UI::Graphic* g : root->FindAllInChildren<UI::Graphic>()) {
             if (!g->IsActiveAndEnabled() || g->DrawColor().a <= 0) continue;
             if (auto* t = dynamic_cast<UI::Text*>(g); t && t->GetText().empty()) continue;
-            out.push_back(UI::RectTransform::Of(g->GetSceneObject())->ScreenRect());
+            out.push_back(UI::UiRect::Of(g->GetSceneObject())->ScreenRect());
         }
     return out;
 }
@@ -35,7 +35,7 @@ float BoardWidth() {
     float left = INFINITY, right = -INFINITY;
     for (const Ref<Transform>& t : A::LS()->listOfBorders) {
         if (!t->GetSceneObject()->ActiveInHierarchy()) continue;
-        const Bounds b = t->GetSceneObject()->GetComponent<Renderer>()->GetBounds();
+        const Bounds b = t->GetSceneObject()->Get<Renderer>()->GetBounds();
         for (int k = 0; k < 8; ++k) {
             const Vector3 corner((k & 1) ? b.Max().x : b.Min().x, (k & 2) ? b.Max().y : b.Min().y,
                                  (k & 4) ? b.Max().z : b.Min().z);
