@@ -13,7 +13,6 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/HintButton.h"
-#include "game/ui/LeaderBoard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/math/MathUtil.h"
@@ -178,7 +177,7 @@ std::vector<Bounds> CameraFraming::Content() {
     return boxes;
 }
 
-std::vector<Rect> CameraFraming::HudRects(bool leaderboard) {
+std::vector<Rect> CameraFraming::HudRects() {
     std::vector<Rect> rects;
     auto* cc = Objects::FindFirst<CanvasController>();
     if (!cc) return rects;
@@ -197,9 +196,6 @@ std::vector<Rect> CameraFraming::HudRects(bool leaderboard) {
     for (SceneObject* root : roots)
         for (UI::Graphic* g : root->FindAllInChildren<UI::Graphic>(true)) {
             if (std::find(passing.begin(), passing.end(), g) != passing.end()) continue;
-            if (!leaderboard && cc->hudLeaderBoard &&
-                g->FindInParent<LeaderBoard>(true) == cc->hudLeaderBoard.Get())
-                continue;
             Rect r = UI::UiRect::Of(g->GetSceneObject())->ScreenRect();
             if (r.width > 0 && r.height > 0) rects.push_back(r);
         }
@@ -229,11 +225,11 @@ void CameraFraming::OnFrame() {
         view.width = w;
         view.height = h;
         const float gap = margin * float(w) / 1080;
-        const FramingFit fit = FrameFit(content, HudRects(true), view, gap);
-        // The lines are kept from behind the HUD's words: the level bar, its caption and the
-        // coins (the leaderboard's rows have their own backing).
+        const std::vector<Rect> hud = HudRects();
+        const FramingFit fit = FrameFit(content, hud, view, gap);
+        // The lines are kept from behind everything the HUD draws, its words above all.
         hudText_.clear();
-        for (const Rect& r : HudRects(false))
+        for (const Rect& r : hud)
             hudText_.push_back(
                 Rect::MinMaxRect(r.XMin() - gap, r.YMin() - gap, r.XMax() + gap, r.YMax() + gap));
         // The rig follows this object at its offset; it is also placed at once, so that a tap in
@@ -243,6 +239,7 @@ void CameraFraming::OnFrame() {
         controller->tf()->Position(fit.camera);
         view_ = view;
         camera_ = fit.camera;
+        CutLines();
         framedWidth_ = w;
         framedHeight_ = h;
         --settleFrames_;
@@ -250,7 +247,8 @@ void CameraFraming::OnFrame() {
     HideBuyersBehindHud();
 }
 
-void CameraFraming::HideBuyersBehindHud() const {
+void CameraFraming::CutLines() {
+    cuts_.clear();
     auto* ls = Objects::FindFirst<LevelSpawner>();
     if (!ls) return;
     for (const Ref<Transform>& l : ls->listOfBuyers) {
@@ -259,8 +257,7 @@ void CameraFraming::HideBuyersBehindHud() const {
         auto* manager = line->GetSceneObject()->Get<BuyerManager>();
         if (!manager) continue;
         // The nearest place down the line from which a buyer, with what it holds up, would
-        // show behind the HUD: it and everyone behind it are hidden (their renderers only),
-        // and come into view as the line moves them up.
+        // show behind the HUD's words: it and every place behind it are hidden.
         float hideFrom = INFINITY;
         for (const Ref<Buyer>& b : manager->AllBuyers)
             if (Buyer* buyer = b.Get()) {
@@ -271,11 +268,24 @@ void CameraFraming::HideBuyersBehindHud() const {
                 for (const Rect& hud : hudText_)
                     if (hud.Overlaps(r)) hideFrom = std::min(hideFrom, p.z);
             }
-        for (const Ref<Buyer>& b : manager->AllBuyers)
-            if (Buyer* buyer = b.Get()) {
-                const bool shows = buyer->tf()->Position().z < hideFrom;
-                for (Renderer* r : buyer->FindAllInChildren<Renderer>(true))
-                    if (r->Enabled() != shows) r->Enabled(shows);
-            }
+        cuts_.push_back({Ref<BuyerManager>(manager), hideFrom});
+    }
+}
+
+void CameraFraming::HideBuyersBehindHud() {
+    // Renderers are switched only when a buyer crosses its line's cut: the line moving up
+    // brings buyers into view one by one.
+    for (const LineCut& cut : cuts_) {
+        BuyerManager* manager = cut.line.Get();
+        if (!manager) continue;
+        for (const Ref<Buyer>& b : manager->AllBuyers) {
+            Buyer* buyer = b.Get();
+            if (!buyer) continue;
+            const bool shows = buyer->tf()->Position().z < cut.hideFrom;
+            auto [at, added] = shown_.try_emplace(buyer, shows);
+            if (!added && at->second == shows) continue;
+            at->second = shows;
+            for (Renderer* r : buyer->FindAllInChildren<Renderer>(true)) r->Enabled(shows);
+        }
     }
 }

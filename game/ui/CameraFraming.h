@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "game/main/MB.h"
+#include "game/puzzle/BuyerManager.h"
 #include "game/ui/CameraController.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Rect.h"
@@ -57,14 +59,21 @@ public:
     /// The world boxes the framing keeps in view: board cells with their figures, the board's
     /// frame, the tables in play and the line heads. Empty before the level is laid out.
     static std::vector<Bounds> Content();
-    /// The screen rectangles of what the HUD draws (pixels from the bottom-left), with or
-    /// without the HUD's leaderboard.
-    static std::vector<Rect> HudRects(bool leaderboard = true);
+    /// The screen rectangles of what the HUD draws (pixels from the bottom-left), but for the
+    /// hint's passing message.
+    static std::vector<Rect> HudRects();
 
 private:
-    void HideBuyersBehindHud() const;
+    struct LineCut {
+        Ref<BuyerManager> line;
+        float hideFrom;  // world z from which the line's places are not drawn
+    };
+    void CutLines();
+    void HideBuyersBehindHud();
 
-    std::vector<Rect> hudText_;  // what the lines keep clear of, grown by the margin
+    std::vector<Rect> hudText_;  // the HUD grown by the margin: what the lines keep clear of
+    std::vector<LineCut> cuts_;
+    std::unordered_map<const Buyer*, bool> shown_;  // the state each buyer was last given
     FramingView view_;
     Vector3 camera_;
     int framedWidth_ = 0;
