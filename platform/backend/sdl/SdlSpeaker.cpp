@@ -57,6 +57,7 @@ void SdlSpeaker::Play(const SoundClip& clip) {
     if (!device_ || hidden_) return;
     SDL_LockAudioDevice(device_);
     mixer_.Start(clip);
+    playedAt_ = SDL_GetPerformanceCounter();
     SDL_UnlockAudioDevice(device_);
 }
 
@@ -75,10 +76,20 @@ double SdlSpeaker::MixSeconds() const {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+double SdlSpeaker::LastWaitSeconds() const {
+    const std::int64_t ticks = lastWait_.load();
+    if (ticks < 0) return -1;
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void SdlSpeaker::Fill(void* self, std::uint8_t* stream, int bytes) {
     // SDL holds the device lock around this call, so the mixer is ours until it returns.
     auto* s = static_cast<SdlSpeaker*>(self);
     const Uint64 start = SDL_GetPerformanceCounter();
+    if (s->playedAt_) {
+        s->lastWait_ = static_cast<std::int64_t>(start - s->playedAt_);
+        s->playedAt_ = 0;
+    }
     s->mixer_.Mix(reinterpret_cast<float*>(stream),
                   static_cast<std::size_t>(bytes) / sizeof(float));
     s->mixTicks_ += SDL_GetPerformanceCounter() - start;

@@ -36,6 +36,9 @@ public:
     /// length they give the thread's share of a core.
     double MixSeconds() const;
     long Callbacks() const { return callbacks_.load(); }
+    /// Seconds from the latest Play to the start of the callback that began mixing it (the
+    /// audio thread's part of the latency, before the device's own buffer); -1 until one has.
+    double LastWaitSeconds() const;
 
     static constexpr int kBufferFrames = 512;
 
@@ -49,4 +52,6 @@ private:
     Mixer mixer_;
     std::atomic<std::uint64_t> mixTicks_{0};
     std::atomic<long> callbacks_{0};
+    std::uint64_t playedAt_ = 0;  // counter at the latest Play not yet mixed (under the lock)
+    std::atomic<std::int64_t> lastWait_{-1};
 };
