@@ -1,10 +1,9 @@
 // AudioBench.cpp: what the audio thread costs per buffer, and how long a played clip waits for
 // it on SDL's disk driver (which paces its buffers in real time, as a device does).
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <SDL2/SDL.h>
 
 #include <string>
 #include <vector>

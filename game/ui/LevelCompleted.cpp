@@ -36,8 +36,7 @@ void LevelCompleted::Update() {
     if (isFirstCoinIn) {
         tmr += 2 * DT();
         const float t = std::clamp(tmr, 0.0f, 1.0f);
-        const int shown =
-            MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t);
+        const int shown = MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t);
         A::CC()->HudCoin(shown);
         // One tick per step of the count, but no more than one every kTickFrames: a fast
         // count-up is a rattle, not a tone.

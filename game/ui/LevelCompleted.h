@@ -46,6 +46,6 @@ private:
     bool isFirstCoinIn = false;
     int startCoinNum = 0;
     float tmr = 0;
-    int shownCoins_ = 0;            // what the count-up last showed
+    int shownCoins_ = 0;               // what the count-up last showed
     std::int64_t lastTickFrame_ = -1;  // the frame of the last tick
 };

@@ -25,11 +25,16 @@ enum class Sfx : std::int32_t {
 template <>
 struct EnumInfo<Sfx> {
     static constexpr std::pair<Sfx, std::string_view> entries[] = {
-        {Sfx::TapAccepted, "TapAccepted"}, {Sfx::TapRefused, "TapRefused"},
-        {Sfx::Arrive, "Arrive"},           {Sfx::Served, "Served"},
-        {Sfx::TableFreed, "TableFreed"},   {Sfx::LineEmptied, "LineEmptied"},
-        {Sfx::Won, "Won"},                 {Sfx::Lost, "Lost"},
-        {Sfx::Button, "Button"},           {Sfx::CoinTick, "CoinTick"}};
+        {Sfx::TapAccepted, "TapAccepted"},
+        {Sfx::TapRefused, "TapRefused"},
+        {Sfx::Arrive, "Arrive"},
+        {Sfx::Served, "Served"},
+        {Sfx::TableFreed, "TableFreed"},
+        {Sfx::LineEmptied, "LineEmptied"},
+        {Sfx::Won, "Won"},
+        {Sfx::Lost, "Lost"},
+        {Sfx::Button, "Button"},
+        {Sfx::CoinTick, "CoinTick"}};
 };
 
 namespace SoundBank {

@@ -36,7 +36,8 @@ void AddTone(const Tone& t, std::vector<float>& out, std::uint32_t& noise) {
     const auto first = static_cast<std::size_t>(std::max(0.0f, t.delay) * rate);
     const auto count = static_cast<std::size_t>(std::max(0.0f, t.seconds) * rate);
     const double attack = std::max(1.0, static_cast<double>(t.attack) * rate);
-    const double ratio = t.startHz > 0 && t.endHz > 0 ? static_cast<double>(t.endHz) / t.startHz : 1;
+    const double ratio =
+        t.startHz > 0 && t.endHz > 0 ? static_cast<double>(t.endHz) / t.startHz : 1;
     double phase = 0;
     float low = 0;  // the noise's one-pole low-pass
     for (std::size_t i = 0; i < count; ++i) {
@@ -65,8 +66,7 @@ void AddTone(const Tone& t, std::vector<float>& out, std::uint32_t& noise) {
 
 }  // namespace
 
-SoundClip Render(std::string name, const std::vector<Tone>& tones, float peak,
-                 std::uint32_t seed) {
+SoundClip Render(std::string name, const std::vector<Tone>& tones, float peak, std::uint32_t seed) {
     SoundClip clip;
     clip.name = std::move(name);
     std::size_t length = 0;

@@ -46,14 +46,14 @@ TEST_F(SoundTest, APlayedLevelIsHeardInOrderAndTheSwitchSilencesItWithoutTouchin
     // The line runs empty as its last item leaves the buyer, so the win is heard before that
     // item lands and frees the second table.
     const std::vector<std::string> play = {
-        "TapRefused", "TapAccepted", "TapAccepted", "Arrive", "Arrive",      "Served",
-        "Served",     "Served",      "TableFreed",  "Served", "Served",      "LineEmptied",
-        "Won",        "Served",      "TableFreed"};
+        "TapRefused", "TapAccepted", "TapAccepted", "Arrive",     "Arrive",
+        "Served",     "Served",      "Served",      "TableFreed", "Served",
+        "Served",     "LineEmptied", "Won",         "Served",     "TableFreed"};
     ASSERT_GT(heard.size(), play.size());
     EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + play.size()), play);
-    EXPECT_TRUE(std::all_of(heard.begin() + play.size(), heard.end(),
-                            [](const std::string& s) { return s == "CoinTick"; }))
-        << "then only the count-up ticks";
+    EXPECT_TRUE(std::all_of(heard.begin() + play.size(), heard.end(), [](const std::string& s) {
+        return s == "CoinTick";
+    })) << "then only the count-up ticks";
 
     ExtensionData::Set(Data::IsSound, false);
     const Calls withoutSound = PlayBlockedThenFreedLevel();
@@ -70,9 +70,9 @@ TEST_F(SoundTest, JammedTablesEndInTheLossSting) {
     backend.GetSpeaker().Clear();
     for (int c = 0; c < 4; ++c) TapUnit(Unit(0, c));
     ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10));
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"TapAccepted", "TapAccepted", "TapAccepted",
-                                                 "TapRefused", "Arrive", "Arrive", "Arrive",
-                                                 "Lost"}));
+    EXPECT_EQ(Heard(),
+              (std::vector<std::string>{"TapAccepted", "TapAccepted", "TapAccepted", "TapRefused",
+                                        "Arrive", "Arrive", "Arrive", "Lost"}));
 }
 
 TEST_F(SoundTest, EveryEffectIsAShortAudibleClipOfItsOwn) {
