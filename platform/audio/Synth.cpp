@@ -47,7 +47,8 @@ void AddTone(const Tone& t, std::vector<float>& out, std::uint32_t& noise) {
         if (static_cast<double>(i) < attack) {
             level = static_cast<double>(i) / attack;
         } else {
-            const double rest = (static_cast<double>(i) - attack) / std::max(1.0, count - attack);
+            const double rest = (static_cast<double>(i) - attack) /
+                                std::max(1.0, static_cast<double>(count) - attack);
             level = std::pow(1.0 - rest, static_cast<double>(t.decay));
         }
         float s = 0;
