@@ -29,6 +29,7 @@ public:
     /// Hidden: what plays stops and nothing starts until shown again; the device is paused,
     /// so the audio thread sleeps too.
     void Hidden(bool hidden);
+    bool Hidden() const { return hidden_; }
 
     /// The buffer SDL gave (samples); 0 while closed.
     int BufferFrames() const { return bufferFrames_; }
