@@ -40,6 +40,8 @@ bool SdlSpeaker::Open(int bufferFrames) {
     bufferFrames_ = have.samples;
     mixTicks_ = 0;
     callbacks_ = 0;
+    lastWait_ = -1;
+    lastMixAt_ = 0;
     SDL_PauseAudioDevice(device_, hidden_ ? 1 : 0);
     return true;
 }
@@ -88,6 +90,7 @@ void SdlSpeaker::Fill(void* self, std::uint8_t* stream, int bytes) {
     const Uint64 start = SDL_GetPerformanceCounter();
     if (s->playedAt_) {
         s->lastWait_ = static_cast<std::int64_t>(start - s->playedAt_);
+        s->lastMixAt_ = start;
         s->playedAt_ = 0;
     }
     s->mixer_.Mix(reinterpret_cast<float*>(stream),

@@ -40,6 +40,8 @@ public:
     /// Seconds from the latest Play to the start of the callback that began mixing it (the
     /// audio thread's part of the latency, before the device's own buffer); -1 until one has.
     double LastWaitSeconds() const;
+    /// SDL's performance counter at the start of that callback; 0 until one has.
+    std::uint64_t LastMixTicks() const { return lastMixAt_.load(); }
 
     static constexpr int kBufferFrames = 512;
 
@@ -55,4 +57,5 @@ private:
     std::atomic<long> callbacks_{0};
     std::uint64_t playedAt_ = 0;  // counter at the latest Play not yet mixed (under the lock)
     std::atomic<std::int64_t> lastWait_{-1};
+    std::atomic<std::uint64_t> lastMixAt_{0};
 };
