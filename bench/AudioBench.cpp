@@ -115,6 +115,7 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
         state.SkipWithError(("no window or no disk audio: " + why).c_str());
         return;
     }
+    const std::uint64_t opened = SDL_GetPerformanceCounter();
     Engine::Reset();
     Engine::Use(&window);
     Prefs::Open(save);
@@ -165,6 +166,9 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
     }
     Engine::Shutdown();
     Engine::Use(nullptr);
+    // The mixing's share of the wall time the device was open: the audio thread's work.
+    const double openSeconds = static_cast<double>(SDL_GetPerformanceCounter() - opened) / freq;
+    const double mixShare = 100.0 * window.GetSpeaker().MixSeconds() / openSeconds;
     window.GetSpeaker().Close();
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -184,6 +188,7 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
         return;
     }
     state.counters["taps"] = static_cast<double>(n);
+    state.counters["mix_share_pct"] = mixShare;
     state.counters["buffer_ms"] = bufferMs;
     state.counters["tap_to_sound_ms_mean"] = sum / static_cast<double>(n) + bufferMs;
     state.counters["tap_to_sound_ms_max"] = worst + bufferMs;
