@@ -22,7 +22,7 @@
 #include "platform/backend/sdl/SdlSpeaker.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -121,7 +121,7 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
     Prefs::Open(save);
     ResetStatics();
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     auto frames = [](int n) {
         for (int i = 0; i < n; ++i) Engine::RunFrame();
     };
