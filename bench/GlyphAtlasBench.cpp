@@ -39,8 +39,8 @@ void BM_GlyphAtlasBake(benchmark::State& state) {
     PosixFileSystem files;
     std::vector<std::string> tried;
     std::string why;
-    const auto font = files.ReadFile(GlyphAtlas::FindDefaultFont(files, tried),
-                                     GlyphAtlas::kMaxFontBytes, why);
+    const auto font =
+        files.ReadFile(GlyphAtlas::FindDefaultFont(files, tried), GlyphAtlas::kMaxFontBytes, why);
     if (!font) {
         state.SkipWithError("no font");
         return;

@@ -100,7 +100,8 @@ TEST_F(GlyphAtlasFiles, EveryDejaVuFaceOnTheMachinePassesTheCheck) {
 // Big-endian fields of a font, for the damaged copies below.
 std::size_t TableOffset(const std::string& font, const char* tag) {
     auto u32 = [&](std::size_t at) {
-        return std::uint32_t(std::uint8_t(font[at])) << 24 | std::uint32_t(std::uint8_t(font[at + 1])) << 16 |
+        return std::uint32_t(std::uint8_t(font[at])) << 24 |
+               std::uint32_t(std::uint8_t(font[at + 1])) << 16 |
                std::uint32_t(std::uint8_t(font[at + 2])) << 8 | std::uint8_t(font[at + 3]);
     };
     const std::size_t count = std::size_t(std::uint8_t(font[4])) << 8 | std::uint8_t(font[5]);

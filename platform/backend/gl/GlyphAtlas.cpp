@@ -166,8 +166,8 @@ std::uint64_t GlyphAtlas::FontId(const std::string& font) {
     return Hash64(font.data(), font.size(), font.size());
 }
 
-bool GlyphAtlas::Load(FileSystem& files, const std::string& fontPath,
-                      const std::string& bakedPath, std::string& error, std::string& note) {
+bool GlyphAtlas::Load(FileSystem& files, const std::string& fontPath, const std::string& bakedPath,
+                      std::string& error, std::string& note) {
     Clear();
     note.clear();
     std::string why;
@@ -338,8 +338,7 @@ bool GlyphAtlas::LoadBaked(const std::string& file, std::uint64_t fontId, std::s
     if (w == 0 || h == 0 || w > 4096 || h > 4096 || count == 0 || count > 0x10000)
         return fail("has impossible dimensions");
     const std::size_t glyphBytes = std::size_t(count) * (sizeof(std::uint32_t) + 9 * sizeof(float));
-    if (file.size() - r.at != glyphBytes + std::size_t(w) * h)
-        return fail("has the wrong size");
+    if (file.size() - r.at != glyphBytes + std::size_t(w) * h) return fail("has the wrong size");
     if (Hash64(file.data() + r.at, file.size() - r.at, 0) != hash) return fail("is damaged");
     for (float m : metrics)
         if (!std::isfinite(m)) return fail("is damaged");

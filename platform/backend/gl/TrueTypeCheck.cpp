@@ -17,9 +17,7 @@ struct Bytes {
         return static_cast<std::uint16_t>(data[at] << 8 | data[at + 1]);
     }
     std::int16_t S16(std::size_t at) const { return static_cast<std::int16_t>(U16(at)); }
-    std::uint32_t U32(std::size_t at) const {
-        return std::uint32_t(U16(at)) << 16 | U16(at + 2);
-    }
+    std::uint32_t U32(std::size_t at) const { return std::uint32_t(U16(at)) << 16 | U16(at + 2); }
 };
 
 struct Table {
@@ -85,7 +83,8 @@ private:
             last = end;
         }
         const std::size_t points = std::size_t(last) + 1;
-        if (points > std::size_t(kMaxPoints)) return "has more than " + std::to_string(kMaxPoints) + " points";
+        if (points > std::size_t(kMaxPoints))
+            return "has more than " + std::to_string(kMaxPoints) + " points";
         at += 2 + b_.U16(begin + at);  // the instructions
         std::size_t xBytes = 0, yBytes = 0;
         std::uint8_t flags = 0;
@@ -176,8 +175,7 @@ std::string CheckCharacterMap(const Bytes& b, std::size_t at, std::size_t avail)
     // The binary search stb runs trusts these three; they must be what the count implies.
     std::size_t power = 1, log = 0;
     while (power * 2 <= segments) power *= 2, ++log;
-    if (b.U16(at + 8) != 2 * power || b.U16(at + 10) != log ||
-        b.U16(at + 12) != segX2 - 2 * power)
+    if (b.U16(at + 8) != 2 * power || b.U16(at + 10) != log || b.U16(at + 12) != segX2 - 2 * power)
         return "its character map has inconsistent search fields";
     const std::size_t ends = at + 14, starts = at + 16 + segX2, ranges = at + 16 + 3 * segX2;
     for (std::size_t i = 0; i < segments; ++i) {
@@ -185,7 +183,8 @@ std::string CheckCharacterMap(const Bytes& b, std::size_t at, std::size_t avail)
         const std::uint16_t range = b.U16(ranges + 2 * i);
         if (range == 0 || first > last) continue;
         // The glyph id of code point c sits at &range + range + 2 * (c - first).
-        const std::uint64_t end = std::uint64_t(ranges + 2 * i) + range + 2 * (last - first) + 2;
+        const std::uint64_t end =
+            std::uint64_t(ranges + 2 * i) + range + 2 * std::uint64_t(last - first) + 2;
         if (end > at + avail) return "its character map points past its end";
     }
     return "";
@@ -206,7 +205,7 @@ std::string TrueTypeCheck(const std::uint8_t* data, std::size_t size) {
         std::size_t minLength;
         Table table;
     } wanted[] = {{Tag("cmap"), 4, {}}, {Tag("head"), 54, {}}, {Tag("hhea"), 36, {}},
-                  {Tag("hmtx"), 4, {}}, {Tag("maxp"), 6, {}}, {Tag("loca"), 2, {}},
+                  {Tag("hmtx"), 4, {}}, {Tag("maxp"), 6, {}},  {Tag("loca"), 2, {}},
                   {Tag("glyf"), 0, {}}};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t rec = 12 + 16 * i;
@@ -228,7 +227,8 @@ std::string TrueTypeCheck(const std::uint8_t* data, std::size_t size) {
     const Table& glyf = wanted[6].table;
 
     const std::uint16_t unitsPerEm = b.U16(head.offset + 18);
-    if (unitsPerEm < 16 || unitsPerEm > 16384) return "has an em of " + std::to_string(unitsPerEm) + " units";
+    if (unitsPerEm < 16 || unitsPerEm > 16384)
+        return "has an em of " + std::to_string(unitsPerEm) + " units";
     const std::uint16_t locFormat = b.U16(head.offset + 50);
     if (locFormat > 1) return "has an unknown glyph index format";
     const std::size_t glyphs = b.U16(maxp.offset + 4);

@@ -51,7 +51,7 @@ std::string AssetsFolder() {
     if (const char* env = std::getenv("TAPSERVE_ASSETS"); env && *env)
         return fs::absolute(env).lexically_normal().string();
     std::error_code ec;
-    const std::string installed = InstalledFile("assets");
+    std::string installed = InstalledFile("assets");
     if (!installed.empty() && fs::is_directory(installed, ec)) return installed;
 #ifdef TAPSERVE_BUILD_ASSETS_DIR
     if (fs::is_directory(TAPSERVE_BUILD_ASSETS_DIR, ec)) return TAPSERVE_BUILD_ASSETS_DIR;
