@@ -67,7 +67,8 @@ tidy: build
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
 # are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver; the
-# font target's are small real fonts and cut ones in fuzz/corpus/fonts.
+# font target's are small real fonts and cut ones in fuzz/corpus/fonts and the broken fonts the
+# tests load.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -82,7 +83,7 @@ fuzz: deps
 	cp tests/apps/broken_levels/*.json fuzz/corpus/play/*.json $(FUZZ_BUILD)/corpus/play/
 	$(FUZZ_BUILD)/bin/PlayFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/play
 	mkdir -p $(FUZZ_BUILD)/corpus/fonts
-	cp fuzz/corpus/fonts/* $(FUZZ_BUILD)/corpus/fonts/
+	cp fuzz/corpus/fonts/* tests/backend/broken_fonts/* $(FUZZ_BUILD)/corpus/fonts/
 	$(FUZZ_BUILD)/bin/FontFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/fonts
 
 clean:

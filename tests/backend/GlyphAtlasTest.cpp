@@ -146,6 +146,11 @@ TEST_F(GlyphAtlasFiles, DamagedFontsAndNonFilesAreRefusedWithTheReasonAndNoText)
         {Write("metrics.ttf", WithU16(dejavu, "hhea", 34, 0xffff)), "'hmtx' table too short"},
         {Write("glyphs.ttf", WithU16(dejavu, "maxp", 4, 0xffff)), "table too short"},
         {Write("loca.ttf", WithU16(dejavu, "loca", 2, 0xffff)), "out of order"},
+        // Found by fuzzing: stb reads past the points of a glyph whose last contour is one
+        // point off the curve.
+        {std::string(TAPSERVE_SOURCE_DIR) +
+             "/tests/backend/broken_fonts/one-point-contour-off-curve.ttf",
+         "one-point contour"},
     };
     for (const Case& c : cases) {
         GlyphAtlas atlas;

@@ -76,15 +76,17 @@ private:
     std::string CheckSimple(std::size_t begin, std::size_t length, std::size_t contours) {
         std::size_t at = 10 + 2 * contours;  // past the end points
         if (at + 2 > length) return "has contours past its end";
-        long last = -1;
-        for (std::size_t c = 0; c < contours; ++c) {
-            const long end = b_.U16(begin + 10 + 2 * c);
-            if (end <= last) return "has contour ends out of order";
-            last = end;
-        }
-        const std::size_t points = std::size_t(last) + 1;
+        const std::size_t points = std::size_t(b_.U16(begin + 10 + 2 * contours - 2)) + 1;
         if (points > std::size_t(kMaxPoints))
             return "has more than " + std::to_string(kMaxPoints) + " points";
+        long last = -1;
+        std::vector<bool> lone(points);
+        for (std::size_t c = 0; c < contours; ++c) {
+            const long end = b_.U16(begin + 10 + 2 * c);
+            if (end <= last || std::size_t(end) >= points) return "has contour ends out of order";
+            lone[std::size_t(end)] = end == last + 1;  // a contour of one point
+            last = end;
+        }
         at += 2 + b_.U16(begin + at);  // the instructions
         std::size_t xBytes = 0, yBytes = 0;
         std::uint8_t flags = 0;
@@ -100,6 +102,9 @@ private:
             } else {
                 --repeat;
             }
+            // stb reads the point after a contour that starts off the curve, past the end of
+            // its points for a one-point contour.
+            if (lone[i] && !(flags & 1)) return "has a one-point contour off the curve";
             xBytes += (flags & 2) ? 1 : (flags & 16) ? 0 : 2;
             yBytes += (flags & 4) ? 1 : (flags & 32) ? 0 : 2;
         }
