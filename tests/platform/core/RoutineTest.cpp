@@ -23,7 +23,7 @@ struct Alive {
     ~Alive() { --count; }
 };
 
-Routine WaitSeconds(Owner* self, float seconds) {
+Routine SleepThenRecord(Owner* self, float seconds) {
     Alive alive;
     co_await WaitSeconds(seconds);
     self->resumes.push_back(static_cast<long>(Time::FrameCount()));
@@ -76,7 +76,7 @@ TEST_F(RoutineTest, SecondsWaitsCountScaledTime) {
         Engine::Reset();
         Owner* o = Make();
         Time::TimeScale(c.scale);
-        o->StartRoutine(WaitSeconds(o, c.seconds));
+        o->StartRoutine(SleepThenRecord(o, c.seconds));
         Frames(c.frames);
         EXPECT_EQ(o->resumes.size(), c.expectedResumes)
             << "wait " << c.seconds << " s at scale " << c.scale << " after " << c.frames
@@ -113,7 +113,7 @@ TEST_F(RoutineTest, ConditionAndNestedRoutines) {
 
 TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithDeactivation) {
     Owner* o = Make();
-    o->StartRoutine(WaitSeconds(o, 10));
+    o->StartRoutine(SleepThenRecord(o, 10));
     EXPECT_EQ(Alive::count, 1);
     o->GetSceneObject()->SetActive(false);
     EXPECT_EQ(Alive::count, 0) << "deactivation frees the frame";
@@ -121,7 +121,7 @@ TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithDeactivation) {
     Frames(700);
     EXPECT_TRUE(o->resumes.empty()) << "a stopped routine does not come back on reactivation";
 
-    o->StartRoutine(WaitSeconds(o, 10));
+    o->StartRoutine(SleepThenRecord(o, 10));
     EXPECT_EQ(Alive::count, 1);
     Objects::Destroy(o->GetSceneObject());
     Frames(1);
