@@ -19,10 +19,12 @@ struct DriverArgs {
     std::optional<long> frames;
     std::string dumpStatePath;
     std::string screenshotPath;  // PNG of the last frame, drawn offscreen
-    int iconSize = 0;            // --icon: the home-screen icon's size in pixels (0: no icon)
-    std::string iconPath;        // where --icon writes it (PNG)
-    double budgetSeconds = 10;   // autoplay's solver time per level
-    bool verbose = false;        // echo the game's own log lines
+    int width = 540;  // headless surface, pixels
+    int height = 960;
+    int iconSize = 0;           // --icon: the home-screen icon's size in pixels (0: no icon)
+    std::string iconPath;       // where --icon writes it (PNG)
+    double budgetSeconds = 10;  // autoplay's solver time per level
+    bool verbose = false;       // echo the game's own log lines
     bool help = false;
     bool summary = false;          // print a one-line account of the run at the end (not a flag)
     long* framesPlayed = nullptr;  // where a headless run leaves its frame count (not a flag)
