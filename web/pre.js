@@ -17,7 +17,7 @@ function tapserveMemoryOnly(why) {
   var s = Module.tapserveSaves;
   console.warn("Tapserve: saved progress is not available in this browser (" + why + "); playing without it");
   s.memoryOnly = true;
-  tapserveSaveProblem("This browser does not let the game keep progress: it is kept until the page closes.");
+  tapserveSaveProblem("Progress will not be kept after this page closes.");
 }
 
 // Whether IndexedDB opens at all: a blocked one throws or fails its open request, which
@@ -85,7 +85,7 @@ Module.tapserveSyncSaves = function () {
       if (!s.failed) console.warn("Tapserve: progress cannot be saved in this browser (" + name + ")");
       s.failed = true;
       tapserveSaveProblem(name === "QuotaExceededError"
-        ? "The browser's storage is full: progress is not being saved."
+        ? "Storage is full: progress is not being saved."
         : "Progress cannot be saved in this browser right now.");
     } else {
       if (s.failed) tapserveSaveProblem("");

@@ -115,10 +115,7 @@ int main() {
     Engine::Use(&Web());
     Prefs::Open(Web().DataFolder());  // mounted on IndexedDB and loaded before main
     if (!Prefs::KeptAside().empty())
-        EM_ASM({
-            Module.tapserveNotice(
-                "Saved progress was damaged: it is kept aside and play starts over.");
-        });
+        EM_ASM({ Module.tapserveNotice("Damaged saved progress kept aside; starting over."); });
     // The game boots as on every other front end: the loading scene starts the services and
     // loads "Main" when they are ready.
     RegisterScenes();

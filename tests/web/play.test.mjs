@@ -614,7 +614,7 @@ test("a full storage quota shows a line, which goes once saving works again", as
     const notice = () => p.evaluate(() => { const n = document.getElementById("notice"); return n.hidden ? "" : n.textContent; });
     await p.evaluate(() => { window.storageFull = true; });
     await saveOnce();
-    assert.match(await notice(), /storage is full/);
+    assert.match(await notice(), /storage is full/i);
     await p.evaluate(() => { window.storageFull = false; });
     await saveOnce();
     assert.equal(await notice(), "");
