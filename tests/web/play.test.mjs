@@ -341,7 +341,7 @@ test("a corrupt saved file is kept aside and play starts from defaults", async (
     }));
     assert.equal(after.level, 1);
     // The player hears of it on the page, not only in the console.
-    assert.match(after.notice, /damaged/);
+    assert.match(after.notice, /damaged/i);
     assert.equal(after.files.filter((n) => n.startsWith("prefs.json.corrupt-")).length, 1, after.files.join(", "));
     assert.equal(errors.length, 1, errors.join("\n"));
     assert.match(errors[0], /could not be loaded/);
@@ -578,7 +578,7 @@ test("where storage is blocked the page plays from defaults in memory and says p
         return { shown: !n.hidden && n.getBoundingClientRect().height > 0, text: n.textContent };
       });
       assert.equal(notice.shown, true, c.name);
-      assert.match(notice.text, /progress/, c.name);
+      assert.match(notice.text, /progress will not be kept/i, c.name);
       assert.equal((await p.evaluate(() => window.tapserve.state())).saved.Level, 1, c.name);
       const taps = await sendFirstUnit(p);
       if (c.playLevel) {
