@@ -21,7 +21,13 @@
 namespace {
 
 // Layout units are those of a 1080x1920 reference screen.
-const Color kPanel(0, 0, 0, 0.55f);
+// Panels darken the board enough for white text over its brightest parts; the settings panel,
+// which may open over the pause panel, hides what lies under it.
+const Color kPanel(0.04f, 0.04f, 0.07f, 0.8f);
+const Color kSettingsPanel(0.08f, 0.08f, 0.11f, 0.96f);
+const Color kDarkInk(0.08f, 0.08f, 0.1f, 1);
+// Canvas units of the rim that keeps text over the board readable.
+constexpr float kRim = 5;
 const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
@@ -66,6 +72,12 @@ UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = fals
     return i;
 }
 
+// Text drawn straight over the board: a rim in black or white keeps it readable on anything.
+UI::Text* Rimmed(UI::Text* t) {
+    t->RimWidth(kRim);
+    return t;
+}
+
 UI::Text* Label(const std::string& name, Transform* parent, const Vector2& anchor,
                 const Vector2& pos, const Vector2& size, const std::string& text, int fontSize) {
     return AddText(Element(name, parent, anchor, pos, size), text, fontSize);
@@ -84,7 +96,7 @@ FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& an
 std::shared_ptr<FlexibleUIData> Skin() {
     static std::shared_ptr<FlexibleUIData> skin = [] {
         auto s = std::make_shared<FlexibleUIData>();
-        s->colors = {Color(0.15f, 0.55f, 0.95f, 1), kPanel};
+        s->colors = {Color(0.05f, 0.36f, 0.78f, 1), kPanel};
         s->fonts = {Font::Default()};
         return s;
     }();
@@ -129,12 +141,17 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->SizeDelta(Vector2(0, rowHeight - 4));
         rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
-        AddText(Element("Name", row->GetTransform(), Vector2(0.35f, 0.5f), Vector2(0, 0),
-                        Vector2(width * 0.65f, rowHeight)),
-                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleLeft);
-        AddText(Element("Score", row->GetTransform(), Vector2(0.85f, 0.5f), Vector2(0, 0),
-                        Vector2(width * 0.3f, rowHeight)),
-                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleRight);
+        // Names keep their bot colours and the rows theirs: the rim makes any pair readable,
+        // and a margin keeps the letters off the row's ends.
+        const float margin = 14, nameWidth = width * 0.68f - margin;
+        const int fontSize = static_cast<int>(rowHeight * 0.56f);
+        Rimmed(AddText(Element("Name", row->GetTransform(), Vector2(0, 0.5f),
+                               Vector2(margin + nameWidth / 2, 0), Vector2(nameWidth, rowHeight)),
+                       "", fontSize, TextAnchor::MiddleLeft));
+        const float scoreWidth = width * 0.32f - 2 * margin;
+        Rimmed(AddText(Element("Score", row->GetTransform(), Vector2(1, 0.5f),
+                               Vector2(-margin - scoreWidth / 2, 0), Vector2(scoreWidth, rowHeight)),
+                       "", fontSize, TextAnchor::MiddleRight));
     }
     auto* board = o->AddComponent<LeaderBoard>();
     board->isHud = isHud;
@@ -174,12 +191,13 @@ LevelBar* BuildLevelBar(Transform* parent) {
     image("CurLevelBadge", Vector2(-370, 0), Vector2(80, 80), kBarFill);
     bar->curLvlTxt = Ref<UI::Text>(
         Label("CurLevel", t, Vector2(0.5f, 0.5f), Vector2(-370, 0), Vector2(80, 80), "", 44));
+    bar->curLvlTxt->SetColor(kDarkInk);  // white would not read on the light green
     bar->nxtLvlTxt = Ref<UI::Text>(
         Label("NextLevel", t, Vector2(0.5f, 0.5f), Vector2(370, 0), Vector2(80, 80), "", 44));
-    bar->lvlTxt = Ref<UI::Text>(
-        Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52));
-    bar->dataTxt = Ref<UI::Text>(
-        Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 30));
+    bar->lvlTxt = Ref<UI::Text>(Rimmed(
+        Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52)));
+    bar->dataTxt = Ref<UI::Text>(Rimmed(
+        Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 34)));
     return bar;
 }
 
@@ -189,10 +207,10 @@ void BuildHint(Transform* hud) {
         Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
     AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
     o->AddComponent<UI::Button>();
-    AddText(Stretched("Label", o->GetTransform()), "?", 80);
+    AddText(Stretched("Label", o->GetTransform()), "?", 80)->SetColor(kDarkInk);
     auto* hint = o->AddComponent<HintButton>();
-    hint->message = Ref<UI::Text>(
-        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
+    hint->message = Ref<UI::Text>(Rimmed(
+        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48)));
 }
 
 // A labelled row of the settings panel whose control object is named after its kind.
@@ -222,6 +240,7 @@ void BuildSettings(Transform* parent) {
     auto* settings = root->AddComponent<GameSettings>();
     // The panel is the first child; the component hides it at creation.
     SceneObject* panel = Panel("SettingsPanel", root->GetTransform(), true);
+    panel->GetComponent<UI::Image>()->SetColor(kSettingsPanel);
     Transform* pt = panel->GetTransform();
     Label("Title", pt, Vector2(0.5f, 0.88f), Vector2(0, 0), Vector2(800, 140), "SETTINGS", 96);
     auto row = [&](Data key, const std::string& label, const std::string& kind) {
@@ -246,10 +265,15 @@ void BuildSettings(Transform* parent) {
 
     SceneObject* vib = row(Data::IsVibration, "VIBRATION", "Toggle");
     AddImage(vib, kBarBack, true);
-    SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0.5f, 0.5f),
-                                 Vector2(0, 0), Vector2(90, 90));
+    SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0, 0.5f),
+                                 Vector2(65, 0), Vector2(90, 90));
     auto* toggle = vib->AddComponent<UI::Toggle>();
     toggle->CheckGraphic(AddImage(check, kBarFill));
+    // The box alone does not say which state is which: the word does.
+    UI::Text* state = AddText(Element("State", vib->GetTransform(), Vector2(0.5f, 0.5f),
+                                      Vector2(55, 0), Vector2(300, 110)),
+                              "", 52);
+    toggle->StateLabel(state, "ON", "OFF");
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);
@@ -316,7 +340,7 @@ Ref<CanvasController> BuildMainCanvas() {
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
 
     cc->hudLeaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 300));
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 320));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
               UIButtonType::Pause);
@@ -409,6 +433,7 @@ Ref<CanvasController> BuildMainCanvas() {
         Element("CoinIcon", ct, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
     AddImage(coinIcon, kCoin);
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
+    Rimmed(cc->hudCoin->txt.Get());
 
     // Last, so it lies over every other panel.
     BuildSettings(rt);

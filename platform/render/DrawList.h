@@ -92,6 +92,9 @@ struct UiDraw {
     TextAnchor anchor = TextAnchor::UpperLeft;
     bool wrap = false;
     float lineSpacing = 1;
+    float rim = 0;  // pixels of a rim in `rimColor` around the letters (0: none)
+    ::Color rimColor;
+    bool caret = false;  // a text field's edit point: a bar after the last letter
 };
 
 /// Everything a frame shows. Built by the render step after LateUpdate and the overlay pass;

@@ -773,8 +773,36 @@ void GlRenderer::DrawInterface(const DrawList& list) {
             glyphs.clear();
             atlas_.Layout(d.text, d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor), d.wrap,
                           d.lineSpacing, glyphs);
+            if (d.rim > 0) {
+                // The letters again underneath, pushed out in eight directions.
+                const float ink[4] = {d.rimColor.r, d.rimColor.g, d.rimColor.b, d.rimColor.a};
+                for (int k = 0; k < 8; ++k) {
+                    const float dx = d.rim * std::cos(float(k) * 0.7853982f),
+                                dy = d.rim * std::sin(float(k) * 0.7853982f);
+                    for (const GlyphQuad& q : glyphs)
+                        quad(atlasTex_, true, q.x0 + dx, q.y0 + dy, q.x1 + dx, q.y1 + dy, q.u0,
+                             q.v0, q.u1, q.v1, ink);
+                }
+            }
             for (const GlyphQuad& q : glyphs)
                 quad(atlasTex_, true, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, rgba);
+            if (d.caret) {
+                // After the last letter (and the spaces typed after it), on the line's middle.
+                float x = x0 + d.rect.width * AlignX(d.anchor);
+                if (!glyphs.empty()) {
+                    x = glyphs.front().x1;
+                    for (const GlyphQuad& q : glyphs) x = std::max(x, q.x1);
+                    for (auto c = d.text.rbegin(); c != d.text.rend() && *c == ' '; ++c)
+                        x += 0.32f * d.pixelSize;
+                    x += 0.08f * d.pixelSize;
+                }
+                const float ay = AlignY(d.anchor);
+                const float mid = ay >= 1   ? y1 - 0.6f * d.pixelSize
+                                  : ay <= 0 ? y0 + 0.6f * d.pixelSize
+                                            : (y0 + y1) * 0.5f;
+                const float w = std::max(2.0f, 0.07f * d.pixelSize), h = 0.45f * d.pixelSize;
+                quad(plainTex, plainSdf, x, mid - h, x + w, mid + h, wu, wv, wu, wv, rgba);
+            }
             continue;
         }
         if (d.sprite && d.sprite->Texture()) {
