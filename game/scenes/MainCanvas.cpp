@@ -2,6 +2,7 @@
 #include "game/scenes/MainCanvas.h"
 
 #include <string>
+#include <tuple>
 
 #include "game/scenes/MainLooks.h"
 #include "game/ui/GameSettings.h"
@@ -27,7 +28,7 @@ const Color kPanel(0.04f, 0.04f, 0.07f, 0.8f);
 const Color kSettingsPanel(0.08f, 0.08f, 0.11f, 0.96f);
 const Color kDarkInk(0.08f, 0.08f, 0.1f, 1);
 // Canvas units of the rim that keeps text over the board readable.
-constexpr float kRim = 5;
+constexpr float kRim = 6;
 const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
@@ -142,16 +143,19 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
         // Names keep their bot colours and the rows theirs: the rim makes any pair readable,
-        // and a margin keeps the letters off the row's ends.
-        const float margin = 14, nameWidth = width * 0.68f - margin;
+        // and a margin keeps the letters off the row's ends. One line each: a long name runs
+        // on rather than breaking in two.
+        const float margin = 14, scoreWidth = 90, nameWidth = width - 3 * margin - scoreWidth;
         const int fontSize = static_cast<int>(rowHeight * 0.56f);
-        Rimmed(AddText(Element("Name", row->GetTransform(), Vector2(0, 0.5f),
-                               Vector2(margin + nameWidth / 2, 0), Vector2(nameWidth, rowHeight)),
-                       "", fontSize, TextAnchor::MiddleLeft));
-        const float scoreWidth = width * 0.32f - 2 * margin;
-        Rimmed(AddText(Element("Score", row->GetTransform(), Vector2(1, 0.5f),
-                               Vector2(-margin - scoreWidth / 2, 0), Vector2(scoreWidth, rowHeight)),
-                       "", fontSize, TextAnchor::MiddleRight));
+        for (auto [name, anchor, x, w, align] :
+             {std::tuple{"Name", 0.0f, margin + nameWidth / 2, nameWidth, TextAnchor::MiddleLeft},
+              std::tuple{"Score", 1.0f, -margin - scoreWidth / 2, scoreWidth,
+                         TextAnchor::MiddleRight}}) {
+            UI::Text* t = Rimmed(AddText(Element(name, row->GetTransform(), Vector2(anchor, 0.5f),
+                                                 Vector2(x, 0), Vector2(w, rowHeight)),
+                                         "", fontSize, align));
+            t->HorizontalWrap(UI::Text::HorizontalOverflow::Overflow);
+        }
     }
     auto* board = o->AddComponent<LeaderBoard>();
     board->isHud = isHud;
@@ -340,7 +344,7 @@ Ref<CanvasController> BuildMainCanvas() {
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
 
     cc->hudLeaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 320));
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 420));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
               UIButtonType::Pause);

@@ -205,8 +205,8 @@ void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shif
         d.lineSpacing = text->LineSpacing();
         d.caret = caret;
         if (text->RimWidth() > 0 && shift.x == 0 && shift.y == 0) {
-            // At least a pixel and a half, or the rim vanishes on small screens.
-            d.rim = std::max(text->RimWidth() * scale, 1.5f);
+            // At least two pixels and a half, or the rim vanishes on small screens.
+            d.rim = std::max(text->RimWidth() * scale, 2.5f);
             d.rimColor = ColorUtility::ContrastingInk(color);
         }
     } else if (auto* image = dynamic_cast<UI::Image*>(&g)) {

@@ -774,11 +774,13 @@ void GlRenderer::DrawInterface(const DrawList& list) {
             atlas_.Layout(d.text, d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor), d.wrap,
                           d.lineSpacing, glyphs);
             if (d.rim > 0) {
-                // The letters again underneath, pushed out in eight directions.
+                // The letters again underneath, pushed out in sixteen directions and in eight
+                // at half the width, so thin strokes get a rim without gaps.
                 const float ink[4] = {d.rimColor.r, d.rimColor.g, d.rimColor.b, d.rimColor.a};
-                for (int k = 0; k < 8; ++k) {
-                    const float dx = d.rim * std::cos(float(k) * 0.7853982f),
-                                dy = d.rim * std::sin(float(k) * 0.7853982f);
+                for (int k = 0; k < 24; ++k) {
+                    const float r = k < 16 ? d.rim : d.rim * 0.5f;
+                    const float a = float(k < 16 ? k : 2 * (k - 16)) * 0.3926991f;
+                    const float dx = r * std::cos(a), dy = r * std::sin(a);
                     for (const GlyphQuad& q : glyphs)
                         quad(atlasTex_, true, q.x0 + dx, q.y0 + dy, q.x1 + dx, q.y1 + dy, q.u0,
                              q.v0, q.u1, q.v1, ink);
