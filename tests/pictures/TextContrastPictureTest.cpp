@@ -19,6 +19,9 @@
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -189,6 +192,30 @@ TEST_F(TextContrastTest, PauseAndSettingsPanels) {
     A::GS()->Settings();
     Frames(2);
     ExpectReadable("settings");
+
+    // The name field with the keyboard: a frame around it, and a caret after the name.
+    auto* name = A::GS()->datas.at(0).go->GetComponent<UI::InputField>();
+    ASSERT_TRUE(name);
+    const Rect field = UI::RectTransform::Of(name->GetSceneObject())->ScreenRect();
+    // The right-most dark pixel on the field's middle line.
+    auto lastInk = [&](const Image& picture) {
+        float last = 0;
+        for (float x = field.x + 2; x < field.XMax() - 2; ++x)
+            if (Luminance(PixelAt(picture, x, field.y + field.height / 2)) < 0.1f) last = x;
+        return last;
+    };
+    Frames(1);  // the measuring drew over the last picture
+    const float unfocused = lastInk(ScreenCapture::CaptureScreenshotAsImage());
+    UI::EventSystem::SetSelected(name);
+    Frames(1);
+    ASSERT_TRUE(name->IsFocused());
+    ExpectReadable("settings-typing");
+    Frames(1);
+    const Image picture = ScreenCapture::CaptureScreenshotAsImage();
+    const Rgb frame = PixelAt(picture, field.x - 1, field.y + field.height / 2);
+    EXPECT_GT(frame.r, 0.9f);
+    EXPECT_LT(frame.b, 0.3f) << "no focus frame left of the field";
+    EXPECT_GE(lastInk(picture), unfocused + 2) << "no caret after the name";
 }
 
 TEST_F(TextContrastTest, WinAndLossPanels) {
