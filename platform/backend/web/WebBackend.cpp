@@ -165,6 +165,10 @@ int WebBackend::EntryAt(float cssX, float cssY) const {
     return static_cast<int>(UI::EventSystem::EntryAt(p));
 }
 
+std::string WebBackend::EntryTextAt(float cssX, float cssY) const {
+    return UI::EventSystem::EntryTextAt(pointer_.ToPixels(cssX, cssY));
+}
+
 void WebBackend::Queue(const std::optional<PointerEvent>& e) {
     if (e) pending_.push_back(*e);
 }
