@@ -12,9 +12,9 @@ public:
     Ref<UI::Text> loadingText;
 
     /// Finds the first text label on this object or below it.
-    void Awake() override;
+    void OnCreate() override;
     /// The text's alpha from PulseAlpha of the game time.
-    void Update() override;
+    void OnFrame() override;
 
     /// The faintest the text gets: the colours are chosen to read at this alpha too.
     static constexpr float kFaintest = 0.7f;

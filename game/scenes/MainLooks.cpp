@@ -10,7 +10,7 @@
 #include "framework/meshes/Msh.h"
 #include "game/scenes/MainScene.h"
 #include "platform/math/MathUtil.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
 namespace MainLooks {
 
@@ -138,8 +138,9 @@ const std::shared_ptr<Mesh>& Padlock() {
         for (float x : {-kArchR, kArchR})
             parts.Add(Column(8, 0.022f, kLeg), Tf(Vector3(x, kBodyH + kLeg / 2, 0)), 0, kSteel);
         for (float z : {-0.061f, 0.061f}) {
-            parts.Add(Column(10, 0.026f, 0.004f), Tf(Vector3(0, kBodyH * 0.6f, z), Vector3(90, 0, 0)),
-                      0, kHole)
+            parts
+                .Add(Column(10, 0.026f, 0.004f),
+                     Tf(Vector3(0, kBodyH * 0.6f, z), Vector3(90, 0, 0)), 0, kHole)
                 .Add(Block(Vector3(0.018f, 0.05f, 0.004f)), Tf(Vector3(0, kBodyH * 0.4f, z)), 0,
                      kHole);
         }
@@ -182,7 +183,7 @@ namespace {
 
 std::shared_ptr<Sprite> BuildTableSquare(bool filled, float size) {
     constexpr int kPixels = 16;
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             bool edge = x < 2 || y < 2 || x >= kPixels - 2 || y >= kPixels - 2;
@@ -216,7 +217,7 @@ std::shared_ptr<Sprite> BuildPointingHand() {
     constexpr int kPixels = 128;
     constexpr float kRim = 0.035f;  // dark rim, in picture widths
     const Color rim(0.15f, 0.15f, 0.2f, 1);
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             // u from the left, t from the top, both 0..1.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/math/Color32.h"
+#include "platform/math/ColorBytes.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int HexDigit(char c) {
 
 struct Named {
     const char* name;
-    Color32 rgba;
+    ColorBytes rgba;
 };
 
 // The names rich text and style sheets accept, with their conventional byte values.
@@ -58,7 +58,7 @@ bool EqualsIgnoreCase(std::string_view a, const char* b) {
 namespace ColorUtility {
 
 std::string ToHtmlStringRGB(const Color& color) {
-    Color32 c(color);
+    ColorBytes c(color);
     std::string out;
     out.reserve(6);
     AppendByte(out, c.r);
@@ -68,7 +68,7 @@ std::string ToHtmlStringRGB(const Color& color) {
 }
 
 std::string ToHtmlStringRGBA(const Color& color) {
-    Color32 c(color);
+    ColorBytes c(color);
     std::string out = ToHtmlStringRGB(color);
     AppendByte(out, c.a);
     return out;
@@ -96,7 +96,7 @@ bool TryParseHtmlString(std::string_view text, Color& color) {
     for (std::size_t k = 0; k < channels; ++k)
         ch[k] = static_cast<uint8_t>(shortForm ? values[k] * 17
                                                : values[2 * k] * 16 + values[2 * k + 1]);
-    color = Color32(ch[0], ch[1], ch[2], ch[3]);
+    color = ColorBytes(ch[0], ch[1], ch[2], ch[3]);
     return true;
 }
 
@@ -113,7 +113,7 @@ float ContrastRatio(float luminanceA, float luminanceB) {
 Color ContrastingInk(const Color& color) {
     const float l = RelativeLuminance(color);
     return ContrastRatio(l, 0) >= ContrastRatio(l, 1) ? Color(0, 0, 0, color.a)
-                                                       : Color(1, 1, 1, color.a);
+                                                      : Color(1, 1, 1, color.a);
 }
 
 }  // namespace ColorUtility

@@ -38,7 +38,7 @@ void Toggle::StateLabel(Text* label, std::string onText, std::string offText) {
 }
 
 void Toggle::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
+    Interactive::OnCloned(map);
     map.Remap(graphic_);
     map.Remap(label_);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
 #include "platform/ui/UiEvent.h"
 
 namespace UI {
@@ -12,13 +12,14 @@ namespace UI {
 class Text;
 
 /// Flips on each click. The check mark graphic, when set, is enabled exactly while the toggle is
-/// on, and the state label, when set, says which state it is in. OnValueChanged gets the new state whenever it changes (not when set to the same value).
-class Toggle : public Selectable {
+/// on, and the state label, when set, says which state it is in. OnValueChanged gets the new state
+/// whenever it changes (not when set to the same value).
+class Toggle : public Interactive {
 public:
     Toggle() = default;
     /// The copy starts without handlers (see UiEvent).
     Toggle(const Toggle& other)
-        : Selectable(other),
+        : Interactive(other),
           isOn_(other.isOn_),
           graphic_(other.graphic_),
           label_(other.label_),

@@ -21,7 +21,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ protected:
         return false;
     }
 
-    /// The letters' colour as drawn (the median of the pixels wholly inside them) against every pixel of
-    /// the band just outside them (next to a pixel that is at least half letter).
+    /// The letters' colour as drawn (the median of the pixels wholly inside them) against every
+    /// pixel of the band just outside them (next to a pixel that is at least half letter).
     static void MeasureContrast(const Image& picture, const std::vector<float>& ink) {
         const int w = picture.width, h = picture.height;
         auto at = [&](int x, int y) {
@@ -168,8 +168,8 @@ protected:
             }
         ASSERT_GT(total, 0);
         EXPECT_LE(float(shortOf), kAllowedShort * float(total))
-            << shortOf << " of " << total << " pixels around the letters are under "
-            << kMinContrast << ":1 (worst " << worst << ":1)";
+            << shortOf << " of " << total << " pixels around the letters are under " << kMinContrast
+            << ":1 (worst " << worst << ":1)";
     }
 
     SdlOffscreen* offscreen = nullptr;
@@ -194,9 +194,9 @@ TEST_F(TextContrastTest, PauseAndSettingsPanels) {
     ExpectReadable("settings");
 
     // The name field with the keyboard: a frame around it, and a caret after the name.
-    auto* name = A::GS()->datas.at(0).go->GetComponent<UI::InputField>();
+    auto* name = A::GS()->datas.at(0).go->Get<UI::InputField>();
     ASSERT_TRUE(name);
-    const Rect field = UI::RectTransform::Of(name->GetSceneObject())->ScreenRect();
+    const Rect field = UI::UiRect::Of(name->GetSceneObject())->ScreenRect();
     // The right-most dark pixel on the field's middle line.
     auto lastInk = [&](const Image& picture) {
         float last = 0;
@@ -235,7 +235,7 @@ TEST_F(TextContrastTest, WinAndLossPanels) {
 TEST_F(TextContrastTest, LoadingScreen) {
     RegisterScenes();
     VeltricNuvari::Api().HoldReady(true);
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     for (int frame : {2, 60}) {  // as it starts, and at the pulse's faintest
         Frames(frame == 2 ? 2 : 58);
         ExpectReadable("loading-" + std::to_string(frame));
