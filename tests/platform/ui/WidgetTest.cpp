@@ -168,8 +168,9 @@ TEST_F(UiWidgetTest, FocusedFieldDrawsAFrameAndACaretEvenWhenEmpty) {
         bool caret = false;
         for (const UiDraw& d : list.ui) caret = caret || (d.kind == UiDraw::Kind::Text && d.caret);
         EXPECT_EQ(caret, c.caret);
-        if (c.focused)  // right after the background: the frame, around the field, not over it
+        if (c.focused) {  // right after the background: the frame, around the field, not over it
             EXPECT_LE(list.ui[1].rect.x, 10 - 2.0f);
+        }
     }
 }
 
