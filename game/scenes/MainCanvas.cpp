@@ -143,9 +143,10 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
         // Names keep their bot colours and the rows theirs: the rim makes any pair readable,
-        // and a margin keeps the letters off the row's ends. One line each: a long name runs
-        // on rather than breaking in two.
-        const float margin = 14, scoreWidth = 90, nameWidth = width - 3 * margin - scoreWidth;
+        // and a margin keeps the letters off the row's ends. One line each: a name too long
+        // for its row is cut short with an ellipsis rather than broken in two or run over the
+        // score (the result panels' wider rows show it whole).
+        const float margin = 10, scoreWidth = 60, nameWidth = width - 3 * margin - scoreWidth;
         const int fontSize = static_cast<int>(rowHeight * 0.56f);
         for (auto [name, anchor, x, w, align] :
              {std::tuple{"Name", 0.0f, margin + nameWidth / 2, nameWidth, TextAnchor::MiddleLeft},
@@ -154,7 +155,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
             UI::Text* t = Rimmed(AddText(Element(name, row->GetTransform(), Vector2(anchor, 0.5f),
                                                  Vector2(x, 0), Vector2(w, rowHeight)),
                                          "", fontSize, align));
-            t->HorizontalWrap(UI::Text::HorizontalOverflow::Overflow);
+            t->HorizontalWrap(UI::Text::HorizontalOverflow::Shorten);
         }
     }
     auto* board = o->Add<LeaderBoard>();
@@ -267,17 +268,21 @@ void BuildSettings(Transform* parent) {
     slider->WholeNumbers(true);
     slider->FillRect(UI::UiRect::Of(fill));
 
-    SceneObject* vib = row(Data::IsVibration, "VIBRATION", "Toggle");
-    AddImage(vib, kBarBack, true);
-    SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0, 0.5f), Vector2(65, 0),
-                                 Vector2(90, 90));
-    auto* toggle = vib->Add<UI::Toggle>();
-    toggle->CheckGraphic(AddImage(check, kBarFill));
-    // The box alone does not say which state is which: the word does.
-    UI::Text* state = AddText(Element("State", vib->GetTransform(), Vector2(0.5f, 0.5f),
-                                      Vector2(55, 0), Vector2(300, 110)),
-                              "", 52);
-    toggle->StateLabel(state, "ON", "OFF");
+    // The box alone does not say which state is which: the word beside it does.
+    auto toggleRow = [&](Data key, const std::string& label) {
+        SceneObject* control = row(key, label, "Toggle");
+        AddImage(control, kBarBack, true);
+        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0, 0.5f),
+                                     Vector2(65, 0), Vector2(90, 90));
+        auto* toggle = control->Add<UI::Toggle>();
+        toggle->CheckGraphic(AddImage(check, kBarFill));
+        UI::Text* state = AddText(Element("State", control->GetTransform(), Vector2(0.5f, 0.5f),
+                                          Vector2(55, 0), Vector2(300, 110)),
+                                  "", 52);
+        toggle->StateLabel(state, "ON", "OFF");
+    };
+    toggleRow(Data::IsVibration, "VIBRATION");
+    toggleRow(Data::IsSound, "SOUND");
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);
@@ -344,7 +349,7 @@ Ref<CanvasController> BuildMainCanvas() {
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
 
     cc->hudLeaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 420));
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 300));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
               UIButtonType::Pause);

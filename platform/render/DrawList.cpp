@@ -202,6 +202,7 @@ void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shif
         d.pixelSize = float(text->FontSize()) * scale;
         d.anchor = text->Alignment();
         d.wrap = text->HorizontalWrap() == UI::Text::HorizontalOverflow::Wrap;
+        d.shorten = text->HorizontalWrap() == UI::Text::HorizontalOverflow::Shorten;
         d.lineSpacing = text->LineSpacing();
         d.caret = caret;
         if (text->RimWidth() > 0 && shift.x == 0 && shift.y == 0) {

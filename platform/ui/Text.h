@@ -14,7 +14,9 @@ namespace UI {
 /// Font, FontStyle) use Get/Set, since a member named like its class is impossible anyway.
 class Text : public Graphic {
 public:
-    enum class HorizontalOverflow { Wrap, Overflow };
+    /// Wrap breaks lines at the box's width, Overflow runs past it, Shorten cuts a line that
+    /// does not fit and ends it with "…".
+    enum class HorizontalOverflow { Wrap, Overflow, Shorten };
     enum class VerticalOverflow { Truncate, Overflow };
 
     Text() = default;

@@ -6,6 +6,7 @@
 
 #include "../platform/EngineFixture.h"
 #include "OffscreenFixture.h"
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Objects.h"
@@ -304,6 +305,36 @@ TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
     EXPECT_NEAR(PixelAt(sliced, 200, 200).g, 1, 0.02f);
 }
 
+TEST_F(GlRendererTest, ShortenedTextEndsWithinItsBox) {
+    // A name longer than its row: run on, it passes the box's right edge; shortened, it ends
+    // (with its ellipsis) inside the box.
+    const Rect box(100, 400, 150, 40);
+    auto rightmostInk = [&](bool shorten) {
+        DrawList list;
+        list.screen = Vector2Int(540, 960);
+        UiDraw d;
+        d.kind = UiDraw::Kind::Text;
+        d.rect = box;
+        d.text = "12. Christopher";
+        d.pixelSize = 30;
+        d.anchor = TextAnchor::MiddleLeft;
+        d.shorten = shorten;
+        list.ui.push_back(d);
+        pictures->Draw(list, list.screen);
+        Image img;
+        EXPECT_TRUE(pictures->ReadPixels(img));
+        float last = 0;
+        for (float y = box.y; y < box.YMax(); ++y)
+            for (float x = box.x; x < 540; ++x)
+                if (PixelAt(img, x, y).r > 0.5f) last = std::max(last, x);
+        return last;
+    };
+    EXPECT_GT(rightmostInk(false), box.XMax());
+    const float shortened = rightmostInk(true);
+    EXPECT_LE(shortened, box.XMax());
+    EXPECT_GT(shortened, box.XMax() - 30) << "cut more than it had to";
+}
+
 TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
     auto tex = PixelTexture::Create(4, 4);
     for (int y = 0; y < 4; ++y)
@@ -359,12 +390,13 @@ TEST(GlRendererFaults, NoContextLeavesTheRendererUnreadyAndDrawingHarmless) {
 
 TEST(GlyphAtlasTest, MissingOrBrokenFontIsAnErrorNamingThePath) {
     GlyphAtlas atlas;
-    std::string why;
-    EXPECT_FALSE(atlas.Load("/no/such/folder/DejaVuSans.ttf", why));
+    PosixFileSystem files;
+    std::string why, note;
+    EXPECT_FALSE(atlas.Load(files, "/no/such/folder/DejaVuSans.ttf", "", why, note));
     EXPECT_NE(why.find("/no/such/folder/DejaVuSans.ttf"), std::string::npos) << why;
     const std::string junk = testing::TempDir() + "not-a-font.ttf";
     std::ofstream(junk) << "plain text, not a font file";
-    EXPECT_FALSE(atlas.Load(junk, why));
+    EXPECT_FALSE(atlas.Load(files, junk, "", why, note));
     EXPECT_NE(why.find(junk), std::string::npos) << why;
     std::vector<GlyphQuad> quads;
     atlas.Layout("text", 20, Rect(0, 0, 100, 30), 0, 1, false, 1, quads);
@@ -373,12 +405,13 @@ TEST(GlyphAtlasTest, MissingOrBrokenFontIsAnErrorNamingThePath) {
 }
 
 TEST(GlyphAtlasTest, WrappedTextBreaksAtSpacesAndAlignsInItsBox) {
+    PosixFileSystem files;
     std::vector<std::string> tried;
-    const std::string font = GlyphAtlas::FindDefaultFont(tried);
+    const std::string font = GlyphAtlas::FindDefaultFont(files, tried);
     if (font.empty()) GTEST_SKIP() << "no DejaVu Sans installed";
     GlyphAtlas atlas;
-    std::string why;
-    ASSERT_TRUE(atlas.Load(font, why)) << why;
+    std::string why, note;
+    ASSERT_TRUE(atlas.Load(files, font, "", why, note)) << why;
     std::vector<GlyphQuad> one, two;
     const Rect box(0, 0, 40, 100);
     atlas.Layout("ab cd", 20, box, 0, 1, false, 1, one);

@@ -9,6 +9,8 @@
 #include <unordered_set>
 
 #include "platform/backend/gl/GlShaders.h"
+#include "platform/backend/posix/PosixFileSystem.h"
+#include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
@@ -179,16 +181,19 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // The build bakes the atlas beside the program; the font is still read to tie the two.
+    PosixFileSystem files;
     std::vector<std::string> tried;
-    const std::string font = GlyphAtlas::FindDefaultFont(tried);
-    std::string why;
+    const std::string font = GlyphAtlas::FindDefaultFont(files, tried);
+    std::string why, note;
     if (font.empty()) {
         std::string list;
         for (const std::string& t : tried) list += (list.empty() ? "" : ", ") + t;
         fontError_ = "text is not drawn: no DejaVu Sans font found (looked in " + list + ")";
-    } else if (!atlas_.Load(font, why)) {
+    } else if (!atlas_.Load(files, font, PosixSystem::InstalledFile("glyphs.atlas"), why, note)) {
         fontError_ = "text is not drawn: " + why;
     }
+    if (!note.empty()) Log::Warning(note);
     if (!fontError_.empty()) {
         Log::Error(fontError_);
     } else {
@@ -773,6 +778,26 @@ void GlRenderer::FlushFlat() {
     flat_verts_.clear();
 }
 
+void GlRenderer::ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) const {
+    const auto wide = [&] {
+        if (glyphs.empty()) return false;
+        float lo = glyphs.front().x0, hi = glyphs.front().x1;
+        for (const GlyphQuad& q : glyphs) lo = std::min(lo, q.x0), hi = std::max(hi, q.x1);
+        return hi - lo > d.rect.width;
+    };
+    std::string text = d.text;
+    while (wide() && !text.empty()) {
+        // Drop the last character (all of its UTF-8 bytes) and any spaces before it.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();
+        if (!text.empty()) text.pop_back();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        glyphs.clear();
+        atlas_.Layout(text + "\u2026", d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor), false,
+                      d.lineSpacing, glyphs);
+    }
+}
+
 void GlRenderer::DrawInterface(const DrawList& list) {
     if (list.ui.empty()) return;
     gl_.Disable(GL_DEPTH_TEST);
@@ -802,6 +827,7 @@ void GlRenderer::DrawInterface(const DrawList& list) {
             glyphs.clear();
             atlas_.Layout(d.text, d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor), d.wrap,
                           d.lineSpacing, glyphs);
+            if (d.shorten) ShortenToFit(d, glyphs);
             if (d.rim > 0) {
                 // The letters again underneath, pushed out in sixteen directions and in eight
                 // at half the width, so thin strokes get a rim without gaps.
