@@ -793,8 +793,8 @@ void GlRenderer::ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) c
         if (!text.empty()) text.pop_back();
         while (!text.empty() && text.back() == ' ') text.pop_back();
         glyphs.clear();
-        atlas_.Layout(text + "\u2026", d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor), false,
-                      d.lineSpacing, glyphs);
+        atlas_.Layout(text + "\u2026", d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor),
+                      false, d.lineSpacing, glyphs);
     }
 }
 
