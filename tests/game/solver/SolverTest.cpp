@@ -38,11 +38,11 @@ TEST(BoardModel, ServingFollowsArrivalAndFreesTables) {
 TEST(BoardModel, RefusedTapsChangeNothing) {
     // Row 1 is walled in by obstacles: its unit has no way to the exit row.
     BoardModel b(Level(2, 2, "/001", {"000111"}));
-    std::uint64_t h = b.Hash();
+    const StateKey before = b.Key();
     EXPECT_FALSE(b.TapUnit(1, 1)) << "no way out";
     EXPECT_FALSE(b.TapUnit(0, 0)) << "an obstacle is no unit";
     EXPECT_FALSE(b.TapUnit(5, 5)) << "off the board";
-    EXPECT_EQ(b.Hash(), h);
+    EXPECT_EQ(b.Key(), before);
     ASSERT_TRUE(b.TapUnit(0, 1));
     EXPECT_TRUE(b.TapUnit(1, 1)) << "the vacated exit cell opens the way";
 }
