@@ -161,11 +161,10 @@ std::vector<char> BoardModel::EverReachable() const {
     return reach;
 }
 
-std::vector<int> BoardModel::UnitsLeftPerType(const std::vector<char>& reachable,
-                                              int types) const {
-    std::vector<int> out(static_cast<std::size_t>(types), 0);
+Serving::PerType BoardModel::UnitsLeftPerType(const std::vector<char>& reachable) const {
+    Serving::PerType out{};
     auto count = [&](int t) {
-        if (t >= 0 && t < types) ++out[static_cast<std::size_t>(t)];
+        if (t >= 0 && t <= Serving::kMaxType) ++out[static_cast<std::size_t>(t)];
     };
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (!reachable[i]) continue;

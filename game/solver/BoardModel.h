@@ -81,10 +81,10 @@ public:
     int FreeTables() const { return serving_.FreeTables(); }
     std::size_t BuyersLeft() const { return serving_.BuyersLeft(); }
     const Serving& Lines() const { return serving_; }
-    /// Units per food type (0..types-1) still to come that could reach the exit row on a board
+    /// Units per food type still to come that could reach the exit row on a board
     /// emptied of units: on cells with `reachable` set (row-major), or queued in a lift whose
     /// output cell has it set.
-    std::vector<int> UnitsLeftPerType(const std::vector<char>& reachable, int types) const;
+    Serving::PerType UnitsLeftPerType(const std::vector<char>& reachable) const;
     /// Per cell (row-major): whether a unit there could reach the exit row once every other
     /// unit had left; obstacles and lifts stay where they are.
     std::vector<char> EverReachable() const;

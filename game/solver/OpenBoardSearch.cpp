@@ -15,22 +15,10 @@ StateKey KeyOf(const Serving& s) {
 
 }  // namespace
 
-bool OpenBoardSearch::TooFewUnits(const Serving& s, const std::vector<int>& left) {
-    std::vector<int> room(left.size(), 0);
-    for (std::size_t t = 0; t < left.size(); ++t) room[t] = Rules::kItemsPerUnit * left[t];
-    for (const Serving::Seat& seat : s.Seated())
-        if (static_cast<std::size_t>(seat.type) < room.size())
-            room[static_cast<std::size_t>(seat.type)] += Rules::kItemsPerUnit - seat.shots;
-    const std::vector<int> waiting = s.WaitingPerType(static_cast<int>(left.size()));
-    for (std::size_t t = 0; t < left.size(); ++t)
-        if (waiting[t] > room[t]) return true;
-    return false;
-}
-
 OpenBoardSearch::Verdict OpenBoardSearch::Check(const Serving& serving,
-                                                const std::vector<int>& unitsLeft, long maxNodes) {
+                                                const Serving::PerType& unitsLeft, long maxNodes) {
     limit_ = maxNodes >= budget_ - nodes_ ? budget_ : nodes_ + std::max(0L, maxNodes);
-    std::vector<int> left = unitsLeft;
+    Serving::PerType left = unitsLeft;
     switch (Search(serving, left)) {
         case Result::Win:
             return Verdict::Winnable;
@@ -42,17 +30,21 @@ OpenBoardSearch::Verdict OpenBoardSearch::Check(const Serving& serving,
     return Verdict::Unknown;
 }
 
-OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, std::vector<int>& left) {
+OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerType& left) {
     if (s.Won()) return Result::Win;
     const StateKey key = KeyOf(s);
-    if (auto it = memo_.find(key); it != memo_.end())
-        return it->second ? Result::Win : Result::Lost;
+    if (const std::uint8_t known = memo_.Find(key)) return known == kWin ? Result::Win : Result::Lost;
     auto decide = [&](bool win) {
-        memo_.emplace(key, win);
+        memo_.Insert(key, win ? kWin : kLost);
         if (!win) ++lost_;
         return win ? Result::Win : Result::Lost;
     };
-    if (s.FreeTables() <= 0 || TooFewUnits(s, left)) return decide(false);
+    if (s.FreeTables() <= 0) return decide(false);
+    const Serving::PerType waiting = s.WaitingPerType(), room = s.RoomPerType();
+    // Counting alone: more buyers of some type than its units to come and its units at tables
+    // could ever take.
+    for (std::size_t t = 0; t < left.size(); ++t)
+        if (waiting[t] > Rules::kItemsPerUnit * left[t] + room[t]) return decide(false);
     if (nodes_ >= limit_) return Result::OutOfBudget;
     ++nodes_;
 
@@ -65,7 +57,9 @@ OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, std::vector<in
     std::vector<Option> options;
     const std::size_t before = s.BuyersLeft();
     for (std::size_t t = 0; t < left.size(); ++t) {
-        if (left[t] <= 0) continue;
+        // A unit that the units of its type already at tables would leave no buyer for is
+        // never served: it only takes a table, and with no board there is nothing it clears.
+        if (left[t] <= 0 || waiting[t] <= room[t]) continue;
         Serving next = s;
         next.Arrive(static_cast<int>(t));
         options.push_back({before - next.BuyersLeft(), static_cast<int>(t), std::move(next)});

@@ -1,11 +1,9 @@
 // OpenBoardSearch.h: the lines and tables alone, as if every unit still to come were in reach.
 #pragma once
 
-#include <unordered_map>
-#include <vector>
-
 #include "game/solver/Serving.h"
 #include "game/solver/StateKey.h"
+#include "game/solver/StateTable.h"
 
 /// A relaxation of the puzzle that proves states lost: the board's walls and queues are
 /// dropped, so any unit still to come (by food type) may be sent to a free table at any time.
@@ -27,7 +25,7 @@ public:
     /// `unitsLeft[t]`: units of type t still to come. Expands at most maxNodes states in this
     /// call; a call cut short answers Unknown but keeps what it decided, so asking again goes
     /// on from there.
-    Verdict Check(const Serving& serving, const std::vector<int>& unitsLeft, long maxNodes);
+    Verdict Check(const Serving& serving, const Serving::PerType& unitsLeft, long maxNodes);
 
     long Nodes() const { return nodes_; }
     /// The whole budget is spent: every undecided state stays Unknown.
@@ -37,14 +35,12 @@ public:
 
 private:
     enum class Result { Win, Lost, OutOfBudget };
-    Result Search(const Serving& s, std::vector<int>& left);
-    /// Counting alone: more buyers of some type than units of it (and their free places at
-    /// tables) could ever take.
-    static bool TooFewUnits(const Serving& s, const std::vector<int>& left);
+    static constexpr std::uint8_t kWin = 1, kLost = 2;
+    Result Search(const Serving& s, Serving::PerType& left);
 
     long budget_;
     long limit_ = 0;  // of this call
     long nodes_ = 0;
     long lost_ = 0;
-    std::unordered_map<StateKey, bool, StateKeyHash> memo_;  // true: winnable
+    StateTable memo_;  // kWin or kLost
 };

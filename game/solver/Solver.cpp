@@ -5,7 +5,6 @@
 #include <chrono>
 #include <limits>
 #include <string>
-#include <unordered_set>
 
 #include "game/puzzle/Rules.h"
 
@@ -21,22 +20,6 @@ std::uint32_t Next(std::uint32_t& s) {
 
 }  // namespace
 
-namespace {
-
-// Food types in play: 0 up to the largest type any unit or buyer has.
-int TypesIn(const ModelLevel& level) {
-    int most = -1;
-    for (int c : level.cells) most = std::max(most, c);
-    for (const auto& q : level.lifts)
-        for (int t : q) most = std::max(most, t);
-    for (const auto& l : level.lines)
-        for (int t : l) most = std::max(most, t);
-    for (const auto& s : level.seated) most = std::max(most, s.type);
-    return std::min(most + 1, Serving::kMaxType + 1);
-}
-
-}  // namespace
-
 SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
                      std::optional<Clock::time_point> deadline)
     : budget_(nodeBudget), deadline_(deadline), open_(nodeBudget) {
@@ -47,7 +30,6 @@ SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
     }
     BoardModel root(level);
     reachable_ = root.EverReachable();
-    types_ = TypesIn(level);
     pending_.emplace(std::move(root));  // entered by the first Step
 }
 
@@ -73,11 +55,11 @@ SolverRun::Visit SolverRun::Enter(const BoardModel& b, long linesSlice) {
     std::vector<Tap> moves = b.Moves();
     if (moves.empty()) return Visit::Dead;
     const StateKey key = b.Key();
-    if (seen_.count(key)) return Visit::Dead;
+    if (seen_.Find(key)) return Visit::Dead;
     if (!open_.Exhausted()) {
-        switch (open_.Check(b.Lines(), b.UnitsLeftPerType(reachable_, types_), linesSlice)) {
+        switch (open_.Check(b.Lines(), b.UnitsLeftPerType(reachable_), linesSlice)) {
             case OpenBoardSearch::Verdict::Lost:
-                seen_.insert(key);
+                seen_.Insert(key, 1);
                 if (stack_.empty())
                     reason_ = "no tap sequence wins: even with every unit in reach, every order "
                               "of food types jams the " +
@@ -90,7 +72,7 @@ SolverRun::Visit SolverRun::Enter(const BoardModel& b, long linesSlice) {
                 break;
         }
     }
-    seen_.insert(key);
+    seen_.Insert(key, 1);
     if (++nodes_ > budget_) return Visit::Budget;
     // The clock is read at the first expansion and every 256th after: cheap beside the search.
     if (deadline_ && (nodes_ & 255) == 1 && Clock::now() >= *deadline_) return Visit::Time;
@@ -123,7 +105,7 @@ SolverRun::State SolverRun::Step(long maxNodes) {
                     state_ = State::NoWin;
                     reason_ = "no tap sequence wins: every order the board allows jams the "
                               "tables or leaves no unit a way out (" +
-                              std::to_string(seen_.size()) + " states)";
+                              std::to_string(seen_.Size()) + " states)";
                     break;
                 }
                 path_.pop_back();
@@ -211,19 +193,10 @@ std::string UnwinnableReason(const ModelLevel& level) {
     // lifts, or queued in a lift whose output cell is.
     const BoardModel board(level);
     const std::vector<char> reach = board.EverReachable();
-    const int types = TypesIn(level);
-    const std::vector<int> units = board.UnitsLeftPerType(reach, types);
-    std::vector<int> all(static_cast<std::size_t>(types), 0);
-    for (int code : level.cells)
-        if (code >= 0 && code < types) ++all[static_cast<std::size_t>(code)];
-    for (const auto& q : level.lifts)
-        for (int t : q)
-            if (t < types) ++all[static_cast<std::size_t>(t)];
-    std::vector<int> room(static_cast<std::size_t>(types), 0);
-    for (const auto& s : level.seated)
-        if (s.type < types && s.shots < Rules::kItemsPerUnit)
-            room[static_cast<std::size_t>(s.type)] += Rules::kItemsPerUnit - s.shots;
-    const std::vector<int> buyers = board.Lines().WaitingPerType(types);
+    const Serving::PerType units = board.UnitsLeftPerType(reach);
+    const Serving::PerType all = board.UnitsLeftPerType(std::vector<char>(reach.size(), 1));
+    const Serving::PerType room = board.Lines().RoomPerType();
+    const Serving::PerType buyers = board.Lines().WaitingPerType();
     for (std::size_t t = 0; t < buyers.size(); ++t) {
         const int n = buyers[t], can = units[t];
         if (n <= Rules::kItemsPerUnit * can + room[t]) continue;

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "game/solver/BoardModel.h"
 #include "game/solver/OpenBoardSearch.h"
 #include "game/solver/StateKey.h"
+#include "game/solver/StateTable.h"
 
 struct SolveResult {
     bool solved = false;
@@ -52,7 +52,7 @@ public:
     long Nodes() const { return nodes_; }
     long LinesNodes() const { return open_.Nodes(); }
     /// States proven lost so far: board states searched to the end, lines states proven lost.
-    long ProofStates() const { return static_cast<long>(seen_.size()) + open_.LostStates(); }
+    long ProofStates() const { return static_cast<long>(seen_.Size()) + open_.LostStates(); }
     /// Once NoWin: why.
     const std::string& Reason() const { return reason_; }
 
@@ -78,9 +78,8 @@ private:
     long nodes_ = 0;
     State state_ = State::Running;
     std::vector<char> reachable_;  // cells a unit could leave from on an emptied board
-    int types_ = 0;                // food types in play (0..types_-1)
     OpenBoardSearch open_;
-    std::unordered_set<StateKey, StateKeyHash> seen_;
+    StateTable seen_;  // board states searched to the end, or being searched
     std::vector<Frame> stack_;
     std::optional<BoardModel> pending_;  // the state to enter next (path_ leads to it)
     std::vector<Tap> path_;

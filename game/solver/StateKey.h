@@ -16,12 +16,16 @@ struct StateKey {
 
 struct StateKeyHash {
     std::size_t operator()(const StateKey& k) const {
-        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        // splitmix64's finaliser over each word: every bit of the key reaches every bit of the
+        // hash, so the low bits the tables index by are as good as the high ones.
+        std::uint64_t h = 0;
         for (std::uint64_t w : k.words) {
-            h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-            h *= 0xbf58476d1ce4e5b9ull;
+            h = (h ^ w) + 0x9e3779b97f4a7c15ull;
+            h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+            h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+            h ^= h >> 31;
         }
-        return static_cast<std::size_t>(h ^ (h >> 31));
+        return static_cast<std::size_t>(h);
     }
 };
 

@@ -110,7 +110,11 @@ TEST_F(ToolCommandLine, LevelcheckWorkersKeepFileOrderAndOutput) {
     ToolRun many = Tool("levelcheck", "-j 3 levels");
     EXPECT_EQ(one.status, 1);
     EXPECT_EQ(many.status, 1);
-    EXPECT_EQ(one.out, many.out);
+    // The same lines, and a summary that differs only in the time it took.
+    auto verdicts = [](const std::string& out) { return out.substr(0, out.rfind("checked ")); };
+    EXPECT_EQ(verdicts(one.out), verdicts(many.out));
+    for (const std::string& out : {one.out, many.out})
+        EXPECT_NE(out.find("\nchecked 5, OK 3, failed 2, undecided 0, "), std::string::npos) << out;
     EXPECT_EQ(one.out.rfind("OK levels/level_01.json taps=", 0), 0u) << one.out;
     EXPECT_NE(one.out.find("FAIL levels/not_json.json: not valid JSON"), std::string::npos)
         << one.out;
