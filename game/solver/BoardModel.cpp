@@ -221,6 +221,22 @@ BoardModel::Status BoardModel::GetStatus() const {
     return Moves().empty() ? Status::Stuck : Status::Playing;
 }
 
+ModelLevel BoardModel::Position() const {
+    ModelLevel m;
+    m.rows = rows_;
+    m.columns = columns_;
+    m.tables = serving_.Tables();
+    for (int v : cells_)
+        m.cells.push_back(v == kEmpty ? ModelLevel::kEmptyCell : v == kLift ? -2 : v);
+    for (std::size_t l = 0; l < fixed_->lifts.size(); ++l)
+        m.lifts.emplace_back(fixed_->lifts[l].begin() + static_cast<std::ptrdiff_t>(liftNext_[l]),
+                             fixed_->lifts[l].end());
+    m.lines = serving_.Remaining();
+    for (int i = 0; i < serving_.SeatedCount(); ++i)
+        m.seated.push_back({serving_.SeatedAt(i).type, serving_.SeatedAt(i).shots});
+    return m;
+}
+
 StateKey BoardModel::Key() const {
     StateKeyWriter key;
     // The cells change only by units leaving; a lift's output cell is told apart by its lift.

@@ -91,6 +91,11 @@ public:
     /// The lift feeding each cell (row-major), -1 for none.
     int LiftOf(int row, int column) const;
 
+    /// The state as a level to start from, in the form LiveBoard::Snapshot gives for the real
+    /// board: emptied cells, what each lift still holds, the buyers still waiting (lines served
+    /// to the end left out), the units at tables.
+    ModelLevel Position() const;
+
     /// Identifies the state exactly (see StateKey).
     StateKey Key() const;
 

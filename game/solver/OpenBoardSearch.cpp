@@ -2,6 +2,7 @@
 #include "game/solver/OpenBoardSearch.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/puzzle/Rules.h"
 
@@ -48,13 +49,14 @@ OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerTy
     if (nodes_ >= limit_) return Result::OutOfBudget;
     ++nodes_;
 
-    // Types that serve the most at once first: a winnable state is usually won greedily.
+    // Types that serve the most at once first: a winnable state is usually won greedily. At
+    // most one option per food type, kept on the stack and sorted by insertion (stable).
     struct Option {
         std::size_t served;
         int type;
-        Serving next;
     };
-    std::vector<Option> options;
+    std::array<Option, Serving::kMaxType + 1> options{};
+    std::size_t count = 0;
     const std::size_t before = s.BuyersLeft();
     for (std::size_t t = 0; t < left.size(); ++t) {
         // A unit that the units of its type already at tables would leave no buyer for is
@@ -62,14 +64,18 @@ OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerTy
         if (left[t] <= 0 || waiting[t] <= room[t]) continue;
         Serving next = s;
         next.Arrive(static_cast<int>(t));
-        options.push_back({before - next.BuyersLeft(), static_cast<int>(t), std::move(next)});
+        const Option o{before - next.BuyersLeft(), static_cast<int>(t)};
+        std::size_t at = count++;
+        for (; at > 0 && options[at - 1].served < o.served; --at) options[at] = options[at - 1];
+        options[at] = o;
     }
-    std::stable_sort(options.begin(), options.end(),
-                     [](const Option& a, const Option& b) { return a.served > b.served; });
     bool unknown = false;
-    for (const Option& o : options) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const Option& o = options[k];
+        Serving next = s;  // again rather than kept: most options are cut by the memo at once
+        next.Arrive(o.type);
         --left[static_cast<std::size_t>(o.type)];
-        const Result r = Search(o.next, left);
+        const Result r = Search(next, left);
         ++left[static_cast<std::size_t>(o.type)];
         if (r == Result::Win) return decide(true);
         if (r == Result::OutOfBudget) unknown = true;

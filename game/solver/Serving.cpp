@@ -82,6 +82,16 @@ std::size_t Serving::BuyersLeft() const {
     return n;
 }
 
+Serving::Lines Serving::Remaining() const {
+    Lines out;
+    for (std::size_t l = 0; l < fixed_->lines.size(); ++l) {
+        const auto& line = fixed_->lines[l];
+        if (heads_[l] < line.size())
+            out.emplace_back(line.begin() + static_cast<std::ptrdiff_t>(heads_[l]), line.end());
+    }
+    return out;
+}
+
 Serving::PerType Serving::WaitingPerType() const {
     PerType out{};
     for (std::size_t l = 0; l < fixed_->lines.size(); ++l) {

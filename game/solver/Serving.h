@@ -46,6 +46,8 @@ public:
     PerType WaitingPerType() const;
     /// Items the seated units of each type can still take.
     PerType RoomPerType() const;
+    /// The buyers still waiting, head first, of each line not yet served to its end.
+    Lines Remaining() const;
     int SeatedCount() const { return seatedCount_; }
     const Seat& SeatedAt(int i) const { return seated_[static_cast<std::size_t>(i)]; }
 

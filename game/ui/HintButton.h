@@ -38,7 +38,7 @@ public:
     Ref<UI::Text> message;
     /// Solver states expanded per hint at most, and per frame.
     long nodeBudget = 300000;
-    long nodesPerFrame = 300;
+    long nodesPerFrame = 150;
 
     void Awake() override;
     void OnDestroy() override;
