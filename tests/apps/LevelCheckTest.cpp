@@ -42,6 +42,9 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"negative_rows.json", "\"numberOfRows\": -1 is negative"},
         {"negative_width.json", "\"numberOnEachRow\": -2 is negative"},
         {"negative_lines.json", "\"numberOfBallPlacements\": -3 is negative"},
+        {"walled_in.json",
+         "cannot be won: 9 buyers of type 5 but only 2 units to serve them (at most 3 each); the "
+         "unit at row 5, column 2 is walled in"},
     };
     Log::SetEcho(false);
     std::vector<std::string> files;
