@@ -53,7 +53,8 @@ std::vector<Tap> SolveLaidOutLevel(std::string& problem, double budgetSeconds) {
         return {};
     }
     if (!r.solved) {
-        problem = "the solver found no win for " + info->source;
+        problem = r.exhausted ? info->source + " cannot be won: " + r.reason
+                              : "the solver found no win for " + info->source;
         return {};
     }
     return r.taps;

@@ -208,7 +208,8 @@ std::string UnwinnableReason(const ModelLevel& level) {
             for (int r = 0; r < level.rows; ++r)
                 for (int c = 0; c < level.columns; ++c)
                     if (board.CellAt(r, c) == static_cast<int>(t) &&
-                        !reach[static_cast<std::size_t>(r * level.columns + c)])
+                        !reach[static_cast<std::size_t>(r) * static_cast<std::size_t>(level.columns) +
+                               static_cast<std::size_t>(c)])
                         return why + "; the unit at row " + std::to_string(r) + ", column " +
                                std::to_string(c) +
                                " is walled in: no way to the exit row even on an emptied board";
