@@ -29,8 +29,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -76,16 +76,16 @@ struct MainRun {
     MainRun() { RegisterMainScene(); }
     void Load(int level, int frames) {
         ExtensionData::Set(Data::Level, level);
-        SceneManager::LoadScene("Main");
+        Scenes::Load("Main");
         for (int i = 0; i < frames; ++i) Engine::RunFrame();
     }
     // Taps a unit that may leave whenever a table is free and no search runs, as a player would.
     void TapSomeone() {
         GridManager* gm = GridManager::Instance();
         if (gm->Finding() || gm->HaveEmptyTable()) return;
-        for (Food* f : Objects::FindObjectsOfType<Food>()) {
+        for (Food* f : Objects::FindAll<Food>()) {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
-            if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
+            if (f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth() < 1.0f) continue;
             if (std::optional<Vector3> s = Board::TapPoint(f)) {
                 backend.QueueTap(s->x, s->y);
                 return;
@@ -201,7 +201,8 @@ std::optional<ModelLevel> LostPosition(const ModelLevel& start) {
         BoardModel b(start);
         while (b.GetStatus() == BoardModel::Status::Playing) {
             const std::vector<Tap> moves = b.Moves();
-            const Tap t = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+            const Tap t =
+                moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
             b.SendOut(t.row, t.column);
             if (b.GetStatus() != BoardModel::Status::Playing) break;
             ModelLevel p = b.Position();
@@ -226,7 +227,7 @@ std::optional<ModelLevel> LostPosition(const ModelLevel& start) {
 void BM_HintLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
-    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    HintButton* hint = Objects::FindFirst<HintButton>();
     std::optional<ModelLevel> board = LiveBoard::Snapshot();
     if (state.range(0) == 1) board = LostPosition(*board);
     if (state.range(0) == 2) board = HardestCorpusBoard();
@@ -260,8 +261,7 @@ void BM_HintLargestBoard(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["worst_frame_ms"] = frameMs.empty() ? 0 : frameMs.back();
-    state.counters["p99_frame_ms"] =
-        frameMs.empty() ? 0 : frameMs[frameMs.size() * 99 / 100];
+    state.counters["p99_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() * 99 / 100];
     state.counters["no_win"] = answer == SolverRun::State::NoWin;
     state.counters["nodesPerFrame"] = static_cast<double>(hint->nodesPerFrame);
 }
@@ -280,8 +280,8 @@ void BM_MainSceneLoadAndLayout(benchmark::State& state) {
     MainRun run;
     ExtensionData::Set(Data::Level, kLargestLevel);
     for (auto _ : state) {
-        SceneManager::LoadScene("Main");
-        Engine::RunFrame();  // load, then every Start: the level layout and the cells
+        Scenes::Load("Main");
+        Engine::RunFrame();  // load, then every OnStart: the level layout and the cells
     }
 }
 BENCHMARK(BM_MainSceneLoadAndLayout)
@@ -296,13 +296,13 @@ void BM_PathSearch64x64(benchmark::State& state) {
     options.save = HeadlessSession::Save::None;
     HeadlessSession session(options);
     const int n = 64;
-    GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
+    GridManager* gm = SceneObject::Create("GridManager")->Add<GridManager>();
     std::vector<GridMap*> cells;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
             SceneObject* o = SceneObject::Create("cell");
             o->GetTransform()->Position(Vector3(c * 0.5f, 0, -r * 0.5f));
-            GridMap* g = o->AddComponent<GridMap>();
+            GridMap* g = o->Add<GridMap>();
             g->isExit = r == 0;
             g->isEmpty = true;
             cells.push_back(g);

@@ -17,14 +17,14 @@
 #include "platform/core/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
 // The laid-out level, or nullptr with problem set.
 const LevelInfo* LaidOutLevel(GridManager*& gm, std::string& problem) {
-    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
-    gm = Objects::FindObjectOfType<GridManager>();
+    LevelSpawner* ls = Objects::FindFirst<LevelSpawner>();
+    gm = Objects::FindFirst<GridManager>();
     if (!ls || !gm || ls->levelIndex < 0 ||
         ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
         problem = "no level is laid out";
@@ -80,10 +80,9 @@ std::string UndecidedWithin(double seconds) {
 
 std::optional<Vector3> Autoplay::ReplayButtonPoint() {
     UI::Canvas::UpdateLayouts();
-    for (UI::Button* b : Objects::FindObjectsOfType<UI::Button>()) {
+    for (UI::Button* b : Objects::FindAll<UI::Button>()) {
         if (b->GetSceneObject()->Name() != "ReplayButton" || !b->IsActiveAndEnabled()) continue;
-        if (UI::RectTransform* rt = b->GetComponent<UI::RectTransform>())
-            return Vector3(rt->ScreenRect().Center());
+        if (UI::UiRect* rt = b->Get<UI::UiRect>()) return Vector3(rt->ScreenRect().Center());
     }
     problem_ = "no Replay button is showing after the loss";
     return std::nullopt;
@@ -91,7 +90,7 @@ std::optional<Vector3> Autoplay::ReplayButtonPoint() {
 
 bool Autoplay::ReadyFor(const Tap& t) const {
     if (pace_ == Pace::Settled) return Board::Settled();
-    GridManager* gm = Objects::FindObjectOfType<GridManager>();
+    GridManager* gm = Objects::FindFirst<GridManager>();
     Food* unit = Board::UnitAt(t.row, t.column);
     if (!gm || gm->Finding() || gm->HaveEmptyTable() || !unit || !unit->MyGrid) return false;
     for (const Ref<Food>& f : tapped_)
@@ -105,7 +104,7 @@ bool Autoplay::ReadyFor(const Tap& t) const {
 
 std::optional<Vector3> Autoplay::Step() {
     GameState s = GameController::State();
-    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
+    LevelSpawner* ls = Objects::FindFirst<LevelSpawner>();
     std::uint64_t id = ls ? ls->InstanceId() : 0;
     if (id != levelObject_ && s == GameState::Playing && ls) {
         // A fresh load of the scene: a new level (or a retry).

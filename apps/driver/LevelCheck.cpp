@@ -88,8 +88,7 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
         if (s.exhausted) return fail("cannot be won: " + s.reason);
         r.undecided = true;
         if (s.outOfTime) return fail(UndecidedWithin(o.timeBudgetSeconds));
-        return fail("undecided after " + std::to_string(s.nodes) +
-                    " states, the solver's budget");
+        return fail("undecided after " + std::to_string(s.nodes) + " states, the solver's budget");
     }
     if (o.replay) {
         if (std::string why = o.replay(r.file, levelNumber, s.taps); !why.empty())

@@ -15,11 +15,11 @@ struct LevelInfo;
 struct LevelCheckResult {
     std::string file;  // as named on the command line or listed from the folder
     bool ok = false;
-    bool undecided = false;      // failed because the solver's budget ran out
-    std::string reason;          // why it failed
+    bool undecided = false;             // failed because the solver's budget ran out
+    std::string reason;                 // why it failed
     std::vector<std::string> warnings;  // things the game ignores that the author may not mean
-    std::vector<Tap> taps;       // the winning sequence when ok
-    double randomWinShare = -1;  // with stats: share of random playthroughs that win
+    std::vector<Tap> taps;              // the winning sequence when ok
+    double randomWinShare = -1;         // with stats: share of random playthroughs that win
 };
 
 struct LevelCheckOptions {

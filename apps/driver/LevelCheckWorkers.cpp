@@ -20,13 +20,9 @@ namespace {
 nlohmann::json ToJson(std::size_t index, const LevelCheckResult& r) {
     nlohmann::json taps = nlohmann::json::array();
     for (const Tap& t : r.taps) taps.push_back({t.row, t.column});
-    return {{"index", index},
-            {"ok", r.ok},
-            {"undecided", r.undecided},
-            {"reason", r.reason},
-            {"warnings", r.warnings},
-            {"taps", taps},
-            {"share", r.randomWinShare}};
+    return {
+        {"index", index},         {"ok", r.ok},   {"undecided", r.undecided}, {"reason", r.reason},
+        {"warnings", r.warnings}, {"taps", taps}, {"share", r.randomWinShare}};
 }
 
 void FromJson(const nlohmann::json& j, LevelCheckResult& r) {

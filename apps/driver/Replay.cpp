@@ -15,7 +15,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/resources/Assets.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +43,7 @@ std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>&
     ExtensionData::Set(Data::Level, asLevel);
     HeadlessBackend& backend = run.Backend();
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
 
     Autoplay player(taps);
     player.SetPace(pace);

@@ -108,7 +108,8 @@ Candidate Construct(std::mt19937& rng) {
             continue;
         }
         for (std::size_t k = 0; k < liftCell.size(); ++k)
-            if (liftCell[k] == cell) queues[k][static_cast<std::size_t>(before - 1)] = Code(type[u]);
+            if (liftCell[k] == cell)
+                queues[k][static_cast<std::size_t>(before - 1)] = Code(type[u]);
     }
     // Units the play never reached (walled in from the start) keep a random type.
     for (auto& row : grid)
@@ -136,7 +137,8 @@ bool WallIn(Candidate& c, std::mt19937& rng) {
         for (int col = 0; col < cols; ++col)
             if (CharValue(g[r][col]) >= 0) units.emplace_back(r, col);
     if (units.empty()) return false;
-    const auto [r, col] = units[std::uniform_int_distribution<std::size_t>(0, units.size() - 1)(rng)];
+    const auto [r, col] =
+        units[std::uniform_int_distribution<std::size_t>(0, units.size() - 1)(rng)];
     const int dr[] = {-1, 1, 0, 0}, dc[] = {0, 0, -1, 1};
     for (int k = 0; k < 4; ++k) {
         const int nr = r + dr[k], nc = col + dc[k];
@@ -212,8 +214,8 @@ int main(int argc, char** argv) {
         (r.solved ? winnable : r.exhausted ? lost : undecided) += 1;
         char name[64];
         std::snprintf(name, sizeof name, "board_%03d.json", n++);
-        c.level.levelNumber = c.tables == 5 ? Rules::kSecondExtraTableLevel
-                                            : Rules::kFirstExtraTableLevel;
+        c.level.levelNumber =
+            c.tables == 5 ? Rules::kSecondExtraTableLevel : Rules::kFirstExtraTableLevel;
         std::ofstream(dir / name) << c.level.ToJson();
         std::printf("%s %dx%d %s tables=%d %s nodes=%ld lines=%ld %.4fs\n", name,
                     c.level.numberOfRows, c.level.numberOnEachRow, c.kind, c.tables, verdict,

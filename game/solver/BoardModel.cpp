@@ -131,8 +131,7 @@ bool BoardModel::CanLeave(int row, int column, const std::vector<char>& open) co
     if (row == 0) return true;
     for (int k = 0; k < 4; ++k) {
         const int nr = row + kDr[k], nc = column + kDc[k];
-        if (nr >= 0 && nr < rows_ && nc >= 0 && nc < columns_ && open[Index(nr, nc)])
-            return true;
+        if (nr >= 0 && nr < rows_ && nc >= 0 && nc < columns_ && open[Index(nr, nc)]) return true;
     }
     return false;
 }

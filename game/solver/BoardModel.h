@@ -9,8 +9,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/solver/Serving.h"
@@ -106,7 +106,7 @@ public:
 private:
     /// What never changes during play, shared by every copy.
     struct Fixed {
-        std::vector<int> liftOf;               // per cell: index of the lift feeding it, or -1
+        std::vector<int> liftOf;              // per cell: index of the lift feeding it, or -1
         std::vector<std::vector<int>> lifts;  // queued types per lift, front first
     };
 

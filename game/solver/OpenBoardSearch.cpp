@@ -34,7 +34,8 @@ OpenBoardSearch::Verdict OpenBoardSearch::Check(const Serving& serving,
 OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerType& left) {
     if (s.Won()) return Result::Win;
     const StateKey key = KeyOf(s);
-    if (const std::uint8_t known = memo_.Find(key)) return known == kWin ? Result::Win : Result::Lost;
+    if (const std::uint8_t known = memo_.Find(key))
+        return known == kWin ? Result::Win : Result::Lost;
     auto decide = [&](bool win) {
         memo_.Insert(key, win ? kWin : kLost);
         if (!win) ++lost_;

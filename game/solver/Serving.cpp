@@ -16,7 +16,8 @@ Serving::Serving(Lines lines, int tables, const std::vector<Seat>& seated) : tab
         std::vector<PerType> from(line.size() + 1, PerType{});
         for (std::size_t j = line.size(); j-- > 0;) {
             const int t = line[j];
-            if (t < 0 || t > kMaxType) throw std::length_error("a buyer's food type is out of range");
+            if (t < 0 || t > kMaxType)
+                throw std::length_error("a buyer's food type is out of range");
             from[j] = from[j + 1];
             ++from[j][static_cast<std::size_t>(t)];
         }

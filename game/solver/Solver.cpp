@@ -61,9 +61,10 @@ SolverRun::Visit SolverRun::Enter(const BoardModel& b, long linesSlice) {
             case OpenBoardSearch::Verdict::Lost:
                 seen_.Insert(key, 1);
                 if (stack_.empty())
-                    reason_ = "no tap sequence wins: even with every unit in reach, every order "
-                              "of food types jams the " +
-                              std::to_string(b.Lines().Tables()) + " tables";
+                    reason_ =
+                        "no tap sequence wins: even with every unit in reach, every order "
+                        "of food types jams the " +
+                        std::to_string(b.Lines().Tables()) + " tables";
                 return Visit::Dead;
             case OpenBoardSearch::Verdict::Unknown:
                 if (!open_.Exhausted()) return Visit::Later;
@@ -103,9 +104,10 @@ SolverRun::State SolverRun::Step(long maxNodes) {
                 stack_.pop_back();
                 if (stack_.empty()) {
                     state_ = State::NoWin;
-                    reason_ = "no tap sequence wins: every order the board allows jams the "
-                              "tables or leaves no unit a way out (" +
-                              std::to_string(seen_.Size()) + " states)";
+                    reason_ =
+                        "no tap sequence wins: every order the board allows jams the "
+                        "tables or leaves no unit a way out (" +
+                        std::to_string(seen_.Size()) + " states)";
                     break;
                 }
                 path_.pop_back();
@@ -208,7 +210,8 @@ std::string UnwinnableReason(const ModelLevel& level) {
             for (int r = 0; r < level.rows; ++r)
                 for (int c = 0; c < level.columns; ++c)
                     if (board.CellAt(r, c) == static_cast<int>(t) &&
-                        !reach[static_cast<std::size_t>(r) * static_cast<std::size_t>(level.columns) +
+                        !reach[static_cast<std::size_t>(r) *
+                                   static_cast<std::size_t>(level.columns) +
                                static_cast<std::size_t>(c)])
                         return why + "; the unit at row " + std::to_string(r) + ", column " +
                                std::to_string(c) +

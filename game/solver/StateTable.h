@@ -49,14 +49,14 @@ private:
     static std::uint8_t FindIn(const Slot* keys, const std::vector<std::uint8_t>& values,
                                const StateKey& key) {
         const std::size_t mask = values.size() - 1;
-        for (std::size_t i = StateKeyHash{}(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = StateKeyHash()(key) & mask;; i = (i + 1) & mask) {
             if (values[i] == 0) return 0;
             if (keys[i] == key.words) return values[i];
         }
     }
     void Place(const StateKey& key, std::uint8_t value) {
         const std::size_t mask = values_.size() - 1;
-        std::size_t i = StateKeyHash{}(key) & mask;
+        std::size_t i = StateKeyHash()(key) & mask;
         while (values_[i] != 0) i = (i + 1) & mask;
         keys_[i] = key.words;
         values_[i] = value;

@@ -34,7 +34,8 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"overfull_lift.json",
          "\"StickMansInsideLift\" index 0: holds 13 units, the lift has room for 12"},
         {"bad_food_type.json",
-         "':' in row 0 is not a food type, an obstacle or a lift (column 1; food types are '0' to '9')"},
+         "':' in row 0 is not a food type, an obstacle or a lift (column 1; food types are '0' to "
+         "'9')"},
         {"empty_line.json", "buyer line 1 has no buyers"},
         {"too_many_buyers.json", "4 buyers of type 0 but only 1 units"},
         {"lift_without_front.json", "lift 0 has no cell in front of it"},

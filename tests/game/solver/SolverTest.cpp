@@ -125,8 +125,7 @@ std::vector<KnownBoard> KnownBoards() {
         {"two of three units are enough", Level(2, 3, "012333", {"000111"}), 2, ""},
         {"a unit dug out from behind another", Level(2, 2, "1/0/", {"000111"}), 2, ""},
         {"a lift's queue serves the last buyers", Level(2, 1, "0-", {"000111222"}, {"12"}), 3, ""},
-        {"a line with no buyers", Level(1, 1, "0", {"000", ""}), -1,
-         "buyer line 1 has no buyers"},
+        {"a line with no buyers", Level(1, 1, "0", {"000", ""}), -1, "buyer line 1 has no buyers"},
         {"more buyers than a type's units can serve", Level(1, 1, "0", {"0000"}), -1,
          "4 buyers of type 0 but only 1 units"},
         {"a line wants a type no unit has", Level(1, 1, "0", {"0001"}), -1,
@@ -178,7 +177,9 @@ TEST_F(SolverInGame, TheSolversTapsWinTheKnownBoardsInTheGame) {
         for (int r = 0; r < m.rows; ++r)
             for (int c = 0; c < m.columns; ++c) {
                 const int code = m.Code(r, c);
-                rows[static_cast<std::size_t>(r)] += code >= 0 ? char('0' + code) : code == -1 ? '/' : '-';
+                rows[static_cast<std::size_t>(r)] += code >= 0    ? char('0' + code)
+                                                     : code == -1 ? '/'
+                                                                  : '-';
             }
         auto text = [](const std::vector<int>& types) {
             std::string out;
@@ -224,10 +225,12 @@ TEST(Solver, AgreesWithTheFullSearchOnSmallRandomBoards) {
         std::vector<std::string> lines(static_cast<std::size_t>(pick(1, 3)));
         for (char c : cells)
             if (c >= '0')
-                for (int k = 0; k < 3; ++k) lines[static_cast<std::size_t>(pick(0, int(lines.size()) - 1))] += c;
+                for (int k = 0; k < 3; ++k)
+                    lines[static_cast<std::size_t>(pick(0, int(lines.size()) - 1))] += c;
         for (auto& q : lifts)
             for (char c : q)
-                for (int k = 0; k < 3; ++k) lines[static_cast<std::size_t>(pick(0, int(lines.size()) - 1))] += c;
+                for (int k = 0; k < 3; ++k)
+                    lines[static_cast<std::size_t>(pick(0, int(lines.size()) - 1))] += c;
         for (auto& l : lines)
             if (l.empty()) l = "0";
         const ModelLevel level = Level(rows, cols, cells, lines, lifts, pick(1, 3));
