@@ -7,6 +7,7 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
+#include "game/ui/Sound.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 
@@ -22,6 +23,7 @@ const std::map<Data, DataValue>& GameController::Datas() {
         {Data::IsVibration, true},
         {Data::PlayerSkinIdx, 0},
         {Data::LevelIdx, -1},
+        {Data::IsSound, true},
     };
     return datas;
 }
@@ -47,7 +49,7 @@ void GameController::State(GameState value) {
 float GameController::Best() { return ExtensionData::Get<float>(Data::Best); }
 bool GameController::IsWin() { return ExtensionData::Get<bool>(Data::IsWin); }
 
-void GameController::Awake() {
+void GameController::OnCreate() {
     Application::TargetFrameRate(60);
     // The framework's timed helpers run on the controller and reach its fields by name (the
     // settings panel edits the same fields), so make both known once.
@@ -63,6 +65,7 @@ void GameController::Awake() {
         A::RegisterStaticField<GameController>("PlayerSkinIdx", &PlayerSkinIdx);
         A::RegisterStaticField<GameController>("PlayerName", &PlayerName);
         A::RegisterStaticField<GameController>("IsVibration", &IsVibration);
+        A::RegisterStaticField<GameController>("IsSound", &IsSound);
         A::RegisterField("gameTime", &GameController::gameTime);
         A::RegisterField("gameOverWaitTime", &GameController::gameOverWaitTime);
         A::RegisterField("levelCompletedWaitTime", &GameController::levelCompletedWaitTime);
@@ -72,7 +75,7 @@ void GameController::Awake() {
     (void)registered;
 }
 
-void GameController::Start() {
+void GameController::OnStart() {
     using namespace ExtensionTypeCast;
     GameTime = gameTime;
     Score = F(Data::Score);
@@ -80,6 +83,7 @@ void GameController::Start() {
     Diamond = I(Data::Diamond);
     Level = I(Data::Level);
     IsVibration = B(Data::IsVibration);
+    IsSound = B(Data::IsSound);
     PlayerSkinIdx = I(Data::PlayerSkinIdx);
     Kills = 0;
     Life = 1;
@@ -97,15 +101,15 @@ void GameController::Start() {
     A::LS()->Init();
 }
 
-void GameController::Update() {
+void GameController::OnFrame() {
     if (IsStarting() && !isStartButton && IsDown()) Play();
     if (IsPause() && !isPauseButton && IsDown()) {
         CanvasController* cc = A::CC();
-        cc->StartCoroutine(cc->ResumeCor(0));
+        cc->StartRoutine(cc->ResumeCor(0));
     }
 }
 
-void GameController::OnApplicationQuit() {
+void GameController::OnQuit() {
     Time::TimeScale(1);
     ExtensionData::Set(Data::Score, 0.0f);
 }
@@ -129,17 +133,18 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
     LeaderBoardData::RemoveNames();
     State(GameState::GameOver);
     A::Vibrate(Vib::Error);
+    A::Sound(Sfx::Lost);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
     CanvasController* cc = A::CC();
     if (Best() < Score) {
         ExtensionData::Set(Data::Best, Score);
         if (isNewBest) {
-            cc->StartCoroutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
+            cc->StartRoutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
             return;
         }
     }
-    cc->StartCoroutine(
+    cc->StartRoutine(
         cc->GameOverCor(gameOverWaitTime, Score, Best(), Level, std::move(datas), isComplete));
 }
 
@@ -149,10 +154,11 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
     State(GameState::LevelCompleted);
     A::Vibrate(Vib::Success);
+    A::Sound(Sfx::Won);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
     // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.
     ExtensionData::Set(Data::Level, MathUtil::SaturatingAdd(Level, 1));
     CanvasController* cc = A::CC();
-    cc->StartCoroutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
+    cc->StartRoutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
 }

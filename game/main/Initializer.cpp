@@ -2,8 +2,9 @@
 #include "game/main/Initializer.h"
 
 #include "game/services/ABTestManager.h"
+#include "game/ui/Sound.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 
 namespace {
@@ -12,12 +13,13 @@ Nuvari::ReadyListener ReadyOf(Initializer* i) {
 }
 }  // namespace
 
-void Initializer::Awake() {
+void Initializer::OnCreate() {
+    SoundBank::Build();
     VeltricNuvari::Api().AddOnReadyListener(ReadyOf(this));
     VeltricNuvari::Api().Initialize();
 }
 
-void Initializer::OnDestroy() { VeltricNuvari::Api().RemoveOnReadyListener(ReadyOf(this)); }
+void Initializer::OnTeardown() { VeltricNuvari::Api().RemoveOnReadyListener(ReadyOf(this)); }
 
 void Initializer::OnVeltricNuvariReady() {
     Log::Info("-------------- Nuvari ready. --------------");
@@ -27,7 +29,7 @@ void Initializer::OnVeltricNuvariReady() {
 void Initializer::LoadMainScene() {
     if (mainSceneLoaded) return;
     ABTestManager::Instance.Checked()->Init();
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
     mainSceneLoaded = true;
     Enabled(false);
 }

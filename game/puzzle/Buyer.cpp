@@ -4,7 +4,6 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
-#include "game/puzzle/Rules.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -13,7 +12,7 @@
 void Buyer::Init(int c) {
     EatType = c;
     SelectModel();
-    buyerManager = GetComponentInParent<BuyerManager>(true);
+    buyerManager = FindInParent<BuyerManager>(true);
     buyerManager->GetBuyer(this);
     AllShotManager::Instance()->GetBuyer(this);
 }
@@ -44,7 +43,7 @@ void Buyer::MoveTarget(Vector3 a, float timer, bool first) {
 void Buyer::DoFill(Food* model, Transform* t) {
     Vector3 landing = t->TransformPoint(Vector3(0, static_cast<float>(t->ChildCount()) * 0.15f, 0));
     fruit->GetTransform()->SetParent(t, true);
-    StartCoroutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
+    StartRoutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
 }
 
 Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
@@ -62,7 +61,5 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
         item->LocalScale(Vector3::Lerp(k, Vector3::One(), p));
         co_await NextBoardFrame();
     }
-    model->WaitNextBottle = false;
-    model->tCount += 1;
-    if (model->tCount >= Rules::kItemsPerUnit) model->Done();
+    model->DoScaleWaterSize();
 }

@@ -6,10 +6,12 @@
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/Sound.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,33 +24,44 @@ void LevelCompleted::DataLC(int lvl, const std::vector<LeaderBoardData>& rows) {
     if (time > 0) A::Replay(time);
 }
 
-void LevelCompleted::Start() {
+void LevelCompleted::OnStart() {
     tmpTxt->SetText(std::to_string(TmpCoin()));
-    StartCoroutine(AnimatedCoinCountCor());
+    StartRoutine(AnimatedCoinCountCor());
     startCoinNum = ExtensionTypeCast::I(::Data::Coin);
+    shownCoins_ = startCoinNum;
 }
 
-void LevelCompleted::Update() {
+void LevelCompleted::OnFrame() {
     const int earned = TmpCoin();
     if (isFirstCoinIn) {
         tmr += 2 * DT();
         const float t = std::clamp(tmr, 0.0f, 1.0f);
-        A::CC()->HudCoin(MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t));
+        const int shown = MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t);
+        A::CC()->HudCoin(shown);
+        // One tick per step of the count, but no more than one every kTickFrames: a fast
+        // count-up is a rattle, not a tone.
+        constexpr std::int64_t kTickFrames = 3;
+        const std::int64_t frame = Time::FrameCount();
+        if (shown != shownCoins_ && (lastTickFrame_ < 0 || frame - lastTickFrame_ >= kTickFrames)) {
+            A::Sound(Sfx::CoinTick);
+            lastTickFrame_ = frame;
+        }
+        shownCoins_ = shown;
     }
     // Saturates: a bank near the int maximum stops there instead of wrapping negative.
     ExtensionData::Set(::Data::Coin, MathUtil::SaturatingAdd(startCoinNum, earned));
 }
 
 Routine LevelCompleted::AnimatedCoinCountCor() {
-    co_await WaitForSeconds(1);
+    co_await WaitSeconds(1);
     // However many coins were earned, at most 20 fly.
     const int count = std::min(std::max(TmpCoin(), 0), 20);
     for (int i = 0; i < count; ++i) {
-        co_await WaitForSeconds(0.001f);
+        co_await WaitSeconds(0.001f);
         UI::Image* icon = CoinIcon.Checked();
         Transform* iconTf = icon->GetTransform();
-        SceneObject* copy = Objects::Instantiate(icon->GetSceneObject(), iconTf->Position(),
-                                                 Quaternion::Identity(), iconTf->Parent());
+        SceneObject* copy = Objects::Clone(icon->GetSceneObject(), iconTf->Position(),
+                                           Quaternion::Identity(), iconTf->Parent());
         const float w = static_cast<float>(Engine::ScreenWidth());
         const float h = static_cast<float>(Engine::ScreenHeight());
         const Vector3 spread(Random::Range(-0.15f * w, 0.15f * w),
@@ -58,13 +71,13 @@ Routine LevelCompleted::AnimatedCoinCountCor() {
         Tween::Move(copy->GetTransform(), iconTf->Position() + spread, 0.2f)
             .OnComplete([self, image] {
                 if (LevelCompleted* panel = self.Get())
-                    panel->StartCoroutine(panel->WaitAndMoveCoinsCor(image));
+                    panel->StartRoutine(panel->WaitAndMoveCoinsCor(image));
             });
     }
 }
 
 Routine LevelCompleted::WaitAndMoveCoinsCor(Ref<SceneObject> image) {
-    co_await WaitForSeconds(0.5f);
+    co_await WaitSeconds(0.5f);
     SceneObject* coin = image.Get();
     if (!coin) co_return;
     const Vector3 target = A::CC()->hudCoin->tf()->Position();

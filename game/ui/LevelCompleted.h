@@ -1,6 +1,7 @@
 // LevelCompleted.h: the won-level panel: coin fly-in, count-up, saved total and the next level.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/main/LeaderBoardData.h"
@@ -30,9 +31,9 @@ public:
     void OnCloned(const CloneMap& map) override;
 
     /// The first time the panel is shown: earned coins shown, fly-in started, saved total read.
-    void Start() override;
+    void OnStart() override;
     /// Counts the HUD coins up once the first coin landed, and saves the new total.
-    void Update() override;
+    void OnFrame() override;
 
     Routine AnimatedCoinCountCor();
     Routine WaitAndMoveCoinsCor(Ref<SceneObject> image);
@@ -45,4 +46,6 @@ private:
     bool isFirstCoinIn = false;
     int startCoinNum = 0;
     float tmr = 0;
+    int shownCoins_ = 0;               // what the count-up last showed
+    std::int64_t lastTickFrame_ = -1;  // the frame of the last tick
 };

@@ -25,7 +25,7 @@
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 
 namespace fs = std::filesystem;
 
@@ -107,6 +107,18 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     std::string d = Read(a.dumpStatePath);
     EXPECT_NE(d.find("\"state\": \"LevelCompleted\""), std::string::npos) << d;
     EXPECT_NE(d.find("\"Level\": 2"), std::string::npos) << d;
+    // What the level would have sounded like, as [frame, effect], in the order asked for.
+    const nlohmann::json sounds = nlohmann::json::parse(d)["sounds"];
+    ASSERT_FALSE(sounds.empty()) << d;
+    EXPECT_EQ(sounds.front()[1], "TapAccepted");
+    bool won = false;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        won = won || sounds[i][1] == "Won";
+        if (i > 0) {
+            EXPECT_LE(sounds[i - 1][0], sounds[i][0]);
+        }
+    }
+    EXPECT_TRUE(won) << sounds;
 }
 
 TEST_F(DriverTest, RunsBootThroughTheLoadingSceneAndDumpsTheLevelEvents) {
@@ -159,7 +171,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     HeadlessSession session(options);
     HeadlessBackend& backend = session.Backend();
     RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
     Autoplay player({{0, 0}, {0, 1}, {0, 2}});
     bool replayed = false;
     for (long f = 0; f < 60 * 60 && !replayed; ++f) {
