@@ -30,6 +30,11 @@ SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
     }
     BoardModel root(level);
     reachable_ = root.EverReachable();
+    // A lines check cut short is asked again from its start, walking down the states it has
+    // not decided yet before it goes on: a slice must reach past the deepest of them, one a
+    // unit still to come (and a few for the units at tables).
+    const Serving::PerType units = root.UnitsLeftPerType(std::vector<char>(reachable_.size(), 1));
+    for (int n : units) minLinesSlice_ += n;
     pending_.emplace(std::move(root));  // entered by the first Step
 }
 
@@ -57,7 +62,8 @@ SolverRun::Visit SolverRun::Enter(const BoardModel& b, long linesSlice) {
     const StateKey key = b.Key();
     if (seen_.Find(key)) return Visit::Dead;
     if (!open_.Exhausted()) {
-        switch (open_.Check(b.Lines(), b.UnitsLeftPerType(reachable_), linesSlice)) {
+        switch (open_.Check(b.Lines(), b.UnitsLeftPerType(reachable_),
+                            std::max(linesSlice, minLinesSlice_))) {
             case OpenBoardSearch::Verdict::Lost:
                 seen_.Insert(key, 1);
                 if (stack_.empty())

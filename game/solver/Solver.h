@@ -45,6 +45,8 @@ public:
     /// Expands about maxNodes more board states unless the search ends first. Each costs a few
     /// microseconds on the largest boards, plus the lines-alone check of each new state (each
     /// lines state expanded counts as one more board state against maxNodes and the budget).
+    /// A lines check may take a little more than maxNodes (about the units on the board) so
+    /// that any slice makes progress.
     State Step(long maxNodes);
     State GetState() const { return state_; }
     /// The winning taps once Solved.
@@ -78,6 +80,7 @@ private:
     long nodes_ = 0;
     State state_ = State::Running;
     std::vector<char> reachable_;  // cells a unit could leave from on an emptied board
+    long minLinesSlice_ = 16;      // see the constructor
     OpenBoardSearch open_;
     StateTable seen_;  // board states searched to the end, or being searched
     std::vector<Frame> stack_;

@@ -163,6 +163,23 @@ TEST(Solver, DecidesEveryKnownBoardAsTheFullSearchDoes) {
     }
 }
 
+// Spread over slices of a few states each, as the hint runs it, the search comes to the same
+// answer with the same taps: a slice cut inside a lines check goes on from there.
+TEST(Solver, SlicedSearchGivesTheSameAnswer) {
+    for (const KnownBoard& k : KnownBoards()) {
+        SCOPED_TRACE(k.name);
+        const SolveResult whole = Solve(k.level);
+        SolverRun run(k.level, 2000000);
+        int slices = 0;
+        while (run.Step(1) == SolverRun::State::Running) ASSERT_LT(++slices, 100000);
+        EXPECT_EQ(run.GetState() == SolverRun::State::Solved, whole.solved);
+        EXPECT_EQ(run.GetState() == SolverRun::State::NoWin, whole.exhausted);
+        if (whole.solved) {
+            EXPECT_EQ(run.Taps(), whole.taps);
+        }
+    }
+}
+
 // The real game, headless, wins the known boards with the solver's taps, each tap once the
 // board is at rest (the rules model describes a board at rest).
 class SolverInGame : public MainTest {};
