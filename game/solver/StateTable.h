@@ -37,7 +37,10 @@ public:
 
 private:
     static constexpr std::size_t kStart = 1024;  // a power of two
-    static constexpr std::size_t kMovesPerInsert = 8;
+    // Slots of the old array moved per insertion: it has twice as many slots as the entries
+    // that may still be inserted before the next growth, so anything above 2 finishes in time;
+    // each moved entry is a write to a random place of the new array, so no more than needed.
+    static constexpr std::size_t kMovesPerInsert = 3;
 
     // Key slots are left uninitialised (a slot is read only once its value is set), so a new
     // array costs no pass over its memory: its pages are first touched as entries land.
