@@ -100,6 +100,25 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     return kExitOk;
 }
 
+// Refuses (kExitScriptFailed) before the run a dump or picture that could not be written at its
+// end: the path names a device, FIFO or folder, or its folder takes no new file.
+int CheckOutputs(const DriverArgs& args, const std::vector<ScriptCommand>& commands) {
+    std::vector<std::pair<const char*, std::string>> outputs = {
+        {"state dump", args.dumpStatePath}, {"screenshot", args.screenshotPath}};
+    for (const ScriptCommand& c : commands) {
+        if (c.kind == ScriptCommand::Kind::Dump) outputs.emplace_back("state dump", c.name);
+        if (c.kind == ScriptCommand::Kind::Shot) outputs.emplace_back("screenshot", c.name);
+    }
+    for (const auto& [what, path] : outputs) {
+        if (path.empty()) continue;
+        if (std::string why = OutputTargetProblem(path); !why.empty()) {
+            std::fprintf(stderr, "tapserve: %s '%s': %s\n", what, path.c_str(), why.c_str());
+            return kExitScriptFailed;
+        }
+    }
+    return kExitOk;
+}
+
 bool HasShot(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& c : commands)
         if (c.kind == ScriptCommand::Kind::Shot) return true;
@@ -281,6 +300,7 @@ int RunHeadless(const DriverArgs& args) {
         commands = std::move(p.commands);
     }
     if (int bad = CheckLevelFolder(args); bad != kExitOk) return bad;
+    if (int bad = CheckOutputs(args, commands); bad != kExitOk) return bad;
 
     GameLog log;
     std::string levelFolder;  // set once the session's backend is in use

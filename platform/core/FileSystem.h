@@ -55,8 +55,10 @@ public:
     /// Writes bytes to a fresh temp file beside path (named `<path>.tmp-<unique>`, created
     /// exclusively and never through a symlink), syncs it, renames it over path and syncs the
     /// folder: a reader sees the old file or the new one, never a mix. privateFile makes the
-    /// file readable by its owner only (0600); otherwise 0644. The temp file is removed on
-    /// failure. Returns an empty string on success, else the reason.
+    /// file readable by its owner only (0600); otherwise it is made 0644 less the umask. Only a
+    /// regular file, a symlink to one (the link is replaced) or nothing is replaced: a folder,
+    /// device, FIFO, socket or a symlink to nothing is refused and left as it is. The temp file
+    /// is removed on failure. Returns an empty string on success, else the reason.
     virtual std::string WriteAtomically(const std::string& path, const std::string& bytes,
                                         bool privateFile) = 0;
     /// Appends bytes to the file with one write in append mode, so concurrent lines land whole;
@@ -67,7 +69,8 @@ public:
     /// Size in bytes of the regular file at path; -1 when there is none.
     virtual std::int64_t SizeOf(const std::string& path) = 0;
     /// Creates the folder and its missing parents. privateFolder makes the last one readable by
-    /// its owner only (0700), also when it existed already. Empty string on success.
+    /// its owner only (0700), also when it existed already; otherwise new folders are 0755 less
+    /// the umask. Empty string on success.
     virtual std::string MakeFolder(const std::string& path, bool privateFolder) = 0;
     /// The entries of a folder (no "." or ".."), in no particular order; nullopt with error set
     /// when it cannot be read.

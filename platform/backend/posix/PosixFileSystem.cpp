@@ -47,6 +47,15 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+const char* ModeName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+
 class FolderLock : public FileSystem::Lock {
 public:
     explicit FolderLock(int fd) : fd_(fd) {}
@@ -59,6 +68,29 @@ private:
 std::atomic<unsigned> g_tempCounter{0};
 
 }  // namespace
+
+// Only nothing, a regular file or a symlink to one is ever replaced: a rename over a device node
+// or a FIFO would swap it for a plain file.
+std::string PosixFileSystem::TargetProblem(const std::string& path, bool checkFolder) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+            return path + " is a symlink to nothing; it is left as it is";
+        if (!S_ISREG(st.st_mode))
+            return path + " is " + ModeName(st.st_mode) + ", not a regular file; it is left as it is";
+    } else if (errno != ENOENT && errno != ENOTDIR) {  // nothing there: the write says more
+        return "cannot look at " + path + " (" + Why(errno) + ")";
+    }
+    if (!checkFolder) return "";
+    // A missing folder is made by the write; one that is there must take a new file.
+    const std::string folder = FolderOf(path);
+    if (::stat(folder.c_str(), &st) != 0)
+        return errno == ENOENT ? "" : "cannot use folder " + folder + " (" + Why(errno) + ")";
+    if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot create a file in folder " + folder + " (" + Why(errno) + ")";
+    return "";
+}
 
 FileSystem::Kind PosixFileSystem::KindOf(const std::string& path, bool followLinks) {
     struct stat st {};
@@ -110,21 +142,25 @@ std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path, st
 
 std::string PosixFileSystem::WriteAtomically(const std::string& path, const std::string& bytes,
                                              bool privateFile) {
+    if (std::string problem = TargetProblem(path); !problem.empty()) return problem;
     const mode_t mode = privateFile ? 0600 : 0644;
     std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
                       std::to_string(g_tempCounter.fetch_add(1));
     // Exclusive and not through a link: a planted file or symlink under this name is never
     // written through.
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) return "cannot create " + tmp + " (" + Why(errno) + ")";
+    if (fd < 0) return "cannot create a file in folder " + FolderOf(path) + " (" + Why(errno) + ")";
     std::string error;
-    if (::fchmod(fd, mode) != 0)  // the umask must not widen or narrow what we asked for
+    // A private file must not be widened by the umask; a shared one honours it, as any new file.
+    if (privateFile && ::fchmod(fd, mode) != 0)
         error = "cannot set the mode of " + tmp + " (" + Why(errno) + ")";
     else if (!WriteAll(fd, bytes))
         error = "cannot write " + tmp + " (" + Why(errno) + ")";
     else if (::fsync(fd) != 0)
         error = "cannot sync " + tmp + " (" + Why(errno) + ")";
     if (::close(fd) != 0 && error.empty()) error = "cannot close " + tmp + " (" + Why(errno) + ")";
+    // Again just before the rename: the target may have changed while the temp was written.
+    if (error.empty()) error = TargetProblem(path);
     if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
         error = "cannot rename " + tmp + " to " + path + " (" + Why(errno) + ")";
     if (!error.empty()) {
@@ -174,7 +210,8 @@ std::string PosixFileSystem::MakeFolder(const std::string& path, bool privateFol
         sofar = path.substr(0, pos);
         if (sofar.empty() || sofar == "/") continue;
         if (::mkdir(sofar.c_str(), mode) == 0) {
-            if (::chmod(sofar.c_str(), mode) != 0)
+            // Only a private folder is forced to its mode; a shared one honours the umask.
+            if (privateFolder && ::chmod(sofar.c_str(), mode) != 0)
                 return "cannot set the mode of " + sofar + " (" + Why(errno) + ")";
         } else if (errno != EEXIST) {
             return "cannot create " + sofar + " (" + Why(errno) + ")";
