@@ -59,11 +59,16 @@ const char* HelpText() {
            "exit status:\n"
            "  0  done\n"
            "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
-           "     there) or a state dump or a picture could not be written\n"
+           "     there) or a state dump or a picture could not be written (also: its path\n"
+           "     names a folder, device, FIFO or dangling link, which is left as it is)\n"
            "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
            "     regular file, a --levels folder without level files, or no offscreen GL\n"
            "     context for pictures)\n"
-           "  3  a level content error was reported\n";
+           "  3  a level content error was reported\n"
+           "  4  a change of the saved data could not be saved\n"
+           "  128+N  stopped by signal N (SIGHUP 129, SIGINT 130, SIGTERM 143): the frame is\n"
+           "     finished, the game quits as usual, the save and the asked-for dump and\n"
+           "     picture are written; a second signal while stopping ends it at once\n";
 }
 
 ArgsParse ParseArgs(const std::vector<std::string>& argv) {

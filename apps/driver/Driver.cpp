@@ -11,6 +11,7 @@
 #include "apps/driver/GameProbe.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Script.h"
+#include "apps/driver/StopSignals.h"
 #include "apps/driver/TextFiles.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
@@ -52,8 +53,9 @@ struct Session {
     long limit = kDefaultFrameLimit;
     std::string scriptPath;
 
+    // False once the run is over: its frame limit, or a stop signal after the last frame.
     bool Frame() {
-        if (frames >= limit) return false;
+        if (frames >= limit || StopSignals::Caught() != 0) return false;
         Engine::RunFrame();
         ++frames;
         return true;
@@ -180,9 +182,11 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                                                    " frames, not " + c.name);
                     // The run's frame limit is not the state the script waits for.
                     if (!s.Frame())
-                        return s.StepFailed(c, "the run ended at its frame limit (" +
-                                                   std::to_string(s.limit) + ") with state " +
-                                                   GameProbe::StateName() + ", not " + c.name);
+                        return StopSignals::Caught() != 0
+                                   ? kExitOk
+                                   : s.StepFailed(c, "the run ended at its frame limit (" +
+                                                         std::to_string(s.limit) + ") with state " +
+                                                         GameProbe::StateName() + ", not " + c.name);
                 }
                 break;
             }
@@ -331,6 +335,7 @@ int RunHeadless(const DriverArgs& args) {
         s.backend.Pictures(pictures.get());
     }
 
+    StopSignals::Install();
     int status = kExitOk;
     if (args.autoplay) {
         Autoplay player;
@@ -369,6 +374,7 @@ int RunHeadless(const DriverArgs& args) {
     Engine::Shutdown();  // quit callbacks, then the saved data is written
     if (status == kExitOk && log.contentError) status = kExitContentError;
     if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
+    if (int signal = StopSignals::Caught(); signal != 0) status = StopSignals::ExitStatus(signal);
     return status;
 }
 
@@ -386,10 +392,15 @@ int RunWindow(const DriverArgs& args, Backend& window) {
     Prefs::Open(args.saveDir.empty() ? window.DataFolder() : args.saveDir);
     ResetStatics();
     StartScenes(args);
-    Engine::RunUntilQuit(args.frames ? *args.frames : -1);
+    // Ours rather than the window system's, so a hang-up stops the game as politely as a close.
+    StopSignals::Install();
+    const long limit = args.frames ? *args.frames : -1;
+    for (long frames = 0; StopSignals::Caught() == 0 && (limit < 0 || frames < limit); ++frames)
+        if (Engine::RunUntilQuit(1) == 0) break;  // the window was closed or the game quit
     Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
     Engine::Use(nullptr);
     Log::Unsubscribe(log.sub);
     Assets::SetFolderOverride("LevelData", "");
+    if (int signal = StopSignals::Caught(); signal != 0) return StopSignals::ExitStatus(signal);
     return log.contentError ? kExitContentError : kExitOk;
 }

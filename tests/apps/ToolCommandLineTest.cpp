@@ -62,7 +62,8 @@ TEST_F(ToolCommandLine, HelpListsEveryOptionCommandAndExitStatus) {
                       "--script",     "--autoplay",     "--frames",    "--budget",
                       "--dump-state", "--verbose",      "--help",      "wait F",
                       "tap R C",      "tap-screen X Y", "button TYPE", "until STATE [MAX]",
-                      "dump FILE",    "quit",           "exit status", "  3  "}},
+                      "dump FILE",    "quit",           "exit status", "  3  ",
+                      "128+N"}},
         {"levelcheck", {"--json", "--stats", "-j N", "--budget", "--help", "exit status", "  2  "}},
     };
     for (const Case& c : cases)
