@@ -42,6 +42,12 @@ public:
     class Lock {
     public:
         virtual ~Lock() = default;
+        /// False once the folder's path names another folder or none (it was removed, and maybe
+        /// made again): the lock then protects nothing a write to that path would reach.
+        virtual bool StillNamed() const { return true; }
+        /// Why others can write in the locked folder ("" when only its owner, the player, can):
+        /// it belongs to another user, or is writable by others.
+        virtual std::string Exposure() const { return ""; }
     };
 
     virtual ~FileSystem() = default;
@@ -61,9 +67,11 @@ public:
     /// is removed on failure. Returns an empty string on success, else the reason.
     virtual std::string WriteAtomically(const std::string& path, const std::string& bytes,
                                         bool privateFile) = 0;
-    /// Appends bytes to the file with one write in append mode, so concurrent lines land whole;
-    /// creates it (0600 when privateFile, else 0644) when missing, never through a symlink.
-    /// Empty string on success.
+    /// Appends bytes (whole lines) to the file with one write in append mode, so concurrent
+    /// lines land whole; creates it (0600 when privateFile, else 0644) when missing, never
+    /// through a symlink. A write that goes through only in part (a full disk) is cut off again,
+    /// and a last line left torn by an earlier writer is ended before these. Empty string on
+    /// success.
     virtual std::string Append(const std::string& path, const std::string& bytes,
                                bool privateFile) = 0;
     /// Size in bytes of the regular file at path; -1 when there is none.
@@ -93,6 +101,8 @@ public:
     /// removed; nullopt with error set when it cannot be resolved (a loop, a permission).
     virtual std::optional<std::string> Canonical(const std::string& path, std::string& error) = 0;
     /// An advisory lock on folder, exclusive between processes. nullptr with error set when
-    /// another process holds it (error then starts with "in use") or it cannot be taken.
+    /// another process holds it (error then starts with "in use", and says so when the folder
+    /// is another user's or writable by others, since the holder then need not be the game) or
+    /// it cannot be taken.
     virtual std::unique_ptr<Lock> LockFolder(const std::string& folder, std::string& error) = 0;
 };

@@ -268,6 +268,32 @@ void CollectWrites() {
     }
 }
 
+// With the folder deleted (and maybe made again) since it was locked, a write to its path would
+// land where no lock of ours is held: take the lock of what is there now, making the folder
+// again if it is gone, or stop saving when another copy holds it. True when saves may go on.
+bool KeepLock() {
+    State& s = S();
+    if (s.lock->StillNamed()) return true;
+    s.writer.Wait();  // the last snapshot went to the old folder, if anywhere
+    CollectWrites();
+    std::string error = s.files->MakeFolder(s.folder, true);
+    std::unique_ptr<FileSystem::Lock> lock;
+    if (error.empty()) lock = s.files->LockFolder(s.folder, error);
+    if (!lock) {
+        Log::Error("Preferences: save folder " + s.folder + " was removed while in use and is " +
+                   (error.rfind("in use", 0) == 0 ? "now " + error : "unusable (" + error + ")") +
+                   "; this copy stops saving");
+        s.writer.Stop();
+        s.writable = false;
+        return false;
+    }
+    s.lock = std::move(lock);
+    Log::Warning("Preferences: save folder " + s.folder +
+                 " was removed while in use; saving into the one there now");
+    s.dirty = true;  // the file went with the old folder: write all values again
+    return true;
+}
+
 // The values as one file, to the writer. Cost on the calling thread: the serialization only.
 void SubmitSnapshot() {
     State& s = S();
@@ -347,6 +373,9 @@ bool Open(const std::string& folder) {
         return false;
     }
     RemoveStaleTemps(files, folder);
+    if (std::string exposure = s.lock->Exposure(); !exposure.empty())
+        Log::Warning("Preferences: save folder " + folder + " is not private to this player (" +
+                     exposure + "): others can lock it and stop this game's saves");
 
     // Only a file that is certainly absent means a first run; anything else must load or be
     // kept aside, or the first save would replace it.
@@ -379,7 +408,7 @@ bool Open(const std::string& folder) {
 
 bool Flush() {
     State& s = S();
-    if (s.writable) {
+    if (s.writable && KeepLock()) {
         if (s.dirty) SubmitSnapshot();
         s.writer.Wait();
         CollectWrites();
@@ -393,6 +422,9 @@ void EndOfFrame() {
     State& s = S();
     if (!s.writable) return;
     CollectWrites();
+    // Every frame, not only with a change: a copy started on a folder made again must find it
+    // locked.
+    if (!KeepLock()) return;
     if (s.dirty) SubmitSnapshot();
 }
 
@@ -434,5 +466,7 @@ int WriteCount() {
 }
 
 bool SavesFailed() { return g_savesFailed; }
+
+bool Saving() { return S().writable; }
 
 }  // namespace Prefs

@@ -56,13 +56,31 @@ const char* ModeName(mode_t mode) {
 }
 
 
+// Why others than the player can write in the folder open as fd ("" when none can).
+std::string ExposureOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return "";
+    if (st.st_uid != ::geteuid())
+        return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    if ((st.st_mode & S_IWOTH) != 0) return "it is writable by every user";
+    return "";
+}
+
 class FolderLock : public FileSystem::Lock {
 public:
-    explicit FolderLock(int fd) : fd_(fd) {}
+    FolderLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     ~FolderLock() override { ::close(fd_); }  // closing the descriptor drops the lock
+
+    bool StillNamed() const override {
+        struct stat held {}, named{};
+        if (::fstat(fd_, &held) != 0 || ::stat(path_.c_str(), &named) != 0) return false;
+        return held.st_nlink > 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+    std::string Exposure() const override { return ExposureOf(fd_); }
 
 private:
     int fd_;
+    std::string path_;
 };
 
 std::atomic<unsigned> g_tempCounter{0};
@@ -179,17 +197,31 @@ std::string PosixFileSystem::WriteAtomically(const std::string& path, const std:
 
 std::string PosixFileSystem::Append(const std::string& path, const std::string& bytes,
                                     bool privateFile) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
                           privateFile ? 0600 : 0644);
     if (fd < 0) return "cannot open " + path + ": " + Why(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return path + " is not a regular file";
+    }
+    // A line torn by an earlier writer (a full disk, a kill) is ended first, so ours is whole.
+    std::string text;
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') text = "\n";
+    text += bytes;
     ssize_t n;
     do {
-        n = ::write(fd, bytes.data(), bytes.size());
+        n = ::write(fd, text.data(), text.size());
     } while (n < 0 && errno == EINTR);
-    const int err = errno;
+    const int err = n < 0 ? errno : ENOSPC;
+    if (n != static_cast<ssize_t>(text.size())) {
+        // Cut off what did get written: a reader never sees half a line of ours.
+        if (n > 0) (void)::ftruncate(fd, st.st_size);
+        ::close(fd);
+        return "cannot append to " + path + ": " + Why(err);
+    }
     ::close(fd);
-    if (n != static_cast<ssize_t>(bytes.size()))
-        return "cannot append to " + path + ": " + Why(n < 0 ? err : EIO);
     return "";
 }
 
@@ -295,10 +327,18 @@ std::unique_ptr<FileSystem::Lock> PosixFileSystem::LockFolder(const std::string&
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        error = errno == EWOULDBLOCK ? "in use by another copy of the game"
-                                     : "cannot lock " + folder + " (" + Why(errno) + ")";
+        if (errno == EWOULDBLOCK) {
+            // Anyone who can open the folder can lock it: blame the game only where only the
+            // player could have.
+            const std::string exposure = ExposureOf(fd);
+            error = exposure.empty() ? "in use by another copy of the game"
+                                     : "in use by another process (" + exposure +
+                                           ", so that need not be a copy of the game)";
+        } else {
+            error = "cannot lock " + folder + " (" + Why(errno) + ")";
+        }
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<FolderLock>(fd);
+    return std::make_unique<FolderLock>(fd, folder);
 }
