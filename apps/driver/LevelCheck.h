@@ -46,7 +46,8 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
 
 /// The regular .json files of a folder in file-name order (full paths). When the folder cannot
-/// be listed, returns none and sets `*error` (if given) to why not.
+/// be listed, or one of them (a symlink) resolves outside it, returns none and sets `*error`
+/// (if given) to why not.
 std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error = nullptr);
 
 /// One line per result: "OK <file> taps=<n>" or "FAIL <file>: <reason>".

@@ -101,6 +101,34 @@ TEST_F(ToolCommandLine, LevelcheckRefusesWhatIsNoLevelFileClearly) {
     }
 }
 
+// A level file that links out of its folder would otherwise be left out and shift every later
+// level onto the wrong file: both programs refuse the folder and name the file.
+TEST_F(ToolCommandLine, ALevelFileLinkingOutOfItsFolderIsRefusedByBothTools) {
+    fs::create_directories(dir / "levels");
+    for (const char* f : {"level_01.json", "level_03.json"})
+        fs::copy_file(kSource + "/assets/LevelData/level_01.json", dir / "levels" / f);
+    fs::copy_file(kSource + "/assets/LevelData/level_02.json", dir / "outside.json");
+    fs::create_symlink("../outside.json", dir / "levels" / "level_02.json");
+    const struct {
+        const char* tool;
+        const char* args;
+    } cases[] = {{"tapserve", "--headless --save-dir s --frames 5 --levels levels"},
+                 {"levelcheck", "levels"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        ToolRun r = Tool(c.tool, c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("levels/level_02.json', which resolves outside the folder"),
+                  std::string::npos)
+            << r.err;
+    }
+    // A link that stays inside the folder is one of its levels.
+    fs::remove(dir / "levels" / "level_02.json");
+    fs::rename(dir / "outside.json", dir / "levels" / "real.json");
+    fs::create_symlink("real.json", dir / "levels" / "level_02.json");
+    EXPECT_EQ(Tool("tapserve", cases[0].args).status, 0) << Read(dir / "err.txt");
+}
+
 TEST_F(ToolCommandLine, LevelcheckWorkersKeepFileOrderAndOutput) {
     fs::create_directories(dir / "levels");
     for (const char* f : {"level_01.json", "level_02.json", "level_06.json"})
