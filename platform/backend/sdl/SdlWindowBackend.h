@@ -43,7 +43,8 @@ public:
     std::string AssetsFolder() override { return PosixSystem::AssetsFolder(); }
     std::int64_t UnixTime() override { return PosixSystem::UnixTime(); }
     /// A desktop has no motor: the calls are kept, as headless keeps them.
-    RecordingVibrator& GetVibrator() override { return vibrator_; }
+    /// A desktop has no motor: calls are dropped, nothing is kept.
+    Vibrator& GetVibrator() override { return vibrator_; }
 
     /// Frames actually drawn (not skipped while minimised).
     long FramesDrawn() const { return drawn_; }
@@ -55,7 +56,7 @@ private:
 
     SdlGlContext context_;
     PosixFileSystem files_;
-    RecordingVibrator vibrator_;
+    Vibrator vibrator_;
     Vector2Int logical_{540, 960};
     Vector2Int drawable_{0, 0};
     RectInt viewport_;
