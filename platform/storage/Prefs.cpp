@@ -40,7 +40,8 @@ struct State {
     bool writable = false;   // false: not open, folder in use, or a bad file could not be moved
     bool dirty = false;      // changed since the last snapshot handed to the writer
     bool wanted = false;     // Open was asked for a folder: changes are meant to be saved
-    std::string lastFailed;  // the last snapshot whose failure was reported
+    std::string lastFailed;  // the last snapshot that could not be written
+    std::string lastError;   // the cause reported last: each cause is reported once
     FileSystem* files = nullptr;
     std::unique_ptr<FileSystem::Lock> lock;  // the save folder, for as long as the store is open
     SaveWriter writer;
@@ -249,8 +250,9 @@ void RemoveStaleTemps(FileSystem& files, const std::string& folder) {
     }
 }
 
-// Logs what the writer finished since the last look. A failed snapshot is reported once (its
-// retries are not) and marks the store dirty again so the next frame retries it.
+// Logs what the writer finished since the last look. A failure is reported once per cause (not
+// for each retry or each later snapshot that fails the same way) and marks the store dirty again
+// so the next frame retries it.
 void CollectWrites() {
     State& s = S();
     for (SaveWriter::Result& r : s.writer.Collect()) {
@@ -258,12 +260,14 @@ void CollectWrites() {
             ++g_writes;
             if (!s.lastFailed.empty()) Log::Info("Preferences saved to " + FilePath() + " again");
             s.lastFailed.clear();
+            s.lastError.clear();
             continue;
         }
         g_savesFailed = true;
         s.dirty = true;
-        if (r.bytes != s.lastFailed)
+        if (r.error != s.lastError)
             Log::Error("Preferences not saved: " + r.error + "; will retry");
+        s.lastError = std::move(r.error);
         s.lastFailed = std::move(r.bytes);
     }
 }
@@ -441,6 +445,7 @@ void Close() {
     s.dirty = false;
     s.wanted = false;
     s.lastFailed.clear();
+    s.lastError.clear();
     s.files = nullptr;
 }
 

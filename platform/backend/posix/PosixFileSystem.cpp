@@ -171,16 +171,16 @@ std::string PosixFileSystem::WriteAtomically(const std::string& path, const std:
     std::string error;
     // A private file must not be widened by the umask; a shared one honours it, as any new file.
     if (privateFile && ::fchmod(fd, mode) != 0)
-        error = "cannot set the mode of " + tmp + " (" + Why(errno) + ")";
+        error = "cannot set the mode of a temp file for " + path + " (" + Why(errno) + ")";
     else if (!WriteAll(fd, bytes))
-        error = "cannot write " + tmp + " (" + Why(errno) + ")";
+        error = "cannot write " + path + " (" + Why(errno) + ")";
     else if (::fsync(fd) != 0)
-        error = "cannot sync " + tmp + " (" + Why(errno) + ")";
-    if (::close(fd) != 0 && error.empty()) error = "cannot close " + tmp + " (" + Why(errno) + ")";
+        error = "cannot sync " + path + " (" + Why(errno) + ")";
+    if (::close(fd) != 0 && error.empty()) error = "cannot close a temp file for " + path + " (" + Why(errno) + ")";
     // Again just before the rename: the target may have changed while the temp was written.
     if (error.empty()) error = TargetProblem(path);
     if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
-        error = "cannot rename " + tmp + " to " + path + " (" + Why(errno) + ")";
+        error = "cannot rename a temp file over " + path + " (" + Why(errno) + ")";
     if (!error.empty()) {
         ::unlink(tmp.c_str());
         return error;

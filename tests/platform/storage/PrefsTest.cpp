@@ -349,7 +349,7 @@ TEST_F(PrefsTest, FolderNamedLikeATempFileDoesNotBlockSaves) {
     EXPECT_FALSE(Prefs::SavesFailed());
 }
 
-TEST_F(PrefsTest, FailedSaveIsReportedPerChangeRetriedAndRemembered) {
+TEST_F(PrefsTest, FailedSaveIsReportedPerCauseRetriedAndRemembered) {
     ASSERT_TRUE(Prefs::Open(dir.string()));
     fs::create_directories(dir / "prefs.json");  // nothing can be renamed over a folder
     Prefs::SetInt("a", 3);
@@ -358,9 +358,17 @@ TEST_F(PrefsTest, FailedSaveIsReportedPerChangeRetriedAndRemembered) {
     EXPECT_EQ(errors.size(), 1u) << "retries of one snapshot are reported once";
     EXPECT_TRUE(Prefs::IsDirty());
     EXPECT_TRUE(Prefs::SavesFailed());
+    for (int i = 4; i < 40; ++i) {
+        Prefs::SetInt("a", i);
+        Prefs::EndOfFrame();
+    }
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(errors.size(), 1u) << "later changes failing for the same cause add nothing";
+    fs::remove(dir / "prefs.json");
+    ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0600), 0);
     Prefs::SetInt("a", 4);
     EXPECT_FALSE(Prefs::Flush());
-    EXPECT_EQ(errors.size(), 2u) << "a new change that cannot be saved is reported again";
+    EXPECT_EQ(errors.size(), 2u) << "a new cause is reported";
     EXPECT_TRUE(Temps().empty()) << "a failed write leaves no temp file";
 
     fs::remove(dir / "prefs.json");
