@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -189,34 +190,43 @@ TEST_F(PackagesTest, NotifyWritesTheJournalInTheSaveFolder) {
     EXPECT_EQ(VeltricNuvari::Api().Events().size(), 2u);
 }
 
-TEST_F(PackagesTest, RemoteConfigGivesTheDefaultUnlessAStringIsStored) {
+TEST_F(PackagesTest, RemoteConfigGivesTheDefaultUnlessAStringIsStoredAndReportsABadFileOnce) {
     struct Case {
-        const char* file;  // nullptr: no file
+        std::string file;  // "": no file; "<fifo>", "<folder>": one of those in its place
         const char* expected;
-        int warnings;
+        int errors;  // errors show without a verbose log
     };
     const Case cases[] = {
-        {nullptr, "default", 0},
+        {"", "default", 0},
         {R"({"ab_test_key": "B"})", "B", 0},
         {R"({"other": "B"})", "default", 0},
         {R"({"ab_test_key": 3})", "default", 0},
         {R"({"ab_test_key": )", "default", 1},
         {R"(["ab_test_key"])", "default", 1},
+        {"\xff\xfe\x01\x02", "default", 1},
+        {R"({"ab_test_key": "B"})" + std::string(1 << 20, ' '), "default", 1},
+        {"<fifo>", "default", 1},
+        {"<folder>", "default", 1},
     };
     for (const Case& c : cases) {
-        fs::remove(dir / "remote_config.json");
-        if (c.file) Write("remote_config.json", c.file);
+        const std::string name = c.file.substr(0, 20);
+        fs::remove_all(dir / "remote_config.json");
+        if (c.file == "<fifo>")
+            ASSERT_EQ(::mkfifo((dir / "remote_config.json").c_str(), 0600), 0);
+        else if (c.file == "<folder>")
+            fs::create_directories(dir / "remote_config.json");
+        else if (!c.file.empty())
+            Write("remote_config.json", c.file);
         ASSERT_TRUE(Prefs::Open(dir.string()));
         RemoteConfig::Reset();
-        int warnings = 0;
+        int errors = 0;
         int sub = Log::Subscribe([&](const std::string&, const std::string&, LogType t) {
-            warnings += t == LogType::Warning;
+            errors += t == LogType::Error;
         });
-        EXPECT_EQ(RemoteConfig::GetString("ab_test_key", "default"), c.expected)
-            << (c.file ? c.file : "no file");
-        EXPECT_EQ(RemoteConfig::GetString("ab_test_key", "default"), c.expected);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(RemoteConfig::GetString("ab_test_key", "default"), c.expected) << name;
         Log::Unsubscribe(sub);
-        EXPECT_EQ(warnings, c.warnings) << (c.file ? c.file : "no file");
+        EXPECT_EQ(errors, c.errors) << name;
         Prefs::Close();
     }
 }
