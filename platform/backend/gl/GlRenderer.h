@@ -62,6 +62,12 @@ public:
     }
     int DrawCalls() const { return drawCalls_; }
     long GlErrors() const { return glErrors_; }
+    /// The largest area the context can draw into (its viewport and renderbuffer limits).
+    Vector2Int MaxDrawable() const { return maxDrawable_; }
+    /// The context ran out of memory since the last ClearOutOfMemory: its state is unknown, so
+    /// a caller stops drawing until something (a smaller surface) has changed.
+    bool OutOfMemory() const { return outOfMemory_; }
+    void ClearOutOfMemory() { outOfMemory_ = false; }
 
 private:
     struct Program {
@@ -137,6 +143,8 @@ private:
     bool flatSdf_ = false;
     int drawCalls_ = 0;
     long glErrors_ = 0;
+    bool outOfMemory_ = false;
+    Vector2Int maxDrawable_;
     std::unordered_map<unsigned, bool> loggedErrors_;
     std::int64_t frame_ = 0;
     float screenW_ = 1, screenH_ = 1;

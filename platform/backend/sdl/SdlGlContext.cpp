@@ -83,6 +83,9 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
         Close();
         return false;
     }
+    // A window manager may make the window any size; GL cannot draw beyond its limits.
+    const Vector2Int most = renderer_->MaxDrawable();
+    if (most.x > 0 && most.y > 0) SDL_SetWindowMaximumSize(window_, most.x, most.y);
     error.clear();
     return true;
 }

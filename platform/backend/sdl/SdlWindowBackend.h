@@ -42,7 +42,6 @@ public:
     std::string DataFolder() override { return PosixSystem::DataFolder(); }
     std::string AssetsFolder() override { return PosixSystem::AssetsFolder(); }
     std::int64_t UnixTime() override { return PosixSystem::UnixTime(); }
-    /// A desktop has no motor: the calls are kept, as headless keeps them.
     /// A desktop has no motor: calls are dropped, nothing is kept.
     Vibrator& GetVibrator() override { return vibrator_; }
 
@@ -57,6 +56,7 @@ private:
     SdlGlContext context_;
     PosixFileSystem files_;
     Vibrator vibrator_;
+    bool outOfMemoryReported_ = false;
     Vector2Int logical_{540, 960};
     Vector2Int drawable_{0, 0};
     RectInt viewport_;
