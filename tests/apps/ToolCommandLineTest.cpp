@@ -129,6 +129,25 @@ TEST_F(ToolCommandLine, ALevelFileLinkingOutOfItsFolderIsRefusedByBothTools) {
     EXPECT_EQ(Tool("tapserve", cases[0].args).status, 0) << Read(dir / "err.txt");
 }
 
+// A display whose GL has no driver: the window cannot open, and the game says so and plays
+// itself headless instead of dying on an X error. Needs Xvfb for the display.
+TEST_F(ToolCommandLine, WithoutAGlDriverTheWindowFallsBackToTheSelfPlayDemo) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    const std::string display = ":" + std::to_string(90 + ::getpid() % 500);
+    const std::string cmd = "cd '" + dir.string() + "' && (Xvfb " + display +
+                            " -screen 0 800x600x24 >/dev/null 2>&1 & echo $! >xvfb.pid) && "
+                            "sleep 1 && DISPLAY=" + display +
+                            " LIBGL_DRIVERS_PATH=/nonexistent SDL_AUDIODRIVER=dummy '" +
+                            std::string(TAPSERVE_BINARY_DIR) +
+                            "/bin/tapserve' --save-dir s --frames 30 >out.txt 2>err.txt; "
+                            "echo $? >status.txt; kill $(cat xvfb.pid)";
+    std::system(cmd.c_str());
+    EXPECT_EQ(Read(dir / "status.txt"), "0\n") << Read(dir / "err.txt");
+    EXPECT_NE(Read(dir / "out.txt").find("plays itself headless"), std::string::npos)
+        << Read(dir / "out.txt");
+    EXPECT_EQ(Read(dir / "err.txt").find("X Error"), std::string::npos) << Read(dir / "err.txt");
+}
+
 TEST_F(ToolCommandLine, LevelcheckWorkersKeepFileOrderAndOutput) {
     fs::create_directories(dir / "levels");
     for (const char* f : {"level_01.json", "level_02.json", "level_06.json"})
