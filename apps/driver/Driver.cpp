@@ -186,7 +186,8 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                                    ? kExitOk
                                    : s.StepFailed(c, "the run ended at its frame limit (" +
                                                          std::to_string(s.limit) + ") with state " +
-                                                         GameProbe::StateName() + ", not " + c.name);
+                                                         GameProbe::StateName() + ", not " +
+                                                         c.name);
                 }
                 break;
             }

@@ -68,8 +68,9 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
         } else if (op == "tap-screen") {
             if (args != 2 || !Number(w[1], c.x) || !Number(w[2], c.y) || !std::isfinite(c.x) ||
                 !std::isfinite(c.y))
-                return fail("'tap-screen' takes X and Y in pixels from the bottom-left (finite "
-                            "numbers)");
+                return fail(
+                    "'tap-screen' takes X and Y in pixels from the bottom-left (finite "
+                    "numbers)");
             c.kind = ScriptCommand::Kind::TapScreen;
         } else if (op == "button") {
             if (args != 1) return fail("'button' takes one button type");

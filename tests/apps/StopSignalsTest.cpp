@@ -1,9 +1,7 @@
 // Stop signals end a run politely: the frame is finished, the quit step runs, the save and the
 // dump are written, and the exit status says which signal it was.
-#include "apps/driver/StopSignals.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +14,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "apps/driver/StopSignals.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +72,8 @@ int WaitFor(pid_t pid, std::chrono::seconds limit) {
 }
 
 TEST(StopSignals, EachSignalStopsTheHeadlessRunAndTheWindowAfterTheQuitStep) {
-    const fs::path dir = fs::temp_directory_path() / ("tapserve-signals-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tapserve-signals-" + std::to_string(::getpid()));
     for (const bool window : {false, true}) {
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             SCOPED_TRACE(std::string(window ? "window, " : "headless, ") + ::strsignal(signal));
@@ -84,8 +85,8 @@ TEST(StopSignals, EachSignalStopsTheHeadlessRunAndTheWindowAfterTheQuitStep) {
             std::ofstream(dir / "long.txt") << "wait 100000000\n";
             std::vector<std::string> args{"--save-dir", "save", "--frames", "100000000"};
             if (!window)
-                args.insert(args.end(), {"--headless", "--script", "long.txt", "--dump-state",
-                                         "end.json"});
+                args.insert(args.end(),
+                            {"--headless", "--script", "long.txt", "--dump-state", "end.json"});
             const pid_t pid = StartGame(dir, args);
             ASSERT_GT(pid, 0);
             for (int i = 0; i < 1000 && !CatchesHangUp(pid); ++i)

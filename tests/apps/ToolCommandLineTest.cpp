@@ -136,8 +136,8 @@ TEST_F(ToolCommandLine, WithoutAGlDriverTheWindowFallsBackToTheSelfPlayDemo) {
     const std::string display = ":" + std::to_string(90 + ::getpid() % 500);
     const std::string cmd = "cd '" + dir.string() + "' && (Xvfb " + display +
                             " -screen 0 800x600x24 >/dev/null 2>&1 & echo $! >xvfb.pid) && "
-                            "sleep 1 && DISPLAY=" + display +
-                            " LIBGL_DRIVERS_PATH=/nonexistent SDL_AUDIODRIVER=dummy '" +
+                            "sleep 1 && DISPLAY=" +
+                            display + " LIBGL_DRIVERS_PATH=/nonexistent SDL_AUDIODRIVER=dummy '" +
                             std::string(TAPSERVE_BINARY_DIR) +
                             "/bin/tapserve' --save-dir s --frames 30 >out.txt 2>err.txt; "
                             "echo $? >status.txt; kill $(cat xvfb.pid)";

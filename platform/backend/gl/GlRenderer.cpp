@@ -148,7 +148,8 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     GLint viewport[2] = {0, 0}, renderbuffer = 0;
     gl_.GetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     gl_.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    maxDrawable_ = Vector2Int(std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer));
+    maxDrawable_ =
+        Vector2Int(std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     gl_.GenTextures(1, &white_);

@@ -55,7 +55,6 @@ const char* ModeName(mode_t mode) {
     return "not a regular file";
 }
 
-
 // Why others than the player can write in the folder open as fd ("" when none can).
 std::string ExposureOf(int fd) {
     struct stat st {};
@@ -72,7 +71,8 @@ public:
     ~FolderLock() override { ::close(fd_); }  // closing the descriptor drops the lock
 
     bool StillNamed() const override {
-        struct stat held {}, named{};
+        struct stat held {
+        }, named{};
         if (::fstat(fd_, &held) != 0 || ::stat(path_.c_str(), &named) != 0) return false;
         return held.st_nlink > 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
     }
@@ -95,7 +95,8 @@ std::string PosixFileSystem::TargetProblem(const std::string& path, bool checkFo
         if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
             return path + " is a symlink to nothing; it is left as it is";
         if (!S_ISREG(st.st_mode))
-            return path + " is " + ModeName(st.st_mode) + ", not a regular file; it is left as it is";
+            return path + " is " + ModeName(st.st_mode) +
+                   ", not a regular file; it is left as it is";
     } else if (errno != ENOENT && errno != ENOTDIR) {  // nothing there: the write says more
         return "cannot look at " + path + " (" + Why(errno) + ")";
     }
@@ -176,7 +177,8 @@ std::string PosixFileSystem::WriteAtomically(const std::string& path, const std:
         error = "cannot write " + path + " (" + Why(errno) + ")";
     else if (::fsync(fd) != 0)
         error = "cannot sync " + path + " (" + Why(errno) + ")";
-    if (::close(fd) != 0 && error.empty()) error = "cannot close a temp file for " + path + " (" + Why(errno) + ")";
+    if (::close(fd) != 0 && error.empty())
+        error = "cannot close a temp file for " + path + " (" + Why(errno) + ")";
     // Again just before the rename: the target may have changed while the temp was written.
     if (error.empty()) error = TargetProblem(path);
     if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)

@@ -124,8 +124,9 @@ void SdlWindowBackend::Present(const DrawList& list) {
     // plays on undrawn until the window changes size.
     if (r.OutOfMemory()) {
         if (!outOfMemoryReported_)
-            Log::Error("The window is too large for the graphics memory; nothing is drawn "
-                       "until it is made smaller");
+            Log::Error(
+                "The window is too large for the graphics memory; nothing is drawn "
+                "until it is made smaller");
         outOfMemoryReported_ = true;
         return;
     }

@@ -468,9 +468,10 @@ TEST_F(PrefsTest, AFolderOthersCanReachIsNamedAsSuch) {
     FileSystem& files = backend.Files();
     const struct {
         mode_t mode;
-        uid_t owner;  // 0: ours
+        uid_t owner;       // 0: ours
         const char* said;  // nullptr: nothing to say
-    } cases[] = {{0700, 0, nullptr}, {0777, 0, "writable by every user"},
+    } cases[] = {{0700, 0, nullptr},
+                 {0777, 0, "writable by every user"},
                  {0755, 4242, "belongs to another user"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
