@@ -24,7 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
@@ -83,12 +83,12 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     if (!button) return fail("no hint button is showing");
     s.backend.QueueTap(button->x, button->y);
     if (!s.Frame()) return kExitOk;
-    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    HintButton* hint = Objects::FindFirst<HintButton>();
     // The hint answers once the board is at rest.
     for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
         if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
         if (!s.Frame()) return kExitOk;
-        hint = Objects::FindObjectOfType<HintButton>();
+        hint = Objects::FindFirst<HintButton>();
     }
     if (!hint || hint->GetStatus() == HintButton::Status::Idle)
         return fail("the hint was dropped (the level is no longer being played)");
@@ -127,8 +127,10 @@ bool HasShot(const std::vector<ScriptCommand>& commands) {
     return false;
 }
 
-bool Shot(const std::string& path) {
+// A picture before the first frame draws the scene as it stands (nothing was presented yet).
+bool Shot(const Session& s, const std::string& path) {
     try {
+        if (s.frames == 0) Engine::RenderNow();
         ScreenCapture::CaptureScreenshot(path);
         return true;
     } catch (const std::exception& e) {
@@ -175,11 +177,13 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             }
             case ScriptCommand::Kind::Until: {
                 long waited = 0;
-                while (GameProbe::StateName() != c.name) {
+                GameProbe::StateWatch watch;
+                while (!watch.Reached(c.name)) {
                     if (waited++ >= c.frames)
                         return s.StepFailed(c, "state is still " + GameProbe::StateName() +
                                                    " after " + std::to_string(c.frames) +
                                                    " frames, not " + c.name);
+                    watch.NextFrame();
                     // The run's frame limit is not the state the script waits for.
                     if (!s.Frame())
                         return StopSignals::Caught() != 0
@@ -195,7 +199,7 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
             case ScriptCommand::Kind::Shot:
-                if (!Shot(c.name)) return kExitScriptFailed;
+                if (!Shot(s, c.name)) return kExitScriptFailed;
                 break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
@@ -283,7 +287,7 @@ std::function<void(const LogEntry&)> PrintErrors(GameLog& log, bool verbose,
 void StartScenes(const DriverArgs& args) {
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
 }
 
 }  // namespace
@@ -363,7 +367,7 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
-    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+    if (!args.screenshotPath.empty() && !Shot(s, args.screenshotPath) && status == kExitOk)
         status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);
@@ -398,7 +402,7 @@ int RunWindow(const DriverArgs& args, Backend& window) {
     const long limit = args.frames ? *args.frames : -1;
     for (long frames = 0; StopSignals::Caught() == 0 && (limit < 0 || frames < limit); ++frames)
         if (Engine::RunUntilQuit(1) == 0) break;  // the window was closed or the game quit
-    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Engine::Shutdown();                           // OnQuit, then the saved data is written
     Engine::Use(nullptr);
     Log::Unsubscribe(log.sub);
     Assets::SetFolderOverride("LevelData", "");

@@ -47,7 +47,7 @@ void GameController::State(GameState value) {
 float GameController::Best() { return ExtensionData::Get<float>(Data::Best); }
 bool GameController::IsWin() { return ExtensionData::Get<bool>(Data::IsWin); }
 
-void GameController::Awake() {
+void GameController::OnCreate() {
     Application::TargetFrameRate(60);
     // The framework's timed helpers run on the controller and reach its fields by name (the
     // settings panel edits the same fields), so make both known once.
@@ -72,7 +72,7 @@ void GameController::Awake() {
     (void)registered;
 }
 
-void GameController::Start() {
+void GameController::OnStart() {
     using namespace ExtensionTypeCast;
     GameTime = gameTime;
     Score = F(Data::Score);
@@ -97,15 +97,15 @@ void GameController::Start() {
     A::LS()->Init();
 }
 
-void GameController::Update() {
+void GameController::OnFrame() {
     if (IsStarting() && !isStartButton && IsDown()) Play();
     if (IsPause() && !isPauseButton && IsDown()) {
         CanvasController* cc = A::CC();
-        cc->StartCoroutine(cc->ResumeCor(0));
+        cc->StartRoutine(cc->ResumeCor(0));
     }
 }
 
-void GameController::OnApplicationQuit() {
+void GameController::OnQuit() {
     Time::TimeScale(1);
     ExtensionData::Set(Data::Score, 0.0f);
 }
@@ -135,11 +135,11 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
     if (Best() < Score) {
         ExtensionData::Set(Data::Best, Score);
         if (isNewBest) {
-            cc->StartCoroutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
+            cc->StartRoutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
             return;
         }
     }
-    cc->StartCoroutine(
+    cc->StartRoutine(
         cc->GameOverCor(gameOverWaitTime, Score, Best(), Level, std::move(datas), isComplete));
 }
 
@@ -154,5 +154,5 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.
     ExtensionData::Set(Data::Level, MathUtil::SaturatingAdd(Level, 1));
     CanvasController* cc = A::CC();
-    cc->StartCoroutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
+    cc->StartRoutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
 }

@@ -8,19 +8,19 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteVisual.h"
 
-void TableGrid::Awake() {
+void TableGrid::OnCreate() {
     GridManager::Instance()->GetTable(this);
     basicCol = ren->Material()->GetColor();
 }
 
-void TableGrid::ManOn(Color col) { StartCoroutine(Blink(col)); }
+void TableGrid::ManOn(Color col) { StartRoutine(Blink(col)); }
 
 void TableGrid::BackToBasicCol() {
     Spr->SetActive(false);
     ren->Material()->SetColor(basicCol);
-    StartCoroutine(Blink());
+    StartRoutine(Blink());
 }
 
 Routine TableGrid::Blink(Color col) {
@@ -28,10 +28,10 @@ Routine TableGrid::Blink(Color col) {
                col.a + (1 - col.a) * 0.3f);
     Spr->SetActive(true);
     // The marker must carry a sprite renderer: a checked reference reports it when not.
-    Ref<SpriteRenderer>(Spr->GetComponent<SpriteRenderer>())->SetColor(high);
+    Ref<SpriteVisual>(Spr->Get<SpriteVisual>())->SetColor(high);
     Sqr->SetActive(true);
     for (Transform* child : Sqr->GetTransform()->Children())
-        if (auto* sr = child->GetSceneObject()->GetComponent<SpriteRenderer>()) sr->SetColor(high);
+        if (auto* sr = child->GetSceneObject()->Get<SpriteVisual>()) sr->SetColor(high);
     float t = 0;
     while (true) {
         t += Time::DeltaTime() * 14;

@@ -23,11 +23,13 @@ public:
     /// Body colour captured at creation.
     Color basicCol;
 
-    bool _IsEmpty() const { return _empty; }  // NOLINT(bugprone-reserved-identifier): given name
+    bool _IsEmpty() const {
+        return _empty;
+    }  // NOLINT(bugprone-reserved-identifier): fixed public name
     void SetType(bool empty) { _empty = empty; }
 
     /// Registers with GridManager and captures the body colour.
-    void Awake() override;
+    void OnCreate() override;
     /// Shows the highlight in `col` lightened 30 % towards white and grows the square in ~1/14 s.
     void ManOn(Color col);
     /// Restores the body colour, hides the marker and shrinks the square away in ~0.1 s.

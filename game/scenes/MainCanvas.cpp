@@ -13,10 +13,10 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const Color kBarBest(0.95f, 0.75f, 0.2f, 0.6f);
 SceneObject* Element(const std::string& name, Transform* parent, const Vector2& anchor,
                      const Vector2& pos, const Vector2& size) {
     SceneObject* o = SceneObject::Create(name, parent);
-    UI::RectTransform* rt = UI::RectTransform::Of(o);
+    UI::UiRect* rt = UI::UiRect::Of(o);
     rt->AnchorMin(anchor);
     rt->AnchorMax(anchor);
     rt->AnchoredPosition(pos);
@@ -41,7 +41,7 @@ SceneObject* Element(const std::string& name, Transform* parent, const Vector2& 
 // Fills the parent's whole rectangle.
 SceneObject* Stretched(const std::string& name, Transform* parent) {
     SceneObject* o = SceneObject::Create(name, parent);
-    UI::RectTransform* rt = UI::RectTransform::Of(o);
+    UI::UiRect* rt = UI::UiRect::Of(o);
     rt->AnchorMin(Vector2(0, 0));
     rt->AnchorMax(Vector2(1, 1));
     rt->SizeDelta(Vector2(0, 0));
@@ -51,7 +51,7 @@ SceneObject* Stretched(const std::string& name, Transform* parent) {
 
 UI::Text* AddText(SceneObject* o, const std::string& text, int size,
                   TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = o->AddComponent<UI::Text>();
+    auto* t = o->Add<UI::Text>();
     t->SetText(text);
     t->FontSize(size);
     t->Alignment(align);
@@ -60,7 +60,7 @@ UI::Text* AddText(SceneObject* o, const std::string& text, int size,
 }
 
 UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = false) {
-    auto* i = o->AddComponent<UI::Image>();
+    auto* i = o->Add<UI::Image>();
     i->SetColor(col);
     i->RaycastTarget(catchesPointer);
     return i;
@@ -74,7 +74,7 @@ UI::Text* Label(const std::string& name, Transform* parent, const Vector2& ancho
 FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& anchor,
                    const Vector2& pos, const std::string& format, int fontSize = 56) {
     SceneObject* o = Element(name, parent, anchor, pos, Vector2(360, 90));
-    auto* f = o->AddComponent<FormatTxt>();
+    auto* f = o->Add<FormatTxt>();
     f->txt = Ref<UI::Text>(AddText(o, "", fontSize));
     f->format = format;
     return f;
@@ -97,11 +97,11 @@ UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& a
                     UIButtonType type, int fontSize = 52) {
     SceneObject* o = Element(name, parent, anchor, pos, size);
     AddImage(o, Color::White(), true);
-    auto* look = o->AddComponent<FlexibleUIType>();
+    auto* look = o->Add<FlexibleUIType>();
     look->skinData = Skin();
     look->type = UIType::Image;
-    o->AddComponent<UI::Button>();
-    auto* b = o->AddComponent<UIButton>();
+    o->Add<UI::Button>();
+    auto* b = o->Add<UIButton>();
     b->type = type;
     AddText(Stretched("Label", o->GetTransform()), label, fontSize);
     return b;
@@ -114,7 +114,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     SceneObject* o = Element(name, parent, Vector2(0.5f, 0.5f), pos,
                              Vector2(width, static_cast<float>(rows) * rowHeight));
     if (isHud) {
-        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        UI::UiRect* rt = UI::UiRect::Of(o);
         rt->AnchorMin(Vector2(0, 1));
         rt->AnchorMax(Vector2(0, 1));
         rt->Pivot(Vector2(0, 1));
@@ -122,7 +122,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     }
     for (int i = 0; i < rows; ++i) {
         SceneObject* row = SceneObject::Create("Row" + std::to_string(i), o->GetTransform());
-        UI::RectTransform* rt = UI::RectTransform::Of(row);
+        UI::UiRect* rt = UI::UiRect::Of(row);
         rt->AnchorMin(Vector2(0, 1));
         rt->AnchorMax(Vector2(1, 1));
         rt->Pivot(Vector2(0.5f, 1));
@@ -136,7 +136,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
                         Vector2(width * 0.3f, rowHeight)),
                 "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleRight);
     }
-    auto* board = o->AddComponent<LeaderBoard>();
+    auto* board = o->Add<LeaderBoard>();
     board->isHud = isHud;
     board->nameChild = "0";
     board->scoreChild = "1";
@@ -155,7 +155,7 @@ LevelBar* BuildLevelBar(Transform* parent) {
     SceneObject* o =
         Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -250), Vector2(640, 40));
     Transform* t = o->GetTransform();
-    auto* bar = o->AddComponent<LevelBar>();
+    auto* bar = o->Add<LevelBar>();
     auto image = [t](const std::string& name, const Vector2& pos, const Vector2& size,
                      const Color& col) {
         return Ref<UI::Image>(AddImage(Element(name, t, Vector2(0.5f, 0.5f), pos, size), col));
@@ -188,9 +188,9 @@ void BuildHint(Transform* hud) {
     SceneObject* o =
         Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
     AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
-    o->AddComponent<UI::Button>();
+    o->Add<UI::Button>();
     AddText(Stretched("Label", o->GetTransform()), "?", 80);
-    auto* hint = o->AddComponent<HintButton>();
+    auto* hint = o->Add<HintButton>();
     hint->message = Ref<UI::Text>(
         Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
 }
@@ -208,7 +208,7 @@ SceneObject* SettingsRow(Transform* panel, int index, const std::string& label,
 
 UI::InputField* SettingsInput(SceneObject* o, UI::InputField::ContentType content) {
     AddImage(o, Color(1, 1, 1, 0.9f), true);
-    auto* input = o->AddComponent<UI::InputField>();
+    auto* input = o->Add<UI::InputField>();
     UI::Text* text = AddText(Stretched("Text", o->GetTransform()), "", 52);
     text->SetColor(Color::Black());
     input->TextComponent(text);
@@ -219,7 +219,7 @@ UI::InputField* SettingsInput(SceneObject* o, UI::InputField::ContentType conten
 
 void BuildSettings(Transform* parent) {
     SceneObject* root = Stretched("Settings", parent);
-    auto* settings = root->AddComponent<GameSettings>();
+    auto* settings = root->Add<GameSettings>();
     // The panel is the first child; the component hides it at creation.
     SceneObject* panel = Panel("SettingsPanel", root->GetTransform(), true);
     Transform* pt = panel->GetTransform();
@@ -239,21 +239,21 @@ void BuildSettings(Transform* parent) {
     AddImage(score, kBarBack, true);
     SceneObject* fill = Stretched("Fill", score->GetTransform());
     AddImage(fill, kBarFill);
-    auto* slider = score->AddComponent<UI::Slider>();
+    auto* slider = score->Add<UI::Slider>();
     slider->MaxValue(10000);
     slider->WholeNumbers(true);
-    slider->FillRect(UI::RectTransform::Of(fill));
+    slider->FillRect(UI::UiRect::Of(fill));
 
     SceneObject* vib = row(Data::IsVibration, "VIBRATION", "Toggle");
     AddImage(vib, kBarBack, true);
     SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0.5f, 0.5f),
                                  Vector2(0, 0), Vector2(90, 90));
-    auto* toggle = vib->AddComponent<UI::Toggle>();
+    auto* toggle = vib->Add<UI::Toggle>();
     toggle->CheckGraphic(AddImage(check, kBarFill));
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);
-    auto* dropdown = skin->AddComponent<UI::Dropdown>();
+    auto* dropdown = skin->Add<UI::Dropdown>();
     UI::Text* caption = AddText(Stretched("Label", skin->GetTransform()), "", 52);
     caption->SetColor(Color::Black());
     dropdown->CaptionText(caption);
@@ -271,11 +271,11 @@ void BuildSettings(Transform* parent) {
 
 SceneObject* CreateScreenCanvas(const std::string& name) {
     SceneObject* root = SceneObject::Create(name);
-    auto* canvas = root->AddComponent<UI::Canvas>();
+    auto* canvas = root->Add<UI::Canvas>();
     canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas->Scaling(UI::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas->Scaling(UI::Canvas::ScaleMode::ScaleToReference);
     canvas->ReferenceResolution(Vector2(1080, 1920));
-    canvas->MatchWidthOrHeight(0.5f);
+    canvas->WidthHeightBlend(0.5f);
     return root;
 }
 
@@ -283,7 +283,7 @@ Ref<CanvasController> BuildMainCanvas() {
     CreationScope scope;
 
     SceneObject* root = CreateScreenCanvas("Canvas");
-    auto* cc = root->AddComponent<CanvasController>();
+    auto* cc = root->Add<CanvasController>();
     Transform* rt = root->GetTransform();
 
     // ---- start menu: visible until play starts on the first frame ----
@@ -291,11 +291,11 @@ Ref<CanvasController> BuildMainCanvas() {
     Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
           "TAP TO PLAY", 96)
         ->GetSceneObject()
-        ->AddComponent<BlinkText>();
+        ->Add<BlinkText>();
     SceneObject* nameObj = Element("PlayerName", menu->GetTransform(), Vector2(0.5f, 0.5f),
                                    Vector2(0, 0), Vector2(700, 110));
     AddImage(nameObj, Color(1, 1, 1, 0.9f), true);
-    auto* input = nameObj->AddComponent<UI::InputField>();
+    auto* input = nameObj->Add<UI::InputField>();
     UI::Text* inputText = AddText(Stretched("Text", nameObj->GetTransform()), "", 56);
     inputText->SetColor(Color::Black());
     input->TextComponent(inputText);
@@ -330,8 +330,8 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* hand =
         Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
     AddImage(hand, Color::White())->SetSprite(MainLooks::PointingHand());
-    UI::RectTransform::Of(hand)->Pivot(Vector2(0.3f, 1));
-    auto* circling = cursor->AddComponent<TutorialHand>();
+    UI::UiRect::Of(hand)->Pivot(Vector2(0.3f, 1));
+    auto* circling = cursor->Add<TutorialHand>();
     circling->handTf = Ref<Transform>(hand->GetTransform());
     circling->points = {{0, 0, 0}, {-12, -12, 0}, {0, -24, 0}, {12, -12, 0}};
     circling->smooth = 10;
@@ -356,7 +356,7 @@ Ref<CanvasController> BuildMainCanvas() {
         SceneObject* o = Panel(name, rt, false);
         Transform* t = o->GetTransform();
         Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
-        auto* panel = o->AddComponent<::GameOver>();
+        auto* panel = o->Add<::GameOver>();
         panel->score = Ref<FormatTxt>(
             Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
         panel->best = Ref<FormatTxt>(
@@ -377,7 +377,7 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* nb = Panel("NewBest", rt, false);
     Label("Title", nb->GetTransform(), Vector2(0.5f, 0.75f), Vector2(0, 0), Vector2(900, 160),
           "NEW BEST!", 110);
-    auto* newBest = nb->AddComponent<::NewBest>();
+    auto* newBest = nb->Add<::NewBest>();
     newBest->score = Ref<FormatTxt>(
         Counter("Score", nb->GetTransform(), Vector2(0.5f, 0.6f), Vector2(0, 0), "(data)", 120));
     AddButton("ReplayButton", nb->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
@@ -387,7 +387,7 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* lc = Panel("LevelCompleted", rt, false);
     Transform* lt = lc->GetTransform();
     Label("Title", lt, Vector2(0.5f, 0.82f), Vector2(0, 0), Vector2(900, 140), "COMPLETED!", 100);
-    auto* levelCompleted = lc->AddComponent<::LevelCompleted>();
+    auto* levelCompleted = lc->Add<::LevelCompleted>();
     levelCompleted->level = Ref<FormatTxt>(
         Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
     levelCompleted->leaderBoard =

@@ -10,7 +10,7 @@
 #include "framework/meshes/Msh.h"
 #include "game/scenes/MainScene.h"
 #include "platform/math/MathUtil.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
 namespace MainLooks {
 
@@ -168,7 +168,7 @@ namespace {
 
 std::shared_ptr<Sprite> BuildTableSquare(bool filled, float size) {
     constexpr int kPixels = 16;
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             bool edge = x < 2 || y < 2 || x >= kPixels - 2 || y >= kPixels - 2;
@@ -202,7 +202,7 @@ std::shared_ptr<Sprite> BuildPointingHand() {
     constexpr int kPixels = 128;
     constexpr float kRim = 0.035f;  // dark rim, in picture widths
     const Color rim(0.15f, 0.15f, 0.2f, 1);
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             // u from the left, t from the top, both 0..1.

@@ -5,9 +5,9 @@
 #include "platform/math/Quaternion.h"
 #include "platform/resources/Resources.h"
 
-void BotSpawner::Awake() {
+void BotSpawner::OnCreate() {
     if (Resources::HasTemplate("Main/Bot")) bot = Ref<SceneObject>(Resources::Load("Main/Bot"));
-    for (Character* c : Objects::FindObjectsOfType<Character>()) characters.emplace_back(c);
+    for (Character* c : Objects::FindAll<Character>()) characters.emplace_back(c);
     CreateBots(n);
 }
 
@@ -17,8 +17,8 @@ void BotSpawner::CreateBots(int count) {
 
 Character* BotSpawner::Create(const Vector3& pos, const Vector3& rot) {
     if (!bot) throw MissingReferenceError("the bot template \"Main/Bot\" is not registered");
-    SceneObject* o = Objects::Instantiate(bot.Get(), pos, Quaternion::Euler(rot), tf());
-    Character* c = o->GetComponent<Character>();
+    SceneObject* o = Objects::Clone(bot.Get(), pos, Quaternion::Euler(rot), tf());
+    Character* c = o->Get<Character>();
     if (c) characters.emplace_back(c);
     return c;
 }

@@ -17,7 +17,7 @@ public:
     std::vector<Ref<Character>> characters;
 
     /// Collects the scene's characters and creates n bots from the template "Main/Bot".
-    void Awake() override;
+    void OnCreate() override;
     /// n bots at the origin; nothing for n <= 0.
     void CreateBots(int n);
     /// A bot from the template at pos with Euler rotation rot (degrees), as a child of the

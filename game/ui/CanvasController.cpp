@@ -7,12 +7,12 @@
 #include "game/main/GameController.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/LevelSpawner.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/InputField.h"
 
-void CanvasController::Start() {
+void CanvasController::OnStart() {
     Hide(hud.Get());
     Hide(gameOverComplete.Get());
     Hide(gameOverUnCompleted.Get());
@@ -22,7 +22,7 @@ void CanvasController::Start() {
     ReadPlayerName();
 }
 
-void CanvasController::Update() {
+void CanvasController::OnFrame() {
     if (::Food* unit = pointed.Get())
         PlacePointer(unit);
     else if (ExtensionTypeCast::I(::Data::Level) == 1)
@@ -127,7 +127,7 @@ void CanvasController::HudLeaderBoard(const std::vector<LeaderBoardData>& datas)
 void CanvasController::ReadPlayerName() {
     SceneObject* o = SceneObject::Find("PlayerName");
     if (!o) return;
-    UI::InputField* input = o->GetComponent<UI::InputField>();
+    UI::InputField* input = o->Get<UI::InputField>();
     if (!input) return;
     playerNameInp = Ref<UI::InputField>(input);
     GameController::PlayerName = ExtensionTypeCast::Str(::Data::PlayerName);
@@ -147,21 +147,21 @@ void CanvasController::Play() {
 
 void CanvasController::GameOver(float t, float score, float best, int level,
                                 std::vector<LeaderBoardData> rows, bool isComplete) {
-    StartCoroutine(GameOverCor(t, score, best, level, std::move(rows), isComplete));
+    StartRoutine(GameOverCor(t, score, best, level, std::move(rows), isComplete));
 }
 void CanvasController::NewBest(float t, float score, int level, std::vector<LeaderBoardData> rows) {
-    StartCoroutine(NewBestCor(t, score, level, std::move(rows)));
+    StartRoutine(NewBestCor(t, score, level, std::move(rows)));
 }
 void CanvasController::LevelCompleted(float t, int level, std::vector<LeaderBoardData> rows) {
-    StartCoroutine(LevelCompletedCor(t, level, std::move(rows)));
+    StartRoutine(LevelCompletedCor(t, level, std::move(rows)));
 }
-void CanvasController::Pause(float t) { StartCoroutine(PauseCor(t)); }
-void CanvasController::Resume(float t) { StartCoroutine(ResumeCor(t)); }
-void CanvasController::Replay(float t) { StartCoroutine(ReplayCor(t)); }
+void CanvasController::Pause(float t) { StartRoutine(PauseCor(t)); }
+void CanvasController::Resume(float t) { StartRoutine(ResumeCor(t)); }
+void CanvasController::Replay(float t) { StartRoutine(ReplayCor(t)); }
 
 Routine CanvasController::GameOverCor(float t, float score, float best, int level,
                                       std::vector<LeaderBoardData> rows, bool isComplete) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     ::GameOver* panel = isComplete ? gameOverComplete.Get() : gameOverUnCompleted.Get();
     if (!panel) co_return;
     Hide(hud.Get());
@@ -171,7 +171,7 @@ Routine CanvasController::GameOverCor(float t, float score, float best, int leve
 
 Routine CanvasController::NewBestCor(float t, float score, int level,
                                      std::vector<LeaderBoardData> rows) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     ::NewBest* panel = newBest.Get();
     if (!panel) co_return;
     Hide(hud.Get());
@@ -180,7 +180,7 @@ Routine CanvasController::NewBestCor(float t, float score, int level,
 }
 
 Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<LeaderBoardData> rows) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     ::LevelCompleted* panel = levelCompleted.Get();
     if (!panel) co_return;
     Hide(hud.Get());
@@ -189,7 +189,7 @@ Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<Lead
 }
 
 Routine CanvasController::PauseCor(float t) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     SceneObject* panel = pause.Get();
     if (!panel) co_return;
     Show(panel);
@@ -199,7 +199,7 @@ Routine CanvasController::PauseCor(float t) {
 }
 
 Routine CanvasController::ResumeCor(float t) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     SceneObject* panel = pause.Get();
     if (!panel) co_return;
     Hide(panel);
@@ -208,9 +208,9 @@ Routine CanvasController::ResumeCor(float t) {
 }
 
 Routine CanvasController::ReplayCor(float t) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     Time::TimeScale(1);
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
 }
 
 void CanvasController::OnCloned(const CloneMap& map) {

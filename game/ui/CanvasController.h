@@ -53,8 +53,8 @@ public:
     /// Tutorial pointer active: cleared by a unit that starts to walk, set again on arrival.
     bool IsTtrAc = false;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void OnCloned(const CloneMap& map) override;
 
     // ---- panel switches (nothing for an unassigned reference) ----

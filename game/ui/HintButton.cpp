@@ -8,16 +8,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-void HintButton::Awake() {
-    if (UI::Button* b = GetComponent<UI::Button>())
+void HintButton::OnCreate() {
+    if (UI::Button* b = Get<UI::Button>())
         listener_ = b->OnClick().AddListener([self = Ref<HintButton>(this)] {
             if (HintButton* h = self.Get()) h->Ask();
         });
     Show("");
 }
 
-void HintButton::OnDestroy() {
-    if (UI::Button* b = GetComponent<UI::Button>()) b->OnClick().RemoveListener(listener_);
+void HintButton::OnTeardown() {
+    if (UI::Button* b = Get<UI::Button>()) b->OnClick().RemoveListener(listener_);
 }
 
 void HintButton::OnCloned(const CloneMap& map) { map.Remap(message); }
@@ -38,7 +38,7 @@ void HintButton::Ask() {
     Show("");
 }
 
-void HintButton::Update() {
+void HintButton::OnFrame() {
     if (status_ == Status::Pointing) {
         // The hint is used up once its unit leaves its cell (tapped, or the level ended).
         Food* f = unit_.Get();

@@ -14,7 +14,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ float Cutoff(const Material& m) {
         m.IsKeywordEnabled("_ALPHATEST_ON") ||
         (m.RenderQueue() >= RenderQueue::AlphaTest && m.RenderQueue() < RenderQueue::Transparent);
     if (!cutout) return -1;
-    return m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f;
+    static const PropertyId alphaCut("_AlphaCut");
+    return m.HasProperty(alphaCut) ? m.GetFloat(alphaCut) : 0.5f;
 }
 
 void PushInstance(std::vector<float>& out, const MeshDraw& d) {
@@ -74,20 +75,20 @@ void PushInstance(std::vector<float>& out, const MeshDraw& d) {
 void DropCovered(std::vector<const MeshDraw*>& items) {
     if (items.size() < 2) return;
     struct Hash {
-        std::size_t operator()(const Matrix4x4* m) const {
+        std::size_t operator()(const Matrix4* m) const {
             std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the 16 floats' bits
             for (float f : m->m) h = (h ^ FloatBits(f)) * 1099511628211ull;
             return std::size_t(h ^ (h >> 32));  // size_t is 32 bits on the web
         }
     };
     struct Same {
-        bool operator()(const Matrix4x4* a, const Matrix4x4* b) const {
+        bool operator()(const Matrix4* a, const Matrix4* b) const {
             for (std::size_t i = 0; i < std::size(a->m); ++i)
                 if (FloatBits(a->m[i]) != FloatBits(b->m[i])) return false;
             return true;
         }
     };
-    std::unordered_set<const Matrix4x4*, Hash, Same> later;
+    std::unordered_set<const Matrix4*, Hash, Same> later;
     std::vector<const MeshDraw*> kept;  // from the back
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (later.insert(&(*it)->world).second) kept.push_back(*it);
@@ -107,12 +108,37 @@ const void* BufferOffset(std::size_t bytes) {
 
 }  // namespace
 
-int GlRenderer::Program::Uniform(GlRenderer& r, const std::string& name) {
-    auto it = uniforms.find(name);
-    if (it != uniforms.end()) return it->second;
-    const int loc = id ? r.gl_.GetUniformLocation(id, name.c_str()) : -1;
-    uniforms.emplace(name, loc);
+namespace {
+
+constexpr int kUnknownLocation = -2;  // not asked yet (-1: the program has no such uniform)
+
+int CachedLocation(GlApi& gl, unsigned program, std::vector<int>& cache, std::uint32_t index,
+                   const std::string& name) {
+    if (index >= cache.size()) cache.resize(index + 1, kUnknownLocation);
+    int& loc = cache[index];
+    if (loc == kUnknownLocation) loc = program ? gl.GetUniformLocation(program, name.c_str()) : -1;
     return loc;
+}
+
+// The built-in programs' inputs, named once.
+struct Names {
+    PropertyId viewProj{"u_viewProj"}, lightDir{"u_lightDir"}, lightColor{"u_lightColor"},
+        ambient{"u_ambient"}, cutoff{"u_cutoff"}, outline{"u_outline"},
+        outlinePass{"u_outlinePass"}, outlineColor{"u_outlineColor"}, tex{"u_tex"}, sdf{"u_sdf"},
+        mainTex{"_MainTex"}, alphaCut{"_AlphaCut"}, cull{"_Cull"};
+};
+const Names& N() {
+    static const Names names;
+    return names;
+}
+
+}  // namespace
+
+int GlRenderer::Program::Uniform(GlRenderer& r, PropertyId name) {
+    return CachedLocation(r.gl_, id, uniforms, name.Index(), name.Name());
+}
+int GlRenderer::Program::ScaleOffset(GlRenderer& r, PropertyId texture) {
+    return CachedLocation(r.gl_, id, scaleOffsets, texture.Index(), texture.ScaleOffsetName());
 }
 
 GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl) {
@@ -367,7 +393,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     return &g;
 }
 
-unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture2D>& tex) {
+unsigned GlRenderer::TextureFor(const std::shared_ptr<PixelTexture>& tex) {
     if (!tex || tex->Width() < 1 || tex->Height() < 1) return white_;
     GpuTexture& g = textures_[tex.get()];
     g.lastUsed = frame_;
@@ -456,7 +482,7 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     gl_.ClearStencil(0);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (list.camera.present) {
-        const Matrix4x4 viewProj = list.camera.projection * list.camera.view;
+        const Matrix4 viewProj = list.camera.projection * list.camera.view;
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LEQUAL);
         // Front faces run clockwise on screen (the engine's convention); back faces of solid
@@ -472,47 +498,50 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_SCISSOR_TEST);
-    CheckErrors("a frame");
+    if (checkEveryFrame_ || width != lastWidth_ || height != lastHeight_) {
+        lastWidth_ = width;
+        lastHeight_ = height;
+        CheckErrors("a frame");
+    }
     if (frame_ % 120 == 0) ReleaseUnused();
 }
 
-void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4x4& viewProj,
+void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4& viewProj,
                            const DrawLight& light) {
     Vector3 toLight = -light.direction;
     toLight = toLight.SqrMagnitude() > 0 ? toLight.Normalized() : Vector3(0, 1, 0);
     const Color lc = light.color * (light.intensity * kDiffuse);
     gl_.UseProgram(p.id);
-    gl_.UniformMatrix4fv(p.Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
-    gl_.Uniform3f(p.Uniform(*this, "u_lightDir"), toLight.x, toLight.y, toLight.z);
-    gl_.Uniform3f(p.Uniform(*this, "u_lightColor"), lc.r, lc.g, lc.b);
-    gl_.Uniform3f(p.Uniform(*this, "u_ambient"), light.ambient.r, light.ambient.g, light.ambient.b);
-    gl_.Uniform1f(p.Uniform(*this, "u_cutoff"), Cutoff(m));
+    gl_.UniformMatrix4fv(p.Uniform(*this, N().viewProj), 1, GL_FALSE, viewProj.m);
+    gl_.Uniform3f(p.Uniform(*this, N().lightDir), toLight.x, toLight.y, toLight.z);
+    gl_.Uniform3f(p.Uniform(*this, N().lightColor), lc.r, lc.g, lc.b);
+    gl_.Uniform3f(p.Uniform(*this, N().ambient), light.ambient.r, light.ambient.g, light.ambient.b);
+    gl_.Uniform1f(p.Uniform(*this, N().cutoff), Cutoff(m));
     // Every named input under its own name; textures on units from 0 ("_MainTex" first).
     if (p.custom) {
-        gl_.Uniform2f(p.Uniform(*this, "u_outline"), 0, 0);  // outlines use the built-in program
-        gl_.Uniform1f(p.Uniform(*this, "u_outlinePass"), 0);
-        for (const std::string& n : m.FloatNames())
-            gl_.Uniform1f(p.Uniform(*this, n), m.GetFloat(n));
-        for (const std::string& n : m.VectorNames()) {
-            const Vector4 v = m.GetVector(n);
-            gl_.Uniform4f(p.Uniform(*this, n), v.x, v.y, v.z, v.w);
+        gl_.Uniform2f(p.Uniform(*this, N().outline), 0, 0);  // outlines use the built-in program
+        gl_.Uniform1f(p.Uniform(*this, N().outlinePass), 0);
+        for (const auto& in : m.Floats()) gl_.Uniform1f(p.Uniform(*this, in.id), in.value);
+        for (const auto& in : m.Vectors()) {
+            const Vector4& v = in.value;
+            gl_.Uniform4f(p.Uniform(*this, in.id), v.x, v.y, v.z, v.w);
         }
     }
     int unit = 1;
-    for (const std::string& n : m.TextureNames()) {
-        const int loc = p.Uniform(*this, n);
+    for (const auto& in : m.Textures()) {
+        const int loc = p.Uniform(*this, in.id);
         if (loc < 0) continue;
-        const int u = n == "_MainTex" ? 0 : unit++;
+        const int u = in.id == N().mainTex ? 0 : unit++;
         gl_.ActiveTexture(GLenum(GL_TEXTURE0 + u));
-        gl_.BindTexture(GL_TEXTURE_2D, TextureFor(m.GetTexture(n)));
+        gl_.BindTexture(GL_TEXTURE_2D, TextureFor(in.value.texture));
         gl_.Uniform1i(loc, u);
-        const Vector2 s = m.GetTextureScale(n), o = m.GetTextureOffset(n);
-        gl_.Uniform4f(p.Uniform(*this, n + "_ST"), s.x, s.y, o.x, o.y);
+        const Vector2 s = in.value.scale, o = in.value.offset;
+        gl_.Uniform4f(p.ScaleOffset(*this, in.id), s.x, s.y, o.x, o.y);
     }
-    if (p.Uniform(*this, "_MainTex") >= 0 && !m.HasProperty("_MainTex")) {
+    if (p.Uniform(*this, N().mainTex) >= 0 && !m.HasProperty(N().mainTex)) {
         gl_.ActiveTexture(GL_TEXTURE0);
         gl_.BindTexture(GL_TEXTURE_2D, white_);
-        gl_.Uniform1i(p.Uniform(*this, "_MainTex"), 0);
+        gl_.Uniform1i(p.Uniform(*this, N().mainTex), 0);
     }
     gl_.ActiveTexture(GL_TEXTURE0);
 }
@@ -535,7 +564,7 @@ void GlRenderer::DrawInstances(const std::vector<const MeshDraw*>& items) {
 
 // ---- meshes
 
-void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
+void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4& viewProj) {
     // Group opaque draws that differ only in placement and colour. Groups draw in the order of
     // their first draw in the list: ordering by the key's addresses would let draws that tie in
     // depth come out differently from run to run.
@@ -568,7 +597,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
         BeginMesh(*p, m, viewProj, list.light);
         gl_.DepthMask(m.ZWrite() ? GL_TRUE : GL_FALSE);
         // "_Cull" 0 asks for both sides (a cut-open liquid shows its inner walls as the surface).
-        const bool twoSided = m.HasProperty("_Cull") && m.GetFloat("_Cull") == 0;
+        const bool twoSided = m.HasProperty(N().cull) && m.GetFloat(N().cull) == 0;
         if (twoSided) gl_.Disable(GL_CULL_FACE);
         // Outlined draws mark their pixels, so the outline pass draws only around them.
         std::vector<const MeshDraw*> plain, marked;
@@ -589,7 +618,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
 }
 
 void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
-                              const Matrix4x4& viewProj) {
+                              const Matrix4& viewProj) {
     Program* p = outlined.empty() ? nullptr : MeshProgram(GlShaders::kOutline);
     if (!p) return;
     // Each mesh pushed out on screen, drawn only where the objects are not. Neighbours in the
@@ -599,7 +628,7 @@ void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
     gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     gl_.DepthMask(GL_TRUE);
     gl_.UseProgram(p->id);
-    gl_.UniformMatrix4fv(p->Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
+    gl_.UniformMatrix4fv(p->Uniform(*this, N().viewProj), 1, GL_FALSE, viewProj.m);
     const auto same = [](const MeshDraw& a, const MeshDraw& b) {
         return a.mesh == b.mesh && a.subMesh == b.subMesh && a.outline == b.outline &&
                a.outlineColor.r == b.outlineColor.r && a.outlineColor.g == b.outlineColor.g &&
@@ -610,9 +639,9 @@ void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
         run.push_back(outlined[i]);
         if (i + 1 < outlined.size() && same(*outlined[i], *outlined[i + 1])) continue;
         const MeshDraw& d = *run.front();
-        gl_.Uniform2f(p->Uniform(*this, "u_outline"), 2 * d.outline / screenW_,
+        gl_.Uniform2f(p->Uniform(*this, N().outline), 2 * d.outline / screenW_,
                       2 * d.outline / screenH_);
-        gl_.Uniform4f(p->Uniform(*this, "u_outlineColor"), d.outlineColor.r, d.outlineColor.g,
+        gl_.Uniform4f(p->Uniform(*this, N().outlineColor), d.outlineColor.r, d.outlineColor.g,
                       d.outlineColor.b, 1);
         DrawInstances(run);
         run.clear();
@@ -622,7 +651,7 @@ void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
 
 // ---- transparent world: meshes, sprites and 3D text, back to front
 
-void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4x4& viewProj) {
+void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4& viewProj) {
     struct Item {
         int queue;
         int order;
@@ -717,10 +746,10 @@ void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4x4& viewProj
 
 // ---- 2D batches
 
-void GlRenderer::UseFlat(const Matrix4x4& viewProj) {
+void GlRenderer::UseFlat(const Matrix4& viewProj) {
     gl_.UseProgram(flat_.id);
-    gl_.UniformMatrix4fv(flat_.Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
-    gl_.Uniform1i(flat_.Uniform(*this, "u_tex"), 0);
+    gl_.UniformMatrix4fv(flat_.Uniform(*this, N().viewProj), 1, GL_FALSE, viewProj.m);
+    gl_.Uniform1i(flat_.Uniform(*this, N().tex), 0);
     gl_.ActiveTexture(GL_TEXTURE0);
 }
 
@@ -740,7 +769,7 @@ void GlRenderer::FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], 
 void GlRenderer::FlushFlat() {
     if (flat_verts_.empty()) return;
     gl_.BindTexture(GL_TEXTURE_2D, flatTexture_);
-    gl_.Uniform1f(flat_.Uniform(*this, "u_sdf"), flatSdf_ ? 1.0f : 0.0f);
+    gl_.Uniform1f(flat_.Uniform(*this, N().sdf), flatSdf_ ? 1.0f : 0.0f);
     gl_.BindVertexArray(flatVao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, flatVbo_);
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(flat_verts_.size() * sizeof(FlatVertex)),
@@ -758,7 +787,7 @@ void GlRenderer::DrawInterface(const DrawList& list) {
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Interface rectangles are in the list's screen pixels; the viewport may be another size.
     const float sw = float(std::max(1, list.screen.x)), sh = float(std::max(1, list.screen.y));
-    UseFlat(Matrix4x4::Ortho(0, sw, 0, sh, -1, 1));
+    UseFlat(Matrix4::Ortho(0, sw, 0, sh, -1, 1));
     // Plain quads use the atlas's full-alpha patch, so they batch with the text around them.
     const unsigned plainTex = atlas_.Loaded() ? atlasTex_ : white_;
     const bool plainSdf = atlas_.Loaded();

@@ -11,13 +11,14 @@
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/gl/GlyphAtlas.h"
 #include "platform/core/Backend.h"
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
+#include "platform/render/PropertyId.h"
 
 struct DrawList;
 struct DrawLight;
 struct MeshDraw;
 class Mesh;
-class Texture2D;
+class PixelTexture;
 class Material;
 
 /// The one renderer. It needs a current GL context for its whole life; the window and the
@@ -32,7 +33,10 @@ class Material;
 ///
 /// Faults never throw: without a usable context or default program Ready() is false and Render
 /// only clears; a program that fails to compile is logged once and its draws are skipped; GL
-/// errors are counted (GlErrors) and the first of each kind logged.
+/// errors are counted (GlErrors) and the first of each kind logged. Asking the GPU for errors
+/// waits for it (a round trip of milliseconds in a browser), so release builds ask after
+/// start-up, after a frame whose size changed and after a read-back, and debug builds (or
+/// CheckEveryFrame(true)) after every frame too.
 class GlRenderer {
 public:
     /// Loads the entry points through `load` and builds the programs. `desktopGl` selects the
@@ -68,13 +72,18 @@ public:
     /// a caller stops drawing until something (a smaller surface) has changed.
     bool OutOfMemory() const { return outOfMemory_; }
     void ClearOutOfMemory() { outOfMemory_ = false; }
+    /// Whether GL errors are looked for after every frame (default: in debug builds only).
+    void CheckEveryFrame(bool on) { checkEveryFrame_ = on; }
 
 private:
     struct Program {
         unsigned id = 0;
         bool custom = false;  // a registered program: gets the material's named inputs
-        std::unordered_map<std::string, int> uniforms;
-        int Uniform(GlRenderer& r, const std::string& name);
+        // Uniform locations by PropertyId index (-2 until first asked), and those of the
+        // "<name>_ST" companions of texture inputs.
+        std::vector<int> uniforms, scaleOffsets;
+        int Uniform(GlRenderer& r, PropertyId name);
+        int ScaleOffset(GlRenderer& r, PropertyId texture);
     };
     struct SubMesh {
         int first = 0, count = 0;  // indices
@@ -88,7 +97,7 @@ private:
         std::int64_t lastUsed = 0;
     };
     struct GpuTexture {
-        std::weak_ptr<Texture2D> source;
+        std::weak_ptr<PixelTexture> source;
         std::uint64_t revision = 0;
         unsigned id = 0;
         std::int64_t lastUsed = 0;
@@ -103,22 +112,21 @@ private:
     Program* MeshProgram(int features);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     const SubMesh* SubMeshOf(const MeshDraw& d);
-    unsigned TextureFor(const std::shared_ptr<Texture2D>& tex);
+    unsigned TextureFor(const std::shared_ptr<PixelTexture>& tex);
     void ReleaseUnused();
     void CheckErrors(const char* where);
 
-    void DrawMeshes(const DrawList& list, const Matrix4x4& viewProj);
-    void DrawTransparent(const DrawList& list, const Matrix4x4& viewProj);
+    void DrawMeshes(const DrawList& list, const Matrix4& viewProj);
+    void DrawTransparent(const DrawList& list, const Matrix4& viewProj);
     void DrawInterface(const DrawList& list);
     void SetBlend(const Material& m);
-    void BeginMesh(Program& p, const Material& m, const Matrix4x4& viewProj,
-                   const DrawLight& light);
+    void BeginMesh(Program& p, const Material& m, const Matrix4& viewProj, const DrawLight& light);
     void DrawInstances(const std::vector<const MeshDraw*>& items);
-    void DrawOutlines(const std::vector<const MeshDraw*>& outlined, const Matrix4x4& viewProj);
+    void DrawOutlines(const std::vector<const MeshDraw*>& outlined, const Matrix4& viewProj);
     void FlushFlat();
     void FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], float u0, float v0,
                   float u1, float v1, const float (&rgba)[4]);
-    void UseFlat(const Matrix4x4& viewProj);
+    void UseFlat(const Matrix4& viewProj);
 
     GlApi gl_;
     bool desktop_ = false;
@@ -131,7 +139,7 @@ private:
     std::unordered_map<std::string, Program> extra_;        // by shader name
     std::unordered_map<std::string, bool> failedPrograms_;  // logged once
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    std::unordered_map<const PixelTexture*, GpuTexture> textures_;
     unsigned white_ = 0;
     unsigned atlasTex_ = 0;
     GlyphAtlas atlas_;
@@ -145,6 +153,12 @@ private:
     long glErrors_ = 0;
     bool outOfMemory_ = false;
     Vector2Int maxDrawable_;
+#ifdef NDEBUG
+    bool checkEveryFrame_ = false;
+#else
+    bool checkEveryFrame_ = true;
+#endif
+    int lastWidth_ = 0, lastHeight_ = 0;  // the frame size errors were last checked at
     std::unordered_map<unsigned, bool> loggedErrors_;
     std::int64_t frame_ = 0;
     float screenW_ = 1, screenH_ = 1;

@@ -7,9 +7,9 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -38,12 +38,10 @@ protected:
         Frames(1);
     }
     static Vector3 Centre(SceneObject* o) {
-        ::Rect r = UI::RectTransform::Of(o)->ScreenRect();
+        ::Rect r = UI::UiRect::Of(o)->ScreenRect();
         return Vector3(r.x + r.width / 2, r.y + r.height / 2, 0);
     }
-    static std::string Text(Data key) {
-        return Control(key)->GetComponent<UI::InputField>()->GetText();
-    }
+    static std::string Text(Data key) { return Control(key)->Get<UI::InputField>()->GetText(); }
 };
 
 }  // namespace
@@ -126,7 +124,7 @@ TEST_F(SettingsTest, ClearDeletesEveryEntryAndResetsTheRowsToTheDefaults) {
     Prefs::SetInt("level_zero", 1);
     Load(1);
     Press(UIButtonType::Settings);
-    auto* toggle = Control(Data::IsVibration)->GetComponent<UI::Toggle>();
+    auto* toggle = Control(Data::IsVibration)->Get<UI::Toggle>();
     EXPECT_FALSE(toggle->IsOn());
 
     Press(UIButtonType::Clear);
@@ -143,7 +141,7 @@ TEST_F(SettingsTest, TheLevelFieldRefusesLevelsBelowOneAndClampsHugeOnes) {
     ExtensionData::Set(Data::Coin, 5);
     Load(1);
     Press(UIButtonType::Settings);
-    auto* text = Control(Data::Level)->GetComponent<UI::InputField>()->TextComponent();
+    auto* text = Control(Data::Level)->Get<UI::InputField>()->TextComponent();
     const Color shown = text->GetColor();
     Type(Data::Coin, "\b7");
     for (const char* typed : {"\b", "\b0", "\b-3", "\b-"}) {

@@ -14,7 +14,7 @@ namespace {
 
 class HintTest : public MainTest {
 protected:
-    static HintButton* Hint() { return Objects::FindObjectOfType<HintButton>(); }
+    static HintButton* Hint() { return Objects::FindFirst<HintButton>(); }
     /// Presses the hint button through the pointer and runs until it has answered.
     HintButton::Status AskHint(int maxFrames = 3600) {
         UI::Canvas::UpdateLayouts();
@@ -78,7 +78,7 @@ TEST_F(HintTest, AskingForAHintChangesNothingInTheGame) {
     const std::uint64_t before = StateHash();
     HintButton* hint = Hint();
     hint->Ask();
-    hint->Update();
+    hint->OnFrame();
     EXPECT_EQ(hint->GetStatus(), HintButton::Status::Pointing);
     EXPECT_EQ(StateHash(), before);
 }

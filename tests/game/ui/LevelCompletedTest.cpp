@@ -4,7 +4,7 @@
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/LevelSpawner.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
 using namespace ExtensionTypeCast;
@@ -18,14 +18,17 @@ int CountNamed(const std::string& name) {
     return n;
 }
 
+// The coins in flight: copies of the panel's coin icon, which keep its name beside the two
+// icons the interface always has (the panel's own and the HUD counter's).
+int FlyingCoins() { return CountNamed("CoinIcon") - 2; }
+
 }  // namespace
 
 class LevelCompletedFlow : public ScreensTest {
 protected:
     void Win(int earned, int savedCoins, float panelTime) {
         Build();
-        spawner =
-            Ref<LevelSpawner>(SceneObject::Create("LevelSpawner")->AddComponent<LevelSpawner>());
+        spawner = Ref<LevelSpawner>(SceneObject::Create("LevelSpawner")->Add<LevelSpawner>());
         ExtensionData::Set(Data::Coin, savedCoins);
         ExtensionData::Set(Data::Level, 2);
         cc->levelCompleted->time = panelTime;
@@ -51,7 +54,7 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
     int firstLanding = -1, reachedTotal = -1;
     for (int f = 0; f < 4 * 60; ++f) {
         Engine::RunFrame();
-        most = std::max(most, CountNamed("CoinIcon(Clone)"));
+        most = std::max(most, FlyingCoins());
         if (firstLanding < 0 && cc->levelCompleted->IsFirstCoinIn()) firstLanding = f;
         if (reachedTotal < 0 && HudCoin() == "135") reachedTotal = f;
         if (firstLanding >= 0 && reachedTotal < 0) {
@@ -64,34 +67,34 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
         }
     }
     EXPECT_EQ(most, 20);  // never more than 20 coins fly
-    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_EQ(FlyingCoins(), 0);
     // Landing: 1 s wait, a frame per coin, 0.2 s out, 0.5 s pause, 0.7 s in.
     EXPECT_NEAR(firstLanding / 60.0f, 2.4f, 0.1f);
     // The count-up takes half a second from the first landing.
     EXPECT_NEAR((reachedTotal - firstLanding) / 60.0f, 0.5f, 0.05f);
     EXPECT_EQ(I(Data::Coin), 135);
-    EXPECT_EQ(SceneManager::PendingScene(), "");  // time 0: no automatic reload
+    EXPECT_EQ(Scenes::PendingScene(), "");  // time 0: no automatic reload
     EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(LevelCompletedFlow, NothingEarnedFliesNothingAndKeepsTheTotal) {
     Win(0, 100, 0);
     Frames(4 * 60);
-    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_EQ(FlyingCoins(), 0);
     EXPECT_FALSE(cc->levelCompleted->IsFirstCoinIn());
     EXPECT_EQ(I(Data::Coin), 100);
     EXPECT_EQ(HudCoin(), "100");
 }
 
 TEST_F(LevelCompletedFlow, PanelTimeReloadsMainBeforeAnyCoinFliesAndTheCoinsAreKept) {
-    if (!SceneManager::Has("Main")) SceneManager::Register("Main", [] {});
+    if (!Scenes::Has("Main")) Scenes::Register("Main", [] {});
     Win(7, 10, 1);
     // The panel was shown one frame ago; its reload comes one second after that.
     Frames(57);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "");
-    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_EQ(Scenes::ActiveSceneName(), "");
+    EXPECT_EQ(FlyingCoins(), 0);
     Frames(4);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(Scenes::ActiveSceneName(), "Main");
     EXPECT_FALSE(cc);  // the old interface is gone
     EXPECT_EQ(I(Data::Coin), 17);
     EXPECT_EQ(I(Data::Level), 3);
