@@ -89,9 +89,14 @@ TEST(StopSignals, EachSignalStopsTheHeadlessRunAndTheWindowAfterTheQuitStep) {
                             {"--headless", "--script", "long.txt", "--dump-state", "end.json"});
             const pid_t pid = StartGame(dir, args);
             ASSERT_GT(pid, 0);
-            for (int i = 0; i < 1000 && !CatchesHangUp(pid); ++i)
+            // Stopped once the game plays: its handlers are in, and the game controller (whose
+            // quit step is looked for) has saved its first values.
+            auto playing = [&] {
+                return CatchesHangUp(pid) &&
+                       Read(dir / "save" / "prefs.json").find("PlayerName") != std::string::npos;
+            };
+            for (int i = 0; i < 3000 && !playing(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a few frames in
             ::kill(pid, signal);
             EXPECT_EQ(WaitFor(pid, std::chrono::seconds(60)), StopSignals::ExitStatus(signal))
                 << Read(dir / "out.txt");
