@@ -2,6 +2,7 @@
 #include "apps/driver/GameProbe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "game/main/Enum.h"
@@ -18,8 +19,11 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Speaker.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
@@ -165,6 +169,33 @@ nlohmann::ordered_json Dump(long frame) {
     }
     j["board"] = board;
 
+    // Where each unit on the board shows, for tools that tap what a player sees.
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    if (ls && ls->levelIndex >= 0) {
+        const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
+        // Hundredths of a pixel: finer says nothing.
+        auto px = [](float v) { return std::round(double(v) * 100) / 100; };
+        auto point = [&](const Vector3& p) {
+            return nlohmann::ordered_json::array({px(p.x), px(p.y)});
+        };
+        for (int r = 0; r < info.numberOfRows; ++r)
+            for (int c = 0; c < info.numberOnEachRow; ++c) {
+                std::optional<Board::ScreenSpot> spot = Board::SpotOf(r, c);
+                if (!spot) continue;
+                nlohmann::ordered_json u;
+                u["row"] = r;
+                u["column"] = c;
+                u["cell"] =
+                    nlohmann::ordered_json::array({px(spot->cell.x), px(spot->cell.y),
+                                                   px(spot->cell.width), px(spot->cell.height)});
+                u["figure"] = point(spot->figure);
+                u["badge"] = point(spot->badge);
+                units.push_back(u);
+            }
+    }
+    j["screen"] = {{"width", Engine::ScreenWidth()}, {"height", Engine::ScreenHeight()}};
+    j["units"] = units;
+
     nlohmann::ordered_json tables = nlohmann::ordered_json::array();
     if (GridManager* gm = Existing<GridManager>()) {
         std::vector<Food*> foods = Objects::FindAll<Food>();
@@ -212,6 +243,13 @@ nlohmann::ordered_json Dump(long frame) {
     for (const Nuvari::LevelEvent& e : VeltricNuvari::Api().Events())
         events.push_back(nlohmann::ordered_json::array({e.kind, e.level}));
     j["events"] = events;
+    // What the game asked to hear, as [frame, effect]; only a recording speaker keeps that.
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    if (Backend* b = Engine::CurrentBackend())
+        if (const auto* rec = dynamic_cast<const RecordingSpeaker*>(&b->GetSpeaker()))
+            for (const RecordingSpeaker::Played& p : rec->Log())
+                sounds.push_back(nlohmann::ordered_json::array({p.frame, p.name}));
+    j["sounds"] = sounds;
     return j;
 }
 

@@ -30,6 +30,7 @@ enum class Data : std::int32_t {
     IsVibration = 7,
     PlayerSkinIdx = 8,
     LevelIdx = 9,
+    IsSound = 10,
 };
 
 /// How characters' name labels follow them on screen.
@@ -86,7 +87,8 @@ struct EnumInfo<Data> {
         {Data::PlayerName, "PlayerName"},
         {Data::IsVibration, "IsVibration"},
         {Data::PlayerSkinIdx, "PlayerSkinIdx"},
-        {Data::LevelIdx, "LevelIdx"}};
+        {Data::LevelIdx, "LevelIdx"},
+        {Data::IsSound, "IsSound"}};
 };
 
 template <>

@@ -7,6 +7,7 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
+#include "game/ui/Sound.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 
@@ -22,6 +23,7 @@ const std::map<Data, DataValue>& GameController::Datas() {
         {Data::IsVibration, true},
         {Data::PlayerSkinIdx, 0},
         {Data::LevelIdx, -1},
+        {Data::IsSound, true},
     };
     return datas;
 }
@@ -63,6 +65,7 @@ void GameController::OnCreate() {
         A::RegisterStaticField<GameController>("PlayerSkinIdx", &PlayerSkinIdx);
         A::RegisterStaticField<GameController>("PlayerName", &PlayerName);
         A::RegisterStaticField<GameController>("IsVibration", &IsVibration);
+        A::RegisterStaticField<GameController>("IsSound", &IsSound);
         A::RegisterField("gameTime", &GameController::gameTime);
         A::RegisterField("gameOverWaitTime", &GameController::gameOverWaitTime);
         A::RegisterField("levelCompletedWaitTime", &GameController::levelCompletedWaitTime);
@@ -80,6 +83,7 @@ void GameController::OnStart() {
     Diamond = I(Data::Diamond);
     Level = I(Data::Level);
     IsVibration = B(Data::IsVibration);
+    IsSound = B(Data::IsSound);
     PlayerSkinIdx = I(Data::PlayerSkinIdx);
     Kills = 0;
     Life = 1;
@@ -129,6 +133,7 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
     LeaderBoardData::RemoveNames();
     State(GameState::GameOver);
     A::Vibrate(Vib::Error);
+    A::Sound(Sfx::Lost);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
     CanvasController* cc = A::CC();
@@ -149,6 +154,7 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
     State(GameState::LevelCompleted);
     A::Vibrate(Vib::Success);
+    A::Sound(Sfx::Won);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
     // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.

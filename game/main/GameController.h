@@ -36,6 +36,8 @@ public:
     static inline int PlayerSkinIdx = 0;
     static inline std::string PlayerName;
     static inline bool IsVibration = false;
+    /// The player's sound switch (saved as IsSound); independent of vibration.
+    static inline bool IsSound = false;
     /// Defaults of the saved keys, in key order; a key's type is its default's type.
     static const std::map<Data, DataValue>& Datas();
 

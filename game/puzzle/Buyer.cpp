@@ -4,7 +4,6 @@
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
-#include "game/puzzle/Rules.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -62,7 +61,5 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
         item->LocalScale(Vector3::Lerp(k, Vector3::One(), p));
         co_await NextBoardFrame();
     }
-    model->WaitNextBottle = false;
-    model->tCount += 1;
-    if (model->tCount >= Rules::kItemsPerUnit) model->Done();
+    model->DoScaleWaterSize();
 }

@@ -244,12 +244,15 @@ void BuildSettings(Transform* parent) {
     slider->WholeNumbers(true);
     slider->FillRect(UI::UiRect::Of(fill));
 
-    SceneObject* vib = row(Data::IsVibration, "VIBRATION", "Toggle");
-    AddImage(vib, kBarBack, true);
-    SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0.5f, 0.5f),
-                                 Vector2(0, 0), Vector2(90, 90));
-    auto* toggle = vib->Add<UI::Toggle>();
-    toggle->CheckGraphic(AddImage(check, kBarFill));
+    auto toggleRow = [&](Data key, const std::string& label) {
+        SceneObject* control = row(key, label, "Toggle");
+        AddImage(control, kBarBack, true);
+        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0.5f, 0.5f),
+                                     Vector2(0, 0), Vector2(90, 90));
+        control->Add<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
+    };
+    toggleRow(Data::IsVibration, "VIBRATION");
+    toggleRow(Data::IsSound, "SOUND");
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);
