@@ -39,14 +39,24 @@ std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error
     std::vector<std::string> files;
     std::error_code ec;
     // The error_code forms throughout: a folder that cannot be listed is an answer, not a throw.
+    const fs::path root = fs::weakly_canonical(dir, ec);
     fs::directory_iterator it(dir, ec), end;
+    std::string outside;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code fileEc;
-        if (it->is_regular_file(fileEc) && it->path().extension() == ".json")
-            files.push_back(it->path().string());
+        if (!it->is_regular_file(fileEc) || it->path().extension() != ".json") continue;
+        // A file that resolves outside the folder is not one of its levels, and leaving it out
+        // would shift every later level onto the wrong file.
+        const fs::path target = fs::weakly_canonical(it->path(), fileEc);
+        const auto [inRoot, inTarget] =
+            std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+        if (outside.empty() && (fileEc || inRoot != root.end())) outside = it->path().string();
+        files.push_back(it->path().string());
     }
-    if (ec) {
-        if (error) *error = "cannot be read: " + ec.message();
+    if (ec || !outside.empty()) {
+        if (error)
+            *error = ec ? "cannot be read: " + ec.message()
+                        : "holds level file '" + outside + "', which resolves outside the folder";
         return {};
     }
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {

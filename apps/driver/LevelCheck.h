@@ -50,7 +50,8 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
 
 /// The regular .json files of a folder in file-name order (full paths). When the folder cannot
-/// be listed, returns none and sets `*error` (if given) to why not.
+/// be listed, or one of them (a symlink) resolves outside it, returns none and sets `*error`
+/// (if given) to why not.
 std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error = nullptr);
 
 /// Cells of rows longer than numberOnEachRow, which the game never lays out: one warning per

@@ -95,6 +95,13 @@ std::optional<LevelMisfit> LevelFit(const LevelInfo& level, const PoolLimits& po
             }
     }
 
+    // The game counts lifts by their cells; a stated count beyond the scene's is still no
+    // level of this game.
+    if (level.numberOfLifts > pool.lifts)
+        return Misfit("numberOfLifts", -1,
+                      Str(level.numberOfLifts) + " lifts do not fit the scene's " +
+                          Str(pool.lifts) + " lifts");
+
     const int lines = level.numberOfBallPlacements;
     if (lines > 0) {
         if (lines > pool.lines)

@@ -92,6 +92,16 @@ std::vector<std::string> StringsField(const Json& root, const std::string& sourc
 }  // namespace
 
 LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
+    // JSON text never holds a raw NUL byte: the reader would otherwise take what comes before
+    // one as the whole file, or fail on UTF-16 with a message about the end of the input.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const bool utf16 =
+            text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0 || nul <= 1;
+        throw ContentError(
+            source + (utf16 ? ": not UTF-8 text (it looks like UTF-16); save it "
+                              "as UTF-8"
+                            : ": not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")"));
+    }
     Json root;
     try {
         root = Json::parse(text);
@@ -115,7 +125,7 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
     info.StickManPositions = StringsField(root, source, "StickManPositions");
     info.numberOfBallPlacements = CountField(root, source, "numberOfBallPlacements");
     info.BallPositions = StringsField(root, source, "BallPositions");
-    info.numberOfLifts = IntField(root, source, "numberOfLifts");
+    info.numberOfLifts = CountField(root, source, "numberOfLifts");
     info.StickMansInsideLift = StringsField(root, source, "StickMansInsideLift");
     info.cameraDistance = IntField(root, source, "cameraDistance");
     return info;

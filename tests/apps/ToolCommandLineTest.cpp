@@ -59,20 +59,20 @@ TEST_F(ToolCommandLine, HelpListsEveryOptionCommandAndExitStatus) {
         std::vector<std::string> words;
     };
     const Case cases[] = {
-        {"tapserve", {"--headless",    "--save-dir",
-                      "--levels",      "--level",
-                      "--script",      "--autoplay",
-                      "--frames",      "--budget",
-                      "--dump-state",  "--verbose",
-                      "--help",        "wait F",
-                      "tap R C",       "tap-screen X Y",
-                      "button TYPE",   "until STATE [MAX]",
-                      "dump FILE",     "quit",
-                      "exit status",   "  3  ",
-                      "hint",          "shot FILE",
-                      "  4  ",         "button types: Pause",
-                      "Replay",        "game states: Starting",
-                      "LevelCompleted"}},
+        {"tapserve", {"--headless",     "--save-dir",
+                      "--levels",       "--level",
+                      "--script",       "--autoplay",
+                      "--frames",       "--budget",
+                      "--dump-state",   "--verbose",
+                      "--help",         "wait F",
+                      "tap R C",        "tap-screen X Y",
+                      "button TYPE",    "until STATE [MAX]",
+                      "dump FILE",      "quit",
+                      "exit status",    "  3  ",
+                      "hint",           "shot FILE",
+                      "  4  ",          "button types: Pause",
+                      "Replay",         "game states: Starting",
+                      "LevelCompleted", "128+N"}},
         {"levelcheck", {"--json", "--stats", "-j N", "--budget", "--help", "exit status", "  2  "}},
     };
     for (const Case& c : cases)
@@ -177,6 +177,53 @@ TEST_F(ToolCommandLine, LevelcheckSaysWhyALevelFailsWarnsOfIgnoredCellsAndSumsUp
     EXPECT_TRUE(nlohmann::json::accept(j.out)) << j.out;
     EXPECT_NE(j.out.find("\"warnings\""), std::string::npos) << j.out;
     EXPECT_EQ(j.err.rfind("checked 1, OK 1, failed 0, undecided 0, ", 0), 0u) << j.err;
+}
+
+// A level file that links out of its folder would otherwise be left out and shift every later
+// level onto the wrong file: both programs refuse the folder and name the file.
+TEST_F(ToolCommandLine, ALevelFileLinkingOutOfItsFolderIsRefusedByBothTools) {
+    fs::create_directories(dir / "levels");
+    for (const char* f : {"level_01.json", "level_03.json"})
+        fs::copy_file(kSource + "/assets/LevelData/level_01.json", dir / "levels" / f);
+    fs::copy_file(kSource + "/assets/LevelData/level_02.json", dir / "outside.json");
+    fs::create_symlink("../outside.json", dir / "levels" / "level_02.json");
+    const struct {
+        const char* tool;
+        const char* args;
+    } cases[] = {{"tapserve", "--headless --save-dir s --frames 5 --levels levels"},
+                 {"levelcheck", "levels"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        ToolRun r = Tool(c.tool, c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("levels/level_02.json', which resolves outside the folder"),
+                  std::string::npos)
+            << r.err;
+    }
+    // A link that stays inside the folder is one of its levels.
+    fs::remove(dir / "levels" / "level_02.json");
+    fs::rename(dir / "outside.json", dir / "levels" / "real.json");
+    fs::create_symlink("real.json", dir / "levels" / "level_02.json");
+    EXPECT_EQ(Tool("tapserve", cases[0].args).status, 0) << Read(dir / "err.txt");
+}
+
+// A display whose GL has no driver: the window cannot open, and the game says so and plays
+// itself headless instead of dying on an X error. Needs Xvfb for the display.
+TEST_F(ToolCommandLine, WithoutAGlDriverTheWindowFallsBackToTheSelfPlayDemo) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    const std::string display = ":" + std::to_string(90 + ::getpid() % 500);
+    const std::string cmd = "cd '" + dir.string() + "' && (Xvfb " + display +
+                            " -screen 0 800x600x24 >/dev/null 2>&1 & echo $! >xvfb.pid) && "
+                            "sleep 1 && DISPLAY=" +
+                            display + " LIBGL_DRIVERS_PATH=/nonexistent SDL_AUDIODRIVER=dummy '" +
+                            std::string(TAPSERVE_BINARY_DIR) +
+                            "/bin/tapserve' --save-dir s --frames 30 >out.txt 2>err.txt; "
+                            "echo $? >status.txt; kill $(cat xvfb.pid)";
+    std::system(cmd.c_str());
+    EXPECT_EQ(Read(dir / "status.txt"), "0\n") << Read(dir / "err.txt");
+    EXPECT_NE(Read(dir / "out.txt").find("plays itself headless"), std::string::npos)
+        << Read(dir / "out.txt");
+    EXPECT_EQ(Read(dir / "err.txt").find("X Error"), std::string::npos) << Read(dir / "err.txt");
 }
 
 TEST_F(ToolCommandLine, LevelcheckWorkersKeepFileOrderAndOutput) {
