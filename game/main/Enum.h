@@ -30,6 +30,8 @@ enum class Data : std::int32_t {
     IsVibration = 7,
     PlayerSkinIdx = 8,
     LevelIdx = 9,
+    /// Motion effects (hops, arcs, particles, camera moves) become plain cuts.
+    IsReducedMotion = 10,
 };
 
 /// How characters' name labels follow them on screen.
@@ -86,7 +88,8 @@ struct EnumInfo<Data> {
         {Data::PlayerName, "PlayerName"},
         {Data::IsVibration, "IsVibration"},
         {Data::PlayerSkinIdx, "PlayerSkinIdx"},
-        {Data::LevelIdx, "LevelIdx"}};
+        {Data::LevelIdx, "LevelIdx"},
+        {Data::IsReducedMotion, "IsReducedMotion"}};
 };
 
 template <>

@@ -22,6 +22,8 @@ const std::map<Data, DataValue>& GameController::Datas() {
         {Data::IsVibration, true},
         {Data::PlayerSkinIdx, 0},
         {Data::LevelIdx, -1},
+        // Stored as 0/1; any other stored value reads as the default (off).
+        {Data::IsReducedMotion, false},
     };
     return datas;
 }
@@ -55,7 +57,7 @@ void GameController::Awake() {
         GameHost::Controller([] { return static_cast<Behaviour*>(A::GC()); });
         A::RegisterStaticField<GameController>("Score", &Score);
         A::RegisterStaticField<GameController>("GameTime", &GameTime);
-        A::RegisterStaticField<GameController>("Level", &Level);
+        A::RegisterStaticField<GameController>("Level", &NextLevel);
         A::RegisterStaticField<GameController>("Diamond", &Diamond);
         A::RegisterStaticField<GameController>("Coin", &Coin);
         A::RegisterStaticField<GameController>("Kills", &Kills);
@@ -63,6 +65,7 @@ void GameController::Awake() {
         A::RegisterStaticField<GameController>("PlayerSkinIdx", &PlayerSkinIdx);
         A::RegisterStaticField<GameController>("PlayerName", &PlayerName);
         A::RegisterStaticField<GameController>("IsVibration", &IsVibration);
+        A::RegisterStaticField<GameController>("IsReducedMotion", &IsReducedMotion);
         A::RegisterField("gameTime", &GameController::gameTime);
         A::RegisterField("gameOverWaitTime", &GameController::gameOverWaitTime);
         A::RegisterField("levelCompletedWaitTime", &GameController::levelCompletedWaitTime);
@@ -79,7 +82,9 @@ void GameController::Start() {
     Coin = I(Data::Coin);
     Diamond = I(Data::Diamond);
     Level = I(Data::Level);
+    NextLevel = Level;
     IsVibration = B(Data::IsVibration);
+    IsReducedMotion = B(Data::IsReducedMotion);
     PlayerSkinIdx = I(Data::PlayerSkinIdx);
     Kills = 0;
     Life = 1;
@@ -97,7 +102,17 @@ void GameController::Start() {
     A::LS()->Init();
 }
 
+bool GameController::IsHeld() { return IsPause() || IsSettings(); }
+
 void GameController::Update() {
+    if (pendingEnd_ != PendingEnd::None && IsPlaying()) {
+        const PendingEnd end = pendingEnd_;
+        pendingEnd_ = PendingEnd::None;
+        if (end == PendingEnd::Won)
+            LevelCompleted();
+        else
+            GameOver(end == PendingEnd::Lost);
+    }
     if (IsStarting() && !isStartButton && IsDown()) Play();
     if (IsPause() && !isPauseButton && IsDown()) {
         CanvasController* cc = A::CC();
@@ -125,6 +140,8 @@ void GameController::GameOver(bool isComplete) {
 }
 
 void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> datas) {
+    if (IsHeld() && pendingEnd_ == PendingEnd::None)
+        pendingEnd_ = isComplete ? PendingEnd::Lost : PendingEnd::LostIncomplete;
     if (!IsPlaying()) return;
     LeaderBoardData::RemoveNames();
     State(GameState::GameOver);
@@ -146,13 +163,16 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
 void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
 
 void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
+    if (IsHeld() && pendingEnd_ == PendingEnd::None) pendingEnd_ = PendingEnd::Won;
     if (!IsPlaying()) return;
     State(GameState::LevelCompleted);
     A::Vibrate(Vib::Success);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
+    // A level chosen in the settings during play is the next one; otherwise the one after this.
     // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.
-    ExtensionData::Set(Data::Level, MathUtil::SaturatingAdd(Level, 1));
+    if (NextLevel == Level) NextLevel = MathUtil::SaturatingAdd(Level, 1);
+    ExtensionData::Set(Data::Level, NextLevel);
     CanvasController* cc = A::CC();
     cc->StartCoroutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
 }

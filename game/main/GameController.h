@@ -28,7 +28,12 @@ public:
     static inline float Score = 0;
     /// Level time budget in seconds (from gameTime at scene start).
     static inline float GameTime = 0;
+    /// The level being played: the saved level when the scene loaded. Results and events name it.
     static inline int Level = 0;
+    /// The level the next load of "Main" plays (the saved level). The settings panel's LEVEL
+    /// edits this one, so a change takes effect at the next load and never renames the level
+    /// being played; a win raises it unless the player already chose another.
+    static inline int NextLevel = 0;
     static inline int Diamond = 0;
     static inline int Coin = 0;
     static inline int Kills = 0;
@@ -36,6 +41,8 @@ public:
     static inline int PlayerSkinIdx = 0;
     static inline std::string PlayerName;
     static inline bool IsVibration = false;
+    /// Motion effects are plain cuts (saved under IsReducedMotion).
+    static inline bool IsReducedMotion = false;
     /// Defaults of the saved keys, in key order; a key's type is its default's type.
     static const std::map<Data, DataValue>& Datas();
 
@@ -90,4 +97,11 @@ public:
     /// Ends a level that is being played as won; does nothing outside Playing.
     void LevelCompleted();
     void LevelCompleted(std::vector<LeaderBoardData> datas);
+
+private:
+    // A level that ends while play is held (a pause or the settings panel that took effect in
+    // the same frame) ends as soon as play goes on, instead of being dropped.
+    enum class PendingEnd { None, Won, Lost, LostIncomplete };
+    PendingEnd pendingEnd_ = PendingEnd::None;
+    static bool IsHeld();
 };

@@ -232,7 +232,12 @@ void BuildSettings(Transform* parent) {
     };
     using Content = UI::InputField::ContentType;
     SettingsInput(row(Data::PlayerName, "NAME", "InputField"), Content::Standard);
-    SettingsInput(row(Data::Level, "LEVEL", "InputField"), Content::IntegerNumber);
+    SceneObject* level = row(Data::Level, "LEVEL", "InputField");
+    SettingsInput(level, Content::IntegerNumber);
+    // The board in play stays; a saved level is what the next load plays.
+    Label("LevelNote", pt, Vector2(0.5f, 0.5f),
+          UI::RectTransform::Of(level)->AnchoredPosition() + Vector2(0, -75), Vector2(460, 40),
+          "from the next level on", 30);
     SettingsInput(row(Data::Coin, "COINS", "InputField"), Content::IntegerNumber);
 
     SceneObject* score = row(Data::Score, "SCORE", "Slider");
@@ -244,12 +249,14 @@ void BuildSettings(Transform* parent) {
     slider->WholeNumbers(true);
     slider->FillRect(UI::RectTransform::Of(fill));
 
-    SceneObject* vib = row(Data::IsVibration, "VIBRATION", "Toggle");
-    AddImage(vib, kBarBack, true);
-    SceneObject* check = Element("Checkmark", vib->GetTransform(), Vector2(0.5f, 0.5f),
-                                 Vector2(0, 0), Vector2(90, 90));
-    auto* toggle = vib->AddComponent<UI::Toggle>();
-    toggle->CheckGraphic(AddImage(check, kBarFill));
+    auto toggleRow = [&](Data key, const std::string& label) {
+        SceneObject* o = row(key, label, "Toggle");
+        AddImage(o, kBarBack, true);
+        SceneObject* check = Element("Checkmark", o->GetTransform(), Vector2(0.5f, 0.5f),
+                                     Vector2(0, 0), Vector2(90, 90));
+        o->AddComponent<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
+    };
+    toggleRow(Data::IsVibration, "VIBRATION");
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);
@@ -258,6 +265,8 @@ void BuildSettings(Transform* parent) {
     caption->SetColor(Color::Black());
     dropdown->CaptionText(caption);
     dropdown->AddOptions({"CLASSIC", "CHEF", "ROBOT", "CAT"});
+
+    toggleRow(Data::IsReducedMotion, "LESS MOTION");
 
     AddButton("SaveButton", pt, Vector2(0.5f, 0.12f), Vector2(-330, 0), Vector2(300, 140), "SAVE",
               UIButtonType::Save);
@@ -349,6 +358,9 @@ Ref<CanvasController> BuildMainCanvas() {
               Vector2(480, 150), "RESUME", UIButtonType::Resume);
     AddButton("SettingsButton", pause->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
               Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
+    // Starts the level over, as the loss panel's replay does (the hint's "replay?" lands here).
+    AddButton("ReplayButton", pause->GetTransform(), Vector2(0.5f, 0.2f), Vector2(0, 0),
+              Vector2(480, 150), "REPLAY", UIButtonType::Replay);
     cc->pause = Ref<SceneObject>(pause);
 
     // ---- result panels: inactive until shown, so their own start-up runs on first show ----

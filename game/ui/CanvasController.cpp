@@ -23,7 +23,10 @@ void CanvasController::Start() {
 }
 
 void CanvasController::Update() {
-    if (::Food* unit = pointed.Get())
+    // The pointer never lies over a panel or a message, nor over a board that is not in play.
+    if (!(IsPlaying() || IsStarting()) || IsMsgAc)
+        Hide(cursor.Get());
+    else if (::Food* unit = pointed.Get())
         PlacePointer(unit);
     else if (ExtensionTypeCast::I(::Data::Level) == 1)
         UpdateTutorialPointer();
@@ -191,7 +194,9 @@ Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<Lead
 Routine CanvasController::PauseCor(float t) {
     co_await WaitForSeconds(t);
     SceneObject* panel = pause.Get();
-    if (!panel) co_return;
+    // Only play pauses: a level that has ended goes on to its result panel and the next level
+    // or the replay, which a held time scale under that panel would stop for good.
+    if (!panel || !IsPlaying()) co_return;
     Show(panel);
     Time::TimeScale(0);
     tmpGs = GameController::State();
@@ -201,7 +206,7 @@ Routine CanvasController::PauseCor(float t) {
 Routine CanvasController::ResumeCor(float t) {
     co_await WaitForSeconds(t);
     SceneObject* panel = pause.Get();
-    if (!panel) co_return;
+    if (!panel || !IsPause()) co_return;
     Hide(panel);
     Time::TimeScale(1);
     GameController::State(tmpGs);

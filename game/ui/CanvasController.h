@@ -52,6 +52,8 @@ public:
     Ref<SceneObject> cursor;
     /// Tutorial pointer active: cleared by a unit that starts to walk, set again on arrival.
     bool IsTtrAc = false;
+    /// A message is showing over the board (set by whoever shows it); the pointer hides.
+    bool IsMsgAc = false;
 
     void Start() override;
     void Update() override;
