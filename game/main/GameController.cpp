@@ -102,17 +102,7 @@ void GameController::Start() {
     A::LS()->Init();
 }
 
-bool GameController::IsHeld() { return IsPause() || IsSettings(); }
-
 void GameController::Update() {
-    if (pendingEnd_ != PendingEnd::None && IsPlaying()) {
-        const PendingEnd end = pendingEnd_;
-        pendingEnd_ = PendingEnd::None;
-        if (end == PendingEnd::Won)
-            LevelCompleted();
-        else
-            GameOver(end == PendingEnd::Lost);
-    }
     if (IsStarting() && !isStartButton && IsDown()) Play();
     if (IsPause() && !isPauseButton && IsDown()) {
         CanvasController* cc = A::CC();
@@ -140,8 +130,6 @@ void GameController::GameOver(bool isComplete) {
 }
 
 void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> datas) {
-    if (IsHeld() && pendingEnd_ == PendingEnd::None)
-        pendingEnd_ = isComplete ? PendingEnd::Lost : PendingEnd::LostIncomplete;
     if (!IsPlaying()) return;
     LeaderBoardData::RemoveNames();
     State(GameState::GameOver);
@@ -163,7 +151,6 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
 void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
 
 void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
-    if (IsHeld() && pendingEnd_ == PendingEnd::None) pendingEnd_ = PendingEnd::Won;
     if (!IsPlaying()) return;
     State(GameState::LevelCompleted);
     A::Vibrate(Vib::Success);

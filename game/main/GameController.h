@@ -97,11 +97,4 @@ public:
     /// Ends a level that is being played as won; does nothing outside Playing.
     void LevelCompleted();
     void LevelCompleted(std::vector<LeaderBoardData> datas);
-
-private:
-    // A level that ends while play is held (a pause or the settings panel that took effect in
-    // the same frame) ends as soon as play goes on, instead of being dropped.
-    enum class PendingEnd { None, Won, Lost, LostIncomplete };
-    PendingEnd pendingEnd_ = PendingEnd::None;
-    static bool IsHeld();
 };
