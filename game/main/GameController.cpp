@@ -5,8 +5,10 @@
 #include "framework/extensions/AField.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/ui/BotSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 
@@ -125,9 +127,15 @@ void GameController::Play() {
     cc->Show(cc->hud.Get());
 }
 
-void GameController::GameOver(bool isComplete) {
-    GameOver(isComplete, LeaderBoardData::GetDatas());
+namespace {
+// The rows as they stand at this moment of the frame, not as the last frame left them.
+std::vector<LeaderBoardData> CurrentRows() {
+    if (BotSpawner* bots = Objects::FindObjectOfType<BotSpawner>()) bots->Scores();
+    return LeaderBoardData::GetDatas();
 }
+}  // namespace
+
+void GameController::GameOver(bool isComplete) { GameOver(isComplete, CurrentRows()); }
 
 void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
@@ -148,7 +156,7 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
         cc->GameOverCor(gameOverWaitTime, Score, Best(), Level, std::move(datas), isComplete));
 }
 
-void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
+void GameController::LevelCompleted() { LevelCompleted(CurrentRows()); }
 
 void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;

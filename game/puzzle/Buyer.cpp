@@ -5,6 +5,7 @@
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/Rules.h"
+#include "game/ui/CanvasController.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -42,6 +43,8 @@ void Buyer::MoveTarget(Vector3 a, float timer, bool first) {
 }
 
 void Buyer::DoFill(Food* model, Transform* t) {
+    // The serving's coin, seen leaving the buyer for the counter.
+    A::CC()->CoinFrom(tf()->Position() + Vector3(0, 0.8f, 0));
     Vector3 landing = t->TransformPoint(Vector3(0, static_cast<float>(t->ChildCount()) * 0.15f, 0));
     fruit->GetTransform()->SetParent(t, true);
     StartCoroutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/scenes/MainLooks.h"
+#include "game/ui/Burst.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/HintButton.h"
+#include "game/ui/Sting.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/Widgets.h"
 #include "platform/ui/Button.h"
@@ -377,6 +379,10 @@ Ref<CanvasController> BuildMainCanvas() {
             Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
         AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
                   "REPLAY", UIButtonType::Replay);
+        // The loss lands: a red flash over the board and the title knocked into place.
+        auto* sting = o->AddComponent<Sting>();
+        sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
+        sting->punch = Ref<Transform>(t->GetChild(0));
         return panel;
     };
     // The stuck board's loss shows this panel.
@@ -404,9 +410,18 @@ Ref<CanvasController> BuildMainCanvas() {
         Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
     levelCompleted->leaderBoard =
         Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, 100), false, 5, 70, 700));
+    levelCompleted->placeTxt = Ref<UI::Text>(Label("Place", lt, Vector2(0.5f, 0.4f),
+                                                   Vector2(0, 0), Vector2(900, 90), "", 64));
     SceneObject* earnedCoin =
         Element("CoinIcon", lt, Vector2(0.5f, 0.3f), Vector2(-90, 0), Vector2(110, 110));
-    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, kCoin));
+    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, Color::White()));
+    levelCompleted->CoinIcon->SetSprite(MainLooks::Coin());
+    // Stars and confetti from behind the title, the first time the panel shows.
+    auto* burst = Stretched("Burst", lt)->AddComponent<Burst>();
+    burst->star = MainLooks::Star();
+    burst->colors = {Color(1, 0.85f, 0.2f, 1), Color(0.3f, 0.85f, 0.4f, 1),
+                     Color(0.25f, 0.6f, 1, 1), Color(1, 0.4f, 0.55f, 1), Color::White()};
+    burst->origin = Vector2(0, 520);
     levelCompleted->tmpTxt = Ref<UI::Text>(
         Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
     // Long enough for the coins to land and count up before the next level loads.
@@ -419,8 +434,15 @@ Ref<CanvasController> BuildMainCanvas() {
     Transform* ct = coins->GetTransform();
     SceneObject* coinIcon =
         Element("CoinIcon", ct, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
-    AddImage(coinIcon, kCoin);
+    AddImage(coinIcon, Color::White())->SetSprite(MainLooks::Coin());
+    cc->coinPicture = Ref<UI::Image>(coinIcon->GetComponent<UI::Image>());
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
+    // What the running level has earned so far; banked at the win. In the HUD, so it goes
+    // with it when a result panel shows.
+    cc->hudRunCoin = Ref<FormatTxt>(
+        Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
+    cc->hudRunCoin->txt->SetColor(kCoin);
+    cc->hudRunCoin->GetSceneObject()->SetActive(false);
 
     // Last, so it lies over every other panel.
     BuildSettings(rt);
