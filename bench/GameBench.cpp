@@ -150,6 +150,52 @@ BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Drawing the won-level panel over the board as its star and confetti burst flies (arg: frames
+// after the panel showed; at 75 the earned coins fly in as well), as the render benchmark
+// above does. The level is won by following the hints.
+void BM_RenderWinPanelWithBurst(benchmark::State& state) {
+    SdlOffscreen pictures;
+    std::string why;
+    if (!pictures.Open(why)) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    // Following the hints wins every shipped level.
+    for (int i = 0; i < 60 * 600 && A::IsPlaying(); ++i) {
+        HintButton* hint = Objects::FindObjectOfType<HintButton>();
+        if (hint && hint->GetStatus() != HintButton::Status::Waiting) {
+            if (Food* f = hint->TargetUnit()) {
+                if (std::optional<Vector3> s = Board::TapPoint(f)) run.backend.QueueTap(s->x, s->y);
+            } else if (Board::Settled()) {
+                hint->Ask();
+            }
+        }
+        Engine::RunFrame();
+    }
+    if (!A::IsLevelCompleted()) {
+        state.SkipWithError("the level was not won");
+        return;
+    }
+    for (int i = 0; i < 2 + state.range(0); ++i) Engine::RunFrame();
+    DrawList list;
+    for (auto _ : state) {
+        list.Build(Vector2Int(540, 960));
+        pictures.Draw(list, Vector2Int(540, 960));
+        pictures.Renderer().Finish();
+    }
+    state.counters["draw_calls"] = pictures.DrawCalls();
+    state.counters["ui_draws"] = double(list.ui.size());
+}
+BENCHMARK(BM_RenderWinPanelWithBurst)
+    ->Arg(12)
+    ->Arg(75)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The part of that frame spent deciding whether the pointer is over an interactive interface
 // element: the interface layer's hit test, which the input poll asks in frames with pointer
 // events, so each poll has one pointer move over the middle of the board queued.

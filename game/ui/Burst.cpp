@@ -36,7 +36,8 @@ void Burst::Fire() {
         rt->AnchorMax(Vector2(0.5f, 0.5f));
         auto* img = o->AddComponent<UI::Image>();
         img->RaycastTarget(false);
-        const bool isStar = star && i % 2 == 0;
+        // Stars first, then strips: pieces of one picture in a row draw as one batch.
+        const bool isStar = star && i < count / 2;
         if (isStar) img->SetSprite(star);
         img->SetColor(colors[static_cast<std::size_t>(i) % colors.size()]);
         Piece p;
