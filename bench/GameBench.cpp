@@ -113,17 +113,31 @@ BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The offscreen GL context the render benchmarks draw into; skips the benchmark without one.
+bool OpenPictures(SdlOffscreen& pictures, benchmark::State& state) {
+    std::string why;
+    if (pictures.Open(why)) return true;
+    state.SkipWithError(("no offscreen GL context: " + why).c_str());
+    return false;
+}
+
+// Draws the scene as it stands at 540x960 once per iteration, waiting for the rasteriser.
+void DrawEachIteration(SdlOffscreen& pictures, benchmark::State& state, DrawList& list) {
+    for (auto _ : state) {
+        list.Build(Vector2Int(540, 960));
+        pictures.Draw(list, Vector2Int(540, 960));
+        pictures.Renderer().Finish();
+    }
+    state.counters["draw_calls"] = pictures.DrawCalls();
+}
+
 // Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
 // llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
 // wait for the rasteriser to finish. The simulation does not step, so every repetition draws
 // the same busy frame.
 void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     SdlOffscreen pictures;
-    std::string why;
-    if (!pictures.Open(why)) {
-        state.SkipWithError(("no offscreen GL context: " + why).c_str());
-        return;
-    }
+    if (!OpenPictures(pictures, state)) return;
     MainRun run;
     run.Load(kLargestLevel, 10);
     for (int i = 0; i < 60 * 30; ++i) {
@@ -131,12 +145,7 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
         Engine::RunFrame();
     }
     DrawList list;
-    for (auto _ : state) {
-        list.Build(Vector2Int(540, 960));
-        pictures.Draw(list, Vector2Int(540, 960));
-        pictures.Renderer().Finish();
-    }
-    state.counters["draw_calls"] = pictures.DrawCalls();
+    DrawEachIteration(pictures, state, list);
     state.counters["meshes"] = double(list.meshes.size());
     // Vertices the vertex shader runs on: every index drawn, twice for outlined meshes.
     std::size_t vertices = 0;
@@ -155,11 +164,7 @@ BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
 // above does. The level is won by following the hints.
 void BM_RenderWinPanelWithBurst(benchmark::State& state) {
     SdlOffscreen pictures;
-    std::string why;
-    if (!pictures.Open(why)) {
-        state.SkipWithError(("no offscreen GL context: " + why).c_str());
-        return;
-    }
+    if (!OpenPictures(pictures, state)) return;
     MainRun run;
     run.Load(kLargestLevel, 10);
     // Following the hints wins every shipped level.
@@ -180,12 +185,7 @@ void BM_RenderWinPanelWithBurst(benchmark::State& state) {
     }
     for (int i = 0; i < 2 + state.range(0); ++i) Engine::RunFrame();
     DrawList list;
-    for (auto _ : state) {
-        list.Build(Vector2Int(540, 960));
-        pictures.Draw(list, Vector2Int(540, 960));
-        pictures.Renderer().Finish();
-    }
-    state.counters["draw_calls"] = pictures.DrawCalls();
+    DrawEachIteration(pictures, state, list);
     state.counters["ui_draws"] = double(list.ui.size());
 }
 BENCHMARK(BM_RenderWinPanelWithBurst)

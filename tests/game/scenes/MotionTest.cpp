@@ -19,30 +19,6 @@ struct Looked {
 
 class Motion : public MainTest {
 protected:
-    /// What the rules are made of (positions of the figures and buyers, counts, flags), without
-    /// the looks: the flying item's place is a look.
-    static std::uint64_t PlayHash() {
-        std::uint64_t h = 1469598103934665603ull;
-        auto mix = [&](const void* p, std::size_t n) {
-            const unsigned char* b = static_cast<const unsigned char*>(p);
-            for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-        };
-        auto mixv = [&](const Vector3& v) { mix(&v, sizeof v); };
-        auto mixi = [&](int v) { mix(&v, sizeof v); };
-        mixi(static_cast<int>(GameController::State()));
-        mixi(A::LS()->TmpCoin);
-        for (Food* f : Objects::FindObjectsOfType<Food>()) {
-            mixv(f->GetTransform()->Position());
-            mixi(f->tCount * 8 + f->WaitNextBottle * 4 + f->imhere * 2 + f->ImDoned);
-        }
-        for (Buyer* b : Objects::FindObjectsOfType<Buyer>()) {
-            mixv(b->GetTransform()->Position());
-            mixi(b->ImDoned);
-        }
-        for (const Ref<TableGrid>& t : GM()->TableGridsGrids) mixi(t->_empty);
-        return h;
-    }
-
     // One unit serves a line of two and wins level 1.
     Looked Play(bool reduced) {
         ResetStatics();
@@ -56,7 +32,7 @@ protected:
         TapUnit(unit);
         for (int i = 0; i < 60 * 30 && A::IsPlaying(); ++i) {
             Frames(1);
-            run.hashes.push_back(PlayHash());
+            run.hashes.push_back(StateHash(false));  // the flights are looks
             run.highestHop = std::max(run.highestHop, models->LocalPosition().y);
             if (TableGrid* t = unit->targetTable.Get(); t && t->Spr->ActiveSelf()) {
                 const Color c = t->Spr->GetComponent<SpriteRenderer>()->GetColor();
