@@ -15,7 +15,7 @@
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -59,7 +59,7 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessSession session(ShippedGame());
         RegisterMainScene();
-        SceneManager::LoadScene("Main");
+        Scenes::Load("Main");
         Autoplay player;
         frames = 0;
         while (player.Won() < levels && frames < 60L * 60 * 60 * 4) {
@@ -92,12 +92,12 @@ void BM_AutoplayFrameTimes36000(benchmark::State& state) {
         loading.clear();
         HeadlessSession session(ShippedGame());
         RegisterMainScene();
-        SceneManager::LoadScene("Main");
+        Scenes::Load("Main");
         Autoplay player;
         for (int frame = 0; frame < 36000; ++frame) {
             if (auto tap = player.Step()) session.Backend().QueueTap(tap->x, tap->y);
             const int snapshots = Prefs::SnapshotCount();
-            const bool load = !SceneManager::PendingScene().empty();
+            const bool load = !Scenes::PendingScene().empty();
             auto start = std::chrono::steady_clock::now();
             Engine::RunFrame();
             double us =

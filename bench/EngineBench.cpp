@@ -15,7 +15,7 @@ namespace {
 
 struct Spinner : Behaviour {
     float angle = 0;
-    void Update() override {
+    void OnFrame() override {
         angle += 1.0f;
         if (angle > 360) angle -= 360;
     }
@@ -27,7 +27,7 @@ struct Waiter : Behaviour {
 
 Routine LongWait(Waiter* self) {
     for (;;) {
-        co_await WaitForSeconds(1000.0f);
+        co_await WaitSeconds(1000.0f);
         ++self->resumed;
     }
 }
@@ -41,9 +41,9 @@ void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         SceneObject* o = SceneObject::Create("o");
         if (i % 5) o->GetTransform()->SetParent(SceneObject::Create("p")->GetTransform(), false);
-        for (int k = 0; k < 3; ++k) o->AddComponent<Spinner>();
-        Waiter* w = o->AddComponent<Waiter>();
-        w->StartCoroutine(LongWait(w));
+        for (int k = 0; k < 3; ++k) o->Add<Spinner>();
+        Waiter* w = o->Add<Waiter>();
+        w->StartRoutine(LongWait(w));
     }
     Engine::RunFrame();  // Start everything outside the measurement
     for (auto _ : state) Engine::RunFrame();

@@ -22,8 +22,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -69,16 +69,16 @@ struct MainRun {
     MainRun() { RegisterMainScene(); }
     void Load(int level, int frames) {
         ExtensionData::Set(Data::Level, level);
-        SceneManager::LoadScene("Main");
+        Scenes::Load("Main");
         for (int i = 0; i < frames; ++i) Engine::RunFrame();
     }
     // Taps a unit that may leave whenever a table is free and no search runs, as a player would.
     void TapSomeone() {
         GridManager* gm = GridManager::Instance();
         if (gm->Finding() || gm->HaveEmptyTable()) return;
-        for (Food* f : Objects::FindObjectsOfType<Food>()) {
+        for (Food* f : Objects::FindAll<Food>()) {
             if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
-            if (f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth() < 1.0f) continue;
+            if (f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth() < 1.0f) continue;
             if (std::optional<Vector3> s = Board::TapPoint(f)) {
                 backend.QueueTap(s->x, s->y);
                 return;
@@ -169,7 +169,7 @@ void BM_RenderWinPanelWithBurst(benchmark::State& state) {
     run.Load(kLargestLevel, 10);
     // Following the hints wins every shipped level.
     for (int i = 0; i < 60 * 600 && A::IsPlaying(); ++i) {
-        HintButton* hint = Objects::FindObjectOfType<HintButton>();
+        HintButton* hint = Objects::FindFirst<HintButton>();
         if (hint && hint->GetStatus() != HintButton::Status::Waiting) {
             if (Food* f = hint->TargetUnit()) {
                 if (std::optional<Vector3> s = Board::TapPoint(f)) run.backend.QueueTap(s->x, s->y);
@@ -224,7 +224,7 @@ BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
 void BM_HintLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
-    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    HintButton* hint = Objects::FindFirst<HintButton>();
     long nodes = 0;
     for (auto _ : state) {
         std::optional<ModelLevel> board = LiveBoard::Snapshot();
@@ -241,7 +241,7 @@ void BM_HintLargestBoard(benchmark::State& state) {
 void BM_HintFrameSliceNoWinLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
-    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    HintButton* hint = Objects::FindFirst<HintButton>();
     std::optional<ModelLevel> board = LiveBoard::Snapshot();
     for (auto& line : board->lines) line.push_back(99);
     SolverRun search(*board, 1L << 40);
@@ -266,8 +266,8 @@ void BM_MainSceneLoadAndLayout(benchmark::State& state) {
     MainRun run;
     ExtensionData::Set(Data::Level, kLargestLevel);
     for (auto _ : state) {
-        SceneManager::LoadScene("Main");
-        Engine::RunFrame();  // load, then every Start: the level layout and the cells
+        Scenes::Load("Main");
+        Engine::RunFrame();  // load, then every OnStart: the level layout and the cells
     }
 }
 BENCHMARK(BM_MainSceneLoadAndLayout)
@@ -282,13 +282,13 @@ void BM_PathSearch64x64(benchmark::State& state) {
     options.save = HeadlessSession::Save::None;
     HeadlessSession session(options);
     const int n = 64;
-    GridManager* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
+    GridManager* gm = SceneObject::Create("GridManager")->Add<GridManager>();
     std::vector<GridMap*> cells;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
             SceneObject* o = SceneObject::Create("cell");
             o->GetTransform()->Position(Vector3(c * 0.5f, 0, -r * 0.5f));
-            GridMap* g = o->AddComponent<GridMap>();
+            GridMap* g = o->Add<GridMap>();
             g->isExit = r == 0;
             g->isEmpty = true;
             cells.push_back(g);

@@ -3,15 +3,15 @@
 
 #include "platform/core/Random.h"
 #include "platform/math/MathUtil.h"
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
 #include "platform/math/Quaternion.h"
 
 static void BM_TrsAndMultiply(benchmark::State& state) {
     Quaternion q = Quaternion::Euler(10, 20, 30);
-    Matrix4x4 parent = Matrix4x4::TRS({1, 2, 3}, q, {1, 1, 1});
+    Matrix4 parent = Matrix4::TRS({1, 2, 3}, q, {1, 1, 1});
     float x = 0;
     for (auto _ : state) {
-        Matrix4x4 m = parent * Matrix4x4::TRS({x, 0, 0}, q, {2, 2, 2});
+        Matrix4 m = parent * Matrix4::TRS({x, 0, 0}, q, {2, 2, 2});
         benchmark::DoNotOptimize(m);
         x += 0.001f;
     }
@@ -19,10 +19,10 @@ static void BM_TrsAndMultiply(benchmark::State& state) {
 BENCHMARK(BM_TrsAndMultiply);
 
 static void BM_MatrixInverse(benchmark::State& state) {
-    Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+    Matrix4 m = Matrix4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     for (auto _ : state) {
         benchmark::DoNotOptimize(m);
-        Matrix4x4 inv = m.Inverse();
+        Matrix4 inv = m.Inverse();
         benchmark::DoNotOptimize(inv);
     }
 }

@@ -38,9 +38,9 @@ std::vector<Transform*> BuildField(int count, float triggerShare) {
         t->LocalScale(Vector3(rng.Range(0.5f, 2), rng.Range(0.5f, 2), rng.Range(0.5f, 2)));
         Collider* c;
         if (i % 3 == 0)
-            c = o->AddComponent<SphereCollider>();
+            c = o->Add<SphereCollider>();
         else
-            c = o->AddComponent<BoxCollider>();
+            c = o->Add<BoxCollider>();
         c->IsTrigger(rng.Next() < triggerShare);
         out.push_back(t);
     }
@@ -67,7 +67,7 @@ void BM_Raycast1000(benchmark::State& state) {
     std::size_t i = 0, hits = 0;
     for (auto _ : state) {
         const RayCase& r = rays[i++ & 255];
-        RaycastHit hit;
+        RayHit hit;
         hits += Physics::Raycast(r.origin, r.direction, hit);
         benchmark::DoNotOptimize(hit);
     }

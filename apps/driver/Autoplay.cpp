@@ -15,14 +15,14 @@
 #include "platform/core/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
 // The laid-out level, or nullptr with problem set.
 const LevelInfo* LaidOutLevel(GridManager*& gm, std::string& problem) {
-    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
-    gm = Objects::FindObjectOfType<GridManager>();
+    LevelSpawner* ls = Objects::FindFirst<LevelSpawner>();
+    gm = Objects::FindFirst<GridManager>();
     if (!ls || !gm || ls->levelIndex < 0 ||
         ls->levelIndex >= static_cast<int>(ls->levelInfos.size())) {
         problem = "no level is laid out";
@@ -77,10 +77,9 @@ std::string UndecidedWithin(double seconds) {
 
 std::optional<Vector3> Autoplay::ReplayButtonPoint() {
     UI::Canvas::UpdateLayouts();
-    for (UI::Button* b : Objects::FindObjectsOfType<UI::Button>()) {
+    for (UI::Button* b : Objects::FindAll<UI::Button>()) {
         if (b->GetSceneObject()->Name() != "ReplayButton" || !b->IsActiveAndEnabled()) continue;
-        if (UI::RectTransform* rt = b->GetComponent<UI::RectTransform>())
-            return Vector3(rt->ScreenRect().Center());
+        if (UI::UiRect* rt = b->Get<UI::UiRect>()) return Vector3(rt->ScreenRect().Center());
     }
     problem_ = "no Replay button is showing after the loss";
     return std::nullopt;
@@ -88,7 +87,7 @@ std::optional<Vector3> Autoplay::ReplayButtonPoint() {
 
 std::optional<Vector3> Autoplay::Step() {
     GameState s = GameController::State();
-    LevelSpawner* ls = Objects::FindObjectOfType<LevelSpawner>();
+    LevelSpawner* ls = Objects::FindFirst<LevelSpawner>();
     std::uint64_t id = ls ? ls->InstanceId() : 0;
     if (id != levelObject_ && s == GameState::Playing && ls) {
         // A fresh load of the scene: a new level (or a retry).

@@ -23,7 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
@@ -81,12 +81,12 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     if (!button) return fail("no hint button is showing");
     s.backend.QueueTap(button->x, button->y);
     if (!s.Frame()) return kExitOk;
-    HintButton* hint = Objects::FindObjectOfType<HintButton>();
+    HintButton* hint = Objects::FindFirst<HintButton>();
     // The hint answers once the board is at rest.
     for (long waited = 0; hint && hint->GetStatus() == HintButton::Status::Waiting; ++waited) {
         if (waited >= kHintWaitFrames) return fail("the board did not come to rest for the hint");
         if (!s.Frame()) return kExitOk;
-        hint = Objects::FindObjectOfType<HintButton>();
+        hint = Objects::FindFirst<HintButton>();
     }
     if (!hint || hint->GetStatus() == HintButton::Status::Idle)
         return fail("the hint was dropped (the level is no longer being played)");
@@ -259,7 +259,7 @@ std::function<void(const LogEntry&)> PrintErrors(GameLog& log, bool verbose,
 void StartScenes(const DriverArgs& args) {
     if (args.level) ExtensionData::Set(Data::Level, *args.level);
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
 }
 
 }  // namespace
@@ -367,7 +367,7 @@ int RunWindow(const DriverArgs& args, Backend& window) {
     ResetStatics();
     StartScenes(args);
     Engine::RunUntilQuit(args.frames ? *args.frames : -1);
-    Engine::Shutdown();  // OnApplicationQuit, then the saved data is written
+    Engine::Shutdown();  // OnQuit, then the saved data is written
     Engine::Use(nullptr);
     Log::Unsubscribe(log.sub);
     Assets::SetFolderOverride("LevelData", "");

@@ -18,13 +18,13 @@
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::vector<std::string> NamesOf() {
 // The scene-wide components only when the scene has them: the probe never creates one.
 template <class T>
 T* Existing() {
-    return Objects::FindObjectOfType<T>();
+    return Objects::FindFirst<T>();
 }
 
 // The level code the layout used at a position, if the board is laid out.
@@ -101,8 +101,8 @@ std::optional<Vector3> ButtonScreenPoint(const std::string& type) {
 std::optional<Vector3> InputFieldPoint(int index) {
     UI::Canvas::UpdateLayouts();
     int seen = 0;
-    for (UI::InputField* f : Objects::FindObjectsOfType<UI::InputField>()) {
-        const Vector2 centre = UI::RectTransform::Of(f->GetSceneObject())->ScreenRect().Center();
+    for (UI::InputField* f : Objects::FindAll<UI::InputField>()) {
+        const Vector2 centre = UI::UiRect::Of(f->GetSceneObject())->ScreenRect().Center();
         if (UI::EventSystem::WidgetAt(centre) == f && seen++ == index) return centre;
     }
     return std::nullopt;
@@ -111,7 +111,7 @@ std::optional<Vector3> InputFieldPoint(int index) {
 std::optional<Vector3> HintButtonPoint() {
     UI::Canvas::UpdateLayouts();
     Vector3 centre;
-    for (HintButton* h : Objects::FindObjectsOfType<HintButton>())
+    for (HintButton* h : Objects::FindAll<HintButton>())
         if (UIButton::Reachable(*h, centre)) return centre;
     return std::nullopt;
 }
@@ -119,7 +119,7 @@ std::optional<Vector3> HintButtonPoint() {
 nlohmann::ordered_json Dump(long frame) {
     nlohmann::ordered_json j;
     j["frame"] = frame;
-    j["scene"] = SceneManager::ActiveSceneName();
+    j["scene"] = Scenes::ActiveSceneName();
     j["state"] = StateName();
     j["level"] = GameController::Level;
     LevelSpawner* ls = Existing<LevelSpawner>();
@@ -155,7 +155,7 @@ nlohmann::ordered_json Dump(long frame) {
 
     nlohmann::ordered_json tables = nlohmann::ordered_json::array();
     if (GridManager* gm = Existing<GridManager>()) {
-        std::vector<Food*> foods = Objects::FindObjectsOfType<Food>();
+        std::vector<Food*> foods = Objects::FindAll<Food>();
         for (const Ref<TableGrid>& t : gm->TableGridsGrids) {
             TableGrid* table = t.Get();
             if (!table) continue;
@@ -190,7 +190,7 @@ nlohmann::ordered_json Dump(long frame) {
             Transform* tf = t.Get();
             if (!tf || !tf->GetSceneObject()->ActiveInHierarchy()) continue;
             nlohmann::ordered_json q = nlohmann::ordered_json::array();
-            if (IceCreamLift* lift = tf->GetSceneObject()->GetComponent<IceCreamLift>())
+            if (IceCreamLift* lift = tf->GetSceneObject()->Get<IceCreamLift>())
                 for (const Ref<Food>& f : lift->LiftedFoods)
                     if (Food* food = f.Get()) q.push_back(food->foodType);
             lifts.push_back(q);

@@ -15,7 +15,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/resources/Assets.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     ExtensionData::Set(Data::Level, asLevel);
     HeadlessBackend& backend = run.Backend();
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
 
     Autoplay player(taps);
     std::string outcome = "the level was not completed within the frame limit";

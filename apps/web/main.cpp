@@ -11,7 +11,7 @@
 #include "platform/backend/web/WebBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
@@ -117,7 +117,7 @@ int main() {
     // The game boots as on every other front end: the loading scene starts the services and
     // loads "Main" when they are ready.
     RegisterScenes();
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Web().Run();
     return 0;
 }

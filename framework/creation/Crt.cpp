@@ -16,15 +16,15 @@ constexpr const char* kEffectPath = "Main/Effect";
 /// the one second it lives.
 class EffectFade : public Behaviour {
 public:
-    void Start() override {
+    void OnStart() override {
         baseScale_ = GetTransform()->LocalScale();
-        if (auto* r = GetComponent<Renderer>()) colour_ = r->Material()->GetColor();
+        if (auto* r = Get<Renderer>()) colour_ = r->Material()->GetColor();
     }
-    void Update() override {
+    void OnFrame() override {
         elapsed_ += Time::DeltaTime();
         float u = elapsed_ > 1 ? 1.0f : elapsed_;
         GetTransform()->LocalScale(baseScale_ * (1 + 1.5f * u));
-        if (auto* r = GetComponent<Renderer>())
+        if (auto* r = Get<Renderer>())
             r->Material()->SetColor(colour_.WithAlpha(colour_.a * (1 - u)));
     }
 
@@ -52,8 +52,8 @@ namespace Crt {
 
 SceneObject* Detail::Copy(SceneObject* goPf, const Tf& tf, const std::string& name,
                           Transform* parTf) {
-    CreationScope scope;  // Awake sees the final scale and name
-    SceneObject* o = Objects::Instantiate(goPf, tf.t, tf.q(), parTf);
+    CreationScope scope;  // OnCreate sees the final scale and name
+    SceneObject* o = Objects::Clone(goPf, tf.t, tf.q(), parTf);
     o->GetTransform()->LocalScale(tf.s);
     if (!name.empty()) o->Name(name);
     return o;
@@ -78,7 +78,7 @@ void RegisterEffectTemplate() {
         SceneObject* o = Primitives::Create(PrimitiveType::Sphere);
         o->Name("Effect");
         o->GetTransform()->LocalScale(Vector3(0.4f, 0.4f, 0.4f));
-        o->AddComponent<EffectFade>();
+        o->Add<EffectFade>();
         return o;
     });
 }
@@ -89,7 +89,7 @@ SceneObject* Effect(const Vector3& pos, const Color& col) {
     if (!pf) throw MissingReferenceError("the template \"Main/Effect\" could not be built");
     Behaviour* gc = GameHost::Controller();
     SceneObject* o =
-        Objects::Instantiate(pf, pos, Quaternion::Identity(), gc ? gc->GetTransform() : nullptr);
+        Objects::Clone(pf, pos, Quaternion::Identity(), gc ? gc->GetTransform() : nullptr);
     for (const MaterialPtr& m : SceneExt::MatLis(o)) m->SetColor(col);
     Objects::Destroy(o, 1);
     return o;
@@ -99,7 +99,7 @@ SceneObject* RndGo(const Vector3& pos, const std::vector<SceneObject*>& goPfs, R
                    const Quaternion& rot, Transform* parTf) {
     SceneObject* pf = Rnd::List(goPfs);
     if (!pf) throw MissingReferenceError("RndGo drew an absent template from its list");
-    return Objects::Instantiate(pf, pos, Turn(rt, rot, pf), parTf);
+    return Objects::Clone(pf, pos, Turn(rt, rot, pf), parTf);
 }
 
 SceneObject* RndGo(const Vector3& a, const Vector3& b, const std::vector<SceneObject*>& goPfs,

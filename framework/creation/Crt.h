@@ -20,7 +20,7 @@ enum class RotType { Def = 0, Rnd = 1, Rot = 2 };
 
 /// parTf is the new object's parent (nullptr: the scene root); an empty name keeps the copy's
 /// own name ("<template>(Clone)"). Absent templates throw MissingReferenceError; an empty
-/// template list throws IndexOutOfRangeError. Awake and OnEnable of a copy run once it is
+/// template list throws IndexOutOfRangeError. OnCreate and OnActivate of a copy run once it is
 /// placed, scaled and named.
 namespace Crt {
 
@@ -32,7 +32,7 @@ SceneObject* Copy(SceneObject* goPf, const Tf& tf, const std::string& name, Tran
 /// Copies goPf placed by tf and returns the copy's T (nullptr when it has none; the copy stays).
 template <class T, SceneExt::Resolvable P>
 T* Go(const P& goPf, const Tf& tf, const std::string& name = "", Transform* parTf = nullptr) {
-    return Detail::Copy(SceneExt::Detail::Obj(goPf), tf, name, parTf)->template GetComponent<T>();
+    return Detail::Copy(SceneExt::Detail::Obj(goPf), tf, name, parTf)->template Get<T>();
 }
 /// Go, with the copy destroyed after time seconds.
 template <class T, SceneExt::Resolvable P>
@@ -40,7 +40,7 @@ T* DstGo(const P& goPf, const Tf& tf, float time, const std::string& name = "",
          Transform* parTf = nullptr) {
     SceneObject* o = Detail::Copy(SceneExt::Detail::Obj(goPf), tf, name, parTf);
     Objects::Destroy(o, time);
-    return o->template GetComponent<T>();
+    return o->template Get<T>();
 }
 /// Go, returning the T of the copy's descendant at childs (SceneExt::Child<T>).
 template <class T, SceneExt::Resolvable P>

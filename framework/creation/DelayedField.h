@@ -20,7 +20,7 @@ namespace Detail {
 /// all held in the frame. A target destroyed meanwhile is left alone.
 template <class V>
 Routine Assign(Ref<Object> target, FieldRef field, V value, float delay) {
-    co_await WaitForSeconds(delay);
+    co_await WaitSeconds(delay);
     if (target.Get()) field.Set<V>(value);
 }
 
@@ -47,7 +47,7 @@ RoutineHandle Assign(O* obj, const std::string& name, const V& value, float dela
     if (!field->template Is<V>())
         throw ContentError("field \"" + name + "\" of \"" + obj->Name() + "\" does not hold a " +
                            typeid(V).name());
-    return Detail::Host(obj)->StartCoroutine(
+    return Detail::Host(obj)->StartRoutine(
         Detail::Assign<V>(Ref<Object>(obj), *field, value, delay));
 }
 

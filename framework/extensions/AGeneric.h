@@ -196,12 +196,12 @@ void Swap(T& a, T& b) {
 /// Every loaded component of type T whose object is active in the scene.
 template <class T>
 std::vector<T*> FOsOT() {
-    return Objects::FindObjectsOfType<T>(false);
+    return Objects::FindAll<T>(false);
 }
 /// Every loaded component of type T, inactive ones and templates included.
 template <class T>
 std::vector<T*> FOsOTA() {
-    return Objects::FindObjectsOfType<T>(true);
+    return Objects::FindAll<T>(true);
 }
 
 /// The values of T in ascending value order (T needs an EnumInfo).

@@ -8,8 +8,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 
 namespace {
 
@@ -103,10 +103,10 @@ void VsTsNsUv(Mesh& mesh, const std::vector<Vector3>& vs, const std::vector<int>
 void Init(std::shared_ptr<Mesh>& mesh, SceneObject* go) {
     if (mesh) return;
     if (!go) throw MissingReferenceError("mesh: no scene object to hold the mesh");
-    auto* filter = go->GetComponent<MeshFilter>();
-    if (!filter) filter = go->AddComponent<MeshFilter>();
-    auto* renderer = go->GetComponent<MeshRenderer>();
-    if (!renderer) renderer = go->AddComponent<MeshRenderer>();
+    auto* filter = go->Get<MeshHolder>();
+    if (!filter) filter = go->Add<MeshHolder>();
+    auto* renderer = go->Get<MeshVisual>();
+    if (!renderer) renderer = go->Add<MeshVisual>();
     mesh = Mesh::Create();
     mesh->Name(go->Name());
     filter->SharedMesh(mesh);

@@ -55,8 +55,8 @@ void VsTsNsUv(Mesh& mesh, const std::vector<Vector3>& vs, const std::vector<int>
 
 // ---- scene and placement ----
 
-/// When mesh is unset: a new mesh, made the shared mesh of go's MeshFilter, and a "Standard"
-/// material for go's MeshRenderer when it has none. A missing filter or renderer is added.
+/// When mesh is unset: a new mesh, made the shared mesh of go's MeshHolder, and a "Standard"
+/// material for go's MeshVisual when it has none. A missing filter or renderer is added.
 /// Nothing when mesh is already set. A null go throws MissingReferenceError.
 void Init(std::shared_ptr<Mesh>& mesh, SceneObject* go);
 /// Every vertex v becomes tf.t + rotation(tf.r) * (v scaled by tf.s). Normals follow the

@@ -5,7 +5,7 @@
 #include "framework/extensions/TextFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshHolder.h"
 #include "platform/render/Renderer.h"
 
 namespace {
@@ -22,12 +22,12 @@ std::string Corner(int index, bool uv, bool normals) {
 
 namespace ObjExporter {
 
-std::string MeshToString(const MeshFilter* mf) {
+std::string MeshToString(const MeshHolder* mf) {
     if (!mf) throw MissingReferenceError("OBJ export: no mesh filter");
     const std::string name = mf->GetSceneObject() ? mf->GetSceneObject()->Name() : mf->Name();
     const Mesh* mesh = mf->SharedMesh().get();
     if (!mesh) throw MissingReferenceError("OBJ export: \"" + name + "\" has no mesh");
-    const Renderer* renderer = mf->GetComponent<Renderer>();
+    const Renderer* renderer = mf->Get<Renderer>();
 
     std::string out = "g " + name + "\n";
     for (const Vector3& v : mesh->Vertices())
@@ -55,7 +55,7 @@ std::string MeshToString(const MeshFilter* mf) {
     return out;
 }
 
-void MeshToFile(const MeshFilter* mf, const std::string& filename) {
+void MeshToFile(const MeshHolder* mf, const std::string& filename) {
     TextFile::Replace(filename, MeshToString(mf));
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-class MeshFilter;
+class MeshHolder;
 
 /// The text names the group after the filter's scene object and each sub-mesh's material after
 /// the renderer's material of the same index. Numbers are written with "." decimals whatever
@@ -14,9 +14,9 @@ namespace ObjExporter {
 
 /// A null filter, a filter without a mesh, or a sub-mesh without a material of the same index
 /// throws MissingReferenceError.
-std::string MeshToString(const MeshFilter* mf);
+std::string MeshToString(const MeshHolder* mf);
 /// Writes MeshToString(mf) to filename, created or replaced whole (TextFile::Replace);
 /// a file that cannot be written throws EngineError naming it.
-void MeshToFile(const MeshFilter* mf, const std::string& filename);
+void MeshToFile(const MeshHolder* mf, const std::string& filename);
 
 }  // namespace ObjExporter

@@ -4,7 +4,7 @@
 #include "framework/meshes/Msh.h"
 #include "platform/core/Errors.h"
 
-void PrimitiveShape::Update() { Build(); }
+void PrimitiveShape::OnFrame() { Build(); }
 
 void PrimitiveShape::Build() {
     Msh::Init(mesh, GetSceneObject());

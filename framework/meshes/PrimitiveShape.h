@@ -19,7 +19,7 @@ enum class PrimitiveShapeType {
 
 /// Each frame: makes sure its object has a mesh (Msh::Init), builds the shape of `type` from the
 /// fields below and places it by `t`, so an edited field shows at once. Meant for authoring and
-/// small counts: the default sphere is about 500 vertices a frame. A copy (Instantiate) builds a
+/// small counts: the default sphere is about 500 vertices a frame. A copy (Clone) builds a
 /// mesh of its own instead of sharing the original's.
 class PrimitiveShape : public Behaviour {
 public:
@@ -49,9 +49,9 @@ public:
     /// None until the first build.
     std::shared_ptr<Mesh> mesh;
 
-    void Update() override;
-    /// An Instantiate copy drops the original's mesh, so it builds one of its own.
+    void OnFrame() override;
+    /// A Clone copy drops the original's mesh, so it builds one of its own.
     void OnCloned(const CloneMap&) override { mesh.reset(); }
-    /// The build Update runs, callable without a frame.
+    /// The build OnFrame runs, callable without a frame.
     void Build();
 };

@@ -11,7 +11,7 @@
 
 /// The profile `points` (x = distance from the axis, y = height) swept around y in `n` steps
 /// and placed by `t` (see Msh::RotModel). Built only by UpdateMesh, never per frame. A copy
-/// (Instantiate) builds a mesh of its own on its first UpdateMesh.
+/// (Clone) builds a mesh of its own on its first UpdateMesh.
 class RotModel : public Behaviour {
 public:
     RotModel() = default;
@@ -26,6 +26,6 @@ public:
     std::shared_ptr<Mesh> mesh;
 
     void UpdateMesh();
-    /// An Instantiate copy drops the original's mesh, so it builds one of its own.
+    /// A Clone copy drops the original's mesh, so it builds one of its own.
     void OnCloned(const CloneMap&) override { mesh.reset(); }
 };

@@ -44,7 +44,7 @@ Vector2Int TexGetRectSize(int x, int y, int w, int h, const std::vector<Color>& 
     return {rw, rh};
 }
 
-std::optional<std::vector<Color>> TexGetLevelColors(const Texture2D& tex, const Color& borderCol,
+std::optional<std::vector<Color>> TexGetLevelColors(const PixelTexture& tex, const Color& borderCol,
                                                     int level, Vector2Int& size) {
     size = {0, 0};
     const int W = tex.Width(), H = tex.Height();
@@ -90,7 +90,7 @@ std::optional<std::vector<Color>> TexGetLevelColors(const Texture2D& tex, const 
     return std::nullopt;
 }
 
-std::optional<std::vector<Color>> TexGetLevelColors(const std::shared_ptr<Texture2D>& tex,
+std::optional<std::vector<Color>> TexGetLevelColors(const std::shared_ptr<PixelTexture>& tex,
                                                     const Color& borderCol, int level,
                                                     Vector2Int& size) {
     if (!tex) throw MissingReferenceError("TexGetLevelColors was given no texture");
@@ -126,12 +126,12 @@ std::vector<LevelTile> TexGetTiles(const std::vector<Color>& colors, const Vecto
     return tiles;
 }
 
-std::shared_ptr<Texture2D> SprTex(const std::shared_ptr<Sprite>& spr) {
+std::shared_ptr<PixelTexture> SprTex(const std::shared_ptr<Sprite>& spr) {
     if (!spr) throw MissingReferenceError("SprTex was given no sprite");
     return spr->Texture();
 }
 
-std::shared_ptr<Sprite> TexSpr(const std::shared_ptr<Texture2D>& tex) {
+std::shared_ptr<Sprite> TexSpr(const std::shared_ptr<PixelTexture>& tex) {
     if (!tex) throw MissingReferenceError("TexSpr was given no texture");
     return Sprite::Create(tex, Rect(0, 0, float(tex->Width()), float(tex->Height())),
                           Vector2(0.5f, 0.5f));

@@ -10,8 +10,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector4.h"
+#include "platform/render/PixelTexture.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 
 /// One cell of a level that holds a block or needs a corner piece. actives: body, then the
 /// corners left-front, right-front, right-back, left-back.
@@ -26,7 +26,7 @@ struct LevelTile {
 };
 
 /// Pixel blocks are lists of w * h colours, bottom row first, each row left to right (as
-/// Texture2D::GetPixels gives them); cell (x, y) counts y from the top row down, so its colour
+/// PixelTexture::GetPixels gives them); cell (x, y) counts y from the top row down, so its colour
 /// is element TexGetIdx(x, y, w, h). Colours match when their squared channel differences sum
 /// below 9.9999994e-11.
 namespace A {
@@ -37,10 +37,10 @@ namespace A {
 /// (each followed by at least one separating column); the top pixel row is never scanned.
 /// Nothing, with size (0, 0), when there is no such frame. A frame too thin to have an inside
 /// gives an empty list with the inside's size clamped to 0.
-std::optional<std::vector<Color>> TexGetLevelColors(const Texture2D& tex, const Color& borderCol,
+std::optional<std::vector<Color>> TexGetLevelColors(const PixelTexture& tex, const Color& borderCol,
                                                     int level, Vector2Int& size);
 /// MissingReferenceError for a null texture.
-std::optional<std::vector<Color>> TexGetLevelColors(const std::shared_ptr<Texture2D>& tex,
+std::optional<std::vector<Color>> TexGetLevelColors(const std::shared_ptr<PixelTexture>& tex,
                                                     const Color& borderCol, int level,
                                                     Vector2Int& size);
 
@@ -60,9 +60,9 @@ Vector2Int TexGetRectSize(int x, int y, int w, int h, const std::vector<Color>& 
 int TexGetIdx(int x, int y, int w, int h);
 
 /// The texture of a sprite (MissingReferenceError for none).
-std::shared_ptr<Texture2D> SprTex(const std::shared_ptr<Sprite>& spr);
+std::shared_ptr<PixelTexture> SprTex(const std::shared_ptr<Sprite>& spr);
 /// A new sprite over the whole texture, pivot at its centre.
-std::shared_ptr<Sprite> TexSpr(const std::shared_ptr<Texture2D>& tex);
+std::shared_ptr<Sprite> TexSpr(const std::shared_ptr<PixelTexture>& tex);
 /// The border (l, b, r, t): the order sprites keep it in.
 constexpr Vector4 SprBorder(float l, float r, float t, float b) { return {l, b, r, t}; }
 /// Rewrites the text file at path (relative to the working folder): the rest of every line

@@ -43,7 +43,7 @@ GameSettings* GS() { return GameSettings::Instance(); }
     // A kept player that was destroyed by a reload reads as absent, so the new scene's player
     // is found again.
     static Ref<::Player> player;
-    if (!player) player = Ref<::Player>(Objects::FindObjectOfType<::Player>());
+    if (!player) player = Ref<::Player>(Objects::FindFirst<::Player>());
     return player.Get();
 }
 

@@ -51,7 +51,7 @@ void GameController::State(GameState value) {
 float GameController::Best() { return ExtensionData::Get<float>(Data::Best); }
 bool GameController::IsWin() { return ExtensionData::Get<bool>(Data::IsWin); }
 
-void GameController::Awake() {
+void GameController::OnCreate() {
     Application::TargetFrameRate(60);
     // The framework's timed helpers run on the controller and reach its fields by name (the
     // settings panel edits the same fields), so make both known once.
@@ -77,7 +77,7 @@ void GameController::Awake() {
     (void)registered;
 }
 
-void GameController::Start() {
+void GameController::OnStart() {
     using namespace ExtensionTypeCast;
     GameTime = gameTime;
     Score = F(Data::Score);
@@ -104,15 +104,15 @@ void GameController::Start() {
     A::LS()->Init();
 }
 
-void GameController::Update() {
+void GameController::OnFrame() {
     if (IsStarting() && !isStartButton && IsDown()) Play();
     if (IsPause() && !isPauseButton && IsDown()) {
         CanvasController* cc = A::CC();
-        cc->StartCoroutine(cc->ResumeCor(0));
+        cc->StartRoutine(cc->ResumeCor(0));
     }
 }
 
-void GameController::OnApplicationQuit() {
+void GameController::OnQuit() {
     Time::TimeScale(1);
     ExtensionData::Set(Data::Score, 0.0f);
 }
@@ -130,7 +130,7 @@ void GameController::Play() {
 namespace {
 // The rows as they stand at this moment of the frame, not as the last frame left them.
 std::vector<LeaderBoardData> CurrentRows() {
-    if (BotSpawner* bots = Objects::FindObjectOfType<BotSpawner>()) bots->Scores();
+    if (BotSpawner* bots = Objects::FindFirst<BotSpawner>()) bots->Scores();
     return LeaderBoardData::GetDatas();
 }
 }  // namespace
@@ -148,11 +148,11 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
     if (Best() < Score) {
         ExtensionData::Set(Data::Best, Score);
         if (isNewBest) {
-            cc->StartCoroutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
+            cc->StartRoutine(cc->NewBestCor(gameOverWaitTime, Score, Level, std::move(datas)));
             return;
         }
     }
-    cc->StartCoroutine(
+    cc->StartRoutine(
         cc->GameOverCor(gameOverWaitTime, Score, Best(), Level, std::move(datas), isComplete));
 }
 
@@ -169,5 +169,5 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (NextLevel == Level) NextLevel = MathUtil::SaturatingAdd(Level, 1);
     ExtensionData::Set(Data::Level, NextLevel);
     CanvasController* cc = A::CC();
-    cc->StartCoroutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
+    cc->StartRoutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
 }

@@ -13,7 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
 
-class Texture2D;
+class PixelTexture;
 
 /// The statics live for the process and survive scene reloads; the component itself is
 /// rebuilt by every load of "Main".
@@ -77,16 +77,16 @@ public:
     std::string companyWebSite = "https://tovalune.example";
     std::string productName = "Game Name";
     std::string version = "1.0";
-    std::shared_ptr<Texture2D> icon, iPhoneLaunchScreen, iPadLaunchScreen;
+    std::shared_ptr<PixelTexture> icon, iPhoneLaunchScreen, iPadLaunchScreen;
     std::string screenshotName;
 
     static std::vector<Color> DefaultBotCols();
 
     // ---- operations ----
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnApplicationQuit() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnQuit() override;
 
     /// Enters Playing from any state, gives the player character the pointer position, and
     /// swaps the menu for the HUD.

@@ -3,7 +3,7 @@
 
 #include "game/services/ABTestManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 
 namespace {
@@ -12,12 +12,12 @@ Nuvari::ReadyListener ReadyOf(Initializer* i) {
 }
 }  // namespace
 
-void Initializer::Awake() {
+void Initializer::OnCreate() {
     VeltricNuvari::Api().AddOnReadyListener(ReadyOf(this));
     VeltricNuvari::Api().Initialize();
 }
 
-void Initializer::OnDestroy() { VeltricNuvari::Api().RemoveOnReadyListener(ReadyOf(this)); }
+void Initializer::OnTeardown() { VeltricNuvari::Api().RemoveOnReadyListener(ReadyOf(this)); }
 
 void Initializer::OnVeltricNuvariReady() {
     Log::Info("-------------- Nuvari ready. --------------");
@@ -27,7 +27,7 @@ void Initializer::OnVeltricNuvariReady() {
 void Initializer::LoadMainScene() {
     if (mainSceneLoaded) return;
     ABTestManager::Instance.Checked()->Init();
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
     mainSceneLoaded = true;
     Enabled(false);
 }

@@ -9,8 +9,8 @@ public:
     bool mainSceneLoaded = false;
 
     /// Registers the ready listener and starts the services.
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnTeardown() override;
 
     /// The ready callback handed to the services.
     void OnVeltricNuvariReady();

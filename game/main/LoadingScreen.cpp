@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
-void LoadingScreen::Awake() { loadingText = Ref<UI::Text>(GetComponentInChildren<UI::Text>(true)); }
+void LoadingScreen::OnCreate() { loadingText = Ref<UI::Text>(FindInChildren<UI::Text>(true)); }
 
 float LoadingScreen::PulseAlpha(float t) {
     // fmod keeps the sign of t; game time is never negative, but a negative t still lands in
@@ -16,7 +16,7 @@ float LoadingScreen::PulseAlpha(float t) {
     return 1.0f - std::fabs(m - 1.0f);
 }
 
-void LoadingScreen::Update() {
+void LoadingScreen::OnFrame() {
     UI::Text* text = loadingText.Checked();
     Color c = text->GetColor();
     c.a = PulseAlpha(Time::TimeSinceStart());

@@ -12,9 +12,9 @@ public:
     Ref<UI::Text> loadingText;
 
     /// Finds the first text label on this object or below it.
-    void Awake() override;
+    void OnCreate() override;
     /// Alpha 1 - |(t mod 2) - 1| with t the game time: 0 at even seconds, 1 at odd ones.
-    void Update() override;
+    void OnFrame() override;
 
     static float PulseAlpha(float t);
 };

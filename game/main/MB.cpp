@@ -5,6 +5,6 @@
 
 Rigidbody* MB::rb() {
     if (Rigidbody* r = _rb.Get()) return r;
-    _rb = Ref<Rigidbody>(GetComponent<Rigidbody>());
+    _rb = Ref<Rigidbody>(Get<Rigidbody>());
     return _rb.Get();
 }

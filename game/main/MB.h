@@ -14,7 +14,7 @@ class Rigidbody;
 class MB : public Behaviour {
 public:
     MB() = default;
-    /// A copy (Instantiate) finds its own body again rather than the original's.
+    /// A copy (Clone) finds its own body again rather than the original's.
     MB(const MB& other) : Behaviour(other), mp(other.mp) {}
 
     /// A pointer position that subclasses record (e.g. on each press), in screen pixels.
@@ -41,7 +41,7 @@ public:
     /// Await for the next frame in which the board moves: a board routine waits out a pause
     /// here, so neither its steps nor what follows its last step (a serving that empties the
     /// last line, a unit counting its item) happen while the board is held.
-    static WaitWhile NextBoardFrame() { return WaitWhile(&A::BoardHeld); }
+    static WaitAsLongAs NextBoardFrame() { return WaitAsLongAs(&A::BoardHeld); }
 
 protected:
     Ref<Rigidbody> _rb;

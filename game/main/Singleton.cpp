@@ -19,7 +19,7 @@ std::string PlainName(const std::type_info& type) {
 
 SceneObject* CreateSurvivor(const std::string& name) {
     SceneObject* o = SceneObject::Create(name);
-    Objects::DontDestroyOnLoad(o);
+    Objects::KeepAcrossLoads(o);
     return o;
 }
 

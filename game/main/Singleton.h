@@ -28,16 +28,16 @@ public:
         {
             std::lock_guard<std::mutex> lock(Lock());
             if (T* cached = _Instance.Get()) return cached;
-            _Instance = Ref<T>(Objects::FindObjectOfType<T>());
+            _Instance = Ref<T>(Objects::FindFirst<T>());
             if (T* found = _Instance.Get()) return found;
         }
-        // Awake of the created component runs when the scope closes, after the lock is
-        // released, so an Awake that asks for its own Instance gets the cached one.
+        // OnCreate of the created component runs when the scope closes, after the lock is
+        // released, so an OnCreate that asks for its own Instance gets the cached one.
         CreationScope scope;
         std::lock_guard<std::mutex> lock(Lock());
         if (T* cached = _Instance.Get()) return cached;
         SceneObject* o = SingletonDetail::CreateSurvivor(Name());
-        _Instance = Ref<T>(o->AddComponent<T>());
+        _Instance = Ref<T>(o->Add<T>());
         return _Instance.Get();
     }
 

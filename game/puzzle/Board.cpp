@@ -22,7 +22,7 @@ namespace {
 // The scene-wide components only when the scene has them: a query never creates one.
 template <class T>
 T* Existing() {
-    return Objects::FindObjectOfType<T>();
+    return Objects::FindFirst<T>();
 }
 
 // A unit standing at the cell: the one the cell knows, or one sliding onto it from a lift.
@@ -30,7 +30,7 @@ Food* UnitOn(GridMap* cell) {
     if (Food* f = cell->StartFood.Get(); f && !f->targetTable) return f;
     if (cell->isEmpty) return nullptr;
     Vector3 at = cell->GetTransform()->Position();
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->MyGrid || f->targetTable || f->ImDoned) continue;
         Vector3 p = f->GetTransform()->Position();
         if (std::fabs(p.x - at.x) < 0.3f && std::fabs(p.z - at.z) < 0.3f) return f;
@@ -73,7 +73,7 @@ bool Settled() {
         if (line->moving || !line->once) return false;
         if (Buyer* h = line->Lastbuyer.Get(); h && !h->ImDoned) heads.push_back(h);
     }
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->foodType < 0 || f->ImDoned) continue;
         if (!f->Road.empty() || f->WaitNextBottle || !f->TargetShoots.empty()) return false;
         if (f->targetTable && (!f->imhere || !f->IsOnceGoneSpot)) return false;

@@ -15,7 +15,7 @@
 void Buyer::Init(int c) {
     EatType = c;
     SelectModel();
-    buyerManager = GetComponentInParent<BuyerManager>(true);
+    buyerManager = FindInParent<BuyerManager>(true);
     buyerManager->GetBuyer(this);
     AllShotManager::Instance()->GetBuyer(this);
 }
@@ -48,7 +48,7 @@ void Buyer::DoFill(Food* model, Transform* t) {
     A::CC()->CoinFrom(tf()->Position() + Vector3(0, 0.8f, 0));
     Vector3 landing = t->TransformPoint(Vector3(0, static_cast<float>(t->ChildCount()) * 0.15f, 0));
     fruit->GetTransform()->SetParent(t, true);
-    StartCoroutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
+    StartRoutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
 }
 
 Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/main/MB.h"
-#include "platform/anim/AnimationCurve.h"
+#include "platform/anim/KeyCurve.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
@@ -34,7 +34,7 @@ public:
     /// A unit has taken this buyer.
     bool ImDoned = false;
     /// Height profile of the item's flight on [0, 1].
-    AnimationCurve curve;
+    KeyCurve curve;
 
     /// Records the wanted type, shows its item and enrols with its line and the register.
     void Init(int c);

@@ -11,14 +11,14 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
 
-void BuyerManager::Start() {
+void BuyerManager::OnStart() {
     Transform* belt = ConveyRen->GetTransform();
     Vector3 p = belt->Position();
     belt->Position(Vector3(tf()->Position().x, p.y, p.z));
     belt->GetSceneObject()->SetActive(true);
 }
 
-void BuyerManager::Update() {
+void BuyerManager::OnFrame() {
     if (once) return;
     once = true;
     AllShotManager::Instance()->GetManger(this);
@@ -65,7 +65,7 @@ void BuyerManager::SetBuyersPos(float timer) {
         if (i < 5) Tween::Scale(b->tf()->GetChild(0), Vector3(1.15f, 1.15f, 1.15f), timer);
     }
     if (timer != 0) {
-        StartCoroutine(txtureMove());
+        StartRoutine(txtureMove());
     } else {
         Vector2 off = ConveyRen->Material()->MainTextureOffset();
         ConveyRen->Material()->MainTextureOffset(Vector2(off.x, rOffY));

@@ -28,9 +28,9 @@ public:
     bool once = false;
     bool moving = false;
 
-    void Start() override;
+    void OnStart() override;
     /// First frame only: registers the line, names the head and places the buyers.
-    void Update() override;
+    void OnFrame() override;
 
     void GetBuyer(Buyer* b);
     void GetLastBuyer();

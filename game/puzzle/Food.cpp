@@ -25,24 +25,24 @@
 #include "platform/core/Transform.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Quaternion.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 
 namespace {
 
 // Each body renderer carries its own outline; a template without one is a content error.
-Outline* OutlineOf(Renderer* r) { return Ref<Outline>(r->GetComponent<Outline>()).Checked(); }
+Outline* OutlineOf(Renderer* r) { return Ref<Outline>(r->Get<Outline>()).Checked(); }
 
 // Target of a walk step: the waypoint's x and z at the walker's own height.
 Vector3 Flat(const Vector3& waypoint, float y) { return Vector3(waypoint.x, y, waypoint.z); }
 
 }  // namespace
 
-void Food::Awake() { PastFrPos = tf()->Position(); }
+void Food::OnCreate() { PastFrPos = tf()->Position(); }
 
-void Food::Start() {
+void Food::OnStart() {
     if (lookForward) tf()->Rotation(Quaternion::Identity());
 }
 
@@ -61,7 +61,7 @@ void Food::Init(int liftNumber, const std::string& a) {
         Vector3 anchor = obstacleTf->Position();
         lift->Position(Vector3(anchor.x, lift->Position().y, anchor.z));
         lift->GetSceneObject()->SetActive(true);
-        Ref<IceCreamLift>(lift->GetComponent<IceCreamLift>())->Init(a);
+        Ref<IceCreamLift>(lift->Get<IceCreamLift>())->Init(a);
     }
     // Switched off now as well as destroyed: until the end of the frame the placeholder would
     // still answer the board cells' probes as a unit.
@@ -71,10 +71,10 @@ void Food::Init(int liftNumber, const std::string& a) {
 
 void Food::SelectModel() {
     Color c = A::LS()->GetColor(foodType);
-    for (const Ref<MeshRenderer>& r : AllMeshes) r->Material()->SetColor(c);
+    for (const Ref<MeshVisual>& r : AllMeshes) r->Material()->SetColor(c);
     for (const Ref<Renderer>& r : AllSkinnedMeshes) r->Material()->SetColor(c);
     // The symbol says the same as the colour, for players who cannot tell the colours apart.
-    for (FoodBadge* b : GetComponentsInChildren<FoodBadge>(true)) b->Show(foodType);
+    for (FoodBadge* b : FindAllInChildren<FoodBadge>(true)) b->Show(foodType);
 }
 
 void Food::Move() {
@@ -165,7 +165,7 @@ void Food::Done() {
     ImDoned = true;
     targetTable->_empty = true;
     FoodsManager::Instance()->FoodFull(this);
-    StartCoroutine(dmoveEnd());
+    StartRoutine(dmoveEnd());
 }
 
 void Food::CakePosition() { FoodsManager::Instance()->BottleReady(this); }
@@ -193,13 +193,13 @@ void Food::TurnAndStep(const Vector3& target) {
     tf()->Position(Vector3::MoveTowards(tf()->Position(), target, speed));
 }
 
-void Food::Update() {
+void Food::OnFrame() {
     if (A::BoardHeld()) return;
     Transform* self = tf();
 
     // Stack label.
     if (FoodParent->ChildCount() >= 1) {
-        TextMesh* label = meshPro.Checked();
+        WorldText* label = meshPro.Checked();
         if (!label->GetSceneObject()->ActiveSelf()) label->GetSceneObject()->SetActive(true);
         label->GetTransform()->Rotation(A::CM()->tf()->Rotation());
         label->SetText(std::to_string(FoodParent->ChildCount()));
@@ -211,7 +211,8 @@ void Food::Update() {
         Transform* models = ModelsParent->GetTransform();
         const float u = 1 - hopLeft / kHopTime;
         const Vector3 p = models->LocalPosition();
-        models->LocalPosition(Vector3(p.x, hopLeft > 0 ? 0.22f * std::sin(u * MathUtil::PI) : 0, p.z));
+        models->LocalPosition(
+            Vector3(p.x, hopLeft > 0 ? 0.22f * std::sin(u * MathUtil::PI) : 0, p.z));
     }
     if (TableGrid* table = targetTable.Get(); table && !ImDoned) table->serving = WaitNextBottle;
 
@@ -257,7 +258,7 @@ void Food::Update() {
     if (!IsOnceGoneSpot) return;
     if (!TargetShoots.empty() && !WaitNextBottle) {
         WaitNextBottle = true;
-        StartCoroutine(TakeFruit());
+        StartRoutine(TakeFruit());
         return;
     }
     if (ImDoned || WaitNextBottle) return;

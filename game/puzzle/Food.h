@@ -14,11 +14,11 @@ class AllShotManager;
 class Animator;
 class Buyer;
 class GridMap;
-class MeshRenderer;
+class MeshVisual;
 class Renderer;
 class SceneObject;
 class TableGrid;
-class TextMesh;
+class WorldText;
 class Transform;
 
 /// Movement is per frame, not per second: `speed` world units and a `RotateSpeed` share of the
@@ -34,7 +34,7 @@ public:
     // ---- set by the unit's template ----
     /// Body renderers; each object also carries an Outline.
     std::vector<Ref<Renderer>> AllSkinnedMeshes;
-    std::vector<Ref<MeshRenderer>> AllMeshes;
+    std::vector<Ref<MeshVisual>> AllMeshes;
     /// Holder of the figure; its first child stays on the board when the unit starts walking.
     Ref<Transform> MainObj;
     /// Plays "t" when the unit cannot move.
@@ -59,7 +59,7 @@ public:
     int foodType = 0;
     Vector3 SpotPos{0, 0, 0};
     /// Shows the number of items on the stack.
-    Ref<TextMesh> meshPro;
+    Ref<WorldText> meshPro;
     Ref<SceneObject> Block;
     bool lookForward = true;
     /// Obstacle model of an obstacle placeholder; also where a lift is put.
@@ -80,9 +80,9 @@ public:
     /// Sliding out of its lift onto the lift's cell: a tap now waits for the slide to end.
     bool IsSliding = false;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     /// By foodType: registers with the dispatcher and takes its colour; or becomes an obstacle;
     /// or moves lift `liftNumber` here, hands it `a` and goes away.

@@ -4,10 +4,10 @@
 #include "game/puzzle/FoodLook.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshHolder.h"
 
 void FoodBadge::Show(int type) {
-    auto* filter = GetComponent<MeshFilter>();
+    auto* filter = Get<MeshHolder>();
     if (!filter)
         throw MissingReferenceError("badge on \"" + GetSceneObject()->Name() +
                                     "\" has no mesh filter");

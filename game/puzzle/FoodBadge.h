@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 
-/// Sits on an object with a MeshFilter; Show gives the filter the badge of a food type
+/// Sits on an object with a MeshHolder; Show gives the filter the badge of a food type
 /// (FoodLook::Badge). The unit's Food calls it when it takes its type's colour.
 class FoodBadge : public Component {
 public:

@@ -157,7 +157,7 @@ const std::shared_ptr<Mesh>& Item(int type) {
 
 const MaterialPtr& BadgeMaterial() {
     static const MaterialPtr material = [] {
-        auto m = Material::Create("Unlit/Color");
+        auto m = Material::Create("Flat");
         m->Name("Badge");
         return m;
     }();

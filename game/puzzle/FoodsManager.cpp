@@ -9,9 +9,9 @@
 #include "game/puzzle/Rules.h"
 #include "platform/core/Time.h"
 
-void FoodsManager::Awake() { allShotManager = AllShotManager::Instance(); }
+void FoodsManager::OnCreate() { allShotManager = AllShotManager::Instance(); }
 
-void FoodsManager::Update() {
+void FoodsManager::OnFrame() {
     // The pick and both timers hold with the board: a pause must not let a serving start.
     if (A::BoardHeld()) return;
     CheckFoods();

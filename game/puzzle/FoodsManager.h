@@ -33,8 +33,8 @@ public:
     /// Seconds the stuck condition has held.
     float overtime = 0;
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
     void GetFood(Food* f);
     void GetMoveingFood(Food* f);

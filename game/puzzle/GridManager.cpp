@@ -21,7 +21,7 @@ struct FindDoneOnExit {
 };
 }  // namespace
 
-void GridManager::Start() {
+void GridManager::OnStart() {
     int level = ExtensionTypeCast::I(Data::Level);
     UnlockTable(Lock1.Checked(), level >= Rules::kFirstExtraTableLevel);
     UnlockTable(Lock2.Checked(), level >= Rules::kSecondExtraTableLevel);
@@ -54,7 +54,7 @@ void GridManager::UnlockTable(Transform* lock, bool inPlay) {
         lock->GetChild(1)->GetSceneObject()->SetActive(true);
         return;
     }
-    TableGrid* table = lock->GetChild(1)->GetSceneObject()->GetComponentInChildren<TableGrid>(true);
+    TableGrid* table = lock->GetChild(1)->GetSceneObject()->FindInChildren<TableGrid>(true);
     if (!table) return;
     TableGridsGrids.erase(std::remove_if(TableGridsGrids.begin(), TableGridsGrids.end(),
                                          [&](const Ref<TableGrid>& t) { return t.Get() == table; }),
@@ -99,7 +99,7 @@ bool GridManager::StartFind(Food* food) {
     TableGrid* t = ChooseTable();
     if (t) {
         findingFood = food;
-        StartCoroutine(FindLater(Ref<Food>(food), Ref<TableGrid>(t)));
+        StartRoutine(FindLater(Ref<Food>(food), Ref<TableGrid>(t)));
         return true;
     }
     FindDoneOnExit done{this};
@@ -108,7 +108,7 @@ bool GridManager::StartFind(Food* food) {
 }
 
 Routine GridManager::FindLater(Ref<Food> food, Ref<TableGrid> t) {
-    co_await WaitForSeconds(0.1f);
+    co_await WaitSeconds(0.1f);
     TryOutList(food.Get(), t.Get());
 }
 

@@ -49,7 +49,7 @@ public:
 
     /// Brings the extra tables into play by saved level (10 and 20) and marks the units on
     /// exit cells as able to leave.
-    void Start() override;
+    void OnStart() override;
 
     void GetGrid(GridMap* g);
     void GetTable(TableGrid* g);

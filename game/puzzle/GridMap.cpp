@@ -10,7 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
-void GridMap::Awake() {
+void GridMap::OnCreate() {
     GetFood();
     // Read before GetGrid re-parents the cell.
     Transform* parent = tf()->Parent();
@@ -18,9 +18,9 @@ void GridMap::Awake() {
     GridManager::Instance()->GetGrid(this);
 }
 
-void GridMap::OnTriggerEnter(Collider* other) {
+void GridMap::OnContact(Collider* other) {
     if (!other) return;
-    if (GridMap* g = other->GetComponentInParent<GridMap>(true); g && g != this) {
+    if (GridMap* g = other->FindInParent<GridMap>(true); g && g != this) {
         bool known = false;
         for (const Ref<GridMap>& n : Nieghbours) known |= (n.Get() == g);
         if (!known) Nieghbours.emplace_back(g);
@@ -33,11 +33,11 @@ void GridMap::OnTriggerEnter(Collider* other) {
 }
 
 void GridMap::GetFood() {
-    RaycastHit hit;
+    RayHit hit;
     bool any = Physics::Raycast(tf()->Position(), Vector3::Up(), hit);
     isEmpty = !any;
     if (!any || !hit.collider) return;
-    if (Food* f = hit.collider->GetComponentInParent<Food>(true)) {
+    if (Food* f = hit.collider->FindInParent<Food>(true)) {
         StartFood = f;
         f->MyGrid = this;
     }

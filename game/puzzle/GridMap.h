@@ -40,8 +40,8 @@ public:
     bool _IsExit() const { return isExit; }    // NOLINT(bugprone-reserved-identifier)
     bool _IsEmpty() const { return isEmpty; }  // NOLINT(bugprone-reserved-identifier)
 
-    void Awake() override;
-    void OnTriggerEnter(Collider* other) override;
+    void OnCreate() override;
+    void OnContact(Collider* other) override;
 
     /// Casts a ray straight up from the cell: empty when nothing is hit; a hit carrying a Food
     /// (on it or a parent) becomes StartFood and gets this cell as its MyGrid.

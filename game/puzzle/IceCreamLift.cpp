@@ -9,22 +9,22 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 
-void IceCreamLift::Awake() {
+void IceCreamLift::OnCreate() {
     if (Transform* label = CountText->GetTransform()->Parent())
         label->Rotation(Quaternion::Identity());
 }
 
-void IceCreamLift::OnTriggerEnter(Collider* other) {
+void IceCreamLift::OnContact(Collider* other) {
     if (!other) return;
-    if (GridMap* cell = other->GetComponentInParent<GridMap>(true)) GetTargetGrid(cell);
+    if (GridMap* cell = other->FindInParent<GridMap>(true)) GetTargetGrid(cell);
 }
 
 void IceCreamLift::Init(const std::string& typesOfFood) {
     for (std::size_t i = 0; i < typesOfFood.size(); ++i) {
         Transform* slot = Inventroy->GetChild(static_cast<int>(i));
-        Food* f = Ref<Food>(slot->GetSceneObject()->GetComponent<Food>()).Checked();
+        Food* f = Ref<Food>(slot->GetSceneObject()->Get<Food>()).Checked();
         f->foodType = CharValue(typesOfFood[i]);
         f->Init(0, "");
         LiftedFoods.emplace_back(f);
@@ -38,7 +38,7 @@ void IceCreamLift::GetTargetGrid(GridMap* m) {
     targetGridmap = m;
     m->iceCreamLift = this;
     m->IsLift = true;
-    if (Collider* own = GetComponent<Collider>()) own->Enabled(false);
+    if (Collider* own = Get<Collider>()) own->Enabled(false);
 }
 
 void IceCreamLift::GridEmpty() {

@@ -10,7 +10,7 @@
 class Collider;
 class Food;
 class GridMap;
-class TextMesh;
+class WorldText;
 class Transform;
 
 /// The lift's own collider is a trigger reaching into the cell in front of it (towards the
@@ -21,15 +21,15 @@ public:
     IceCreamLift(const IceCreamLift&) = default;
 
     /// Shows how many units are still inside.
-    Ref<TextMesh> CountText;
+    Ref<WorldText> CountText;
     Ref<GridMap> targetGridmap;
     /// Holds the queued units as children, in queue order.
     Ref<Transform> Inventroy;
     /// Units still inside, first to leave first.
     std::vector<Ref<Food>> LiftedFoods;
 
-    void Awake() override;
-    void OnTriggerEnter(Collider* other) override;
+    void OnCreate() override;
+    void OnContact(Collider* other) override;
 
     /// Character i gives child i of Inventroy its food type (code minus '0').
     void Init(const std::string& typesOfFood);

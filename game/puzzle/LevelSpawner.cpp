@@ -26,7 +26,7 @@ namespace {
 }
 
 Food* UnitOf(const LevelInfo& info, Transform* placeholder, int row, int column) {
-    Food* f = placeholder->GetSceneObject()->GetComponent<Food>();
+    Food* f = placeholder->GetSceneObject()->Get<Food>();
     if (!f)
         Misfit(info, "StickManPositions", row,
                "the scene's placeholder at column " + std::to_string(column) + " carries no unit");
@@ -62,7 +62,7 @@ PoolLimits LevelSpawner::Pool() const {
         int places = 0;
         if (const Transform* line = l.Get())
             for (; places < line->ChildCount(); ++places) {
-                const Buyer* b = line->GetChild(places)->GetSceneObject()->GetComponent<Buyer>();
+                const Buyer* b = line->GetChild(places)->GetSceneObject()->Get<Buyer>();
                 if (!b) break;
                 pool.foodTypes = std::min(pool.foodTypes, static_cast<int>(b->FruitList.size()));
             }
@@ -72,7 +72,7 @@ PoolLimits LevelSpawner::Pool() const {
     // Lifts count up to the first one the scene lacks: lift k of a level takes entry k.
     for (const Ref<Transform>& l : listOfLifts) {
         const Transform* t = l.Get();
-        const IceCreamLift* lift = t ? t->GetSceneObject()->GetComponent<IceCreamLift>() : nullptr;
+        const IceCreamLift* lift = t ? t->GetSceneObject()->Get<IceCreamLift>() : nullptr;
         if (!lift || !lift->Inventroy) break;
         const int room = lift->Inventroy->ChildCount();
         pool.unitsPerLift = pool.lifts == 0 ? room : std::min(pool.unitsPerLift, room);
@@ -174,7 +174,7 @@ void LevelSpawner::LoadLevel() {
             for (std::size_t j = 0; j < wants.size(); ++j) {
                 Transform* place = line->GetChild(static_cast<int>(j));
                 place->GetSceneObject()->SetActive(true);
-                place->GetSceneObject()->GetComponent<Buyer>()->Init(CharValue(wants[j]));
+                place->GetSceneObject()->Get<Buyer>()->Init(CharValue(wants[j]));
             }
         }
         float mean = lineSum / static_cast<float>(lines);

@@ -10,7 +10,7 @@
 #include "platform/math/Vector4.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshHolder.h"
 #include "platform/render/Renderer.h"
 
 namespace {
@@ -29,11 +29,11 @@ Material& SharedOf(const Ref<Renderer>& rend) {
 
 void Liquid::GetMeshAndRend() {
     if (!mesh)
-        if (auto* filter = GetComponent<MeshFilter>()) mesh = filter->SharedMesh();
-    if (!rend) rend = GetComponent<Renderer>();
+        if (auto* filter = Get<MeshHolder>()) mesh = filter->SharedMesh();
+    if (!rend) rend = Get<Renderer>();
 }
 
-void Liquid::Update() {
+void Liquid::OnFrame() {
     float dt = 0;
     switch (updateMode) {
         case UpdateMode::Normal:

@@ -57,8 +57,8 @@ public:
     float time = 0.5f;
     Vector3 comp{0, 0, 0};  ///< the smoothed compensation point
 
-    void Start() override { GetMeshAndRend(); }
-    void Update() override;
+    void OnStart() override { GetMeshAndRend(); }
+    void OnFrame() override;
 
     void GetMeshAndRend();
     /// Sends the fill vector; a deltaTime of 0 moves the compensation point without smoothing.

@@ -10,20 +10,20 @@
 #include "platform/core/Transform.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteVisual.h"
 
-void TableGrid::Awake() {
+void TableGrid::OnCreate() {
     GridManager::Instance()->GetTable(this);
     basicCol = ren->Material()->GetColor();
 }
 
-void TableGrid::ManOn(Color col) { StartCoroutine(Blink(col)); }
+void TableGrid::ManOn(Color col) { StartRoutine(Blink(col)); }
 
 void TableGrid::BackToBasicCol() {
     serving = false;
     Spr->SetActive(false);
     ren->Material()->SetColor(basicCol);
-    StartCoroutine(Blink());
+    StartRoutine(Blink());
 }
 
 Routine TableGrid::Blink(Color col) {
@@ -32,10 +32,10 @@ Routine TableGrid::Blink(Color col) {
     high_ = high;
     Spr->SetActive(true);
     // The marker must carry a sprite renderer: a checked reference reports it when not.
-    Ref<SpriteRenderer>(Spr->GetComponent<SpriteRenderer>())->SetColor(high);
+    Ref<SpriteVisual>(Spr->Get<SpriteVisual>())->SetColor(high);
     Sqr->SetActive(true);
     for (Transform* child : Sqr->GetTransform()->Children())
-        if (auto* sr = child->GetSceneObject()->GetComponent<SpriteRenderer>()) sr->SetColor(high);
+        if (auto* sr = child->GetSceneObject()->Get<SpriteVisual>()) sr->SetColor(high);
     float t = 0;
     while (true) {
         t += Time::DeltaTime() * 14;
@@ -46,10 +46,10 @@ Routine TableGrid::Blink(Color col) {
     }
 }
 
-void TableGrid::Update() {
+void TableGrid::OnFrame() {
     SceneObject* marker = Spr.Get();
     if (!marker || !marker->ActiveSelf()) return;
-    auto* sr = marker->GetComponent<SpriteRenderer>();
+    auto* sr = marker->Get<SpriteVisual>();
     if (!sr) return;
     float glow = 0;
     if (serving) {

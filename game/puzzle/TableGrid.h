@@ -27,7 +27,7 @@ public:
     void SetType(bool empty) { _empty = empty; }
 
     /// Registers with GridManager and captures the body colour.
-    void Awake() override;
+    void OnCreate() override;
     /// Shows the highlight in `col` lightened 30 % towards white and grows the square in ~1/14 s.
     void ManOn(Color col);
     /// Restores the body colour, hides the marker and shrinks the square away in ~0.1 s.
@@ -36,7 +36,7 @@ public:
     /// under reduced motion stays lit. Only the look changes.
     bool serving = false;
     /// The glow: brightens the marker while `serving`.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     Routine Blink(Color col);

@@ -11,19 +11,19 @@
 Food* TapInput::UnitAt(const Vector3& screenPoint) {
     Camera* cam = Camera::Main();
     if (!cam) return nullptr;
-    Ray ray = cam->ScreenPointToRay(screenPoint);
+    Ray ray = cam->RayFromScreen(screenPoint);
     // Trigger volumes (cells, lift sensors) are not things a finger touches; the first solid
     // body on the ray takes the tap, so a unit behind an obstacle or a lift is out of reach.
-    for (const RaycastHit& hit : Physics::RaycastAll(ray.Origin(), ray.Direction())) {
+    for (const RayHit& hit : Physics::RaycastAll(ray.Origin(), ray.Direction())) {
         if (!hit.collider || hit.collider->IsTrigger()) continue;
-        return hit.collider->GetComponentInParent<Food>();
+        return hit.collider->FindInParent<Food>();
     }
     return nullptr;
 }
 
 std::optional<Vector3> TapInput::TapPoint(const Food* f) {
     Camera* cam = Camera::Main();
-    const Collider* body = f ? f->GetComponent<Collider>() : nullptr;
+    const Collider* body = f ? f->Get<Collider>() : nullptr;
     if (!cam || !body) return std::nullopt;
     // The middle of the body first, then the rest of it from the top down: the top is what
     // shows over a lift or an obstacle in front.
@@ -41,7 +41,7 @@ std::optional<Vector3> TapInput::TapPoint(const Food* f) {
     return std::nullopt;
 }
 
-void TapInput::Update() {
+void TapInput::OnFrame() {
     if (!Input::Down() || Input::OverInteractiveUI() || A::BoardHeld()) return;
     if (Food* f = UnitAt(Input::Position())) f->Move();
 }

@@ -16,7 +16,7 @@ public:
     TapInput() = default;
     TapInput(const TapInput&) = default;
 
-    void Update() override;
+    void OnFrame() override;
 
     /// The unit under a screen point, or nullptr (no main camera, or the ray's first solid hit is
     /// not a unit).

@@ -5,14 +5,14 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
-void Water::Start() {
-    _renderer = GetComponent<Renderer>();
+void Water::OnStart() {
+    _renderer = Get<Renderer>();
     Vector2 offset = _renderer.Checked()->Material()->MainTextureOffset();
     CurrX = offset.x;
     CurrY = offset.y;
 }
 
-void Water::FixedUpdate() {
+void Water::OnFixedStep() {
     float step = Time::FixedDeltaTime();
     CurrX += step * SpeedX;
     CurrY -= step * SpeedY;

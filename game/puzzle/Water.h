@@ -19,6 +19,6 @@ public:
     float CurrX = 0, CurrY = 0;
     Ref<Renderer> _renderer;
 
-    void Start() override;
-    void FixedUpdate() override;
+    void OnStart() override;
+    void OnFixedStep() override;
 };

@@ -11,12 +11,12 @@ Ref<CameraController> BuildCameraRig(const Vector3& position, const Vector3& eul
     SceneObject* rig = SceneObject::Create("CameraRig");
     rig->GetTransform()->Position(position);
     rig->GetTransform()->EulerAngles(euler);
-    auto* controller = rig->AddComponent<CameraController>();
+    auto* controller = rig->Add<CameraController>();
     controller->followTf = Ref<Transform>(follow);
 
     SceneObject* camObj = SceneObject::Create("Main Camera", rig->GetTransform());
     camObj->Tag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
+    auto* cam = camObj->Add<Camera>();
     cam->FieldOfView(50);
     cam->NearClipPlane(0.3f);
     cam->FarClipPlane(200);

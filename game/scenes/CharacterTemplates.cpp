@@ -2,7 +2,7 @@
 #include "game/scenes/CharacterTemplates.h"
 
 #include "game/ui/Character.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Waypoint.h"
 
@@ -12,7 +12,7 @@ SceneObject* WithLabel(const char* name, float size) {
     SceneObject* root = SceneObject::Create(name);
     SceneObject* label = SceneObject::Create("Label", root->GetTransform());
     label->GetTransform()->LocalPosition(Vector3(0, 1.2f, 0));
-    auto* text = label->AddComponent<TextMesh>();
+    auto* text = label->Add<WorldText>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
     text->CharacterSize(size);
@@ -25,13 +25,13 @@ void RegisterCharacterTemplates() {
     if (Resources::HasTemplate("Main/Bot")) return;
     Resources::RegisterTemplate("Main/Bot", [] {
         SceneObject* o = SceneObject::Create("Bot");
-        o->AddComponent<Bot>();
-        o->AddComponent<UI::WaypointMarker>();
+        o->Add<Bot>();
+        o->Add<UI::WaypointMarker>();
         return o;
     });
     Resources::RegisterTemplate("Main/FollowName", [] {
         SceneObject* o = WithLabel("FollowName", 0.06f);
-        o->AddComponent<Follow>();
+        o->Add<Follow>();
         return o;
     });
     Resources::RegisterTemplate("Main/AddScore", [] { return WithLabel("AddScore", 0.08f); });
@@ -41,10 +41,10 @@ Ref<BotSpawner> BuildCharacters(int bots) {
     RegisterCharacterTemplates();
     CreationScope scope;
     SceneObject* player = SceneObject::Create("Player");
-    player->AddComponent<Player>();
-    player->AddComponent<UI::WaypointMarker>();
+    player->Add<Player>();
+    player->Add<UI::WaypointMarker>();
     SceneObject* o = SceneObject::Create("BotSpawner");
-    auto* spawner = o->AddComponent<BotSpawner>();
+    auto* spawner = o->Add<BotSpawner>();
     spawner->n = bots;
     return Ref<BotSpawner>(spawner);
 }

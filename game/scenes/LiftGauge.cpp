@@ -6,7 +6,7 @@
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/Liquid.h"
 
-void LiftGauge::Update() {
+void LiftGauge::OnFrame() {
     std::size_t queued = lift.Checked()->LiftedFoods.size();
     capacity_ = std::max(capacity_, queued);
     float share = capacity_ ? float(queued) / float(capacity_) : 0;

@@ -19,7 +19,7 @@ public:
     /// Height of the liquid column, world units.
     float height = 1;
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     std::size_t capacity_ = 0;  // the longest queue seen: the level's own

@@ -10,49 +10,49 @@
 #include "game/services/ProgressionEventHandler.h"
 #include "game/services/SocialSdkInitializer.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 void BuildLoadingScene() {
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->Tag("MainCamera");
-    auto* camera = cam->AddComponent<Camera>();
+    auto* camera = cam->Add<Camera>();
     camera->ClearFlags(CameraClearFlags::SolidColor);
     camera->BackgroundColor(Color(0.98f, 0.86f, 0.55f, 1));
 
     // The error overlay lives for the process: made by the first boot only.
-    if (!Objects::FindObjectOfType<ExceptionHandler>(true)) {
+    if (!Objects::FindFirst<ExceptionHandler>(true)) {
         SceneObject* overlay = SceneObject::Create("ExceptionHandler");
-        overlay->AddComponent<ExceptionHandler>();
-        Objects::DontDestroyOnLoad(overlay);
+        overlay->Add<ExceptionHandler>();
+        Objects::KeepAcrossLoads(overlay);
     }
-    SceneObject::Create("ABTestManager")->AddComponent<ABTestManager>();
-    SceneObject::Create("SocialSdkInitializer")->AddComponent<SocialSdkInitializer>();
-    SceneObject::Create("ATTHandler")->AddComponent<ATTHandler>();
+    SceneObject::Create("ABTestManager")->Add<ABTestManager>();
+    SceneObject::Create("SocialSdkInitializer")->Add<SocialSdkInitializer>();
+    SceneObject::Create("ATTHandler")->Add<ATTHandler>();
 
     SceneObject* root = CreateScreenCanvas("Canvas");
     SceneObject* screen = SceneObject::Create("LoadingScreen", root->GetTransform());
     SceneObject* label = SceneObject::Create("LoadingText", screen->GetTransform());
-    UI::RectTransform* rt = UI::RectTransform::Of(label);
+    UI::UiRect* rt = UI::UiRect::Of(label);
     rt->AnchorMin(Vector2(0.5f, 0.45f));
     rt->AnchorMax(Vector2(0.5f, 0.45f));
     rt->SizeDelta(Vector2(800, 140));
-    auto* text = label->AddComponent<UI::Text>();
+    auto* text = label->Add<UI::Text>();
     text->SetText("LOADING...");
     text->FontSize(80);
     text->Alignment(TextAnchor::MiddleCenter);
     text->SetColor(Color(0.35f, 0.2f, 0.1f, 1));
     text->RaycastTarget(false);
-    screen->AddComponent<LoadingScreen>();
+    screen->Add<LoadingScreen>();
 
-    // Last: its Awake starts the services, whose components above already exist.
-    SceneObject::Create("Initializer")->AddComponent<Initializer>();
+    // Last: its OnCreate starts the services, whose components above already exist.
+    SceneObject::Create("Initializer")->Add<Initializer>();
 }
 
 void RegisterScenes() {
-    SceneManager::Register(kLoadingSceneName, BuildLoadingScene);
+    Scenes::Register(kLoadingSceneName, BuildLoadingScene);
     RegisterMainScene();
 }

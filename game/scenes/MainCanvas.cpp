@@ -15,10 +15,10 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const Color kBarBest(0.95f, 0.75f, 0.2f, 0.6f);
 SceneObject* Element(const std::string& name, Transform* parent, const Vector2& anchor,
                      const Vector2& pos, const Vector2& size) {
     SceneObject* o = SceneObject::Create(name, parent);
-    UI::RectTransform* rt = UI::RectTransform::Of(o);
+    UI::UiRect* rt = UI::UiRect::Of(o);
     rt->AnchorMin(anchor);
     rt->AnchorMax(anchor);
     rt->AnchoredPosition(pos);
@@ -43,7 +43,7 @@ SceneObject* Element(const std::string& name, Transform* parent, const Vector2& 
 // Fills the parent's whole rectangle.
 SceneObject* Stretched(const std::string& name, Transform* parent) {
     SceneObject* o = SceneObject::Create(name, parent);
-    UI::RectTransform* rt = UI::RectTransform::Of(o);
+    UI::UiRect* rt = UI::UiRect::Of(o);
     rt->AnchorMin(Vector2(0, 0));
     rt->AnchorMax(Vector2(1, 1));
     rt->SizeDelta(Vector2(0, 0));
@@ -53,7 +53,7 @@ SceneObject* Stretched(const std::string& name, Transform* parent) {
 
 UI::Text* AddText(SceneObject* o, const std::string& text, int size,
                   TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = o->AddComponent<UI::Text>();
+    auto* t = o->Add<UI::Text>();
     t->SetText(text);
     t->FontSize(size);
     t->Alignment(align);
@@ -62,7 +62,7 @@ UI::Text* AddText(SceneObject* o, const std::string& text, int size,
 }
 
 UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = false) {
-    auto* i = o->AddComponent<UI::Image>();
+    auto* i = o->Add<UI::Image>();
     i->SetColor(col);
     i->RaycastTarget(catchesPointer);
     return i;
@@ -76,7 +76,7 @@ UI::Text* Label(const std::string& name, Transform* parent, const Vector2& ancho
 FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& anchor,
                    const Vector2& pos, const std::string& format, int fontSize = 56) {
     SceneObject* o = Element(name, parent, anchor, pos, Vector2(360, 90));
-    auto* f = o->AddComponent<FormatTxt>();
+    auto* f = o->Add<FormatTxt>();
     f->txt = Ref<UI::Text>(AddText(o, "", fontSize));
     f->format = format;
     return f;
@@ -99,11 +99,11 @@ UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& a
                     UIButtonType type, int fontSize = 52) {
     SceneObject* o = Element(name, parent, anchor, pos, size);
     AddImage(o, Color::White(), true);
-    auto* look = o->AddComponent<FlexibleUIType>();
+    auto* look = o->Add<FlexibleUIType>();
     look->skinData = Skin();
     look->type = UIType::Image;
-    o->AddComponent<UI::Button>();
-    auto* b = o->AddComponent<UIButton>();
+    o->Add<UI::Button>();
+    auto* b = o->Add<UIButton>();
     b->type = type;
     AddText(Stretched("Label", o->GetTransform()), label, fontSize);
     return b;
@@ -116,7 +116,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     SceneObject* o = Element(name, parent, Vector2(0.5f, 0.5f), pos,
                              Vector2(width, static_cast<float>(rows) * rowHeight));
     if (isHud) {
-        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        UI::UiRect* rt = UI::UiRect::Of(o);
         rt->AnchorMin(Vector2(0, 1));
         rt->AnchorMax(Vector2(0, 1));
         rt->Pivot(Vector2(0, 1));
@@ -124,7 +124,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     }
     for (int i = 0; i < rows; ++i) {
         SceneObject* row = SceneObject::Create("Row" + std::to_string(i), o->GetTransform());
-        UI::RectTransform* rt = UI::RectTransform::Of(row);
+        UI::UiRect* rt = UI::UiRect::Of(row);
         rt->AnchorMin(Vector2(0, 1));
         rt->AnchorMax(Vector2(1, 1));
         rt->Pivot(Vector2(0.5f, 1));
@@ -138,7 +138,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
                         Vector2(width * 0.3f, rowHeight)),
                 "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleRight);
     }
-    auto* board = o->AddComponent<LeaderBoard>();
+    auto* board = o->Add<LeaderBoard>();
     board->isHud = isHud;
     board->nameChild = "0";
     board->scoreChild = "1";
@@ -157,7 +157,7 @@ LevelBar* BuildLevelBar(Transform* parent) {
     SceneObject* o =
         Element("LevelBar", parent, Vector2(0.5f, 1), Vector2(0, -250), Vector2(640, 40));
     Transform* t = o->GetTransform();
-    auto* bar = o->AddComponent<LevelBar>();
+    auto* bar = o->Add<LevelBar>();
     auto image = [t](const std::string& name, const Vector2& pos, const Vector2& size,
                      const Color& col) {
         return Ref<UI::Image>(AddImage(Element(name, t, Vector2(0.5f, 0.5f), pos, size), col));
@@ -190,9 +190,9 @@ void BuildHint(Transform* hud) {
     SceneObject* o =
         Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
     AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
-    o->AddComponent<UI::Button>();
+    o->Add<UI::Button>();
     AddText(Stretched("Label", o->GetTransform()), "?", 80);
-    auto* hint = o->AddComponent<HintButton>();
+    auto* hint = o->Add<HintButton>();
     hint->message = Ref<UI::Text>(
         Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
 }
@@ -210,7 +210,7 @@ SceneObject* SettingsRow(Transform* panel, int index, const std::string& label,
 
 UI::InputField* SettingsInput(SceneObject* o, UI::InputField::ContentType content) {
     AddImage(o, Color(1, 1, 1, 0.9f), true);
-    auto* input = o->AddComponent<UI::InputField>();
+    auto* input = o->Add<UI::InputField>();
     UI::Text* text = AddText(Stretched("Text", o->GetTransform()), "", 52);
     text->SetColor(Color::Black());
     input->TextComponent(text);
@@ -221,7 +221,7 @@ UI::InputField* SettingsInput(SceneObject* o, UI::InputField::ContentType conten
 
 void BuildSettings(Transform* parent) {
     SceneObject* root = Stretched("Settings", parent);
-    auto* settings = root->AddComponent<GameSettings>();
+    auto* settings = root->Add<GameSettings>();
     // The panel is the first child; the component hides it at creation.
     SceneObject* panel = Panel("SettingsPanel", root->GetTransform(), true);
     Transform* pt = panel->GetTransform();
@@ -238,7 +238,7 @@ void BuildSettings(Transform* parent) {
     SettingsInput(level, Content::IntegerNumber);
     // The board in play stays; a saved level is what the next load plays.
     Label("LevelNote", pt, Vector2(0.5f, 0.5f),
-          UI::RectTransform::Of(level)->AnchoredPosition() + Vector2(0, -75), Vector2(460, 40),
+          UI::UiRect::Of(level)->AnchoredPosition() + Vector2(0, -75), Vector2(460, 40),
           "from the next level on", 30);
     SettingsInput(row(Data::Coin, "COINS", "InputField"), Content::IntegerNumber);
 
@@ -246,23 +246,23 @@ void BuildSettings(Transform* parent) {
     AddImage(score, kBarBack, true);
     SceneObject* fill = Stretched("Fill", score->GetTransform());
     AddImage(fill, kBarFill);
-    auto* slider = score->AddComponent<UI::Slider>();
+    auto* slider = score->Add<UI::Slider>();
     slider->MaxValue(10000);
     slider->WholeNumbers(true);
-    slider->FillRect(UI::RectTransform::Of(fill));
+    slider->FillRect(UI::UiRect::Of(fill));
 
     auto toggleRow = [&](Data key, const std::string& label) {
         SceneObject* o = row(key, label, "Toggle");
         AddImage(o, kBarBack, true);
         SceneObject* check = Element("Checkmark", o->GetTransform(), Vector2(0.5f, 0.5f),
                                      Vector2(0, 0), Vector2(90, 90));
-        o->AddComponent<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
+        o->Add<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
     };
     toggleRow(Data::IsVibration, "VIBRATION");
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);
-    auto* dropdown = skin->AddComponent<UI::Dropdown>();
+    auto* dropdown = skin->Add<UI::Dropdown>();
     UI::Text* caption = AddText(Stretched("Label", skin->GetTransform()), "", 52);
     caption->SetColor(Color::Black());
     dropdown->CaptionText(caption);
@@ -282,11 +282,11 @@ void BuildSettings(Transform* parent) {
 
 SceneObject* CreateScreenCanvas(const std::string& name) {
     SceneObject* root = SceneObject::Create(name);
-    auto* canvas = root->AddComponent<UI::Canvas>();
+    auto* canvas = root->Add<UI::Canvas>();
     canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas->Scaling(UI::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas->Scaling(UI::Canvas::ScaleMode::ScaleToReference);
     canvas->ReferenceResolution(Vector2(1080, 1920));
-    canvas->MatchWidthOrHeight(0.5f);
+    canvas->WidthHeightBlend(0.5f);
     return root;
 }
 
@@ -294,7 +294,7 @@ Ref<CanvasController> BuildMainCanvas() {
     CreationScope scope;
 
     SceneObject* root = CreateScreenCanvas("Canvas");
-    auto* cc = root->AddComponent<CanvasController>();
+    auto* cc = root->Add<CanvasController>();
     Transform* rt = root->GetTransform();
 
     // ---- start menu: visible until play starts on the first frame ----
@@ -302,11 +302,11 @@ Ref<CanvasController> BuildMainCanvas() {
     Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
           "TAP TO PLAY", 96)
         ->GetSceneObject()
-        ->AddComponent<BlinkText>();
+        ->Add<BlinkText>();
     SceneObject* nameObj = Element("PlayerName", menu->GetTransform(), Vector2(0.5f, 0.5f),
                                    Vector2(0, 0), Vector2(700, 110));
     AddImage(nameObj, Color(1, 1, 1, 0.9f), true);
-    auto* input = nameObj->AddComponent<UI::InputField>();
+    auto* input = nameObj->Add<UI::InputField>();
     UI::Text* inputText = AddText(Stretched("Text", nameObj->GetTransform()), "", 56);
     inputText->SetColor(Color::Black());
     input->TextComponent(inputText);
@@ -341,8 +341,8 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* hand =
         Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
     AddImage(hand, Color::White())->SetSprite(MainLooks::PointingHand());
-    UI::RectTransform::Of(hand)->Pivot(Vector2(0.3f, 1));
-    auto* circling = cursor->AddComponent<TutorialHand>();
+    UI::UiRect::Of(hand)->Pivot(Vector2(0.3f, 1));
+    auto* circling = cursor->Add<TutorialHand>();
     circling->handTf = Ref<Transform>(hand->GetTransform());
     circling->points = {{0, 0, 0}, {-12, -12, 0}, {0, -24, 0}, {12, -12, 0}};
     circling->smooth = 10;
@@ -370,7 +370,7 @@ Ref<CanvasController> BuildMainCanvas() {
         SceneObject* o = Panel(name, rt, false);
         Transform* t = o->GetTransform();
         Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
-        auto* panel = o->AddComponent<::GameOver>();
+        auto* panel = o->Add<::GameOver>();
         panel->score = Ref<FormatTxt>(
             Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
         panel->best = Ref<FormatTxt>(
@@ -380,7 +380,7 @@ Ref<CanvasController> BuildMainCanvas() {
         AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
                   "REPLAY", UIButtonType::Replay);
         // The loss lands: a red flash over the board and the title knocked into place.
-        auto* sting = o->AddComponent<Sting>();
+        auto* sting = o->Add<Sting>();
         sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
         sting->punch = Ref<Transform>(t->GetChild(0));
         return panel;
@@ -395,7 +395,7 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* nb = Panel("NewBest", rt, false);
     Label("Title", nb->GetTransform(), Vector2(0.5f, 0.75f), Vector2(0, 0), Vector2(900, 160),
           "NEW BEST!", 110);
-    auto* newBest = nb->AddComponent<::NewBest>();
+    auto* newBest = nb->Add<::NewBest>();
     newBest->score = Ref<FormatTxt>(
         Counter("Score", nb->GetTransform(), Vector2(0.5f, 0.6f), Vector2(0, 0), "(data)", 120));
     AddButton("ReplayButton", nb->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
@@ -405,19 +405,19 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* lc = Panel("LevelCompleted", rt, false);
     Transform* lt = lc->GetTransform();
     Label("Title", lt, Vector2(0.5f, 0.82f), Vector2(0, 0), Vector2(900, 140), "COMPLETED!", 100);
-    auto* levelCompleted = lc->AddComponent<::LevelCompleted>();
+    auto* levelCompleted = lc->Add<::LevelCompleted>();
     levelCompleted->level = Ref<FormatTxt>(
         Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
     levelCompleted->leaderBoard =
         Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, 100), false, 5, 70, 700));
-    levelCompleted->placeTxt = Ref<UI::Text>(Label("Place", lt, Vector2(0.5f, 0.4f),
-                                                   Vector2(0, 0), Vector2(900, 90), "", 64));
+    levelCompleted->placeTxt = Ref<UI::Text>(
+        Label("Place", lt, Vector2(0.5f, 0.4f), Vector2(0, 0), Vector2(900, 90), "", 64));
     SceneObject* earnedCoin =
         Element("CoinIcon", lt, Vector2(0.5f, 0.3f), Vector2(-90, 0), Vector2(110, 110));
     levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, Color::White()));
     levelCompleted->CoinIcon->SetSprite(MainLooks::Coin());
     // Stars and confetti from behind the title, the first time the panel shows.
-    auto* burst = Stretched("Burst", lt)->AddComponent<Burst>();
+    auto* burst = Stretched("Burst", lt)->Add<Burst>();
     burst->star = MainLooks::Star();
     burst->colors = {Color(1, 0.85f, 0.2f, 1), Color(0.3f, 0.85f, 0.4f, 1),
                      Color(0.25f, 0.6f, 1, 1), Color(1, 0.4f, 0.55f, 1), Color::White()};
@@ -435,12 +435,12 @@ Ref<CanvasController> BuildMainCanvas() {
     SceneObject* coinIcon =
         Element("CoinIcon", ct, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
     AddImage(coinIcon, Color::White())->SetSprite(MainLooks::Coin());
-    cc->coinPicture = Ref<UI::Image>(coinIcon->GetComponent<UI::Image>());
+    cc->coinPicture = Ref<UI::Image>(coinIcon->Get<UI::Image>());
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
     // What the running level has earned so far; banked at the win. In the HUD, so it goes
     // with it when a result panel shows.
-    cc->hudRunCoin = Ref<FormatTxt>(
-        Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
+    cc->hudRunCoin =
+        Ref<FormatTxt>(Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
     cc->hudRunCoin->txt->SetColor(kCoin);
     cc->hudRunCoin->GetSceneObject()->SetActive(false);
 

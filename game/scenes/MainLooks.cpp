@@ -10,7 +10,7 @@
 #include "framework/meshes/Msh.h"
 #include "game/scenes/MainScene.h"
 #include "platform/math/MathUtil.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
 namespace MainLooks {
 
@@ -168,7 +168,7 @@ namespace {
 
 std::shared_ptr<Sprite> BuildTableSquare(bool filled, float size) {
     constexpr int kPixels = 16;
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             bool edge = x < 2 || y < 2 || x >= kPixels - 2 || y >= kPixels - 2;
@@ -202,7 +202,7 @@ std::shared_ptr<Sprite> BuildPointingHand() {
     constexpr int kPixels = 128;
     constexpr float kRim = 0.035f;  // dark rim, in picture widths
     const Color rim(0.15f, 0.15f, 0.2f, 1);
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             // u from the left, t from the top, both 0..1.
@@ -228,7 +228,7 @@ std::shared_ptr<Sprite> BuildPointingHand() {
 std::shared_ptr<Sprite> BuildCoin() {
     constexpr int kPixels = 64;
     const Color rim(0.72f, 0.45f, 0.05f, 1), face(1, 0.8f, 0.15f, 1), stamp(0.85f, 0.58f, 0.08f, 1);
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             const Vector2 p((float(x) + 0.5f) / kPixels - 0.5f, (float(y) + 0.5f) / kPixels - 0.5f);
@@ -237,7 +237,8 @@ std::shared_ptr<Sprite> BuildCoin() {
             if (r < 0.36f && r > 0.31f) c = stamp;  // the face's raised edge
             if (std::abs(p.x) < 0.05f && std::abs(p.y) < 0.18f) c = stamp;
             // Light from the upper left.
-            const float light = std::clamp(0.25f - Vector2::Distance(p, Vector2(-0.15f, 0.17f)), 0.0f, 1.0f);
+            const float light =
+                std::clamp(0.25f - Vector2::Distance(p, Vector2(-0.15f, 0.17f)), 0.0f, 1.0f);
             c = Color::Lerp(c, Color::White(), light * 2.2f);
             c.a = std::clamp((0.5f - r) * kPixels, 0.0f, 1.0f);  // one pixel of soft edge
             tex->SetPixel(x, y, c);
@@ -249,7 +250,7 @@ std::shared_ptr<Sprite> BuildCoin() {
 // A white five-pointed star, to be tinted.
 std::shared_ptr<Sprite> BuildStar() {
     constexpr int kPixels = 32;
-    auto tex = Texture2D::Create(kPixels, kPixels);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
     for (int y = 0; y < kPixels; ++y)
         for (int x = 0; x < kPixels; ++x) {
             const Vector2 p((float(x) + 0.5f) / kPixels - 0.5f, (float(y) + 0.5f) / kPixels - 0.5f);

@@ -31,19 +31,19 @@
 #include "game/services/AdManager.h"
 #include "game/services/ProgressionEventHandler.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/render/Outline.h"
-#include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/SkinnedMeshVisual.h"
+#include "platform/render/SpriteVisual.h"
+#include "platform/render/WorldText.h"
 
 using namespace MainLayout;
 
@@ -103,17 +103,17 @@ MaterialPtr Lit(const Color& c) {
 // A box-shaped part drawn with a shared material (the game asks for own copies where it
 // colours a part). Plain props use the renderer that holds its own mesh (one component instead
 // of a filter and a renderer: the pool has a few thousand parts); parts the game needs as mesh
-// renderers ask for MeshRenderer.
-template <class R = SkinnedMeshRenderer>
+// renderers ask for MeshVisual.
+template <class R = SkinnedMeshVisual>
 R* Part(SceneObject* o, const MaterialPtr& mat, std::shared_ptr<Mesh> mesh = CubeMesh()) {
-    if constexpr (std::is_same_v<R, SkinnedMeshRenderer>) {
-        auto* r = o->AddComponent<SkinnedMeshRenderer>();
+    if constexpr (std::is_same_v<R, SkinnedMeshVisual>) {
+        auto* r = o->Add<SkinnedMeshVisual>();
         r->SharedMesh(std::move(mesh));
         r->SharedMaterial(mat);
         return r;
     } else {
-        o->AddComponent<MeshFilter>()->SharedMesh(std::move(mesh));
-        auto* r = o->AddComponent<MeshRenderer>();
+        o->Add<MeshHolder>()->SharedMesh(std::move(mesh));
+        auto* r = o->Add<MeshVisual>();
         r->SharedMaterial(mat);
         return r;
     }
@@ -142,7 +142,7 @@ struct Looks {
 
 // Procedural stand, walk and refusal animations of a unit's figure.
 void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
-    auto* walk = mainObj->AddComponent<Animator>();
+    auto* walk = mainObj->Add<Animator>();
     walk->AddState("Stand", 1, true, [](Animator& a, float, float) {
         Transform* t = a.GetTransform();
         if (t->LocalPosition().y != 0)
@@ -157,7 +157,7 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
     walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger("Mode") == 0; });
     food->ManAnim = walk;
 
-    auto* shake = model->AddComponent<Animator>();
+    auto* shake = model->Add<Animator>();
     shake->AddState("Idle", 1, true);
     AnimatorState refuse;
     refuse.name = "t";
@@ -180,10 +180,10 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     // Switched off before anything is attached: the parts below are born inactive.
     root->SetActive(active);
     root->GetTransform()->LocalPosition(local);
-    auto* box = root->AddComponent<BoxCollider>();
+    auto* box = root->Add<BoxCollider>();
     box->Center(Vector3(0, Rules::kTapHeight, 0));
     box->Size(Vector3(0.3f, 0.6f, 0.3f));
-    auto* food = root->AddComponent<Food>();
+    auto* food = root->Add<Food>();
 
     SceneObject* mainObj = Child("MainObj", root->GetTransform(), Vector3::Zero());
     food->MainObj = mainObj->GetTransform();
@@ -195,22 +195,22 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     SceneObject* models = Child("Models", mainObj->GetTransform(), Vector3::Zero());
     SceneObject* model = Child("Model", models->GetTransform(), Vector3::Zero());
     food->AllSkinnedMeshes.emplace_back(Part(model, looks.body, MainLooks::Figure()));
-    auto* outline = model->AddComponent<Outline>();
+    auto* outline = model->Add<Outline>();
     outline->OutlineWidth(0);
     outline->OutlineColor(Color::Black());
     SceneObject* badge = Child("Badge", models->GetTransform(), Vector3(0, 0.3f, -0.16f),
                                Vector3(0.24f, 0.24f, 0.24f));
     badge->GetTransform()->EulerAngles(Vector3(-40, 0, 0));
-    badge->AddComponent<MeshFilter>()->SharedMesh(FoodLook::Badge(0));
-    badge->AddComponent<MeshRenderer>()->SharedMaterial(FoodLook::BadgeMaterial());
-    badge->AddComponent<FoodBadge>();
+    badge->Add<MeshHolder>()->SharedMesh(FoodLook::Badge(0));
+    badge->Add<MeshVisual>()->SharedMaterial(FoodLook::BadgeMaterial());
+    badge->Add<FoodBadge>();
     AddUnitAnimators(mainObj, models, food);
 
     food->FoodParent =
         Child("FoodParent", root->GetTransform(), Vector3(0, 0.75f, 0))->GetTransform();
     SceneObject* label = Child("Count", root->GetTransform(), Vector3(0, 1.4f, 0));
     label->SetActive(false);
-    auto* text = label->AddComponent<TextMesh>();
+    auto* text = label->Add<WorldText>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
     text->CharacterSize(0.15f);
@@ -223,7 +223,7 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
 
     SceneObject* obstacle = Child("Obstacle", root->GetTransform(), Vector3::Zero());
     obstacle->SetActive(false);
-    auto* obox = obstacle->AddComponent<BoxCollider>();
+    auto* obox = obstacle->Add<BoxCollider>();
     obox->Center(Vector3(0, 0.2f, 0));
     obox->Size(Vector3(0.45f, 0.4f, 0.45f));
     Part(obstacle, looks.painted, MainLooks::Obstacle());
@@ -249,15 +249,14 @@ Buyer* BuildBuyer(int index, Transform* line, Looks& looks) {
                               Vector3(0, 0.1f + 0.05f * static_cast<float>(index),
                                       kHeadZ + 0.225f * static_cast<float>(index)));
     root->SetActive(false);
-    auto* buyer = root->AddComponent<Buyer>();
+    auto* buyer = root->Add<Buyer>();
     // First child: the figure's holder at unit scale, which the line scales up to 1.15.
     SceneObject* model = Child("Model", root->GetTransform(), Vector3::Zero());
     Part(model, looks.buyer, MainLooks::Buyer());
     // Item models are made when a level asks for them (Buyer::SelectModel).
     buyer->FruitList.resize(kFoodTypes);
     buyer->makeItem = BuildBuyerItem;
-    buyer->curve =
-        AnimationCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
+    buyer->curve = KeyCurve({Keyframe(0, 0, 0, 4), Keyframe(0.5f, 1, 0, 0), Keyframe(1, 0, -4, 0)});
     return buyer;
 }
 
@@ -281,8 +280,8 @@ void BuildBuyerLines(LevelSpawner* ls, Looks& looks) {
         SceneObject* line = Child(("Line " + std::to_string(i)).c_str(), parent->GetTransform(),
                                   Vector3(static_cast<float>(i) * kLineSpacing, 0, 0));
         line->SetActive(false);
-        auto* manager = line->AddComponent<BuyerManager>();
-        manager->ConveyRen = belt->GetComponent<Renderer>();
+        auto* manager = line->Add<BuyerManager>();
+        manager->ConveyRen = belt->Get<Renderer>();
         for (int j = 0; j < kBuyersPerLine; ++j) BuildBuyer(j, line->GetTransform(), looks);
         // Last child, after the buyer places, so buyer j stays child j.
         manager->TargetPos =
@@ -299,31 +298,31 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     root->SetActive(false);
     // The lift's own trigger reaches into the cell in front of it (towards the exit) and no
     // other. It sits below the board, out of the way of the cell's upward probe.
-    auto* sensor = root->AddComponent<BoxCollider>();
+    auto* sensor = root->Add<BoxCollider>();
     sensor->IsTrigger(true);
     sensor->Center(Vector3(0, -0.2f, kCell));
     sensor->Size(Vector3(0.2f, 0.2f, 0.2f));
-    auto* lift = root->AddComponent<IceCreamLift>();
+    auto* lift = root->Add<IceCreamLift>();
 
     SceneObject* body = Child("Body", root->GetTransform(), Vector3::Zero());
-    auto* bbox = body->AddComponent<BoxCollider>();
+    auto* bbox = body->Add<BoxCollider>();
     bbox->Center(Vector3(0, 0.45f, 0));
     bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
     Part(body, looks.painted, MainLooks::Lift());
     // The queue gauge: its own liquid material, since the liquid writes to the shared one.
     SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
-    gauge->AddComponent<MeshFilter>()->SharedMesh(MainLooks::LiftGauge());
+    gauge->Add<MeshHolder>()->SharedMesh(MainLooks::LiftGauge());
     auto liquidMat = Material::Create("Liquid");
     liquidMat->SetColor(Color(1.0f, 0.72f, 0.3f, 1));
     liquidMat->SetColor("_TopColor", Color(1.0f, 0.86f, 0.55f, 1));
-    gauge->AddComponent<MeshRenderer>()->SharedMaterial(liquidMat);
-    auto* meter = gauge->AddComponent<LiftGauge>();
+    gauge->Add<MeshVisual>()->SharedMaterial(liquidMat);
+    auto* meter = gauge->Add<LiftGauge>();
     meter->lift = lift;
     meter->height = MainLooks::kGaugeHeight;
-    meter->liquid = gauge->AddComponent<Liquid>();
+    meter->liquid = gauge->Add<Liquid>();
 
     SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
-    auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->AddComponent<TextMesh>();
+    auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->Add<WorldText>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
     text->CharacterSize(0.22f);
@@ -372,19 +371,19 @@ void BuildBoardPool(LevelSpawner* ls, Looks& looks) {
 
 TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
     SceneObject* root = Child(name, parent, local);
-    auto* table = root->AddComponent<TableGrid>();
+    auto* table = root->Add<TableGrid>();
     table->ren = Part(Child("Top", root->GetTransform(), Vector3::Zero()), looks.table,
                       Box(Vector3(0, 0.02f, 0), Vector3(0.45f, 0.04f, 0.45f)));
     SceneObject* spr = Child("Spr", root->GetTransform(), Vector3(0, 0.05f, 0));
     spr->GetTransform()->EulerAngles(Vector3(90, 0, 0));
-    spr->AddComponent<SpriteRenderer>()->SetSprite(MainLooks::TableSquare(true, 0.44f));
+    spr->Add<SpriteVisual>()->SetSprite(MainLooks::TableSquare(true, 0.44f));
     spr->SetActive(false);
     table->Spr = spr;
     SceneObject* sqr = Child("Sqr", root->GetTransform(), Vector3(0, 0.06f, 0), Vector3::Zero());
     for (int k = 0; k < 2; ++k) {
         SceneObject* edge = Child("Edge", sqr->GetTransform(), Vector3(0, 0, 0));
         edge->GetTransform()->EulerAngles(Vector3(90, 45.0f * static_cast<float>(k), 0));
-        edge->AddComponent<SpriteRenderer>()->SetSprite(MainLooks::TableSquare(false, 0.6f));
+        edge->Add<SpriteVisual>()->SetSprite(MainLooks::TableSquare(false, 0.6f));
     }
     sqr->SetActive(false);
     table->Sqr = sqr;
@@ -405,25 +404,25 @@ Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, 
 
 // ---------------------------------------------------------------- cells
 
-void BoardCells::Start() {
+void BoardCells::OnStart() {
     GridManager* board = GridManager::Instance();
     for (const UsedCell& used : A::LS()->usedCells) {
         Transform* parent = (used.row == 0 ? exitRow : otherRows).Get();
         SceneObject* cell = SceneObject::Create(
             "Cell " + std::to_string(used.row) + "," + std::to_string(used.column), parent);
         cell->GetTransform()->Position(Vector3(used.position.x, 0, used.position.z));
-        auto* sphere = cell->AddComponent<SphereCollider>();
+        auto* sphere = cell->Add<SphereCollider>();
         sphere->IsTrigger(true);
         sphere->Radius(kCellRadius);
         triggers_.emplace_back(sphere);
         // Last, so its creation steps see the finished cell.
-        board->SetCellAt(used.row, used.column, cell->AddComponent<GridMap>());
+        board->SetCellAt(used.row, used.column, cell->Add<GridMap>());
     }
     GridManager::Instance()->CellsUnlinked();
     built_ = true;
 }
 
-void BoardCells::FixedUpdate() {
+void BoardCells::OnFixedStep() {
     // Runs after the physics of the same step: every contact between cells has been reported.
     if (!built_ || settled_) return;
     settled_ = true;
@@ -437,31 +436,31 @@ void BuildMainScene() {
 
     // The scene-wide components come first: each is found by a search over the scene the first
     // time it is asked for, and a search ends sooner the earlier its object was made. Their
-    // Start order is their creation order: the game controller lays the level out, then the
+    // OnStart order is their creation order: the game controller lays the level out, then the
     // cells are made, then the board starts.
     SceneObject* gc = SceneObject::Create("GameController");
-    auto* controller = gc->AddComponent<GameController>();
+    auto* controller = gc->Add<GameController>();
     // The pause panel holds buttons (resume, settings), so a press on it must not resume play
     // by itself.
     controller->isPauseButton = true;
     BuildMainCanvas();
     BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(50, 0, 0));
-    auto* shots = SceneObject::Create("AllShotManager")->AddComponent<AllShotManager>();
-    SceneObject::Create("FoodsManager")->AddComponent<FoodsManager>();
+    auto* shots = SceneObject::Create("AllShotManager")->Add<AllShotManager>();
+    SceneObject::Create("FoodsManager")->Add<FoodsManager>();
     SceneObject* lsObj = SceneObject::Create("LevelSpawner");
-    auto* ls = lsObj->AddComponent<LevelSpawner>();
-    auto* cells = SceneObject::Create("BoardCells")->AddComponent<BoardCells>();
-    auto* gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
+    auto* ls = lsObj->Add<LevelSpawner>();
+    auto* cells = SceneObject::Create("BoardCells")->Add<BoardCells>();
+    auto* gm = SceneObject::Create("GridManager")->Add<GridManager>();
     // The round's leaderboard: the player and four bots.
     BuildCharacters(4);
-    SceneObject::Create("TapInput")->AddComponent<TapInput>();
+    SceneObject::Create("TapInput")->Add<TapInput>();
     SceneObject* sun = SceneObject::Create("Directional Light");
     sun->GetTransform()->EulerAngles(Vector3(50, -30, 0));
-    sun->AddComponent<Light>();
+    sun->Add<Light>();
 
     // The level spawner's pool.
     ls->ASM = shots;
-    ls->lvlInfo = lsObj->AddComponent<LvlInfo>();
+    ls->lvlInfo = lsObj->Add<LvlInfo>();
     ls->AllGameColors = FoodLook::Colors();
     BuildBoardPool(ls, looks);
     BuildBuyerLines(ls, looks);
@@ -481,11 +480,11 @@ void BuildMainScene() {
     gm->Lock2 = BuildLock("Lock2", tables->GetTransform(), Vector3(1.2f, 0, kTableZ), looks);
 
     // Publisher glue: level events follow the game state; the ad component has no behaviour.
-    SceneObject::Create("ProgressionEventHandler")->AddComponent<ProgressionEventHandler>();
-    SceneObject::Create("AdManager")->AddComponent<AdManager>();
+    SceneObject::Create("ProgressionEventHandler")->Add<ProgressionEventHandler>();
+    SceneObject::Create("AdManager")->Add<AdManager>();
 }
 
 void RegisterMainScene() {
     RegisterCharacterTemplates();
-    SceneManager::Register("Main", BuildMainScene);
+    Scenes::Register("Main", BuildMainScene);
 }

@@ -13,7 +13,7 @@ class Transform;
 
 /// Creates the board cells after the level has been laid out: one per used board position,
 /// the exit row under "ExitGrids", each cell a trigger sphere that finds its four orthogonal
-/// neighbours. Runs in Start, after the game controller's Start (which lays the level out) and
+/// neighbours. Runs in OnStart, after the game controller's OnStart (which lays the level out) and
 /// before the board manager's (which expects the cells), by the order of creation.
 ///
 /// Cells never move, so once the first physics step has reported their contacts (and the lifts
@@ -29,8 +29,8 @@ public:
     /// Parent of the other cells.
     Ref<Transform> otherRows;
 
-    void Start() override;
-    void FixedUpdate() override;
+    void OnStart() override;
+    void OnFixedStep() override;
 
 private:
     std::vector<Ref<Collider>> triggers_;

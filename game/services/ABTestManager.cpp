@@ -7,13 +7,13 @@
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/packages/social/SocialSdk.h"
 
-void ABTestManager::Awake() {
+void ABTestManager::OnCreate() {
     if (ABTestManager* other = Instance.Get(); other && other != this) {
         Objects::Destroy(go());
         return;
     }
     Instance = Ref<ABTestManager>(this);
-    Objects::DontDestroyOnLoad(go());
+    Objects::KeepAcrossLoads(go());
 }
 
 void ABTestManager::Init() {

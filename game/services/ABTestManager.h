@@ -14,7 +14,7 @@ public:
     static inline std::optional<std::string> TestABVariable;
 
     /// A second manager (its scene loaded again) removes its own object.
-    void Awake() override;
+    void OnCreate() override;
     /// Reads "ab_test_key" (default "default") and logs "AB:TestABVariable: <value>".
     void Init();
 };

@@ -1,4 +1,4 @@
-// ExceptionHandler.cpp: log subscription while enabled, fade in Update, label in the overlay.
+// ExceptionHandler.cpp: log subscription while enabled, fade in OnFrame, label in the overlay.
 #include "game/services/ExceptionHandler.h"
 
 #include <algorithm>
@@ -6,22 +6,22 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
-void ExceptionHandler::Awake() {
+void ExceptionHandler::OnCreate() {
     dt_ = time;  // nothing visible until the first message
     style_.wordWrap = true;
-    style_.background = Texture2D::Create(1, 1);
+    style_.background = PixelTexture::Create(1, 1);
 }
 
-void ExceptionHandler::OnEnable() {
+void ExceptionHandler::OnActivate() {
     Ref<ExceptionHandler> self(this);
     subscription_ = Log::Subscribe([self](const std::string& m, const std::string& s, LogType t) {
         if (ExceptionHandler* h = self.Get()) h->HandleLog(m, s, t);
     });
 }
 
-void ExceptionHandler::OnDisable() {
+void ExceptionHandler::OnDeactivate() {
     Log::Unsubscribe(subscription_);
     subscription_ = 0;
 }
@@ -33,7 +33,7 @@ void ExceptionHandler::HandleLog(const std::string& message, const std::string& 
     dt_ = 0;
 }
 
-void ExceptionHandler::Update() {
+void ExceptionHandler::OnFrame() {
     const float span = time > 0 ? time : 0;
     dt_ = std::clamp(dt_ + Time::DeltaTime(), 0.0f, span);
     t_ = curve.Evaluate(span > 0 ? dt_ / span : 1.0f);
@@ -65,10 +65,10 @@ float ExceptionHandler::LabelHeight(const std::string& text, int fontSize, float
     return lines * 1.2f * static_cast<float>(fontSize);
 }
 
-void ExceptionHandler::OnGUI() {
+void ExceptionHandler::OnOverlay() {
     if (error_.empty()) return;
     const float width = static_cast<float>(Engine::ScreenWidth());
     const float height =
         std::min(static_cast<float>(Engine::ScreenHeight()), LabelHeight(error_, fontSize, width));
-    GUI::Label(Rect(0, 0, width, height), error_, style_);
+    Overlay::Label(Rect(0, 0, width, height), error_, style_);
 }

@@ -6,14 +6,14 @@
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/storage/Prefs.h"
 
-void ProgressionEventHandler::Awake() {
+void ProgressionEventHandler::OnCreate() {
     Ref<ProgressionEventHandler> self(this);
     subscription_ = GameController::OnGameStateChange.Add([self](GameState state) {
         if (ProgressionEventHandler* h = self.Get()) h->OnGameStateChange(state);
     });
 }
 
-void ProgressionEventHandler::OnDestroy() {
+void ProgressionEventHandler::OnTeardown() {
     GameController::OnGameStateChange.Remove(subscription_);
 }
 

@@ -9,8 +9,8 @@ public:
     /// The saved flag of the once-per-install level-zero report.
     static constexpr const char* kLevelZeroKey = "level_zero";
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnTeardown() override;
 
     /// Sends the event that belongs to `state`; drops it (with "Nuvari not ready") while the
     /// services are not ready. Coming back from a pause or the settings panel to the state they

@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/packages/social/SocialSdk.h"
 
-void SocialSdkInitializer::Awake() {
+void SocialSdkInitializer::OnCreate() {
     if (SocialSdk::IsInitialized()) {
         SocialSdk::ActivateApp();
         return;

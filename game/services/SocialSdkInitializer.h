@@ -5,7 +5,7 @@
 
 class SocialSdkInitializer : public MB {
 public:
-    void Awake() override;
+    void OnCreate() override;
     void InitCallback();
     /// Time stops while the game is hidden; shown again, it gets back the time scale it had
     /// (so a game paused before it was hidden stays paused).

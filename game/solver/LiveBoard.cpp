@@ -24,7 +24,7 @@ namespace {
 // The scene-wide components only when the scene has them: the queries never create one.
 template <class T>
 T* Existing() {
-    return Objects::FindObjectOfType<T>();
+    return Objects::FindFirst<T>();
 }
 
 const LevelInfo* LaidOut(const LevelSpawner* ls) {
@@ -60,7 +60,7 @@ std::optional<ModelLevel> Snapshot() {
                 // The lift that feeds the cell in front of it, with the units still inside.
                 std::vector<int> queue;
                 GridMap* out = r > 0 ? Board::CellAt(r - 1, c) : nullptr;
-                for (IceCreamLift* lift : Objects::FindObjectsOfType<IceCreamLift>())
+                for (IceCreamLift* lift : Objects::FindAll<IceCreamLift>())
                     if (out && lift->targetGridmap.Get() == out)
                         for (const Ref<Food>& f : lift->LiftedFoods)
                             if (f) queue.push_back(f->foodType);
@@ -92,7 +92,7 @@ std::optional<ModelLevel> Snapshot() {
     };
     if (FoodsManager* fm = Existing<FoodsManager>())
         for (const Ref<Food>& f : fm->ReadyFood) seat(f.Get());
-    for (const Food* f : Objects::FindObjectsOfType<Food>()) seat(f);
+    for (const Food* f : Objects::FindAll<Food>()) seat(f);
     return m;
 }
 

@@ -12,9 +12,9 @@
 #include "platform/math/Quaternion.h"
 #include "platform/resources/Resources.h"
 
-void BotSpawner::Awake() {
+void BotSpawner::OnCreate() {
     if (Resources::HasTemplate("Main/Bot")) bot = Ref<SceneObject>(Resources::Load("Main/Bot"));
-    for (Character* c : Objects::FindObjectsOfType<Character>()) characters.emplace_back(c);
+    for (Character* c : Objects::FindAll<Character>()) characters.emplace_back(c);
     CreateBots(n);
 }
 
@@ -24,8 +24,8 @@ void BotSpawner::CreateBots(int count) {
 
 Character* BotSpawner::Create(const Vector3& pos, const Vector3& rot) {
     if (!bot) throw MissingReferenceError("the bot template \"Main/Bot\" is not registered");
-    SceneObject* o = Objects::Instantiate(bot.Get(), pos, Quaternion::Euler(rot), tf());
-    Character* c = o->GetComponent<Character>();
+    SceneObject* o = Objects::Clone(bot.Get(), pos, Quaternion::Euler(rot), tf());
+    Character* c = o->Get<Character>();
     if (c) characters.emplace_back(c);
     return c;
 }
@@ -33,7 +33,8 @@ Character* BotSpawner::Create(const Vector3& pos, const Vector3& rot) {
 namespace {
 // 0..1 from two ints, by a 32-bit integer hash (lowbias32).
 float Hash01(int a, int b) {
-    auto x = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u;
+    auto x =
+        static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u;
     x ^= x >> 16;
     x *= 0x7FEB352Du;
     x ^= x >> 15;
@@ -52,7 +53,7 @@ int BotSpawner::BotScore(int level, int i, float seconds, int buyers) {
     return static_cast<int>(std::min(served, static_cast<float>(std::max(buyers, 0))));
 }
 
-void BotSpawner::Update() {
+void BotSpawner::OnFrame() {
     // Scores hold while play is held and once the level has ended.
     if (!IsPlaying()) return;
     played_ += DT();
@@ -67,8 +68,9 @@ void BotSpawner::Scores() {
     for (const Ref<Character>& c : characters) {
         Character* ch = c.Get();
         if (!ch || !ch->data) continue;
-        ch->data->score = ch->data->isPlayer
-                              ? static_cast<float>(ls->TmpCoin)
-                              : static_cast<float>(BotScore(GameController::Level, bot++, played_, buyers));
+        ch->data->score =
+            ch->data->isPlayer
+                ? static_cast<float>(ls->TmpCoin)
+                : static_cast<float>(BotScore(GameController::Level, bot++, played_, buyers));
     }
 }

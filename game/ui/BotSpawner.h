@@ -17,7 +17,7 @@ public:
     std::vector<Ref<Character>> characters;
 
     /// Collects the scene's characters and creates n bots from the template "Main/Bot".
-    void Awake() override;
+    void OnCreate() override;
     /// n bots at the origin; nothing for n <= 0.
     void CreateBots(int n);
     /// A bot from the template at pos with Euler rotation rot (degrees), as a child of the
@@ -25,8 +25,8 @@ public:
     Character* Create(const Vector3& pos, const Vector3& rot);
     /// During play: the player's row holds the running level's coins, each bot's row a score
     /// that grows at the bot's own pace for this level, never past the level's buyers.
-    void Update() override;
-    /// Writes the rows' scores for the play counted so far (Update does it every frame of play;
+    void OnFrame() override;
+    /// Writes the rows' scores for the play counted so far (OnFrame does it every frame of play;
     /// the level's end calls it before it takes the rows, so they hold its last serving).
     void Scores();
     /// The bot's score after `seconds` of play on a level of `buyers` buyers; bot i's pace and

@@ -8,7 +8,7 @@
 #include "platform/core/Objects.h"
 #include "platform/math/MathUtil.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 // Layout units per second (squared): a piece rises about a third of the screen and falls back.
@@ -24,25 +24,26 @@ float Burst::Draw() {
     return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void Burst::Start() { Fire(); }
+void Burst::OnStart() { Fire(); }
 
 void Burst::Fire() {
     if (GameController::IsReducedMotion || colors.empty()) return;
     age_ = 0;
     for (int i = 0; i < count; ++i) {
         SceneObject* o = SceneObject::Create("Piece", tf());
-        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        UI::UiRect* rt = UI::UiRect::Of(o);
         rt->AnchorMin(Vector2(0.5f, 0.5f));
         rt->AnchorMax(Vector2(0.5f, 0.5f));
-        auto* img = o->AddComponent<UI::Image>();
+        auto* img = o->Add<UI::Image>();
         img->RaycastTarget(false);
         // Stars first, then strips: pieces of one picture in a row draw as one batch.
         const bool isStar = star && i < count / 2;
         if (isStar) img->SetSprite(star);
         img->SetColor(colors[static_cast<std::size_t>(i) % colors.size()]);
         Piece p;
-        p.rt = Ref<UI::RectTransform>(rt);
-        p.size = isStar ? Vector2(1, 1) * (40 + 30 * Draw()) : Vector2(18, 34) * (0.8f + 0.5f * Draw());
+        p.rt = Ref<UI::UiRect>(rt);
+        p.size =
+            isStar ? Vector2(1, 1) * (40 + 30 * Draw()) : Vector2(18, 34) * (0.8f + 0.5f * Draw());
         // Up and outwards, within 55 degrees of straight up.
         const float angle = (Draw() * 2 - 1) * 55 * MathUtil::Deg2Rad;
         const float speed = 1300 + 900 * Draw();
@@ -55,13 +56,13 @@ void Burst::Fire() {
     }
 }
 
-void Burst::Update() {
+void Burst::OnFrame() {
     if (pieces_.empty()) return;
     const float dt = DT();
     age_ += dt;
     const float fade = std::clamp((life - age_) / (0.35f * life), 0.0f, 1.0f);
     for (Piece& p : pieces_) {
-        UI::RectTransform* rt = p.rt.Get();
+        UI::UiRect* rt = p.rt.Get();
         if (!rt) continue;
         p.vel.y += kGravity * dt;
         p.vel = p.vel * std::max(0.0f, 1 - kDrag * dt);
@@ -70,7 +71,7 @@ void Burst::Update() {
         // A strip turning over shows as its width swinging.
         if (p.flutter > 0)
             rt->SizeDelta(Vector2(p.size.x * std::abs(std::cos(p.flutter * age_)) + 2, p.size.y));
-        if (UI::Image* img = rt->GetComponent<UI::Image>()) {
+        if (UI::Image* img = rt->Get<UI::Image>()) {
             Color c = img->GetColor();
             c.a = fade;
             img->SetColor(c);
@@ -78,6 +79,6 @@ void Burst::Update() {
     }
     if (age_ < life) return;
     for (Piece& p : pieces_)
-        if (UI::RectTransform* rt = p.rt.Get()) Objects::Destroy(rt->GetSceneObject());
+        if (UI::UiRect* rt = p.rt.Get()) Objects::Destroy(rt->GetSceneObject());
     pieces_.clear();
 }

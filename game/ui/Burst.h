@@ -11,7 +11,7 @@
 
 class Sprite;
 namespace UI {
-class RectTransform;
+class UiRect;
 }  // namespace UI
 
 /// Fires once, the first time its object shows: `count` pieces leave `origin` (layout units
@@ -27,15 +27,15 @@ public:
     float life = 1.6f;
     Vector2 origin{0, 200};
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void Fire();
     /// Pieces still flying.
     int Live() const { return static_cast<int>(pieces_.size()); }
 
 private:
     struct Piece {
-        Ref<UI::RectTransform> rt;
+        Ref<UI::UiRect> rt;
         Vector2 pos, vel, size;
         float flutter = 0;
         float alpha = 1;

@@ -7,13 +7,13 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 
-void CameraController::Start() {
+void CameraController::OnStart() {
     IsZoom = false;
     offset = tf()->Position() - followTf->Position();
     deltaOffset = Vector3::Zero();
 }
 
-void CameraController::LateUpdate() {
+void CameraController::OnLateFrame() {
     if (!IsPlaying()) return;
     Transform* follow = followTf.Get();
     if (!follow) return;
@@ -28,7 +28,7 @@ void CameraController::LateUpdate() {
 
 // Under reduced motion the camera cuts: no shake, and glides take no time.
 void CameraController::Shake() {
-    if (!GameController::IsReducedMotion) StartCoroutine(Shake(shakeDuration, shakeMagnitude));
+    if (!GameController::IsReducedMotion) StartRoutine(Shake(shakeDuration, shakeMagnitude));
 }
 
 Routine CameraController::Shake(float duration, float magnitude) {
@@ -49,7 +49,7 @@ float CameraController::GlideTime(const Vector3& pos) const {
     return Vector3::Distance(tf()->Position(), pos) / zoomMagnitude * zoomDuration;
 }
 
-void CameraController::Zoom(Vector3 pos) { StartCoroutine(Zoom(pos, GlideTime(pos))); }
+void CameraController::Zoom(Vector3 pos) { StartRoutine(Zoom(pos, GlideTime(pos))); }
 
 Routine CameraController::Zoom(Vector3 pos, float duration) {
     if (IsZoom) co_return;
@@ -65,7 +65,7 @@ Routine CameraController::Zoom(Vector3 pos, float duration) {
     IsZoom = false;
 }
 
-void CameraController::OffsetZoom(Vector3 pos) { StartCoroutine(OffsetZoom(pos, GlideTime(pos))); }
+void CameraController::OffsetZoom(Vector3 pos) { StartRoutine(OffsetZoom(pos, GlideTime(pos))); }
 
 Routine CameraController::OffsetZoom(Vector3 pos, float duration) {
     const Vector3 goal = tf()->Position() - (offset + followTf->Position());
@@ -79,6 +79,6 @@ Routine CameraController::OffsetZoom(Vector3 pos, float duration) {
     tf()->Position(pos);
 }
 
-void CamRot::LateUpdate() {
+void CamRot::OnLateFrame() {
     if (Camera* cam = Camera::Main()) tf()->Rotation(cam->GetTransform()->Rotation());
 }

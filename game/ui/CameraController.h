@@ -27,8 +27,8 @@ public:
     float zoomDuration = 1;
     float zoomMagnitude = 10;
 
-    void Start() override;
-    void LateUpdate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
     void OnCloned(const CloneMap& map) override { map.Remap(followTf); }
 
     void Shake();
@@ -52,5 +52,5 @@ private:
 /// Turns its object to the main camera's world rotation every frame.
 class CamRot : public MB {
 public:
-    void LateUpdate() override;
+    void OnLateFrame() override;
 };

@@ -10,13 +10,13 @@
 #include "game/puzzle/LevelSpawner.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 
-void CanvasController::Start() {
+void CanvasController::OnStart() {
     Hide(hud.Get());
     Hide(gameOverComplete.Get());
     Hide(gameOverUnCompleted.Get());
@@ -26,7 +26,7 @@ void CanvasController::Start() {
     ReadPlayerName();
 }
 
-void CanvasController::Update() {
+void CanvasController::OnFrame() {
     // The pointer never lies over a panel or a message, nor over a board that is not in play.
     if (!(IsPlaying() || IsStarting()) || IsMsgAc)
         Hide(cursor.Get());
@@ -60,8 +60,8 @@ void CanvasController::CoinFrom(const Vector3& world) {
     if (GameController::IsReducedMotion || !picture || !cam || !counter) return;
     Transform* pt = picture->GetTransform();
     const Vector3 from = cam->WorldToScreenPoint(world);
-    SceneObject* copy = Objects::Instantiate(picture->GetSceneObject(), Vector3(from.x, from.y, 0),
-                                             Quaternion::Identity(), pt->Parent());
+    SceneObject* copy = Objects::Clone(picture->GetSceneObject(), Vector3(from.x, from.y, 0),
+                                       Quaternion::Identity(), pt->Parent());
     Ref<SceneObject> coin(copy);
     Tween::Scale(copy->GetTransform(), pt->LocalScale() * 0.8f, 0.6f);
     Tween::Move(copy->GetTransform(), counter->tf()->Position(), 0.6f).OnComplete([coin] {
@@ -172,7 +172,7 @@ void CanvasController::HudLeaderBoard(const std::vector<LeaderBoardData>& datas)
 void CanvasController::ReadPlayerName() {
     SceneObject* o = SceneObject::Find("PlayerName");
     if (!o) return;
-    UI::InputField* input = o->GetComponent<UI::InputField>();
+    UI::InputField* input = o->Get<UI::InputField>();
     if (!input) return;
     playerNameInp = Ref<UI::InputField>(input);
     GameController::PlayerName = ExtensionTypeCast::Str(::Data::PlayerName);
@@ -192,21 +192,21 @@ void CanvasController::Play() {
 
 void CanvasController::GameOver(float t, float score, float best, int level,
                                 std::vector<LeaderBoardData> rows, bool isComplete) {
-    StartCoroutine(GameOverCor(t, score, best, level, std::move(rows), isComplete));
+    StartRoutine(GameOverCor(t, score, best, level, std::move(rows), isComplete));
 }
 void CanvasController::NewBest(float t, float score, int level, std::vector<LeaderBoardData> rows) {
-    StartCoroutine(NewBestCor(t, score, level, std::move(rows)));
+    StartRoutine(NewBestCor(t, score, level, std::move(rows)));
 }
 void CanvasController::LevelCompleted(float t, int level, std::vector<LeaderBoardData> rows) {
-    StartCoroutine(LevelCompletedCor(t, level, std::move(rows)));
+    StartRoutine(LevelCompletedCor(t, level, std::move(rows)));
 }
-void CanvasController::Pause(float t) { StartCoroutine(PauseCor(t)); }
-void CanvasController::Resume(float t) { StartCoroutine(ResumeCor(t)); }
-void CanvasController::Replay(float t) { StartCoroutine(ReplayCor(t)); }
+void CanvasController::Pause(float t) { StartRoutine(PauseCor(t)); }
+void CanvasController::Resume(float t) { StartRoutine(ResumeCor(t)); }
+void CanvasController::Replay(float t) { StartRoutine(ReplayCor(t)); }
 
 Routine CanvasController::GameOverCor(float t, float score, float best, int level,
                                       std::vector<LeaderBoardData> rows, bool isComplete) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     ::GameOver* panel = isComplete ? gameOverComplete.Get() : gameOverUnCompleted.Get();
     if (!panel) co_return;
     Hide(hud.Get());
@@ -216,7 +216,7 @@ Routine CanvasController::GameOverCor(float t, float score, float best, int leve
 
 Routine CanvasController::NewBestCor(float t, float score, int level,
                                      std::vector<LeaderBoardData> rows) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     ::NewBest* panel = newBest.Get();
     if (!panel) co_return;
     Hide(hud.Get());
@@ -225,7 +225,7 @@ Routine CanvasController::NewBestCor(float t, float score, int level,
 }
 
 Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<LeaderBoardData> rows) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     ::LevelCompleted* panel = levelCompleted.Get();
     if (!panel) co_return;
     Hide(hud.Get());
@@ -234,7 +234,7 @@ Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<Lead
 }
 
 Routine CanvasController::PauseCor(float t) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     SceneObject* panel = pause.Get();
     // Only play pauses: a level that has ended goes on to its result panel and the next level
     // or the replay, which a held time scale under that panel would stop for good.
@@ -246,7 +246,7 @@ Routine CanvasController::PauseCor(float t) {
 }
 
 Routine CanvasController::ResumeCor(float t) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     SceneObject* panel = pause.Get();
     if (!panel || !IsPause()) co_return;
     Hide(panel);
@@ -255,9 +255,9 @@ Routine CanvasController::ResumeCor(float t) {
 }
 
 Routine CanvasController::ReplayCor(float t) {
-    co_await WaitForSeconds(t);
+    co_await WaitSeconds(t);
     Time::TimeScale(1);
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
 }
 
 void CanvasController::OnCloned(const CloneMap& map) {

@@ -60,8 +60,8 @@ public:
     /// A message is showing over the board (set by whoever shows it); the pointer hides.
     bool IsMsgAc = false;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void OnCloned(const CloneMap& map) override;
 
     // ---- panel switches (nothing for an unassigned reference) ----

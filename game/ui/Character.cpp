@@ -8,7 +8,7 @@
 #include "game/main/GameController.h"
 #include "game/ui/BotSpawner.h"
 #include "platform/core/Engine.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Waypoint.h"
 
@@ -40,7 +40,7 @@ void Character::CreateName(LeaderBoardData lbd) {
     const FollowType type = A::FollowType();
     if (type == FollowType::None) return;
 
-    if (!marker) marker = Ref<UI::WaypointMarker>(GetComponent<UI::WaypointMarker>());
+    if (!marker) marker = Ref<UI::WaypointMarker>(Get<UI::WaypointMarker>());
     UI::WaypointMarker* m = marker.Get();
     if (!m) throw MissingReferenceError("a named character carries no waypoint marker");
     const float unit = 0.06f * static_cast<float>(Engine::ScreenWidth());
@@ -57,10 +57,9 @@ void Character::CreateName(LeaderBoardData lbd) {
         if (!follow) throw MissingReferenceError("\"Main/FollowName\" has no Follow component");
         follow->followTf = Ref<Transform>(tf());
         Transform* t = follow->tf();
-        followTmp = Ref<TextMesh>(t->ChildCount() > 0
-                                      ? t->GetChild(0)->GetSceneObject()->GetComponent<TextMesh>()
-                                      : nullptr);
-        if (TextMesh* label = followTmp.Get()) {
+        followTmp = Ref<WorldText>(
+            t->ChildCount() > 0 ? t->GetChild(0)->GetSceneObject()->Get<WorldText>() : nullptr);
+        if (WorldText* label = followTmp.Get()) {
             label->SetText(Shown(data->name));
             label->SetColor(data->col);
         }
@@ -75,22 +74,22 @@ void Character::RemoveName() {
         m->arrowSize = 0;
     }
     if (FloatingName(type))
-        if (TextMesh* label = followTmp.Get()) label->SetText("");
+        if (WorldText* label = followTmp.Get()) label->SetText("");
 }
 
 void Character::AddScore(const Vector3& pos, int dScore, float time) {
     SceneObject* pf = Template("Main/AddScore");
     Vector3 at = pos == Vector3::Zero() ? tf()->Position() : pos;
-    TextMesh* label = Crt::DstGoChild<TextMesh>(pf, Tf(at), time, "0", "", A::GC()->tf());
+    WorldText* label = Crt::DstGoChild<WorldText>(pf, Tf(at), time, "0", "", A::GC()->tf());
     if (!label) throw MissingReferenceError("\"Main/AddScore\" has no label at child 0");
     label->SetText("+" + std::to_string(dScore));
 }
 
-void Player::Update() {
+void Player::OnFrame() {
     if (IsDown()) mp = MP();
 }
 
-void Follow::Update() {
+void Follow::OnFrame() {
     if (Transform* t = followTf.Get()) tf()->Position(t->Position());
 }
 

@@ -8,7 +8,7 @@
 #include "game/main/MB.h"
 #include "platform/math/Color.h"
 
-class TextMesh;
+class WorldText;
 namespace UI {
 class WaypointMarker;
 }  // namespace UI
@@ -39,29 +39,29 @@ public:
     void UpdateColor(Color) {}
 
     /// The floating name label, when one was made.
-    TextMesh* FollowLabel() const { return followTmp.Get(); }
+    WorldText* FollowLabel() const { return followTmp.Get(); }
 
 private:
     Ref<UI::WaypointMarker> marker;
-    Ref<TextMesh> followTmp;
+    Ref<WorldText> followTmp;
 };
 
 /// The player's figure: remembers the pointer position of each press in mp.
 class Player : public Character {
 public:
-    void Update() override;
+    void OnFrame() override;
 };
 
 /// A bot figure, parented to the spawner before its first frame.
 class Bot : public Character {
 public:
-    void Start() override { Init(); }
+    void OnStart() override { Init(); }
 };
 
 /// Keeps its object on a target's position, each frame.
 class Follow : public MB {
 public:
     Ref<Transform> followTf;
-    void Update() override;
+    void OnFrame() override;
     void OnCloned(const CloneMap& map) override;
 };

@@ -7,10 +7,10 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Rect.h"
+#include "platform/render/PixelTexture.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ const Color kHues[6] = {{1, 0, 0, 1}, {1, 0.92156863f, 0.015686275f, 1},
 template <class C>
 C* Part(const Transform* root, const char* path) {
     Transform* t = root->Find(path);
-    C* c = t ? t->GetSceneObject()->GetComponent<C>() : nullptr;
+    C* c = t ? t->GetSceneObject()->Get<C>() : nullptr;
     if (!c)
         throw MissingReferenceError(std::string("the colour picker has no part \"") + path + "\"");
     return c;
 }
 
-std::shared_ptr<Texture2D> Texture(int w, int h) {
-    auto t = Texture2D::Create(w, h);
+std::shared_ptr<PixelTexture> Texture(int w, int h) {
+    auto t = PixelTexture::Create(w, h);
     t->Filter(FilterMode::Bilinear);
     t->WrapMode(TextureWrapMode::Clamp);
     return t;
@@ -41,17 +41,17 @@ Color Lerp(const Color& a, const Color& b, float t) {
 
 }  // namespace
 
-void ColorPicker::Awake() { Setup(Color(1, 0, 0, 1)); }
+void ColorPicker::OnCreate() { Setup(Color(1, 0, 0, 1)); }
 
 ColorPicker::Parts ColorPicker::Find() const {
     const Transform* t = tf();
     Parts p;
-    p.sv = Part<UI::RectTransform>(t, "SaturationValue");
-    p.svKnob = Part<UI::RectTransform>(t, "SaturationValue/Knob");
-    p.hue = Part<UI::RectTransform>(t, "Hue");
-    p.hueKnob = Part<UI::RectTransform>(t, "Hue/Knob");
-    p.alpha = Part<UI::RectTransform>(t, "Alpha");
-    p.alphaKnob = Part<UI::RectTransform>(t, "Alpha/Knob");
+    p.sv = Part<UI::UiRect>(t, "SaturationValue");
+    p.svKnob = Part<UI::UiRect>(t, "SaturationValue/Knob");
+    p.hue = Part<UI::UiRect>(t, "Hue");
+    p.hueKnob = Part<UI::UiRect>(t, "Hue/Knob");
+    p.alpha = Part<UI::UiRect>(t, "Alpha");
+    p.alphaKnob = Part<UI::UiRect>(t, "Alpha/Knob");
     p.result = Part<UI::Image>(t, "Result/Result");
     p.svImage = Part<UI::Image>(t, "SaturationValue");
     return p;
@@ -134,7 +134,7 @@ void ColorPicker::ApplySaturationValue(const Parts& p) {
     color = c;
 }
 
-bool ColorPicker::PointerIn(const UI::RectTransform* w, Vector2& local) {
+bool ColorPicker::PointerIn(const UI::UiRect* w, Vector2& local) {
     Vector3 mp = MP();
     Vector2 at;
     if (!w->ScreenPointToLocalPoint(Vector2(mp.x, mp.y), at)) return false;
@@ -145,11 +145,9 @@ bool ColorPicker::PointerIn(const UI::RectTransform* w, Vector2& local) {
     return inside;
 }
 
-void ColorPicker::KnobAt(UI::RectTransform* knob, const Vector2& local) {
-    knob->AnchoredPosition(local);
-}
+void ColorPicker::KnobAt(UI::UiRect* knob, const Vector2& local) { knob->AnchoredPosition(local); }
 
-void ColorPicker::Update() {
+void ColorPicker::OnFrame() {
     if (update == Drag::Idle) {
         if (!IsDown()) return;
         Parts p = Find();

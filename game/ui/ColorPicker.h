@@ -9,10 +9,10 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
-class Texture2D;
+class PixelTexture;
 namespace UI {
 class Image;
-class RectTransform;
+class UiRect;
 }  // namespace UI
 
 /// Finds its parts by path under its own object: "SaturationValue", "SaturationValue/Knob",
@@ -32,8 +32,8 @@ public:
     void SetColor(const Color& c) { Setup(c); }
     void Setup(const Color& inputColor);
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
     // The working values, for the panel and for tests.
     float Hue() const { return hue; }
@@ -47,12 +47,12 @@ public:
 
 private:
     struct Parts {
-        UI::RectTransform* sv = nullptr;
-        UI::RectTransform* svKnob = nullptr;
-        UI::RectTransform* hue = nullptr;
-        UI::RectTransform* hueKnob = nullptr;
-        UI::RectTransform* alpha = nullptr;
-        UI::RectTransform* alphaKnob = nullptr;
+        UI::UiRect* sv = nullptr;
+        UI::UiRect* svKnob = nullptr;
+        UI::UiRect* hue = nullptr;
+        UI::UiRect* hueKnob = nullptr;
+        UI::UiRect* alpha = nullptr;
+        UI::UiRect* alphaKnob = nullptr;
         UI::Image* result = nullptr;
         UI::Image* svImage = nullptr;
     };
@@ -61,12 +61,12 @@ private:
     void ApplySaturationValue(const Parts& p);
     void RefreshSquare();
     /// The pointer in the widget's local units, clamped into it; whether it lies inside.
-    static bool PointerIn(const UI::RectTransform* w, Vector2& local);
-    static void KnobAt(UI::RectTransform* knob, const Vector2& local);
+    static bool PointerIn(const UI::UiRect* w, Vector2& local);
+    static void KnobAt(UI::UiRect* knob, const Vector2& local);
 
     Color color{1, 0, 0, 1};
     Drag update = Drag::Idle;
     float hue = 0, saturation = 0, value = 0, alpha = 1;
     Color corners[4];
-    std::shared_ptr<Texture2D> svTexture;
+    std::shared_ptr<PixelTexture> svTexture;
 };

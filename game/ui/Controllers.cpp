@@ -22,11 +22,10 @@ float ScreenHeading(const Vector3& from, const Vector3& to) {
 
 // ---------------------------------------------------------------- shared
 
-void BodyController::Start() {
+void BodyController::OnStart() {
     if (Rigidbody* body = rb()) {
         body->UseGravity(false);
-        body->Constraints(RigidbodyConstraints::FreezePositionY |
-                          RigidbodyConstraints::FreezeRotation);
+        body->Constraints(FreezeAxes::FreezePositionY | FreezeAxes::FreezeRotation);
     }
 }
 
@@ -46,7 +45,7 @@ void BodyController::Face(float heading) { tf()->EulerAngles(Vector3(0, heading,
 
 // ---------------------------------------------------------------- bot
 
-void BotRandomMoveController::Update() {
+void BotRandomMoveController::OnFrame() {
     if (!IsPlaying()) {
         Halt();
         return;
@@ -64,7 +63,7 @@ void BotRandomMoveController::Update() {
 
 // ---------------------------------------------------------------- players
 
-void PlayerBlocksBusterController::Update() {
+void PlayerBlocksBusterController::OnFrame() {
     if (!Driving(isPlaying)) return;
     if (IsDown()) mp = MP();
     if (IsClick()) {
@@ -75,7 +74,7 @@ void PlayerBlocksBusterController::Update() {
     if (IsUp()) Halt();
 }
 
-void PlayerCollectCubesController::Update() {
+void PlayerCollectCubesController::OnFrame() {
     if (!Driving(isPlaying)) return;
     if (IsDown()) {
         mp = MP();
@@ -99,7 +98,7 @@ void PlayerCollectCubesController::Update() {
     Velocity(tf()->Forward() * speed * std::clamp(disTh > 0 ? dis / disTh : 1.0f, 0.0f, 1.0f));
 }
 
-void PlayerHoleIoController::Update() {
+void PlayerHoleIoController::OnFrame() {
     if (!Driving(isPlaying)) return;
     if (IsDown()) mp = MP();
     if (IsClick()) {
@@ -119,10 +118,10 @@ void PlayerHoleIoController::Update() {
 
 // ---------------------------------------------------------------- houses
 
-void ForwardHouseSpawner::Awake() { buildings = Resources::LoadAll("Shop"); }
+void ForwardHouseSpawner::OnCreate() { buildings = Resources::LoadAll("Shop"); }
 
 Vector3 ForwardHouseSpawner::GetSize(SceneObject* o) {
-    const BoxCollider* box = o ? o->GetComponent<BoxCollider>() : nullptr;
+    const BoxCollider* box = o ? o->Get<BoxCollider>() : nullptr;
     return box ? box->Size() * o->GetTransform()->LossyScale() : Vector3::Zero();
 }
 
@@ -133,7 +132,7 @@ void ForwardHouseSpawner::CreateLeftBuildings() {
             SceneObject* pf = Rnd::List(buildings);
             Vector3 size = GetSize(pf);
             if (size.z <= 0) throw ContentError("a \"Shop\" building has no depth to line up by");
-            SceneObject* o = Objects::Instantiate(pf, tf());
+            SceneObject* o = Objects::Clone(pf, tf());
             o->GetTransform()->LocalPosition(
                 Vector3(sign * (roadWidth / 2 + size.x / 2), 0, startZ + len + size.z / 2));
             o->GetTransform()->LocalEulerAngles(Vector3(0, yaw, 0));

@@ -11,7 +11,7 @@
 /// nothing.
 class BodyController : public MB {
 public:
-    void Start() override;
+    void OnStart() override;
 
 protected:
     /// Zero the body's velocity.
@@ -33,7 +33,7 @@ public:
     float minTime = 1.5f;
     float maxTime = 3;
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     float curAngle = 0, angle = 0, t = 0, dt = 0;
@@ -47,7 +47,7 @@ public:
     float posScl = 0.02f;
     bool isPlaying = false;
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 /// Drag to steer towards a target: the press position plus the drag x posScl; the body runs at
@@ -59,7 +59,7 @@ public:
     float disTh = 10;
     bool isPlaying = false;
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     Vector3 staPos;
@@ -75,7 +75,7 @@ public:
     float radius = 100;
     bool isPlaying = false;
 
-    void Update() override;
+    void OnFrame() override;
 };
 
 /// Lines both sides of a road (width roadWidth, along +z) with random "Shop" buildings until
@@ -84,8 +84,8 @@ class ForwardHouseSpawner : public MB {
 public:
     float roadWidth = 30;
 
-    void Awake() override;
-    void Start() override { CreateLeftBuildings(); }
+    void OnCreate() override;
+    void OnStart() override { CreateLeftBuildings(); }
     /// Both sides.
     void CreateLeftBuildings();
     /// A building's box collider size times its world scale (zero without a box).

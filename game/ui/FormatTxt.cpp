@@ -13,7 +13,7 @@ void HudTime::Data(float data) {
     if (UI::Text* t = txt.Get()) t->SetText(A::TimeStr(data));
 }
 
-void FpsCounter::Update() {
+void FpsCounter::OnFrame() {
     dt += DT();
     ++n;
     if (dt >= 0.999f) {

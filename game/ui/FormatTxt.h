@@ -38,7 +38,7 @@ public:
     Ref<FormatTxt> fps;
     void OnCloned(const CloneMap& map) override;
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     int n = 0;

@@ -22,7 +22,7 @@ namespace {
 template <class W>
 W* Widget(SceneObject* go) {
     if (!go) throw MissingReferenceError("a settings row has no control object");
-    if (W* w = go->GetComponent<W>()) return w;
+    if (W* w = go->Get<W>()) return w;
     throw MissingReferenceError("the settings control \"" + go->Name() + "\" lacks its widget");
 }
 
@@ -90,7 +90,7 @@ std::vector<float> Components(const V& v) {
 
 }  // namespace
 
-void GameSettings::Awake() {
+void GameSettings::OnCreate() {
     if (tf()->ChildCount() == 0) return;
     panelSettings = Ref<SceneObject>(tf()->GetChild(0)->GetSceneObject());
     panelSettings->SetActive(false);

@@ -34,7 +34,7 @@ public:
     std::vector<PlayerPrefsData> datas;
 
     /// Takes the first child as the panel and hides it.
-    void Awake() override;
+    void OnCreate() override;
     void OnCloned(const CloneMap& map) override;
 
     /// Closes the panel when it is showing, else opens it.

@@ -1,28 +1,28 @@
 // HintButton.cpp: asking the solver on a snapshot of the board, and showing its answer.
 #include "game/ui/HintButton.h"
 
+#include "game/main/GameController.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/solver/LiveBoard.h"
-#include "game/main/GameController.h"
 #include "game/ui/CanvasController.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-void HintButton::Awake() {
-    if (UI::Image* img = GetComponent<UI::Image>()) restColor_ = img->GetColor();
-    if (UI::Button* b = GetComponent<UI::Button>())
+void HintButton::OnCreate() {
+    if (UI::Image* img = Get<UI::Image>()) restColor_ = img->GetColor();
+    if (UI::Button* b = Get<UI::Button>())
         listener_ = b->OnClick().AddListener([self = Ref<HintButton>(this)] {
             if (HintButton* h = self.Get()) h->Ask();
         });
     Show("");
 }
 
-void HintButton::OnDestroy() {
-    if (UI::Button* b = GetComponent<UI::Button>()) b->OnClick().RemoveListener(listener_);
+void HintButton::OnTeardown() {
+    if (UI::Button* b = Get<UI::Button>()) b->OnClick().RemoveListener(listener_);
 }
 
 void HintButton::OnCloned(const CloneMap& map) { map.Remap(message); }
@@ -40,10 +40,10 @@ void HintButton::Pulse(bool on) {
     // taken and the hint is on its way.
     if (!on) {
         tf()->LocalScale(Vector3::One());
-        if (UI::Image* img = GetComponent<UI::Image>()) img->SetColor(restColor_);
+        if (UI::Image* img = Get<UI::Image>()) img->SetColor(restColor_);
         return;
     }
-    if (UI::Image* img = GetComponent<UI::Image>())
+    if (UI::Image* img = Get<UI::Image>())
         img->SetColor(Color::Lerp(restColor_, Color::White(), 0.45f));
     const float beat = GameController::IsReducedMotion
                            ? 0.0f
@@ -62,7 +62,7 @@ void HintButton::Ask() {
     Show("");
 }
 
-void HintButton::Update() {
+void HintButton::OnFrame() {
     const bool ended = IsLevelCompleted() || IsGameOver();
     Pulse(status_ == Status::Waiting && !ended);
     if (status_ == Status::Pointing) {

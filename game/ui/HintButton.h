@@ -41,9 +41,9 @@ public:
     long nodeBudget = 300000;
     long nodesPerFrame = 300;
 
-    void Awake() override;
-    void OnDestroy() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnTeardown() override;
+    void OnFrame() override;
     void OnCloned(const CloneMap& map) override;
 
     /// What a press does.

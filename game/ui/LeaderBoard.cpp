@@ -8,14 +8,14 @@
 #include "game/main/GameController.h"
 #include "platform/core/FloatBits.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
 UI::Text* TextAt(Transform* row, const std::string& path) {
     Transform* t = LeaderBoard::AtDigitPath(row, path);
-    return t ? t->GetComponent<UI::Text>() : nullptr;
+    return t ? t->Get<UI::Text>() : nullptr;
 }
 
 // A colour this close to (0, 0, 0, 0) stands for "no colour".
@@ -56,11 +56,11 @@ Transform* LeaderBoard::AtDigitPath(Transform* root, const std::string& path) {
     return at;
 }
 
-void LeaderBoard::Awake() {
+void LeaderBoard::OnCreate() {
     places.clear();
     for (Transform* row : tf()->Children()) {
         LeaderBoardUIData ui;
-        ui.bgImg = Ref<UI::Image>(row->GetComponent<UI::Image>());
+        ui.bgImg = Ref<UI::Image>(row->Get<UI::Image>());
         ui.nameTxt = Ref<UI::Text>(TextAt(row, nameChild));
         ui.scoreTxt = Ref<UI::Text>(TextAt(row, scoreChild));
         ui.score2Txt = Ref<UI::Text>(TextAt(row, score2Child));
@@ -99,10 +99,10 @@ void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
     }
 
     if (rows == 0) throw ContentError("result leaderboard \"" + go()->Name() + "\" has no rows");
-    UI::RectTransform* rt = UI::RectTransform::Of(go());
+    UI::UiRect* rt = UI::UiRect::Of(go());
     const float height =
         rt->GetRect().height / static_cast<float>(rows) * static_cast<float>(std::min(count, rows));
-    rt->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Vertical, std::max(height, 0.0f));
+    rt->SetSizeWithCurrentAnchors(UI::UiRect::Axis::Vertical, std::max(height, 0.0f));
     for (int i = 0; i < rows; ++i) {
         if (i < count && sorted[static_cast<std::size_t>(i)].isLive)
             LeaderBoardUIDataActive(i, true, 0, sorted[static_cast<std::size_t>(i)]);

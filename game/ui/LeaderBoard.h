@@ -38,7 +38,7 @@ public:
     std::string score2Child;
     std::string score2Format = "(score2)";
 
-    void Awake() override;
+    void OnCreate() override;
     void OnCloned(const CloneMap& map) override;
 
     /// Draws a sorted copy of datas. A HUD board keeps its last row for the player when the

@@ -7,8 +7,8 @@
 #include "platform/core/Objects.h"
 #include "platform/math/MathUtil.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 bool Own(const Component* c) { return c->GetSceneObject()->ActiveSelf(); }
@@ -39,10 +39,10 @@ void LevelBar::PlainData(int level, float progressScore, float progressBest,
     if (Own(scrImg.Checked())) scrImg->FillAmount(progressScore);
 
     if (Own(bgImg.Checked())) {
-        const float width = UI::RectTransform::Of(bgImg->GetSceneObject())->GetRect().width;
+        const float width = UI::UiRect::Of(bgImg->GetSceneObject())->GetRect().width;
         auto place = [width](UI::Image* ptr, float progress) {
             if (!Own(ptr)) return;
-            UI::RectTransform* rt = UI::RectTransform::Of(ptr->GetSceneObject());
+            UI::UiRect* rt = UI::UiRect::Of(ptr->GetSceneObject());
             Vector2 p = rt->AnchoredPosition();
             rt->AnchoredPosition(Vector2((progress - 0.5f) * width, p.y));
         };
@@ -56,11 +56,11 @@ void LevelBar::PlainData(int level, float progressScore, float progressBest,
 
 void LevelBar::StageData(int level, float progressScore, int stage) {
     for (Transform* child : tf()->Children())
-        if (child->GetComponent<Stage>()) Objects::Destroy(child->GetSceneObject());
+        if (child->Get<Stage>()) Objects::Destroy(child->GetSceneObject());
 
     const float a = static_cast<float>(1 - stage) * 0.5f * spc;
     auto make = [this](Stage* pf, float x) {
-        Stage* s = Objects::Instantiate(pf, tf());
+        Stage* s = Objects::Clone(pf, tf());
         s->tf()->LocalPosition(Vector3(x, 0, 0));
         s->tf()->LocalRotation(Quaternion::Identity());
         return s;

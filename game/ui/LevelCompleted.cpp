@@ -23,19 +23,19 @@ void LevelCompleted::DataLC(int lvl, const std::vector<LeaderBoardData>& rows) {
         std::vector<LeaderBoardData> sorted = rows;
         LeaderBoardData::Sort(sorted);
         const int p = LeaderBoardData::PlayerIdx(sorted);
-        place->SetText(p < 0 ? "" : "PLACE " + std::to_string(p + 1) + " OF " +
-                                        std::to_string(sorted.size()));
+        place->SetText(
+            p < 0 ? "" : "PLACE " + std::to_string(p + 1) + " OF " + std::to_string(sorted.size()));
     }
     if (time > 0) A::Replay(time);
 }
 
-void LevelCompleted::Start() {
+void LevelCompleted::OnStart() {
     tmpTxt->SetText(std::to_string(TmpCoin()));
-    StartCoroutine(AnimatedCoinCountCor());
+    StartRoutine(AnimatedCoinCountCor());
     startCoinNum = ExtensionTypeCast::I(::Data::Coin);
 }
 
-void LevelCompleted::Update() {
+void LevelCompleted::OnFrame() {
     const int earned = TmpCoin();
     if (isFirstCoinIn) {
         tmr += 2 * DT();
@@ -47,15 +47,15 @@ void LevelCompleted::Update() {
 }
 
 Routine LevelCompleted::AnimatedCoinCountCor() {
-    co_await WaitForSeconds(1);
+    co_await WaitSeconds(1);
     // However many coins were earned, at most 20 fly.
     const int count = std::min(std::max(TmpCoin(), 0), 20);
     for (int i = 0; i < count; ++i) {
-        co_await WaitForSeconds(0.001f);
+        co_await WaitSeconds(0.001f);
         UI::Image* icon = CoinIcon.Checked();
         Transform* iconTf = icon->GetTransform();
-        SceneObject* copy = Objects::Instantiate(icon->GetSceneObject(), iconTf->Position(),
-                                                 Quaternion::Identity(), iconTf->Parent());
+        SceneObject* copy = Objects::Clone(icon->GetSceneObject(), iconTf->Position(),
+                                           Quaternion::Identity(), iconTf->Parent());
         const float w = static_cast<float>(Engine::ScreenWidth());
         const float h = static_cast<float>(Engine::ScreenHeight());
         const Vector3 spread(Random::Range(-0.15f * w, 0.15f * w),
@@ -65,13 +65,13 @@ Routine LevelCompleted::AnimatedCoinCountCor() {
         Tween::Move(copy->GetTransform(), iconTf->Position() + spread, 0.2f)
             .OnComplete([self, image] {
                 if (LevelCompleted* panel = self.Get())
-                    panel->StartCoroutine(panel->WaitAndMoveCoinsCor(image));
+                    panel->StartRoutine(panel->WaitAndMoveCoinsCor(image));
             });
     }
 }
 
 Routine LevelCompleted::WaitAndMoveCoinsCor(Ref<SceneObject> image) {
-    co_await WaitForSeconds(0.5f);
+    co_await WaitSeconds(0.5f);
     SceneObject* coin = image.Get();
     if (!coin) co_return;
     const Vector3 target = A::CC()->hudCoin->tf()->Position();

@@ -32,9 +32,9 @@ public:
     void OnCloned(const CloneMap& map) override;
 
     /// The first time the panel is shown: earned coins shown, fly-in started, saved total read.
-    void Start() override;
+    void OnStart() override;
     /// Counts the HUD coins up once the first coin landed, and saves the new total.
-    void Update() override;
+    void OnFrame() override;
 
     Routine AnimatedCoinCountCor();
     Routine WaitAndMoveCoinsCor(Ref<SceneObject> image);

@@ -8,7 +8,7 @@ void Stage::SetState(StageState value) {
     if (value == state) return;
     state = value;
     static const char* const names[] = {"StageNone", "StageSelected", "StageDone"};
-    if (Animator* anim = GetComponent<Animator>()) anim->Play(names[static_cast<int>(value)]);
+    if (Animator* anim = Get<Animator>()) anim->Play(names[static_cast<int>(value)]);
 }
 
 void Stage::OnCloned(const CloneMap& map) { map.Remap(levelTxt); }

@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 
-void Sting::Update() {
+void Sting::OnFrame() {
     if (age_ > std::max(flashTime, punchTime)) return;
     age_ += DT();
     if (UI::Image* f = flash.Get()) {
@@ -16,9 +16,8 @@ void Sting::Update() {
         f->SetColor(c);
     }
     if (Transform* t = punch.Get()) {
-        const float u = GameController::IsReducedMotion
-                            ? 0.0f
-                            : std::clamp(1 - age_ / punchTime, 0.0f, 1.0f);
+        const float u =
+            GameController::IsReducedMotion ? 0.0f : std::clamp(1 - age_ / punchTime, 0.0f, 1.0f);
         t->LocalScale(Vector3::One() * (1 + 0.5f * u * u));
     }
 }

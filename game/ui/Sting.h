@@ -20,7 +20,7 @@ public:
     float flashTime = 0.45f;
     float punchTime = 0.3f;
 
-    void Update() override;
+    void OnFrame() override;
     void OnCloned(const CloneMap& map) override;
     /// Seconds since it started playing.
     float Age() const { return age_; }

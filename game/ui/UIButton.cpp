@@ -7,10 +7,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
-void UIButton::Awake() {
-    UI::Button* b = GetComponent<UI::Button>();
+void UIButton::OnCreate() {
+    UI::Button* b = Get<UI::Button>();
     if (!b) return;
     // The button lives on the same object, so it never outlives this component by more than
     // the teardown; the Ref covers that.
@@ -19,8 +19,8 @@ void UIButton::Awake() {
     });
 }
 
-void UIButton::OnDestroy() {
-    if (UI::Button* b = GetComponent<UI::Button>()) b->OnClick().RemoveListener(listener_);
+void UIButton::OnTeardown() {
+    if (UI::Button* b = Get<UI::Button>()) b->OnClick().RemoveListener(listener_);
 }
 
 void UIButton::Click() {
@@ -53,13 +53,13 @@ void UIButton::Click() {
 }
 
 namespace {
-Vector3 CentreOf(SceneObject* o) { return UI::RectTransform::Of(o)->ScreenRect().Center(); }
+Vector3 CentreOf(SceneObject* o) { return UI::UiRect::Of(o)->ScreenRect().Center(); }
 }  // namespace
 
 Vector3 UIButton::ScreenCentre() const { return CentreOf(go()); }
 
 bool UIButton::Reachable(const Component& c, Vector3& centre) {
-    UI::Button* button = c.GetComponent<UI::Button>();
+    UI::Button* button = c.Get<UI::Button>();
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
     centre = CentreOf(c.GetSceneObject());
     return UI::EventSystem::WidgetAt(Vector2(centre.x, centre.y)) == button;
@@ -67,7 +67,7 @@ bool UIButton::Reachable(const Component& c, Vector3& centre) {
 
 UIButton* UIButton::FirstShowing(UIButtonType type) {
     UI::Canvas::UpdateLayouts();
-    for (UIButton* b : Objects::FindObjectsOfType<UIButton>()) {
+    for (UIButton* b : Objects::FindAll<UIButton>()) {
         Vector3 centre;
         if (b->type == type && b->IsActiveAndEnabled() && Reachable(*b, centre)) return b;
     }

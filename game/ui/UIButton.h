@@ -11,8 +11,8 @@ class UIButton : public MB {
 public:
     UIButtonType type = UIButtonType::Pause;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnTeardown() override;
     /// The action of `type`; any other value does nothing.
     void Click();
 

@@ -7,7 +7,7 @@
 #include "framework/creation/Crv.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
@@ -30,12 +30,12 @@ const T& Pick(const std::vector<T>& list, int idx) {
 
 // ---------------------------------------------------------------- BlinkText
 
-void BlinkText::Start() {
+void BlinkText::OnStart() {
     t = duration;
-    text = Ref<UI::Text>(GetComponent<UI::Text>());
+    text = Ref<UI::Text>(Get<UI::Text>());
 }
 
-void BlinkText::Update() {
+void BlinkText::OnFrame() {
     t += isAlphaDown ? -DT() : DT();
     if (t < 0 || t > duration) isAlphaDown = !isAlphaDown;
     if (UI::Text* label = text.Get())
@@ -44,7 +44,7 @@ void BlinkText::Update() {
 
 // ---------------------------------------------------------------- TutorialHand
 
-void TutorialHand::Start() { lis = Crv::CatmullRomSpline(points, smooth, spacing, true); }
+void TutorialHand::OnStart() { lis = Crv::CatmullRomSpline(points, smooth, spacing, true); }
 
 void TutorialHand::OnCloned(const CloneMap& map) { map.Remap(handTf); }
 
@@ -59,7 +59,7 @@ Vector3 TutorialHand::GetPoint(float d) const {
     return a + (b - a) * f;
 }
 
-void TutorialHand::Update() {
+void TutorialHand::OnFrame() {
     if (Transform* hand = handTf.Get()) hand->Position(tf()->TransformPoint(GetPoint(dis)));
     dis += DT() * speed;
 }
@@ -71,10 +71,10 @@ void FlexibleUIType::OnSkinUI() {
     if (!skin || !skin->isUpdate) return;
     const ::Color& col = Pick(skin->colors, colorIdx);
     const std::shared_ptr<::Font>& fnt = Pick(skin->fonts, fontIdx);
-    UI::Text* text = GetComponent<UI::Text>();
+    UI::Text* text = Get<UI::Text>();
     switch (type) {
         case UIType::Image:
-            if (UI::Image* img = GetComponent<UI::Image>()) img->SetColor(col);
+            if (UI::Image* img = Get<UI::Image>()) img->SetColor(col);
             break;
         case UIType::Text:
         case UIType::TextColor:
@@ -82,7 +82,7 @@ void FlexibleUIType::OnSkinUI() {
             if (text && type == UIType::Text) text->SetFont(fnt);
             break;
         case UIType::Shadow:
-            if (UI::Shadow* s = GetComponent<UI::Shadow>()) s->EffectColor(col);
+            if (UI::Shadow* s = Get<UI::Shadow>()) s->EffectColor(col);
             break;
         case UIType::TextFont:
             if (text) text->SetFont(fnt);
@@ -97,24 +97,24 @@ void UIChange::Alpha() {
     uiLis.clear();
     tmALis.clear();
     uiALis.clear();
-    for (TextMesh* m : go()->GetComponentsInChildren<TextMesh>(true)) {
+    for (WorldText* m : go()->FindAllInChildren<WorldText>(true)) {
         tmLis.emplace_back(m);
         tmALis.push_back(m->GetColor().a);
     }
-    for (UI::Text* t : go()->GetComponentsInChildren<UI::Text>(true)) {
+    for (UI::Text* t : go()->FindAllInChildren<UI::Text>(true)) {
         uiLis.emplace_back(t);
         uiALis.push_back(t->GetColor().a);
     }
-    for (UI::Image* i : go()->GetComponentsInChildren<UI::Image>(true)) {
+    for (UI::Image* i : go()->FindAllInChildren<UI::Image>(true)) {
         uiLis.emplace_back(i);
         uiALis.push_back(i->GetColor().a);
     }
 }
 
-void UIChange::Update() {
+void UIChange::OnFrame() {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (std::size_t i = 0; i < tmLis.size(); ++i)
-        if (TextMesh* m = tmLis[i].Get()) m->SetColor(WithAlpha(m->GetColor(), tmALis[i] * alpha));
+        if (WorldText* m = tmLis[i].Get()) m->SetColor(WithAlpha(m->GetColor(), tmALis[i] * alpha));
     for (std::size_t i = 0; i < uiLis.size(); ++i)
         if (UI::Graphic* g = uiLis[i].Get())
             g->SetColor(WithAlpha(g->GetColor(), uiALis[i] * alpha));
@@ -124,12 +124,12 @@ void UIChange::Color() {
     auto swap = [this](auto* element) {
         if (element->GetColor() == color) element->SetColor(color2);
     };
-    for (TextMesh* m : Objects::FindObjectsOfType<TextMesh>(true)) swap(m);
-    for (UI::Text* t : Objects::FindObjectsOfType<UI::Text>(true)) swap(t);
-    for (UI::Image* i : Objects::FindObjectsOfType<UI::Image>(true)) swap(i);
+    for (WorldText* m : Objects::FindAll<WorldText>(true)) swap(m);
+    for (UI::Text* t : Objects::FindAll<UI::Text>(true)) swap(t);
+    for (UI::Image* i : Objects::FindAll<UI::Image>(true)) swap(i);
 }
 
 void UIChange::Font() {
-    for (TextMesh* m : Objects::FindObjectsOfType<TextMesh>(true)) m->SetFont(tmpFont);
-    for (UI::Text* t : Objects::FindObjectsOfType<UI::Text>(true)) t->SetFont(font);
+    for (WorldText* m : Objects::FindAll<WorldText>(true)) m->SetFont(tmpFont);
+    for (UI::Text* t : Objects::FindAll<UI::Text>(true)) t->SetFont(font);
 }

@@ -10,7 +10,7 @@
 #include "platform/math/Vector3.h"
 
 class Font;
-class TextMesh;
+class WorldText;
 namespace UI {
 class Graphic;
 class Image;
@@ -22,8 +22,8 @@ class BlinkText : public MB {
 public:
     float duration = 1;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
 private:
     Ref<UI::Text> text;
@@ -42,8 +42,8 @@ public:
     float spacing = 10;
     float speed = 1;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void OnCloned(const CloneMap& map) override;
     /// The path point (local) at a travelled distance.
     Vector3 GetPoint(float dis) const;
@@ -69,7 +69,7 @@ class FlexibleUI : public MB {
 public:
     std::shared_ptr<FlexibleUIData> skinData;
 
-    void Awake() override { OnSkinUI(); }
+    void OnCreate() override { OnSkinUI(); }
     virtual void OnSkinUI() {}
 };
 
@@ -100,10 +100,10 @@ public:
     void Alpha();
     void Color();
     void Font();
-    void Update() override;
+    void OnFrame() override;
 
 private:
-    std::vector<Ref<TextMesh>> tmLis;
+    std::vector<Ref<WorldText>> tmLis;
     std::vector<Ref<UI::Graphic>> uiLis;  // texts and images
     std::vector<float> tmALis;
     std::vector<float> uiALis;

@@ -168,4 +168,4 @@ void Animator::Step(float dt) {
     }
 }
 
-void Animator::Update() { Step(Time::DeltaTime()); }
+void Animator::OnFrame() { Step(Time::DeltaTime()); }

@@ -14,7 +14,7 @@ class Animator;
 /// (looping states: the phase in [0, 1); others: clamped to [0, 1]) and the frame's animation
 /// delta (scaled delta time × Speed, seconds). An update should reach the scene through the
 /// Animator it is given (animator.GetTransform(), ...) rather than captured pointers, so a copy
-/// made by Instantiate animates the copy.
+/// made by Clone animates the copy.
 struct AnimatorState {
     std::string name;
     /// Seconds for one pass; must be positive and finite.
@@ -26,7 +26,7 @@ struct AnimatorState {
 };
 
 /// Plays one state at a time, cross-fading between states, with named integer, float, bool and
-/// trigger parameters that updates and transitions read. Advances in Update by scaled delta time
+/// trigger parameters that updates and transitions read. Advances in OnFrame by scaled delta time
 /// × Speed. The first state added is current as soon as it is added. Unknown state names in Play
 /// and CrossFade are logged as warnings and change nothing.
 class Animator : public Behaviour {
@@ -83,10 +83,10 @@ public:
     /// For conditions: true once per SetTrigger, clearing it.
     bool ConsumeTrigger(const std::string& name) { return triggers_.Erase(name); }
 
-    /// Advances by dt seconds of animation time (before Speed) now: what Update does each frame.
+    /// Advances by dt seconds of animation time (before Speed) now: what OnFrame does each frame.
     void Step(float dt);
 
-    void Update() override;
+    void OnFrame() override;
 
 private:
     /// Parameters by name. An animator has a handful, read by its conditions every frame, so a

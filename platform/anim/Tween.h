@@ -41,7 +41,7 @@ private:
 };
 
 /// Tweens advance once per frame in the frame's tween step (after routines resume, before UI
-/// dispatch and LateUpdate) by the frame's scaled delta time, so a time scale of 0 holds them. A
+/// dispatch and OnLateFrame) by the frame's scaled delta time, so a time scale of 0 holds them. A
 /// tween reads its start value when it first advances (after its delay), so a tween started from
 /// another's OnComplete starts where that one landed. At the end it sets exactly the target value.
 /// Several tweens on one transform all run (the one created last wins each frame) unless killed. A

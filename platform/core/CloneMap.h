@@ -1,11 +1,11 @@
-// CloneMap.h: what Instantiate copied, so a copy's references can be pointed at its own parts.
+// CloneMap.h: what Clone copied, so a copy's references can be pointed at its own parts.
 #pragma once
 
 #include <unordered_map>
 
 #include "platform/core/Object.h"
 
-/// Maps parts of an Instantiate original to the matching parts of the copy.
+/// Maps parts of a Clone original to the matching parts of the copy.
 class CloneMap {
 public:
     Object* Find(const Object* original) const {

@@ -44,7 +44,7 @@ void Behaviour::Enabled(bool value) {
         if (o->ActiveInHierarchy()) w.Activate(this);
     } else if (enableCalled_) {
         enableCalled_ = false;
-        w.Call(this, "OnDisable", [&] { OnDisable(); });
+        w.Call(this, "OnDeactivate", [&] { OnDeactivate(); });
     }
 }
 
@@ -69,11 +69,11 @@ bool RoutineHandle::Running() const {
 
 routine_detail::Promise::Suspend routine_detail::Promise::await_transform(Routine&& r) {
     Set(WaitKind::Other);
-    other = owner ? owner->StartCoroutine(std::move(r)) : RoutineHandle{};
+    other = owner ? owner->StartRoutine(std::move(r)) : RoutineHandle{};
     return {};
 }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!routine) return {};
     SceneObject* o = GetSceneObject();
     if (!o || !o->ActiveInHierarchy() || teardownDone_) {
@@ -107,11 +107,11 @@ void Behaviour::Discard(std::uint64_t serial) {
     }
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) {
+void Behaviour::StopRoutine(RoutineHandle handle) {
     if (handle.owner == Id()) Discard(handle.serial);
 }
 
-void Behaviour::StopAllCoroutines() {
+void Behaviour::StopRoutines() {
     if (stepping_ || running_) {
         for (Frame& f : routines_) f.stop = true;
         if (!stepping_) FreeFinished();

@@ -20,9 +20,9 @@ class CloneMap;
 /// The per-frame callbacks a component class overrides, found at compile time, so the engine
 /// lists a behaviour only for the passes that would do something.
 enum CallbackBits : std::uint8_t {
-    kFixedUpdateBit = 1,
-    kUpdateBit = 2,
-    kLateUpdateBit = 4,
+    kFixedStepBit = 1,
+    kFrameBit = 2,
+    kLateFrameBit = 4,
     kAllCallbackBits = 7,
 };
 
@@ -52,7 +52,7 @@ const ComponentType* TypeOf() {
 class Component : public Object {
 public:
     Component() = default;
-    /// Copies the fields of a component for Instantiate; the copy is unattached until the engine
+    /// Copies the fields of a component for Clone; the copy is unattached until the engine
     /// adds it to the new scene object.
     Component(const Component& other) : Object(other) {}
     ~Component() override = default;
@@ -63,17 +63,17 @@ public:
     bool CompareTag(const std::string& tag) const;
 
     template <class T>
-    T* GetComponent() const;
+    T* Get() const;
     template <class T>
-    std::vector<T*> GetComponents() const;
+    std::vector<T*> GetAll() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* FindInChildren(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* FindInParent(bool includeInactive = false) const;
 
-    /// Called once after the whole hierarchy of an Instantiate copy exists, so a component can
+    /// Called once after the whole hierarchy of a Clone copy exists, so a component can
     /// point references that named parts of the original at the matching parts of the copy.
     virtual void OnCloned(const CloneMap&) {}
 
@@ -121,9 +121,9 @@ T* ComponentCast(Component* c) {
 }
 
 /// A component with an enabled flag, the lifecycle callbacks and stepped routines. Frame order:
-/// Start (once, before the first Update of an enabled component), FixedUpdate per fixed step,
-/// Update, routines, LateUpdate. Awake and OnEnable run when the component becomes part of an
-/// active hierarchy; OnDisable and OnDestroy at deactivation and teardown.
+/// OnStart (once, before the first OnFrame of an enabled component), OnFixedStep per fixed step,
+/// OnFrame, routines, OnLateFrame. OnCreate and OnActivate run when the component becomes part of
+/// an active hierarchy; OnDeactivate and OnTeardown at deactivation and teardown.
 class Behaviour : public Component {
 public:
     Behaviour() { receivesCallbacks_ = true; }
@@ -135,24 +135,24 @@ public:
     /// Enabled and its scene object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDeactivate() {}
+    virtual void OnTeardown() {}
     /// A collider began to overlap a trigger on this object (or this object's collider entered a
     /// trigger). The pointer is valid for the duration of the call.
-    virtual void OnTriggerEnter(Collider*) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnContact(Collider*) {}
+    virtual void OnQuit() {}
 
-    /// Runs the routine now up to its first wait, then steps it once per frame after Update.
+    /// Runs the routine now up to its first wait, then steps it once per frame after OnFrame.
     /// On an inactive object it reports an error and does not start.
-    RoutineHandle StartCoroutine(Routine routine);
-    void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines();
     /// Number of routines this behaviour currently owns.
     std::size_t RoutineCount() const { return routines_.size(); }
 
@@ -183,10 +183,10 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool inRoutineList_ = false;  // listed in the engine's pass over running routines
-    std::int32_t callbackSlots_[3] = {-1, -1, -1};  // FixedUpdate, Update, LateUpdate lists
-    bool startQueued_ = false;                      // waiting in the engine's list for its Start
+    std::int32_t callbackSlots_[3] = {-1, -1, -1};  // OnFixedStep, OnFrame, OnLateFrame lists
+    bool startQueued_ = false;                      // waiting in the engine's list for its OnStart
     std::int32_t startSlot_ = -1;                   // its index in that list while queued
-    bool enableCalled_ = false;                     // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false;                     // OnActivate ran and OnDeactivate has not yet
     std::int32_t listIndex_ = -1;
     std::vector<Frame> routines_;
     Routine::Handle running_{};
@@ -195,26 +195,26 @@ private:
 
 namespace component_detail {
 
-// `&T::Update` names Behaviour's own function exactly when T does not override it. An override
+// `&T::OnFrame` names Behaviour's own function exactly when T does not override it. An override
 // the check cannot see (not public) counts as one.
 template <class T>
-constexpr bool OverridesFixedUpdate() {
-    if constexpr (requires { &T::FixedUpdate; })
-        return !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+constexpr bool OverridesFixedStep() {
+    if constexpr (requires { &T::OnFixedStep; })
+        return !std::is_same_v<decltype(&T::OnFixedStep), void (Behaviour::*)()>;
     else
         return true;
 }
 template <class T>
-constexpr bool OverridesUpdate() {
-    if constexpr (requires { &T::Update; })
-        return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+constexpr bool OverridesFrame() {
+    if constexpr (requires { &T::OnFrame; })
+        return !std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>;
     else
         return true;
 }
 template <class T>
-constexpr bool OverridesLateUpdate() {
-    if constexpr (requires { &T::LateUpdate; })
-        return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+constexpr bool OverridesLateFrame() {
+    if constexpr (requires { &T::OnLateFrame; })
+        return !std::is_same_v<decltype(&T::OnLateFrame), void (Behaviour::*)()>;
     else
         return true;
 }
@@ -224,9 +224,9 @@ constexpr std::uint8_t CallbacksOf() {
     if constexpr (!std::is_base_of_v<Behaviour, T>) {
         return 0;
     } else {
-        return std::uint8_t((OverridesFixedUpdate<T>() ? kFixedUpdateBit : 0) |
-                            (OverridesUpdate<T>() ? kUpdateBit : 0) |
-                            (OverridesLateUpdate<T>() ? kLateUpdateBit : 0));
+        return std::uint8_t((OverridesFixedStep<T>() ? kFixedStepBit : 0) |
+                            (OverridesFrame<T>() ? kFrameBit : 0) |
+                            (OverridesLateFrame<T>() ? kLateFrameBit : 0));
     }
 }
 

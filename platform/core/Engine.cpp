@@ -6,14 +6,14 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/DrawList.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/GUI.h"
+#include "platform/ui/Overlay.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ void RunFrame() {
     w.StepRoutines();
     Tween::AdvanceAll(Time::DeltaTime());
     UI::EventSystem::Dispatch();
-    w.LateUpdateAll();
-    GUI::RunOverlayPass();  // before the render step, so its labels are in this frame's picture
+    w.LateFrameAll();
+    Overlay::RunOverlayPass();  // before the render step, so its labels are in this frame's picture
     Render();
     w.EndFrame();
     w.RunPhase(FramePhase::EndOfFrame);
@@ -97,7 +97,7 @@ void Reset() {
     World::Get().Reset();
     Time::Reset();
     Input::Reset();
-    SceneManager::TakePending();
+    Scenes::TakePending();
     Application::ClearQuit();
     g_shutDown = false;
 }

@@ -12,14 +12,14 @@ Backend* CurrentBackend();
 /// The current backend's files and folders. Throws EngineError when no backend is in use.
 FileSystem& Files();
 
-/// Runs one frame: pending scene load, input, fixed steps (physics, then FixedUpdate), Start,
-/// Update, routines, tweens, UI dispatch, LateUpdate, overlay pass, render (the backend presents
+/// Runs one frame: pending scene load, input, fixed steps (physics, then OnFixedStep), OnStart,
+/// OnFrame, routines, tweens, UI dispatch, OnLateFrame, overlay pass, render (the backend presents
 /// the frame), teardown, end-of-frame extras, preference write.
 void RunFrame();
 /// Runs frames until Application::Quit, the backend asks to quit, or maxFrames have run
 /// (maxFrames < 0: no limit). Returns the number of frames run.
 long RunUntilQuit(long maxFrames = -1);
-/// OnApplicationQuit of every component, then the quit hooks; saved data is written and the
+/// OnQuit of every component, then the quit hooks; saved data is written and the
 /// store closed (waiting for its last write).
 void Shutdown();
 /// Drops every object, hook state and clock: a clean engine for the next session or test.

@@ -21,7 +21,7 @@ struct ObjectId {
 class Object {
 public:
     Object();
-    /// A copy is a new object with the same name (used by Instantiate); identity is not copied.
+    /// A copy is a new object with the same name (used by Clone); identity is not copied.
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();

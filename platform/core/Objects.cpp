@@ -7,22 +7,22 @@ namespace Objects {
 
 void Destroy(Object* object, float delay) { World::Get().Destroy(object, delay); }
 
-void DontDestroyOnLoad(SceneObject* object) {
-    if (!object) throw MissingReferenceError("DontDestroyOnLoad needs an object");
+void KeepAcrossLoads(SceneObject* object) {
+    if (!object) throw MissingReferenceError("KeepAcrossLoads needs an object");
     World::Get().MarkSurvivor(object);
 }
 
-SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
+SceneObject* Clone(const SceneObject* original, Transform* parent) {
     if (!original || !IsAlive(original))
         throw MissingReferenceError("the object to copy is absent");
     return World::Get().Clone(original, parent, false);
 }
 
-SceneObject* Instantiate(const SceneObject* original, const Vector3& position,
-                         const Quaternion& rotation, Transform* parent) {
+SceneObject* Clone(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                   Transform* parent) {
     if (!original || !IsAlive(original))
         throw MissingReferenceError("the object to copy is absent");
-    CreationScope scope;  // Awake sees the requested placement
+    CreationScope scope;  // OnCreate sees the requested placement
     SceneObject* copy = World::Get().Clone(original, parent, false);
     copy->GetTransform()->Position(position);
     copy->GetTransform()->Rotation(rotation);

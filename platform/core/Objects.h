@@ -18,22 +18,22 @@ void Destroy(const Ref<T>& ref, float delay = 0) {
 }
 /// Keeps a root object (and its children) alive through scene loads; a non-root object marks
 /// its root.
-void DontDestroyOnLoad(SceneObject* object);
+void KeepAcrossLoads(SceneObject* object);
 
 /// Copies a scene object with its children and components. The copy is named "<name>(Clone)",
-/// placed at the root (or under parent, keeping its local placement), and gets Awake/OnEnable
+/// placed at the root (or under parent, keeping its local placement), and gets OnCreate/OnActivate
 /// after the whole copy exists. Throws EngineError for a component type that cannot be copied.
-SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
-SceneObject* Instantiate(const SceneObject* original, const Vector3& position,
-                         const Quaternion& rotation, Transform* parent = nullptr);
+SceneObject* Clone(const SceneObject* original, Transform* parent = nullptr);
+SceneObject* Clone(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                   Transform* parent = nullptr);
 /// Copies the scene object of a component and returns the matching component of the copy.
 template <class T>
-T* Instantiate(const T* original, Transform* parent = nullptr) {
+T* Clone(const T* original, Transform* parent = nullptr) {
     const SceneObject* src = original->GetSceneObject();
     const auto& comps = src->Components();
     std::size_t index = 0;
     while (index < comps.size() && comps[index].get() != original) ++index;
-    SceneObject* copy = Instantiate(src, parent);
+    SceneObject* copy = Clone(src, parent);
     return static_cast<T*>(copy->Components().at(index).get());
 }
 
@@ -43,7 +43,7 @@ T* Instantiate(const T* original, Transform* parent = nullptr) {
 /// torn down or changes activity, so asking every frame costs a copy of the list, and asking
 /// after a change costs the components of the matching types, not a scan of the scene.
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+std::vector<T*> FindAll(bool includeInactive = false) {
     struct Cache {
         std::uint64_t version = 0;
         std::vector<T*> items;
@@ -63,8 +63,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 
 /// The first component of type T on an active object (or any, with includeInactive), or nullptr.
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    std::vector<T*> all = FindObjectsOfType<T>(includeInactive);
+T* FindFirst(bool includeInactive = false) {
+    std::vector<T*> all = FindAll<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 

@@ -1,6 +1,6 @@
 // Routine.h: stepped routines (C++20 coroutines) and the waits they suspend on.
 //
-// A routine is started on a Behaviour (`StartCoroutine`), which then owns its frame: the frame is
+// A routine is started on a Behaviour (`StartRoutine`), which then owns its frame: the frame is
 // destroyed when the routine finishes, when it is stopped, when the owner is torn down, or when the
 // owner's scene object is deactivated. Rules for routine bodies: no capturing lambdas as
 // coroutines; no reference, string_view or span parameters (they would dangle across waits);
@@ -27,32 +27,32 @@ struct RoutineHandle {
     bool Running() const;
 };
 
-/// Resume on the next frame (after Update).
+/// Resume on the next frame (after OnFrame).
 struct NextFrame {};
 
 /// Resume once this many seconds of scaled time have passed (time scale 0 holds it; 0 seconds
 /// resumes on the next frame). Immutable, so one instance can be shared by many routines.
-struct WaitForSeconds {
+struct WaitSeconds {
     float seconds = 0;
-    constexpr explicit WaitForSeconds(float s) : seconds(s) {}
+    constexpr explicit WaitSeconds(float s) : seconds(s) {}
 };
 
 /// The same in unscaled time (used while the game is paused).
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
     float seconds = 0;
-    constexpr explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    constexpr explicit WaitRealSeconds(float s) : seconds(s) {}
 };
 
-/// Resume on the first frame the predicate returns true (checked once per frame, after Update).
-struct WaitUntil {
+/// Resume on the first frame the predicate returns true (checked once per frame, after OnFrame).
+struct WaitFor {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    explicit WaitFor(std::function<bool()> p) : predicate(std::move(p)) {}
 };
 
 /// Resume on the first frame the predicate returns false.
-struct WaitWhile {
+struct WaitAsLongAs {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    explicit WaitAsLongAs(std::function<bool()> p) : predicate(std::move(p)) {}
 };
 
 class Routine;
@@ -91,22 +91,22 @@ struct Promise {
         Set(WaitKind::NextFrame);
         return {};
     }
-    Suspend await_transform(const WaitForSeconds& w) noexcept {
+    Suspend await_transform(const WaitSeconds& w) noexcept {
         Set(WaitKind::Seconds);
         duration = w.seconds;
         return {};
     }
-    Suspend await_transform(const WaitForSecondsRealtime& w) noexcept {
+    Suspend await_transform(const WaitRealSeconds& w) noexcept {
         Set(WaitKind::Realtime);
         duration = w.seconds;
         return {};
     }
-    Suspend await_transform(const WaitUntil& w) {
+    Suspend await_transform(const WaitFor& w) {
         Set(WaitKind::Until);
         predicate = w.predicate;
         return {};
     }
-    Suspend await_transform(const WaitWhile& w) {
+    Suspend await_transform(const WaitAsLongAs& w) {
         Set(WaitKind::While);
         predicate = w.predicate;
         return {};
@@ -128,7 +128,7 @@ struct Promise {
 
 }  // namespace routine_detail
 
-/// The return type of a routine body. Move-only; owns the frame until StartCoroutine takes it.
+/// The return type of a routine body. Move-only; owns the frame until StartRoutine takes it.
 class [[nodiscard]] Routine {
 public:
     using promise_type = routine_detail::Promise;

@@ -23,7 +23,7 @@ using ComponentList =
 /// scene object has a Transform as its first component.
 class SceneObject : public Object {
 public:
-    /// Creates an active object at the scene root (or under `parent`). Awake/OnEnable of
+    /// Creates an active object at the scene root (or under `parent`). OnCreate/OnActivate of
     /// components added inside a CreationScope run when the outermost scope closes.
     static SceneObject* Create(std::string name = "Scene Object", Transform* parent = nullptr);
     /// First active object with this name, or nullptr. A name with "/" is a path from a root.
@@ -41,8 +41,8 @@ public:
     /// Changes whenever any existing object's ActiveInHierarchy changes (a new object is born
     /// with its own), so a cache of activity can tell it still holds without a look.
     static std::uint64_t ActivityVersion() { return activityVersion_; }
-    /// Activation runs Awake (first time) and OnEnable; deactivation runs OnDisable and ends the
-    /// routines of every component below.
+    /// Activation runs OnCreate (first time) and OnActivate; deactivation runs OnDeactivate and
+    /// ends the routines of every component below.
     void SetActive(bool active);
 
     const std::string& Tag() const { return tag_.Str(); }
@@ -52,23 +52,23 @@ public:
     int Layer() const { return layer_; }
     void Layer(int layer);
 
-    /// Adds a component. T must derive from Component. Runs Awake/OnEnable now when the object is
-    /// active and no CreationScope is open.
+    /// Adds a component. T must derive from Component. Runs OnCreate/OnActivate now when the object
+    /// is active and no CreationScope is open.
     template <class T, class... Args>
-    T* AddComponent(Args&&... args);
+    T* Add(Args&&... args);
 
     template <class T>
-    T* GetComponent() const;
+    T* Get() const;
     template <class T>
-    std::vector<T*> GetComponents() const;
+    std::vector<T*> GetAll() const;
     /// Self first, then children depth first; inactive objects only with includeInactive.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* FindInChildren(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
     /// Self first, then each parent up to the root.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* FindInParent(bool includeInactive = false) const;
 
     const ComponentList& Components() const { return components_; }
 
@@ -104,8 +104,8 @@ private:
     std::uint64_t order_ = 0;  // creation order, process-wide: the scene order of objects
 };
 
-/// While any scope is open, Awake/OnEnable of newly added components wait, so a builder can set
-/// fields first; they run in creation order when the outermost scope closes. Scene builders and
+/// While any scope is open, OnCreate/OnActivate of newly added components wait, so a builder can
+/// set fields first; they run in creation order when the outermost scope closes. Scene builders and
 /// templates run inside one.
 class CreationScope {
 public:
@@ -118,8 +118,8 @@ public:
 // ---- templates ----
 
 template <class T, class... Args>
-T* SceneObject::AddComponent(Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+T* SceneObject::Add(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "Add needs a Component type");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     Component* (*cloner)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>)
@@ -130,14 +130,14 @@ T* SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* SceneObject::GetComponent() const {
+T* SceneObject::Get() const {
     for (auto& c : components_)
         if (auto* t = ComponentCast<T>(c.get()); t && !c->teardownDone_) return t;
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> SceneObject::GetComponents() const {
+std::vector<T*> SceneObject::GetAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (auto* t = ComponentCast<T>(c.get()); t && !c->teardownDone_) out.push_back(t);
@@ -146,54 +146,54 @@ std::vector<T*> SceneObject::GetComponents() const {
 
 // Component forwarding, defined here where SceneObject is complete.
 template <class T>
-T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
+T* Component::Get() const {
+    return owner_->Get<T>();
 }
 template <class T>
-std::vector<T*> Component::GetComponents() const {
-    return owner_->GetComponents<T>();
+std::vector<T*> Component::GetAll() const {
+    return owner_->GetAll<T>();
 }
 template <class T>
-T* Component::GetComponentInChildren(bool inc) const {
-    return owner_->GetComponentInChildren<T>(inc);
+T* Component::FindInChildren(bool inc) const {
+    return owner_->FindInChildren<T>(inc);
 }
 template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
-    return owner_->GetComponentsInChildren<T>(inc);
+std::vector<T*> Component::FindAllInChildren(bool inc) const {
+    return owner_->FindAllInChildren<T>(inc);
 }
 template <class T>
-T* Component::GetComponentInParent(bool inc) const {
-    return owner_->GetComponentInParent<T>(inc);
+T* Component::FindInParent(bool inc) const {
+    return owner_->FindInParent<T>(inc);
 }
 
 #include "platform/core/Transform.h"
 
 template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::FindInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && !asset_) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (T* t = Get<T>()) return t;
     for (Transform* child : transform_->Children())
-        if (T* t = child->GetSceneObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = child->GetSceneObject()->FindInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::FindAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_ && !asset_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (T* t : GetAll<T>()) out.push_back(t);
     for (Transform* child : transform_->Children())
-        for (T* t : child->GetSceneObject()->GetComponentsInChildren<T>(includeInactive))
+        for (T* t : child->GetSceneObject()->FindAllInChildren<T>(includeInactive))
             out.push_back(t);
     return out;
 }
 
 template <class T>
-T* SceneObject::GetComponentInParent(bool includeInactive) const {
+T* SceneObject::FindInParent(bool includeInactive) const {
     for (const SceneObject* o = this; o;
          o = o->transform_->Parent() ? o->transform_->Parent()->GetSceneObject() : nullptr) {
         if (!includeInactive && !o->activeInHierarchy_ && !o->asset_) continue;
-        if (T* t = o->GetComponent<T>()) return t;
+        if (T* t = o->Get<T>()) return t;
     }
     return nullptr;
 }

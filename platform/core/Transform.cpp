@@ -77,16 +77,16 @@ void Transform::LocalScale(const Vector3& s) {
 Vector3 Transform::LocalEulerAngles() const { return localRotation_.EulerAngles(); }
 void Transform::LocalEulerAngles(const Vector3& d) { LocalRotation(Quaternion::Euler(d)); }
 
-const Matrix4x4& Transform::LocalToWorldMatrix() const {
+const Matrix4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
-        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        Matrix4 local = Matrix4::TRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
         dirty_ = false;
     }
     return world_;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
 Vector3 Transform::Position() const {
     return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_)

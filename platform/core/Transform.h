@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SlabPool.h"
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -47,7 +47,7 @@ public:
     Vector3 Right() const;    // +x
     void Forward(const Vector3& dir);
 
-    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4& LocalToWorldMatrix() const;
     /// Changes whenever the world placement may have changed (this transform or one above it
     /// moved, or it was reparented), so a cache of something derived from the world matrix can
     /// tell it still holds without comparing matrices.
@@ -59,7 +59,7 @@ public:
     /// Hands over the watched transforms that moved since the last call (each once, all alive:
     /// a transform leaves the list when it is destroyed) and starts a new list.
     static void TakeMoved(std::vector<const Transform*>& into);
-    Matrix4x4 WorldToLocalMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     /// Rotation only.
@@ -108,7 +108,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     TransformList children_;
-    mutable Matrix4x4 world_;
+    mutable Matrix4 world_;
     mutable bool dirty_ = true;
     mutable bool watchMoves_ = false;
     std::uint32_t version_ = 0;

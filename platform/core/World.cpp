@@ -151,11 +151,11 @@ void World::TeardownComponent(Component* c, bool detach) {
         b->RefreshTicking();
         if (b->enableCalled_) {
             b->enableCalled_ = false;
-            Call(b, "OnDisable", [&] { b->OnDisable(); });
+            Call(b, "OnDeactivate", [&] { b->OnDeactivate(); });
         }
-        b->StopAllCoroutines();
-        if (b->awoken_) Call(b, "OnDestroy", [&] { b->OnDestroy(); });
-        b->StopAllCoroutines();  // OnDestroy may have started one
+        b->StopRoutines();
+        if (b->awoken_) Call(b, "OnTeardown", [&] { b->OnTeardown(); });
+        b->StopRoutines();  // OnTeardown may have started one
         LeaveRoutinePass(b);
         if (b->listIndex_ >= 0) {
             behaviours_[b->listIndex_] = nullptr;
@@ -190,7 +190,7 @@ void World::Teardown(SceneObject* o) {
     if (!o || o->transform_->teardownDone_) return;
     o->destroying_ = true;
     StructureChanged();
-    // Children first, so a parent's OnDestroy sees its subtree already gone, as it will be. Each
+    // Children first, so a parent's OnTeardown sees its subtree already gone, as it will be. Each
     // child leaves the list as it goes; one a callback adds meanwhile goes too, instead of
     // being left under a parent that no longer exists.
     TransformList& kids = o->transform_->children_;
@@ -274,7 +274,7 @@ void World::Reset() {
     Compact();
     destroyQueue_.clear();
     delayed_.clear();
-    pendingAwake_.clear();
+    pendingCreate_.clear();
     pendingStart_.clear();
     CompactRoutineOwners();
     fixedAccumulator_ = 0;
@@ -384,25 +384,25 @@ void World::Activate(Component* c) {
     }
     auto* b = static_cast<Behaviour*>(c);
     if (scopeDepth_ > 0) {
-        pendingAwake_.push_back(Ref<Component>(c));
+        pendingCreate_.push_back(Ref<Component>(c));
         return;
     }
     if (!b->awoken_) {
         b->awoken_ = true;
-        Call(b, "Awake", [&] { b->Awake(); });
+        Call(b, "OnCreate", [&] { b->OnCreate(); });
     }
-    // Awake may have deactivated the object or disabled the behaviour.
+    // OnCreate may have deactivated the object or disabled the behaviour.
     if (Object::Alive(b->Id()) && b->enabled_ && !b->enableCalled_ &&
         b->owner_->activeInHierarchy_ && !b->teardownDone_) {
         b->enableCalled_ = true;
-        // Only a behaviour that is awake, enabled and active can start, so it waits for Start
+        // Only a behaviour that is awake, enabled and active can start, so it waits for OnStart
         // from here; an inactive placeholder costs nothing per frame until then.
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
             b->startSlot_ = static_cast<std::int32_t>(pendingStart_.size());
             pendingStart_.push_back(b);
         }
-        Call(b, "OnEnable", [&] { b->OnEnable(); });
+        Call(b, "OnActivate", [&] { b->OnActivate(); });
     }
 }
 
@@ -411,19 +411,19 @@ void World::Deactivate(Component* c) {
     auto* b = static_cast<Behaviour*>(c);
     if (b->enableCalled_) {
         b->enableCalled_ = false;
-        Call(b, "OnDisable", [&] { b->OnDisable(); });
+        Call(b, "OnDeactivate", [&] { b->OnDeactivate(); });
     }
-    b->StopAllCoroutines();
+    b->StopRoutines();
 }
 
 void World::CloseScope() {
     if (--scopeDepth_ > 0) return;
     // Flushing may create further components; they are appended and handled in this loop.
-    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i].Get();
+    for (std::size_t i = 0; i < pendingCreate_.size(); ++i) {
+        Component* c = pendingCreate_[i].Get();
         if (c && !c->teardownDone_ && c->owner_->activeInHierarchy_) Activate(c);
     }
-    pendingAwake_.clear();
+    pendingCreate_.clear();
 }
 
 // ---------------------------------------------------------------- routine pass
@@ -474,7 +474,7 @@ void World::CompactRoutineOwners() {
 template <class F>
 void World::RunCallback(int list, const char* callback, F&& f) {
     std::vector<Behaviour*>& items = callbackLists_[list];
-    // Behaviours added during the pass wait for their Start, so the count at the start is all.
+    // Behaviours added during the pass wait for their OnStart, so the count at the start is all.
     const std::size_t n = items.size();
     for (std::size_t i = 0; i < n && i < items.size(); ++i) {
         Behaviour* b = items[i];
@@ -491,7 +491,7 @@ void World::FixedSteps(void (*stepPhysics)()) {
         fixedAccumulator_ -= step;
         ++steps;
         stepPhysics();
-        RunCallback(0, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+        RunCallback(0, "OnFixedStep", [](Behaviour* b) { b->OnFixedStep(); });
     }
     if (steps == 10) fixedAccumulator_ = 0;
 }
@@ -509,12 +509,12 @@ void World::StartPending() {
             continue;
         b->started_ = true;
         b->RefreshTicking();
-        Call(b, "Start", [&] { b->Start(); });
+        Call(b, "OnStart", [&] { b->OnStart(); });
     }
 }
 
 void World::UpdateAll() {
-    RunCallback(1, "Update", [](Behaviour* b) { b->Update(); });
+    RunCallback(1, "OnFrame", [](Behaviour* b) { b->OnFrame(); });
 }
 
 void World::StepRoutines() {
@@ -535,8 +535,8 @@ void World::StepRoutines() {
     CompactRoutineOwners();
 }
 
-void World::LateUpdateAll() {
-    RunCallback(2, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+void World::LateFrameAll() {
+    RunCallback(2, "OnLateFrame", [](Behaviour* b) { b->OnLateFrame(); });
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> fn) {
@@ -581,7 +581,7 @@ void World::EndFrame() {
         delayed_.swap(later);
         for (Object* o : due) Destroy(o, 0);
     }
-    // Teardown may run OnDestroy handlers that destroy more; loop until the queue is empty.
+    // Teardown may run OnTeardown handlers that destroy more; loop until the queue is empty.
     while (!destroyQueue_.empty()) {
         std::vector<Ref<Object>> batch;
         batch.swap(destroyQueue_);
@@ -602,7 +602,7 @@ void World::Quit() {
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->awoken_ && !b->teardownDone_ && b->owner_->activeInHierarchy_)
-            Call(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+            Call(b, "OnQuit", [&] { b->OnQuit(); });
     }
     RunPhase(FramePhase::Quit);
 }

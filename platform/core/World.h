@@ -1,5 +1,5 @@
 // World.h: the engine's registry of live objects and the per-frame phases that drive them.
-// Engine-internal: game code reaches it through SceneObject, Objects, SceneManager and Engine.
+// Engine-internal: game code reaches it through SceneObject, Objects, Scenes and Engine.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@
 enum class FramePhase {
     EndOfFrame,     // after teardown, before saved data is written
     SceneUnloaded,  // after a scene's objects are torn down, before the next is built
-    Quit,           // at application quit, after OnApplicationQuit callbacks
+    Quit,           // at application quit, after OnQuit callbacks
 };
 
 class World {
@@ -28,12 +28,12 @@ public:
 
     // ---- frame phases, called by Engine::RunFrame in this order ----
     void PerformPendingSceneLoad();
-    /// The fixed steps this frame is due: each runs stepPhysics, then every FixedUpdate.
+    /// The fixed steps this frame is due: each runs stepPhysics, then every OnFixedStep.
     void FixedSteps(void (*stepPhysics)());
     void StartPending();
     void UpdateAll();
     void StepRoutines();
-    void LateUpdateAll();
+    void LateFrameAll();
     void RunPhase(FramePhase phase);
     void EndFrame();  // delayed destroys, teardown, compaction
     void Quit();
@@ -73,8 +73,8 @@ public:
 
     // ---- lifecycle plumbing ----
     void OnAttached(Component* c);
-    void Activate(Component* c);    // Awake (once) and OnEnable, possibly deferred by a scope
-    void Deactivate(Component* c);  // OnDisable, routines end
+    void Activate(Component* c);    // OnCreate (once) and OnActivate, possibly deferred by a scope
+    void Deactivate(Component* c);  // OnDeactivate, routines end
     /// A behaviour without routines started one: it joins the routine pass.
     void RoutinesStarted(Behaviour* b);
     void OpenScope() { ++scopeDepth_; }
@@ -129,7 +129,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Behaviour*> behaviours_;
-    // Per callback (FixedUpdate, Update, LateUpdate), the behaviours whose class overrides it,
+    // Per callback (OnFixedStep, OnFrame, OnLateFrame), the behaviours whose class overrides it,
     // in attach order; torn-down ones leave a null until the next compaction.
     std::vector<Behaviour*> callbackLists_[3];
     // Behaviours with routines, in attach order; those that start their first routine while the
@@ -142,7 +142,7 @@ private:
     std::vector<TypeList> byType_;
     std::uint64_t nextOrder_ = 1;
     std::vector<Behaviour*> pendingStart_;
-    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<Component>> pendingCreate_;
     struct Delayed {
         Ref<Object> target;
         double remaining;

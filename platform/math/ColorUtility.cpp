@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/math/Color32.h"
+#include "platform/math/ColorBytes.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int HexDigit(char c) {
 
 struct Named {
     const char* name;
-    Color32 rgba;
+    ColorBytes rgba;
 };
 
 // The names rich text and style sheets accept, with their conventional byte values.
@@ -57,7 +57,7 @@ bool EqualsIgnoreCase(std::string_view a, const char* b) {
 namespace ColorUtility {
 
 std::string ToHtmlStringRGB(const Color& color) {
-    Color32 c(color);
+    ColorBytes c(color);
     std::string out;
     out.reserve(6);
     AppendByte(out, c.r);
@@ -67,7 +67,7 @@ std::string ToHtmlStringRGB(const Color& color) {
 }
 
 std::string ToHtmlStringRGBA(const Color& color) {
-    Color32 c(color);
+    ColorBytes c(color);
     std::string out = ToHtmlStringRGB(color);
     AppendByte(out, c.a);
     return out;
@@ -95,7 +95,7 @@ bool TryParseHtmlString(std::string_view text, Color& color) {
     for (std::size_t k = 0; k < channels; ++k)
         ch[k] = static_cast<uint8_t>(shortForm ? values[k] * 17
                                                : values[2 * k] * 16 + values[2 * k + 1]);
-    color = Color32(ch[0], ch[1], ch[2], ch[3]);
+    color = ColorBytes(ch[0], ch[1], ch[2], ch[3]);
     return true;
 }
 

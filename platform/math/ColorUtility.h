@@ -8,7 +8,7 @@
 
 namespace ColorUtility {
 
-/// "RRGGBB", upper-case hex without '#', from the colour rounded to bytes (Color32 rules).
+/// "RRGGBB", upper-case hex without '#', from the colour rounded to bytes (ColorBytes rules).
 std::string ToHtmlStringRGB(const Color& color);
 /// "RRGGBBAA", as ToHtmlStringRGB with alpha.
 std::string ToHtmlStringRGBA(const Color& color);

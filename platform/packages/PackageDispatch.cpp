@@ -21,7 +21,7 @@ class PackageDispatcher : public Behaviour {
 public:
     std::vector<Entry> queue;
 
-    void Update() override {
+    void OnFrame() override {
         // Callbacks may post more; those wait for a later frame.
         std::vector<Entry> due;
         std::vector<Entry> later;
@@ -38,8 +38,8 @@ PackageDispatcher& Dispatcher() {
     if (PackageDispatcher* d = g_dispatcher.Get()) return *d;
     CreationScope scope;
     SceneObject* o = SceneObject::Create("Packages");
-    Objects::DontDestroyOnLoad(o);
-    g_dispatcher = Ref<PackageDispatcher>(o->AddComponent<PackageDispatcher>());
+    Objects::KeepAcrossLoads(o);
+    g_dispatcher = Ref<PackageDispatcher>(o->Add<PackageDispatcher>());
     return *g_dispatcher.Get();
 }
 

@@ -7,7 +7,7 @@
 
 WorldShape BoxCollider::ComputeWorldShape() const {
     const Transform* t = GetTransform();
-    Matrix4x4 m = t ? t->LocalToWorldMatrix() : Matrix4x4::Identity();
+    Matrix4 m = t ? t->LocalToWorldMatrix() : Matrix4::Identity();
     // The matrix columns are the local axes scaled into the world. Under a parent's non-uniform
     // scale they can shear; the box keeps their lengths on orthogonalised directions.
     Vector3 col[3] = {m.MultiplyVector({1, 0, 0}), m.MultiplyVector({0, 1, 0}),

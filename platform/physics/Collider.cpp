@@ -30,7 +30,7 @@ Vector3 Collider::ClosestPoint(const Vector3& worldPoint) const {
     return ComputeWorldShape().ClosestPoint(worldPoint);
 }
 
-bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RayHit& hit,
                        float maxDistance) const {
     float len = direction.Magnitude();
     if (!(len > 0) || !std::isfinite(len) || !(maxDistance >= 0)) return false;
@@ -47,5 +47,5 @@ bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastH
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return GetSceneObject() ? GetSceneObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
+    return GetSceneObject() ? GetSceneObject()->FindInParent<Rigidbody>(true) : nullptr;
 }

@@ -9,7 +9,7 @@
 #include "platform/physics/WorldShape.h"
 
 class Rigidbody;
-struct RaycastHit;
+struct RayHit;
 
 /// A volume attached to a scene object, for ray casts and trigger contacts. Plain data: it gets
 /// no callbacks itself; contacts go to the Behaviours of the objects involved. The volume follows
@@ -23,8 +23,8 @@ public:
     bool Enabled() const { return enabled_; }
     void Enabled(bool value);
     /// A trigger reports each collider that begins to overlap it (touching counts), once per
-    /// new overlap, at the fixed step: OnTriggerEnter(other) on every Behaviour of the trigger's
-    /// object, then OnTriggerEnter(trigger) on every Behaviour of the other's object (disabled
+    /// new overlap, at the fixed step: OnContact(other) on every Behaviour of the trigger's
+    /// object, then OnContact(trigger) on every Behaviour of the other's object (disabled
     /// Behaviours hear it too, so a handler can switch itself on). Colliders of one object never
     /// touch each other. Ray casts hit triggers and solids alike.
     bool IsTrigger() const { return isTrigger_; }
@@ -36,7 +36,7 @@ public:
     Vector3 ClosestPoint(const Vector3& worldPoint) const;
     /// This collider alone against a ray; the same rules as Physics::Raycast, ignoring the
     /// enabled and active flags. The direction need not be normalised.
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+    bool Raycast(const Vector3& origin, const Vector3& direction, RayHit& hit,
                  float maxDistance) const;
     /// The rigid body on this object or its nearest parent that has one, or nullptr.
     Rigidbody* AttachedRigidbody() const;

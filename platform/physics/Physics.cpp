@@ -26,7 +26,7 @@ namespace Physics {
 Vector3 Gravity() { return PhysicsWorld::Get().Gravity(); }
 void Gravity(const Vector3& g) { PhysicsWorld::Get().Gravity(g); }
 
-bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+bool Raycast(const Vector3& origin, const Vector3& direction, RayHit& hit, float maxDistance,
              int layerMask) {
     Vector3 d;
     if (!Prepare(origin, direction, maxDistance, d)) return false;
@@ -34,24 +34,23 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask) {
-    RaycastHit ignored;
+    RayHit ignored;
     return Raycast(origin, direction, ignored, maxDistance, layerMask);
 }
 
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+bool Raycast(const Ray& ray, RayHit& hit, float maxDistance, int layerMask) {
     return Raycast(ray.Origin(), ray.Direction(), hit, maxDistance, layerMask);
 }
 
-std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                   float maxDistance, int layerMask) {
-    std::vector<RaycastHit> hits;
+std::vector<RayHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                               int layerMask) {
+    std::vector<RayHit> hits;
     Vector3 d;
     if (!Prepare(origin, direction, maxDistance, d)) return hits;
     PhysicsWorld::Get().Raycast(origin, d, maxDistance, layerMask, nullptr, &hits);
     // Hits come in creation order; a stable sort keeps it among equal distances.
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -12,7 +12,7 @@ class Transform;
 
 /// One ray hit. The pointers stay valid until the end of the frame (objects are torn down
 /// then); keep a Ref to hold on longer.
-struct RaycastHit {
+struct RayHit {
     Vector3 point;
     /// Unit surface normal at the point, facing the ray.
     Vector3 normal;
@@ -40,15 +40,14 @@ Vector3 Gravity();
 void Gravity(const Vector3& g);
 
 /// The nearest hit along the ray within maxDistance.
-bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+bool Raycast(const Vector3& origin, const Vector3& direction, RayHit& hit,
              float maxDistance = Infinity, int layerMask = AllLayers);
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
              int layerMask = AllLayers);
-bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
-             int layerMask = AllLayers);
+bool Raycast(const Ray& ray, RayHit& hit, float maxDistance = Infinity, int layerMask = AllLayers);
 /// Every hit along the ray within maxDistance, nearest first (ties in collider creation order).
-std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                   float maxDistance = Infinity, int layerMask = AllLayers);
+std::vector<RayHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                               float maxDistance = Infinity, int layerMask = AllLayers);
 /// Colliders that share a point with the sphere (touching counts), in collider creation order.
 std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                      int layerMask = AllLayers);

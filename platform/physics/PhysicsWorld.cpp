@@ -63,7 +63,7 @@ inline I4 RayHitsBlock(const RayLanes& r, const float (&lo)[3][4], const float (
 }
 
 // Bitwise: the cache is exact, and NaN placements simply never match (costing only a rebuild).
-inline bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+inline bool SameMatrix(const Matrix4& a, const Matrix4& b) {
     for (std::size_t i = 0; i < std::size(a.m); ++i)
         if (FloatBits(a.m[i]) != FloatBits(b.m[i])) return false;
     return true;
@@ -189,7 +189,7 @@ bool PhysicsWorld::Attach(std::size_t i) {
 // A collider's world shape is a function of its world matrix and its own fields (whose setters
 // drop the cache). The one exception, a sphere's radius following the lossy scale, could only
 // differ under a bit-identical matrix through a re-parenting that happens to cancel exactly.
-void PhysicsWorld::Rebuild(std::size_t i, const Matrix4x4& m) {
+void PhysicsWorld::Rebuild(std::size_t i, const Matrix4& m) {
     Hot& h = hot_[i];
     matrices_[i] = m;
     h.cached = true;
@@ -226,7 +226,7 @@ inline bool PhysicsWorld::Refresh(std::size_t i) {
     if (!h.object && !Attach(i)) return false;
     // Not moved since the last check: the cached shape still holds.
     if (h.cached && h.transform->WorldVersion() == h.seen) return true;
-    const Matrix4x4& m = h.transform->LocalToWorldMatrix();
+    const Matrix4& m = h.transform->LocalToWorldMatrix();
     if (!h.cached || !SameMatrix(m, matrices_[i])) Rebuild(i, m);
     h.seen = h.transform->WorldVersion();
     return true;
@@ -370,12 +370,12 @@ void PhysicsWorld::Report(const Candidate& a, const Candidate& b) {
     auto tell = [&](Collider* listener, ObjectId listenerId, Collider* other, ObjectId otherId) {
         if (!StillIn(listener, listenerId) || !StillIn(other, otherId)) return;
         std::vector<Ref<Behaviour>> targets;
-        for (Behaviour* beh : listener->GetSceneObject()->GetComponents<Behaviour>())
+        for (Behaviour* beh : listener->GetSceneObject()->GetAll<Behaviour>())
             targets.emplace_back(beh);
         for (const Ref<Behaviour>& r : targets) {
             Behaviour* beh = r.Get();
             if (!beh || !Object::Alive(otherId)) continue;
-            World::Get().Guard(beh, "OnTriggerEnter", [&] { beh->OnTriggerEnter(other); });
+            World::Get().Guard(beh, "OnContact", [&] { beh->OnContact(other); });
         }
     };
     // The trigger's side hears first; with two triggers, the one created first.
@@ -420,7 +420,7 @@ void PhysicsWorld::RefreshForQuery() {
 }
 
 bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance, int layerMask,
-                           RaycastHit* nearest, std::vector<RaycastHit>* all) {
+                           RayHit* nearest, std::vector<RayHit>* all) {
     Compact();
     RayLanes lanes;
     for (int a = 0; a < 3; ++a) {
@@ -448,7 +448,7 @@ bool PhysicsWorld::Raycast(const Vector3& o, const Vector3& d, float maxDistance
             Vector3 n;
             if (!shapes_[i].Raycast(o, d, limit, t, n)) continue;
             if (nearest && any && !(t < limit)) continue;  // ties keep the earlier collider
-            RaycastHit h;
+            RayHit h;
             h.point = o + d * t;
             h.normal = n;
             h.distance = t;

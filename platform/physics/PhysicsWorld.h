@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/WorldShape.h"
@@ -41,7 +41,7 @@ public:
     /// Ray query with a unit direction. Fills `nearest` with the closest hit, or `all` with
     /// every hit (unsorted), whichever is given. Returns whether anything was hit.
     bool Raycast(const Vector3& origin, const Vector3& unitDirection, float maxDistance,
-                 int layerMask, RaycastHit* nearest, std::vector<RaycastHit>* all);
+                 int layerMask, RayHit* nearest, std::vector<RayHit>* all);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
 
 private:
@@ -95,7 +95,7 @@ private:
     void RefreshForQuery();
     /// Collider `index` needs a look at the next query.
     void Touch(std::size_t index);
-    void Rebuild(std::size_t index, const Matrix4x4& m);
+    void Rebuild(std::size_t index, const Matrix4& m);
     void SetBlockBounds(std::size_t index);
     void Compact();
     void Integrate(float dt);
@@ -104,7 +104,7 @@ private:
 
     // Parallel, in collider creation order; a null collider marks an unregistered slot.
     std::vector<Hot> hot_;
-    std::vector<Matrix4x4> matrices_;
+    std::vector<Matrix4> matrices_;
     std::vector<WorldShape> shapes_;
     std::vector<Block> blocks_;  // ceil(colliders / 4); unused lanes are empty
     std::vector<Rigidbody*> bodies_;

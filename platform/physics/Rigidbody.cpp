@@ -20,7 +20,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 Rigidbody::~Rigidbody() { PhysicsWorld::Get().Unregister(this); }
 
 void Rigidbody::Integrate(float dt, const Vector3& gravity) {
-    using RC = RigidbodyConstraints;
+    using RC = FreezeAxes;
     if (useGravity_) velocity_ += gravity * dt;
     if (HasAll(constraints_, RC::FreezePositionX)) velocity_.x = 0;
     if (HasAll(constraints_, RC::FreezePositionY)) velocity_.y = 0;

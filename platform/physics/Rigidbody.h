@@ -7,7 +7,7 @@
 #include "platform/math/Vector3.h"
 
 /// Axes the simulation must not move or turn, as combinable flags (world axes).
-enum class RigidbodyConstraints : std::uint32_t {
+enum class FreezeAxes : std::uint32_t {
     None = 0,
     FreezePositionX = 1u << 0,
     FreezePositionY = 1u << 1,
@@ -20,29 +20,20 @@ enum class RigidbodyConstraints : std::uint32_t {
     FreezeAll = FreezePosition | FreezeRotation,
 };
 
-constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(a) |
-                                             static_cast<std::uint32_t>(b));
+constexpr FreezeAxes operator|(FreezeAxes a, FreezeAxes b) {
+    return static_cast<FreezeAxes>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
 }
-constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<std::uint32_t>(a) &
-                                             static_cast<std::uint32_t>(b));
+constexpr FreezeAxes operator&(FreezeAxes a, FreezeAxes b) {
+    return static_cast<FreezeAxes>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
 }
-constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-    return static_cast<RigidbodyConstraints>(
-        ~static_cast<std::uint32_t>(a) &
-        static_cast<std::uint32_t>(RigidbodyConstraints::FreezeAll));
+constexpr FreezeAxes operator~(FreezeAxes a) {
+    return static_cast<FreezeAxes>(~static_cast<std::uint32_t>(a) &
+                                   static_cast<std::uint32_t>(FreezeAxes::FreezeAll));
 }
-constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) {
-    return a = a | b;
-}
-constexpr RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) {
-    return a = a & b;
-}
+constexpr FreezeAxes& operator|=(FreezeAxes& a, FreezeAxes b) { return a = a | b; }
+constexpr FreezeAxes& operator&=(FreezeAxes& a, FreezeAxes b) { return a = a & b; }
 /// True when every flag of `flags` is set in `set`.
-constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
-    return (set & flags) == flags;
-}
+constexpr bool HasAll(FreezeAxes set, FreezeAxes flags) { return (set & flags) == flags; }
 
 /// Each fixed step (0.02 s of scaled time) a non-kinematic body of an active object adds
 /// gravity × step to its velocity (when UseGravity), then moves its transform's world position
@@ -68,8 +59,8 @@ public:
     bool IsKinematic() const { return isKinematic_; }
     void IsKinematic(bool value) { isKinematic_ = value; }
     /// Default None.
-    RigidbodyConstraints Constraints() const { return constraints_; }
-    void Constraints(RigidbodyConstraints c) { constraints_ = c & RigidbodyConstraints::FreezeAll; }
+    FreezeAxes Constraints() const { return constraints_; }
+    void Constraints(FreezeAxes c) { constraints_ = c & FreezeAxes::FreezeAll; }
 
     /// One step of dt seconds with the given gravity. Engine-internal: the fixed step calls it.
     void Integrate(float dt, const Vector3& gravity);
@@ -81,5 +72,5 @@ private:
     Vector3 angularVelocity_{0, 0, 0};
     bool useGravity_ = true;
     bool isKinematic_ = false;
-    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    FreezeAxes constraints_ = FreezeAxes::None;
 };

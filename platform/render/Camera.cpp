@@ -38,7 +38,7 @@ Camera* Camera::Main() {
     if (Camera* c = cached.Get(); QualifiesAsMain(c)) return c;
     cached.Reset();
     for (SceneObject* o : SceneObject::FindObjectsWithTag(kMainTag))
-        for (Camera* c : o->GetComponents<Camera>())
+        for (Camera* c : o->GetAll<Camera>())
             if (QualifiesAsMain(c)) {
                 cached = c;
                 return c;
@@ -48,7 +48,7 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Objects::FindObjectsOfType<Camera>())
+    for (Camera* c : Objects::FindAll<Camera>())
         if (c->Enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
@@ -92,19 +92,19 @@ float Camera::Aspect() const {
     return h > 0 && w > 0 ? float(w) / float(h) : 1.0f;
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
+Matrix4 Camera::WorldToCameraMatrix() const {
     const Transform* t = GetTransform();
-    Matrix4x4 place =
-        t ? Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One()) : Matrix4x4::Identity();
-    return Matrix4x4::Scale(Vector3(1, 1, -1)) * place.Inverse();
+    Matrix4 place =
+        t ? Matrix4::TRS(t->Position(), t->Rotation(), Vector3::One()) : Matrix4::Identity();
+    return Matrix4::Scale(Vector3(1, 1, -1)) * place.Inverse();
 }
 
-Matrix4x4 Camera::ProjectionMatrix() const {
+Matrix4 Camera::ProjectionMatrix() const {
     float aspect = Aspect();
     if (orthographic_)
-        return Matrix4x4::Ortho(-orthoSize_ * aspect, orthoSize_ * aspect, -orthoSize_, orthoSize_,
-                                near_, far_);
-    return Matrix4x4::Perspective(fov_, aspect, near_, far_);
+        return Matrix4::Ortho(-orthoSize_ * aspect, orthoSize_ * aspect, -orthoSize_, orthoSize_,
+                              near_, far_);
+    return Matrix4::Perspective(fov_, aspect, near_, far_);
 }
 
 Vector3 Camera::ToViewport(const Vector3& p) const {
@@ -150,7 +150,7 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(t->Position(), through - t->Position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+Ray Camera::RayFromScreen(const Vector3& screen) const {
     return ViewportPointToRay(Vector3(screen.x / float(std::max(1, PixelWidth())),
                                       screen.y / float(std::max(1, PixelHeight())), 0));
 }

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
@@ -66,9 +66,9 @@ public:
     void CullingMask(int mask) { cullingMask_ = mask; }
 
     /// World to camera space in the OpenGL convention (camera looks down -z), ignoring scale.
-    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4 WorldToCameraMatrix() const;
     /// OpenGL-style projection (clip z in [-w, w]).
-    Matrix4x4 ProjectionMatrix() const;
+    Matrix4 ProjectionMatrix() const;
 
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     /// `screen.z` is the distance in front of the camera at which the point lies.
@@ -77,7 +77,7 @@ public:
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     /// Perspective: from the camera position through the pixel. Orthographic: from the pixel's
     /// point on the camera plane along the camera's forward.
-    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray RayFromScreen(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
 private:

@@ -10,19 +10,19 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/render/Outline.h"
-#include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/SkinnedMeshVisual.h"
+#include "platform/render/SpriteVisual.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Overlay.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextureImage.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool OnCameraLayer(const SceneObject* o, int mask) {
 }
 
 // Distance in front of the camera (the view looks down -z).
-float ViewDepth(const DrawCamera& cam, const Matrix4x4& world) {
+float ViewDepth(const DrawCamera& cam, const Matrix4& world) {
     Vector3 p = cam.view.MultiplyPoint3x4(world.GetPosition());
     return -p.z;
 }
@@ -40,9 +40,9 @@ float ViewDepth(const DrawCamera& cam, const Matrix4x4& world) {
 // True when a box in a mesh's own space, placed by `world`, may show through the camera: false
 // only when all eight corners lie beyond one side of the clip volume. `marginX`/`marginY` widen
 // the sides in normalised device units, for outlines pushed out on screen.
-bool MayBeSeen(const Matrix4x4& viewProj, const Matrix4x4& world, const Bounds& box, float marginX,
+bool MayBeSeen(const Matrix4& viewProj, const Matrix4& world, const Bounds& box, float marginX,
                float marginY) {
-    const Matrix4x4 m = viewProj * world;
+    const Matrix4 m = viewProj * world;
     const float sx = 1 + marginX, sy = 1 + marginY;
     int left = 0, right = 0, below = 0, above = 0, nearSide = 0, farSide = 0;
     for (int i = 0; i < 8; ++i) {
@@ -83,7 +83,7 @@ void AddCamera(DrawList& list) {
 }
 
 void AddLight(DrawList& list) {
-    for (Light* l : Objects::FindObjectsOfType<Light>()) {
+    for (Light* l : Objects::FindAll<Light>()) {
         if (!l->Enabled() || l->LightType() != Light::Type::Directional) continue;
         list.light.direction = l->GetTransform()->Forward();
         list.light.color = l->GetColor();
@@ -95,9 +95,9 @@ void AddLight(DrawList& list) {
 // Outline widths per renderer: an enabled outline covers every renderer at and below its object.
 std::unordered_map<const Renderer*, const Outline*> OutlinedRenderers() {
     std::unordered_map<const Renderer*, const Outline*> map;
-    for (Outline* o : Objects::FindObjectsOfType<Outline>()) {
+    for (Outline* o : Objects::FindAll<Outline>()) {
         if (!o->Enabled() || !(o->OutlineWidth() > 0)) continue;
-        for (Renderer* r : o->GetComponentsInChildren<Renderer>()) map[r] = o;
+        for (Renderer* r : o->FindAllInChildren<Renderer>()) map[r] = o;
     }
     return map;
 }
@@ -107,7 +107,7 @@ void AddMesh(DrawList& list, const Renderer& r, const std::shared_ptr<Mesh>& mes
     if (!mesh || mesh->VertexCount() == 0) return;
     const auto& mats = r.SharedMaterials();
     if (mats.empty()) return;
-    const Matrix4x4& world = r.GetTransform()->LocalToWorldMatrix();
+    const Matrix4& world = r.GetTransform()->LocalToWorldMatrix();
     // Off-screen meshes are left out (skinned ones too: their parts move whole, the bones
     // deform nothing). An outline reaches its width in pixels past the mesh.
     if (list.camera.present) {
@@ -141,16 +141,16 @@ void AddRenderers(DrawList& list) {
     const auto outlined = OutlinedRenderers();
     // Outline widths are given for a 1080-pixel-high screen.
     const float outlineScale = float(std::max(1, list.screen.y)) / 1080.0f;
-    for (Renderer* r : Objects::FindObjectsOfType<Renderer>()) {
+    for (Renderer* r : Objects::FindAll<Renderer>()) {
         if (!r->Enabled() || !OnCameraLayer(r->GetSceneObject(), mask)) continue;
         auto o = outlined.find(r);
         const Outline* outline = o == outlined.end() ? nullptr : o->second;
-        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
-            if (auto* f = mr->GetComponent<MeshFilter>())
+        if (auto* mr = dynamic_cast<MeshVisual*>(r)) {
+            if (auto* f = mr->Get<MeshHolder>())
                 AddMesh(list, *r, f->SharedMesh(), outline, outlineScale);
-        } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+        } else if (auto* sk = dynamic_cast<SkinnedMeshVisual*>(r)) {
             AddMesh(list, *r, sk->SharedMesh(), outline, outlineScale);
-        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+        } else if (auto* sr = dynamic_cast<SpriteVisual*>(r)) {
             if (!sr->GetSprite() || !sr->SharedMaterial()) continue;
             SpriteDraw d;
             d.sprite = sr->GetSprite();
@@ -165,7 +165,7 @@ void AddRenderers(DrawList& list) {
             list.sprites.push_back(std::move(d));
         }
     }
-    for (TextMesh* t : Objects::FindObjectsOfType<TextMesh>()) {
+    for (WorldText* t : Objects::FindAll<WorldText>()) {
         if (t->GetText().empty() || !OnCameraLayer(t->GetSceneObject(), mask)) continue;
         WorldTextDraw d;
         d.text = t->GetText();
@@ -184,7 +184,7 @@ void AddRenderers(DrawList& list) {
 
 void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shift,
                 const ::Color& color) {
-    ::Rect rect = g.GetRectTransform()->ScreenRect();
+    ::Rect rect = g.GetUiRect()->ScreenRect();
     rect.x += shift.x * scale;
     rect.y += shift.y * scale;
     if (!(rect.width > 0) || !(rect.height > 0)) return;
@@ -220,7 +220,7 @@ void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shif
                 d.uv.height = f;
             }
         }
-    } else if (auto* raw = dynamic_cast<UI::RawImage*>(&g)) {
+    } else if (auto* raw = dynamic_cast<UI::TextureImage*>(&g)) {
         d.texture = raw->Texture();
         d.uv = raw->UvRect();
     } else {
@@ -232,10 +232,10 @@ void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shif
 void AddElement(DrawList& list, Transform* t, float scale) {
     SceneObject* o = t->GetSceneObject();
     if (!o->ActiveInHierarchy()) return;
-    if (auto* g = o->GetComponent<UI::Graphic>(); g && g->Enabled()) {
+    if (auto* g = o->Get<UI::Graphic>(); g && g->Enabled()) {
         const ::Color color = g->DrawColor();
         if (color.a > 0) {
-            if (auto* shadow = o->GetComponent<UI::Shadow>(); shadow && shadow->Enabled()) {
+            if (auto* shadow = o->Get<UI::Shadow>(); shadow && shadow->Enabled()) {
                 ::Color sc = shadow->EffectColor();
                 if (shadow->UseGraphicAlpha()) sc.a *= color.a;
                 AddGraphic(list, *g, scale, shadow->EffectDistance(), sc);
@@ -257,7 +257,7 @@ void AddInterface(DrawList& list) {
 
 void AddOverlay(DrawList& list) {
     const float h = float(list.screen.y);
-    for (const GuiLabel& label : GUI::Labels()) {
+    for (const OverlayLabel& label : Overlay::Labels()) {
         // Overlay rectangles run from the top-left; the list's from the bottom-left.
         ::Rect rect(label.rect.x, h - label.rect.y - label.rect.height, label.rect.width,
                     label.rect.height);

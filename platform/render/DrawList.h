@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
@@ -19,8 +19,8 @@
 /// The view of the frame: the main camera's matrices (OpenGL conventions) and its clear.
 struct DrawCamera {
     bool present = false;  // no camera: only the interface is drawn, over the clear colour
-    Matrix4x4 view = Matrix4x4::Identity();
-    Matrix4x4 projection = Matrix4x4::Identity();
+    Matrix4 view = Matrix4::Identity();
+    Matrix4 projection = Matrix4::Identity();
     Vector3 position;
     ::Color background{0, 0, 0, 1};
     bool clearColor = true;  // false: keep what was there (Depth / Nothing)
@@ -39,7 +39,7 @@ struct MeshDraw {
     std::shared_ptr<Mesh> mesh;
     int subMesh = 0;
     MaterialPtr material;
-    Matrix4x4 world;
+    Matrix4 world;
     int queue = 0;      // the material's render queue
     float depth = 0;    // distance along the camera's view, for sorting transparent draws
     float outline = 0;  // outline width in pixels (0: none)
@@ -50,7 +50,7 @@ struct MeshDraw {
 struct SpriteDraw {
     std::shared_ptr<::Sprite> sprite;
     MaterialPtr material;
-    Matrix4x4 world;
+    Matrix4 world;
     ::Color color = ::Color::White();
     bool flipX = false;
     bool flipY = false;
@@ -63,7 +63,7 @@ struct SpriteDraw {
 struct WorldTextDraw {
     std::string text;
     std::shared_ptr<::Font> font;
-    Matrix4x4 world;
+    Matrix4 world;
     float lineHeight = 1;
     ::Color color = ::Color::White();
     TextAnchor anchor = TextAnchor::UpperLeft;
@@ -81,7 +81,7 @@ struct UiDraw {
     // Quads: a sprite (sliced by its border when `sliced`), or a whole texture over `uv`, or a
     // plain colour when both are null.
     std::shared_ptr<::Sprite> sprite;
-    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<PixelTexture> texture;
     ::Rect uv{0, 0, 1, 1};
     bool sliced = false;
     float borderScale = 1;  // sprite border pixels -> screen pixels
@@ -94,7 +94,7 @@ struct UiDraw {
     float lineSpacing = 1;
 };
 
-/// Everything a frame shows. Built by the render step after LateUpdate and the overlay pass;
+/// Everything a frame shows. Built by the render step after OnLateFrame and the overlay pass;
 /// a backend draws it or ignores it. Holds shared pointers, so it stays valid after the scene
 /// changes (a copy can be kept for tests).
 struct DrawList {

@@ -80,11 +80,11 @@ Vector4 Material::GetVector(const std::string& name) const {
 }
 void Material::SetVector(const std::string& name, const Vector4& value) { vectors_[name] = value; }
 
-std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
+std::shared_ptr<PixelTexture> Material::GetTexture(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second.texture;
 }
-void Material::SetTexture(const std::string& name, std::shared_ptr<Texture2D> tex) {
+void Material::SetTexture(const std::string& name, std::shared_ptr<PixelTexture> tex) {
     textures_[name].texture = std::move(tex);
 }
 Vector2 Material::GetTextureOffset(const std::string& name) const {

@@ -10,8 +10,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
+#include "platform/render/PixelTexture.h"
 #include "platform/render/Shader.h"
-#include "platform/render/Texture2D.h"
 
 /// Blend factor codes as shaders read them from "_SrcBlend" and "_DstBlend".
 enum class BlendMode {
@@ -68,8 +68,8 @@ public:
     // Main colour "_Color" and main texture "_MainTex".
     ::Color GetColor() const { return GetColor("_Color"); }
     void SetColor(const ::Color& c) { SetColor("_Color", c); }
-    std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
-    void MainTexture(std::shared_ptr<Texture2D> tex) { SetTexture("_MainTex", std::move(tex)); }
+    std::shared_ptr<PixelTexture> MainTexture() const { return GetTexture("_MainTex"); }
+    void MainTexture(std::shared_ptr<PixelTexture> tex) { SetTexture("_MainTex", std::move(tex)); }
     Vector2 MainTextureOffset() const { return GetTextureOffset("_MainTex"); }
     void MainTextureOffset(const Vector2& offset) { SetTextureOffset("_MainTex", offset); }
     Vector2 MainTextureScale() const { return GetTextureScale("_MainTex"); }
@@ -86,8 +86,8 @@ public:
     void SetColor(const std::string& name, const ::Color& c) { SetVector(name, Vector4(c)); }
     Vector4 GetVector(const std::string& name) const;
     void SetVector(const std::string& name, const Vector4& value);
-    std::shared_ptr<Texture2D> GetTexture(const std::string& name) const;
-    void SetTexture(const std::string& name, std::shared_ptr<Texture2D> tex);
+    std::shared_ptr<PixelTexture> GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, std::shared_ptr<PixelTexture> tex);
     Vector2 GetTextureOffset(const std::string& name) const;
     void SetTextureOffset(const std::string& name, const Vector2& offset);
     Vector2 GetTextureScale(const std::string& name) const;
@@ -124,7 +124,7 @@ public:
 
 private:
     struct TextureSlot {
-        std::shared_ptr<Texture2D> texture;
+        std::shared_ptr<PixelTexture> texture;
         Vector2 offset{0, 0};
         Vector2 scale{1, 1};
     };

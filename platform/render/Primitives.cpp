@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 
 namespace {
 
@@ -245,8 +245,8 @@ SceneObject* Create(PrimitiveType type) {
     const std::shared_ptr<Mesh>& mesh = GetMesh(type);  // validates type before anything exists
     CreationScope scope;
     SceneObject* o = SceneObject::Create(Name(type));
-    o->AddComponent<MeshFilter>()->SharedMesh(mesh);
-    o->AddComponent<MeshRenderer>()->SharedMaterial(DefaultMaterial());
+    o->Add<MeshHolder>()->SharedMesh(mesh);
+    o->Add<MeshVisual>()->SharedMaterial(DefaultMaterial());
     return o;
 }
 

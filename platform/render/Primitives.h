@@ -31,8 +31,8 @@ const std::shared_ptr<Mesh>& GetMesh(PrimitiveType type);
 /// renderer asks for its own copy.
 const MaterialPtr& DefaultMaterial();
 
-/// A new active scene object at the root, named after the shape, with a MeshFilter holding the
-/// shared mesh and a MeshRenderer with the default material. Primitives carry no collider: add
+/// A new active scene object at the root, named after the shape, with a MeshHolder holding the
+/// shared mesh and a MeshVisual with the default material. Primitives carry no collider: add
 /// one when the shape should take part in ray casts or triggers.
 SceneObject* Create(PrimitiveType type);
 

@@ -71,7 +71,7 @@ void Renderer::Materials(std::vector<MaterialPtr> materials) {
     ::Bounds local = LocalBounds();
     const Transform* t = GetTransform();
     if (!t) return local;
-    const Matrix4x4& m = t->LocalToWorldMatrix();
+    const Matrix4& m = t->LocalToWorldMatrix();
     Vector3 lo = local.Min(), hi = local.Max();
     ::Bounds world(m.MultiplyPoint3x4(lo), Vector3::Zero());
     for (int i = 1; i < 8; ++i)

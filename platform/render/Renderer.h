@@ -16,7 +16,7 @@
 /// Shared vs own materials: SharedMaterial()/SharedMaterials() read and write the slots as they
 /// are, so edits through them show on every renderer sharing the material. Material()/Materials()
 /// first replace each shared slot by a private copy (Material::Instance, made once per slot) and
-/// return it, so edits show on this renderer only. An Instantiate copy shares the original's
+/// return it, so edits show on this renderer only. A Clone copy shares the original's
 /// materials again until it asks for its own.
 ///
 /// `Material()` is named like the type on purpose (it is the engine's familiar spelling); inside

@@ -38,16 +38,16 @@ std::deque<Shader>& Registry() {
         s.emplace_back(
             "Standard", RenderQueue::Geometry, true,
             std::vector<ShaderProperty>{
-                C("_Color", Color::White()), T("_MainTex"), F("_Cutoff", 0.5f),
+                C("_Color", Color::White()), T("_MainTex"), F("_AlphaCut", 0.5f),
                 F("_Glossiness", 0.5f), F("_Metallic", 0), F("_Mode", 0), F("_SrcBlend", 1),
-                F("_DstBlend", 0), F("_ZWrite", 1), C("_EmissionColor", Color::Black())});
-        s.emplace_back("Unlit/Color", RenderQueue::Geometry, false,
+                F("_DstBlend", 0), F("_ZWrite", 1), C("_GlowColor", Color::Black())});
+        s.emplace_back("Flat", RenderQueue::Geometry, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White())});
-        s.emplace_back("Unlit/Texture", RenderQueue::Geometry, false,
+        s.emplace_back("FlatTextured", RenderQueue::Geometry, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
-        s.emplace_back("Unlit/Transparent", RenderQueue::Transparent, false,
+        s.emplace_back("FlatBlended", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
-        s.emplace_back("Sprites/Default", RenderQueue::Transparent, false,
+        s.emplace_back("Sprite", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
         // The fill effect: a lit liquid cut off above a tilting surface (the Liquid component
         // writes "_FillAmount", "_WobbleX" and "_WobbleZ" each frame), drawn two-sided so the
@@ -59,7 +59,7 @@ std::deque<Shader>& Registry() {
             "Liquid", RenderQueue::Geometry, true,
             std::vector<ShaderProperty>{C("_Color", Color::White()), C("_TopColor", Color::White()),
                                         fill, F("_WobbleX", 0), F("_WobbleZ", 0), F("_Cull", 0)});
-        s.emplace_back("UI/Default", RenderQueue::Transparent, false,
+        s.emplace_back("Interface", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
         return s;
     }();

@@ -45,8 +45,8 @@ public:
     const ShaderProperty* FindProperty(const std::string& name) const;
 
     /// The shader registered under this name, or nullptr. Built in: "Standard" and "Liquid"
-    /// (the fill effect; both lit, 2000), "Unlit/Color", "Unlit/Texture" (2000),
-    /// "Unlit/Transparent", "Sprites/Default", "UI/Default" (3000). Cost: a short linear search.
+    /// (the fill effect; both lit, 2000), "Flat", "FlatTextured" (2000),
+    /// "FlatBlended", "Sprite", "Interface" (3000). Cost: a short linear search.
     static const Shader* Find(const std::string& name);
     /// Adds a shader (the renderer registers its extra programs, e.g. a liquid shader). A name
     /// that is already registered throws ContentError; a queue outside 0..5000 too.

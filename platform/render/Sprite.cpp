@@ -5,7 +5,7 @@
 
 #include "platform/core/Errors.h"
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const ::Rect& rect,
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<PixelTexture> texture, const ::Rect& rect,
                                        const Vector2& pivot, float pixelsPerUnit,
                                        const Vector4& border) {
     if (!texture) throw MissingReferenceError("a sprite needs a texture");

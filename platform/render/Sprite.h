@@ -8,7 +8,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
 /// A region of a texture. The rectangle is in texture pixels from the bottom-left and may use
 /// fractions (a rectangle between pixel centres blends the pixels smoothly). The pivot is
@@ -19,14 +19,14 @@ public:
     /// Throws MissingReferenceError without a texture, and ContentError for a rectangle that
     /// is empty or reaches outside the texture, a non-positive pixelsPerUnit, or a negative
     /// border or one wider than the rectangle.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const ::Rect& rect,
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<PixelTexture> texture, const ::Rect& rect,
                                           const Vector2& pivot = Vector2(0.5f, 0.5f),
                                           float pixelsPerUnit = 100,
                                           const Vector4& border = Vector4::Zero());
 
     const std::string& Name() const { return name_; }
     void Name(std::string name) { name_ = std::move(name); }
-    const std::shared_ptr<Texture2D>& Texture() const { return texture_; }
+    const std::shared_ptr<PixelTexture>& Texture() const { return texture_; }
     /// Named GetRect because a member called Rect would hide the type.
     const ::Rect& GetRect() const { return rect_; }
     /// Normalised within the rectangle.
@@ -42,7 +42,7 @@ public:
 private:
     Sprite() = default;
     std::string name_;
-    std::shared_ptr<Texture2D> texture_;
+    std::shared_ptr<PixelTexture> texture_;
     ::Rect rect_;
     Vector2 pivot_;
     Vector4 border_;

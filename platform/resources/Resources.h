@@ -18,7 +18,7 @@ bool HasTemplate(const std::string& path);
 
 /// The template at `path`, built once on first use and kept for the process: it is never active,
 /// never receives callbacks, and is found only by look-ups that include inactive objects. Copy it
-/// with Objects::Instantiate. nullptr (and a warning) for an unknown path.
+/// with Objects::Clone. nullptr (and a warning) for an unknown path.
 SceneObject* Load(const std::string& path);
 /// Every template whose path lies in `folder` (directly or below), in path order.
 std::vector<SceneObject*> LoadAll(const std::string& folder);

@@ -11,16 +11,16 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace UI {
 
 Canvas::Canvas() { EventSystem::EnsureInstalled(); }
 Canvas::Canvas(const Canvas& other) = default;
-void Canvas::Awake() { GetRectTransform(); }
+void Canvas::OnCreate() { GetUiRect(); }
 
 float Canvas::ScaleFactor() const {
-    if (scaling_ == ScaleMode::ConstantPixelSize) return scaleFactor_;
+    if (scaling_ == ScaleMode::FixedScale) return scaleFactor_;
     float w = float(std::max(1, Engine::ScreenWidth())),
           h = float(std::max(1, Engine::ScreenHeight()));
     float logW = std::log2(w / referenceResolution_.x),
@@ -40,14 +40,14 @@ void Canvas::ReferenceResolution(const Vector2& size) {
     referenceResolution_ = size;
 }
 
-void Canvas::MatchWidthOrHeight(float match) {
+void Canvas::WidthHeightBlend(float match) {
     match_ = std::isnan(match) ? 0 : std::clamp(match, 0.0f, 1.0f);
 }
 
 bool Canvas::IsRootCanvas() const {
     const Transform* t = GetTransform();
     for (const Transform* p = t ? t->Parent() : nullptr; p; p = p->Parent())
-        if (p->GetSceneObject()->GetComponent<Canvas>()) return false;
+        if (p->GetSceneObject()->Get<Canvas>()) return false;
     return true;
 }
 
@@ -55,17 +55,17 @@ Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (const Transform* p = GetTransform() ? GetTransform()->Parent() : nullptr; p;
          p = p->Parent())
-        if (Canvas* c = p->GetSceneObject()->GetComponent<Canvas>()) root = c;
+        if (Canvas* c = p->GetSceneObject()->Get<Canvas>()) root = c;
     return root;
 }
 
-RectTransform* Canvas::GetRectTransform() { return RectTransform::Of(GetSceneObject()); }
+UiRect* Canvas::GetUiRect() { return UiRect::Of(GetSceneObject()); }
 
 void Canvas::ApplyRoot() {
     SceneObject* o = GetSceneObject();
     if (!o) return;
-    RectTransform* rt = o->GetComponent<RectTransform>();
-    if (!rt) rt = o->AddComponent<RectTransform>();
+    UiRect* rt = o->Get<UiRect>();
+    if (!rt) rt = o->Add<UiRect>();
     Transform* t = o->GetTransform();
     float s = ScaleFactor();
     float w = float(Engine::ScreenWidth()), h = float(Engine::ScreenHeight());
@@ -89,7 +89,7 @@ void Canvas::ApplyRoot() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : Objects::FindObjectsOfType<Canvas>())
+    for (Canvas* c : Objects::FindAll<Canvas>())
         if (c->Enabled() && c->IsRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder_ < b->sortingOrder_;
@@ -99,9 +99,9 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 
 void Canvas::UpdateLayout() {
     if (!GetSceneObject()) return;
-    GetRectTransform();
+    GetUiRect();
     std::function<void(Transform*)> visit = [&](Transform* t) {
-        if (auto* rt = t->GetSceneObject()->GetComponent<RectTransform>()) rt->Sync();
+        if (auto* rt = t->GetSceneObject()->Get<UiRect>()) rt->Sync();
         for (Transform* child : t->Children())
             if (child->GetSceneObject()->ActiveSelf()) visit(child);
     };

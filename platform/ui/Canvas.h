@@ -10,10 +10,10 @@
 // Shadow) would otherwise collide, for instance with the backend's Image picture.
 namespace UI {
 
-class RectTransform;
+class UiRect;
 
 /// A canvas holds interface elements below it. A root canvas (no canvas above it) in
-/// screen-space mode covers the screen: it drives its own RectTransform and Transform so that
+/// screen-space mode covers the screen: it drives its own UiRect and Transform so that
 /// its rectangle is the screen divided by the scale factor, its lower-left corner sits at world
 /// (0, 0) and one canvas unit is ScaleFactor() pixels, so world x, y of any element under it are
 /// screen pixels from the bottom-left. Keep such canvases at the scene root. A world-space canvas
@@ -25,15 +25,15 @@ class RectTransform;
 class Canvas : public Behaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
-    /// ConstantPixelSize uses ScaleFactor as set. ScaleWithScreenSize scales the reference
+    /// FixedScale uses ScaleFactor as set. ScaleToReference scales the reference
     /// resolution to the screen, blending between matching the width (0) and the height (1)
     /// geometrically, so a 1080x1920 reference on a 540x960 screen gives 0.5 either way.
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScaleMode { FixedScale, ScaleToReference };
 
     Canvas();
     Canvas(const Canvas& other);
-    /// Gives the object its RectTransform if it has none yet.
-    void Awake() override;
+    /// Gives the object its UiRect if it has none yet.
+    void OnCreate() override;
 
     RenderMode Mode() const { return mode_; }
     void Mode(RenderMode mode) { mode_ = mode; }
@@ -41,14 +41,14 @@ public:
     void Scaling(ScaleMode mode) { scaling_ = mode; }
     /// The pixels per canvas unit in effect.
     float ScaleFactor() const;
-    /// Used in ConstantPixelSize mode; must be positive (ContentError).
+    /// Used in FixedScale mode; must be positive (ContentError).
     void ScaleFactor(float factor);
     /// Pixels; both components must be positive (ContentError).
     const Vector2& ReferenceResolution() const { return referenceResolution_; }
     void ReferenceResolution(const Vector2& size);
     /// 0 matches the width, 1 the height; clamped to 0..1.
-    float MatchWidthOrHeight() const { return match_; }
-    void MatchWidthOrHeight(float match);
+    float WidthHeightBlend() const { return match_; }
+    void WidthHeightBlend(float match);
     int SortingOrder() const { return sortingOrder_; }
     void SortingOrder(int order) { sortingOrder_ = order; }
 
@@ -58,11 +58,11 @@ public:
     Canvas* RootCanvas();
     /// A root screen-space canvas: it places itself over the screen.
     bool DrivesRoot() const { return mode_ == RenderMode::ScreenSpaceOverlay && IsRootCanvas(); }
-    RectTransform* GetRectTransform();
+    UiRect* GetUiRect();
 
     /// Root canvases on active objects, enabled, in drawing order (bottom first).
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
-    /// Places every active element below this canvas (top-down RectTransform::Sync). Cost: one
+    /// Places every active element below this canvas (top-down UiRect::Sync). Cost: one
     /// pass over the elements.
     void UpdateLayout();
     /// UpdateLayout of every root canvas; the pointer hit test and the renderer call this
@@ -70,12 +70,12 @@ public:
     static void UpdateLayouts();
 
 private:
-    friend class RectTransform;
-    /// Writes the screen placement into the canvas's own RectTransform and Transform.
+    friend class UiRect;
+    /// Writes the screen placement into the canvas's own UiRect and Transform.
     void ApplyRoot();
 
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
-    ScaleMode scaling_ = ScaleMode::ConstantPixelSize;
+    ScaleMode scaling_ = ScaleMode::FixedScale;
     float scaleFactor_ = 1;
     Vector2 referenceResolution_{800, 600};
     float match_ = 0;

@@ -7,13 +7,13 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace UI {
 
 Dropdown::Dropdown(const Dropdown& other)
-    : Selectable(other),
+    : Interactive(other),
       options_(other.options_),
       value_(other.value_),
       caption_(other.caption_),
@@ -90,7 +90,7 @@ void Dropdown::Hide() {
     if (index < 0 || std::size_t(index) >= options_.size())
         throw IndexOutOfRangeError(static_cast<long long>(index), options_.size(),
                                    "dropdown option");
-    ::Rect r = GetRectTransform()->ScreenRect();
+    ::Rect r = GetUiRect()->ScreenRect();
     return ::Rect(r.x, r.y - r.height * float(index + 1), r.width, r.height);
 }
 
@@ -108,7 +108,7 @@ void Dropdown::OnPointerClick() {
 }
 
 void Dropdown::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
+    Interactive::OnCloned(map);
     map.Remap(caption_);
     map.Remap(captionImage_);
 }

@@ -8,7 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
 #include "platform/ui/UiEvent.h"
 
 namespace UI {
@@ -21,7 +21,7 @@ class Text;
 /// picks the row under it, or just closes the list when it lands elsewhere (that press goes
 /// to nothing else). Only one list is open at a time. The renderer draws the open list from
 /// ItemScreenRect. OnValueChanged gets the new index whenever the selection changes.
-class Dropdown : public Selectable {
+class Dropdown : public Interactive {
 public:
     struct OptionData {
         std::string text;
@@ -63,7 +63,7 @@ public:
     int ItemAt(const Vector2& screen) const;
 
     void OnPointerClick() override;
-    void OnDisable() override { Hide(); }
+    void OnDeactivate() override { Hide(); }
     void OnCloned(const CloneMap& map) override;
 
 private:

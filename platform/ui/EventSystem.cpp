@@ -12,20 +12,20 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
+#include "platform/ui/UiRect.h"
 
 namespace UI::EventSystem {
 
 namespace {
 
 struct State {
-    Ref<Selectable> pressed;
-    Ref<Selectable> selected;
+    Ref<Interactive> pressed;
+    Ref<Interactive> selected;
     Ref<Dropdown> open;
     // What the backend was last told of the keyboard focus (a new backend has heard nothing).
     const Backend* told = nullptr;
@@ -38,9 +38,9 @@ State& S() {
     return s;
 }
 
-Selectable* OwningWidget(Graphic* g) {
+Interactive* OwningWidget(Graphic* g) {
     for (Transform* t = g->GetTransform(); t; t = t->Parent())
-        for (Selectable* s : t->GetSceneObject()->GetComponents<Selectable>())
+        for (Interactive* s : t->GetSceneObject()->GetAll<Interactive>())
             if (s->IsActiveAndEnabled()) return s;
     return nullptr;
 }
@@ -52,23 +52,23 @@ Graphic* TopmostIn(Canvas* canvas, const Vector2& screen, const Camera* camera) 
         SceneObject* o = t->GetSceneObject();
         if (!o->ActiveSelf()) return;
         bool blocks = parentBlocks;
-        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>())
+        if (const FadeGroup* g = o->Get<FadeGroup>())
             blocks = (g->IgnoreParentGroups() ? true : parentBlocks) && g->BlocksRaycasts();
         if (blocks)
-            for (Graphic* gr : o->GetComponents<Graphic>())
+            for (Graphic* gr : o->GetAll<Graphic>())
                 if (gr->RaycastTarget() && gr->IsActiveAndEnabled() &&
-                    gr->GetRectTransform()->ContainsScreenPoint(screen, camera))
+                    gr->GetUiRect()->ContainsScreenPoint(screen, camera))
                     best = gr;
         for (Transform* child : t->Children()) visit(child, blocks);
     };
     // Groups above the canvas apply too.
     const Transform* parent = canvas->GetTransform()->Parent();
-    bool blocks = parent ? CanvasGroup::Combined(parent->GetSceneObject()).blocksRaycasts : true;
+    bool blocks = parent ? FadeGroup::Combined(parent->GetSceneObject()).blocksRaycasts : true;
     visit(canvas->GetTransform(), blocks);
     return best;
 }
 
-TextEntry EntryOf(const Selectable* w) {
+TextEntry EntryOf(const Interactive* w) {
     const auto* field = dynamic_cast<const InputField*>(w);
     if (!field || field->ReadOnly() || !field->IsInteractable()) return TextEntry::None;
     using CT = InputField::ContentType;
@@ -99,7 +99,7 @@ void TellTextFocus(State& s, bool typed) {
 }
 
 template <class F>
-void Deliver(Selectable* w, const char* what, F&& f) {
+void Deliver(Interactive* w, const char* what, F&& f) {
     World::Get().Guard(w, what, [&] { f(); });
 }
 
@@ -135,8 +135,8 @@ Hit Raycast(const Vector2& screen) {
     return Hit{};
 }
 
-Selectable* WidgetAt(const Vector2& screen) {
-    Selectable* w = Raycast(screen).widget;
+Interactive* WidgetAt(const Vector2& screen) {
+    Interactive* w = Raycast(screen).widget;
     return w && w->IsInteractable() ? w : nullptr;
 }
 
@@ -147,12 +147,12 @@ TextEntry EntryAt(const Vector2& screen) {
     return EntryOf(WidgetAt(screen));
 }
 
-Selectable* Selected() { return S().selected.Get(); }
-Selectable* Pressed() { return S().pressed.Get(); }
+Interactive* Selected() { return S().selected.Get(); }
+Interactive* Pressed() { return S().pressed.Get(); }
 
-void SetSelected(Selectable* widget) {
+void SetSelected(Interactive* widget) {
     State& s = S();
-    Selectable* before = s.selected.Get();
+    Interactive* before = s.selected.Get();
     if (before == widget) return;
     s.selected = widget;
     if (before) Deliver(before, "OnDeselect", [&] { before->OnDeselect(); });
@@ -182,7 +182,7 @@ void Dispatch() {
             SetOpenDropdown(nullptr);
             if (item >= 0) Deliver(list, "OnValueChanged", [&] { list->Value(item); });
         } else {
-            Selectable* w = WidgetAt(p);
+            Interactive* w = WidgetAt(p);
             SetSelected(w);
             if (w && IsAlive(w) && w->IsInteractable()) {
                 s.pressed = w;
@@ -190,11 +190,11 @@ void Dispatch() {
             }
         }
     } else if (Input::Held()) {
-        if (Selectable* w = s.pressed.Get(); w && w->IsInteractable())
+        if (Interactive* w = s.pressed.Get(); w && w->IsInteractable())
             Deliver(w, "OnDrag", [&] { w->OnDrag(p); });
     }
     if (Input::Up()) {
-        Selectable* w = s.pressed.Get();
+        Interactive* w = s.pressed.Get();
         s.pressed.Reset();
         if (w) {
             Deliver(w, "OnPointerUp", [&] { w->OnPointerUp(p); });

@@ -10,11 +10,11 @@ namespace UI {
 
 class Dropdown;
 class Graphic;
-class Selectable;
+class Interactive;
 
 /// The pointer router of the interface. Installed by the first canvas: from then on
 /// Input::OverInteractiveUI() asks WidgetAt at every input poll, and once per frame, in the
-/// frame's UI dispatch step (after every Update, routine step and tween, before LateUpdate), the
+/// frame's UI dispatch step (after every OnFrame, routine step and tween, before OnLateFrame), the
 /// frame's press, drag and release are delivered:
 ///  - a press selects the interactable widget under it (deselecting the previous one: an input
 ///    field ends its edit) and sends it OnPointerDown;
@@ -29,8 +29,8 @@ class Selectable;
 ///
 /// Hit test: root canvases from the top (Canvas draw order); within one, the last element in
 /// hierarchy order whose graphic is a raycast target, active and enabled, not under a
-/// CanvasGroup that lets the pointer through, and whose rectangle holds the point. The press goes
-/// to the nearest enabled Selectable at or above that graphic; a non-interactable widget (or a
+/// FadeGroup that lets the pointer through, and whose rectangle holds the point. The press goes
+/// to the nearest enabled Interactive at or above that graphic; a non-interactable widget (or a
 /// bare graphic) still blocks what lies below. Screen-space canvases use screen pixels;
 /// world-space canvases are tested through Camera::Main.
 namespace EventSystem {
@@ -40,13 +40,13 @@ namespace EventSystem {
 void EnsureInstalled();
 
 struct Hit {
-    Graphic* graphic = nullptr;    // topmost raycast target under the point
-    Selectable* widget = nullptr;  // the widget it belongs to, if any (maybe not interactable)
+    Graphic* graphic = nullptr;     // topmost raycast target under the point
+    Interactive* widget = nullptr;  // the widget it belongs to, if any (maybe not interactable)
 };
 /// Points and pointers are valid until objects are destroyed (the end of the frame).
 Hit Raycast(const Vector2& screen);
 /// The interactable widget under the point, or nullptr.
-Selectable* WidgetAt(const Vector2& screen);
+Interactive* WidgetAt(const Vector2& screen);
 /// A widget would take a press here (an open dropdown list takes every press).
 bool IsPointerOverInteractive(const Vector2& screen);
 /// What a press here would hand the keyboard to: the kind of the input field that would take
@@ -55,11 +55,11 @@ bool IsPointerOverInteractive(const Vector2& screen);
 TextEntry EntryAt(const Vector2& screen);
 
 /// The widget of the last press (nullptr after a press on nothing).
-Selectable* Selected();
+Interactive* Selected();
 /// Changes the selection, sending OnDeselect and OnSelect.
-void SetSelected(Selectable* widget);
+void SetSelected(Interactive* widget);
 /// The widget pressed and still held, or nullptr.
-Selectable* Pressed();
+Interactive* Pressed();
 /// Keyboard text for the selected input field (see InputField::TypeText); ignored otherwise.
 void TypeText(const std::string& chars);
 

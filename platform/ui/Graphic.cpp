@@ -3,16 +3,16 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/UiRect.h"
 
 namespace UI {
 
-void Graphic::Awake() { GetRectTransform(); }
+void Graphic::OnCreate() { GetUiRect(); }
 
 const MaterialPtr& Graphic::DefaultMaterial() {
     static const MaterialPtr material = [] {
-        auto m = Material::Create("UI/Default");
+        auto m = Material::Create("Interface");
         m->Name("Default UI Material");
         return m;
     }();
@@ -24,14 +24,14 @@ const MaterialPtr& Graphic::MaterialForRendering() const {
 }
 
 Canvas* Graphic::GetCanvas() const {
-    return GetSceneObject() ? GetComponentInParent<Canvas>(true) : nullptr;
+    return GetSceneObject() ? FindInParent<Canvas>(true) : nullptr;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetSceneObject()); }
+UiRect* Graphic::GetUiRect() const { return UiRect::Of(GetSceneObject()); }
 
 ::Color Graphic::DrawColor() const {
     ::Color c = color_;
-    c.a *= CanvasGroup::Combined(GetSceneObject()).alpha;
+    c.a *= FadeGroup::Combined(GetSceneObject()).alpha;
     return c;
 }
 

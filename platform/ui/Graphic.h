@@ -8,11 +8,11 @@
 namespace UI {
 
 class Canvas;
-class RectTransform;
+class UiRect;
 
-/// Something drawn in its RectTransform's rectangle, tinted by its colour (alpha times the
-/// CanvasGroup alpha). With RaycastTarget it catches the pointer: the hit test stops at the
-/// topmost such graphic, and a widget (Selectable) on it or above it receives the press.
+/// Something drawn in its UiRect's rectangle, tinted by its colour (alpha times the
+/// FadeGroup alpha). With RaycastTarget it catches the pointer: the hit test stops at the
+/// topmost such graphic, and a widget (Interactive) on it or above it receives the press.
 /// Accessors named like types (Color) use Get/Set.
 class Graphic : public Behaviour {
 public:
@@ -23,7 +23,7 @@ public:
     void SetColor(const ::Color& c) { color_ = c; }
     bool RaycastTarget() const { return raycastTarget_; }
     void RaycastTarget(bool on) { raycastTarget_ = on; }
-    /// nullptr draws with the shared "UI/Default" material.
+    /// nullptr draws with the shared "Interface" material.
     const MaterialPtr& GetMaterial() const { return material_; }
     void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
     /// The material in effect: the own one or the shared default.
@@ -32,15 +32,15 @@ public:
     /// Nearest canvas at or above the element, or nullptr.
     Canvas* GetCanvas() const;
     /// Added when missing.
-    RectTransform* GetRectTransform() const;
-    /// The colour as drawn: alpha multiplied by the enclosing CanvasGroups.
+    UiRect* GetUiRect() const;
+    /// The colour as drawn: alpha multiplied by the enclosing FadeGroups.
     ::Color DrawColor() const;
 
-    /// The shared "UI/Default" material.
+    /// The shared "Interface" material.
     static const MaterialPtr& DefaultMaterial();
 
-    /// Gives the object its RectTransform if it has none yet.
-    void Awake() override;
+    /// Gives the object its UiRect if it has none yet.
+    void OnCreate() override;
 
 private:
     ::Color color_ = ::Color::White();

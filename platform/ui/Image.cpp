@@ -2,7 +2,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Errors.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace UI {
 
@@ -18,7 +18,7 @@ void Image::FillOrigin(int origin) {
 
 void Image::SetNativeSize() {
     if (!sprite_) return;
-    RectTransform* rt = GetRectTransform();
+    UiRect* rt = GetUiRect();
     Vector2 size = sprite_->GetRect().Size();
     rt->AnchorMax(rt->AnchorMin());
     rt->SizeDelta(size);

@@ -52,7 +52,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }  // namespace
 
 InputField::InputField(const InputField& other)
-    : Selectable(other),
+    : Interactive(other),
       text_(other.text_),
       content_(other.content_),
       limit_(other.limit_),
@@ -161,7 +161,7 @@ void InputField::TypeText(const std::string& chars) {
 }
 
 void InputField::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
+    Interactive::OnCloned(map);
     map.Remap(textComponent_);
     map.Remap(placeholder_);
 }

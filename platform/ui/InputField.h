@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
 #include "platform/ui/UiEvent.h"
 
 namespace UI {
@@ -21,7 +21,7 @@ class Text;
 ///
 /// OnValueChanged gets the text after every change; OnEndEdit gets it when an edit ends.
 /// Accessors named like types (Text) use Get/Set.
-class InputField : public Selectable {
+class InputField : public Interactive {
 public:
     /// Standard takes anything but control characters. IntegerNumber takes digits and a leading
     /// '-'; DecimalNumber also one '.'; Alphanumeric takes ASCII letters and digits.
@@ -64,7 +64,7 @@ public:
     void OnSelect() override { ActivateInputField(); }
     void OnDeselect() override { DeactivateInputField(); }
     /// Drops the focus without ending the edit: the field is going away.
-    void OnDisable() override { focused_ = false; }
+    void OnDeactivate() override { focused_ = false; }
     void OnCloned(const CloneMap& map) override;
 
     /// Whether `ch` (one UTF-8 character) may be appended to `text` under `type`.

@@ -7,7 +7,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace UI {
 
@@ -19,7 +19,7 @@ void CheckFinite(float v, const char* what) {
 }  // namespace
 
 Slider::Slider(const Slider& other)
-    : Selectable(other),
+    : Interactive(other),
       min_(other.min_),
       max_(other.max_),
       whole_(other.whole_),
@@ -78,12 +78,12 @@ void Slider::SlideDirection(Direction d) {
     UpdateVisuals();
 }
 
-void Slider::FillRect(RectTransform* rt) {
+void Slider::FillRect(UiRect* rt) {
     fill_ = rt;
     UpdateVisuals();
 }
 
-void Slider::HandleRect(RectTransform* rt) {
+void Slider::HandleRect(UiRect* rt) {
     handle_ = rt;
     UpdateVisuals();
 }
@@ -99,7 +99,7 @@ bool Slider::Reversed() const {
 void Slider::UpdateVisuals() {
     int axis = AxisIndex();
     float n = NormalizedValue();
-    if (RectTransform* f = fill_.Get()) {
+    if (UiRect* f = fill_.Get()) {
         Vector2 lo(0, 0), hi(1, 1);
         if (Reversed())
             lo[axis] = 1 - n;
@@ -108,7 +108,7 @@ void Slider::UpdateVisuals() {
         f->AnchorMin(lo);
         f->AnchorMax(hi);
     }
-    if (RectTransform* h = handle_.Get()) {
+    if (UiRect* h = handle_.Get()) {
         Vector2 lo(0, 0), hi(1, 1);
         lo[axis] = hi[axis] = Reversed() ? 1 - n : n;
         h->AnchorMin(lo);
@@ -117,11 +117,11 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::FollowPointer(const Vector2& screen) {
-    const RectTransform* area = nullptr;
-    if (RectTransform* h = handle_.Get()) area = h->ParentRect();
+    const UiRect* area = nullptr;
+    if (UiRect* h = handle_.Get()) area = h->ParentRect();
     if (!area)
-        if (RectTransform* f = fill_.Get()) area = f->ParentRect();
-    if (!area) area = GetRectTransform();
+        if (UiRect* f = fill_.Get()) area = f->ParentRect();
+    if (!area) area = GetUiRect();
     Vector2 local;
     if (!area->ScreenPointToLocalPoint(screen, local)) return;
     ::Rect r = area->GetRect();
@@ -133,7 +133,7 @@ void Slider::FollowPointer(const Vector2& screen) {
 }
 
 void Slider::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
+    Interactive::OnCloned(map);
     map.Remap(fill_);
     map.Remap(handle_);
 }

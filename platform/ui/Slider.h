@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
 #include "platform/ui/UiEvent.h"
 
 namespace UI {
 
-class RectTransform;
+class UiRect;
 
 /// A value between MinValue and MaxValue (either may be the larger), rounded to whole numbers
 /// when WholeNumbers is set. Pressing and dragging sets the value from the pointer's position
@@ -15,7 +15,7 @@ class RectTransform;
 /// slider's own). The fill rectangle's anchors span 0..NormalizedValue and the handle's
 /// anchors sit at NormalizedValue along the direction, so the layout shows the value.
 /// OnValueChanged gets the new value whenever it changes.
-class Slider : public Selectable {
+class Slider : public Interactive {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -40,10 +40,10 @@ public:
     void NormalizedValue(float t);
     Direction SlideDirection() const { return direction_; }
     void SlideDirection(Direction d);
-    RectTransform* FillRect() const { return fill_.Get(); }
-    void FillRect(RectTransform* rt);
-    RectTransform* HandleRect() const { return handle_.Get(); }
-    void HandleRect(RectTransform* rt);
+    UiRect* FillRect() const { return fill_.Get(); }
+    void FillRect(UiRect* rt);
+    UiRect* HandleRect() const { return handle_.Get(); }
+    void HandleRect(UiRect* rt);
     UiEvent<float>& OnValueChanged() { return onValueChanged_; }
 
     void OnPointerDown(const Vector2& screen) override { FollowPointer(screen); }
@@ -63,8 +63,8 @@ private:
     bool whole_ = false;
     float value_ = 0;
     Direction direction_ = Direction::LeftToRight;
-    Ref<RectTransform> fill_;
-    Ref<RectTransform> handle_;
+    Ref<UiRect> fill_;
+    Ref<UiRect> handle_;
     UiEvent<float> onValueChanged_;
 };
 

@@ -27,7 +27,7 @@ void Toggle::CheckGraphic(Graphic* g) {
 }
 
 void Toggle::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
+    Interactive::OnCloned(map);
     map.Remap(graphic_);
 }
 

@@ -2,18 +2,19 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
 #include "platform/ui/UiEvent.h"
 
 namespace UI {
 
 /// Flips on each click. The check mark graphic, when set, is enabled exactly while the toggle is
 /// on. OnValueChanged gets the new state whenever it changes (not when set to the same value).
-class Toggle : public Selectable {
+class Toggle : public Interactive {
 public:
     Toggle() = default;
     /// The copy starts without handlers (see UiEvent).
-    Toggle(const Toggle& other) : Selectable(other), isOn_(other.isOn_), graphic_(other.graphic_) {}
+    Toggle(const Toggle& other)
+        : Interactive(other), isOn_(other.isOn_), graphic_(other.graphic_) {}
 
     bool IsOn() const { return isOn_; }
     void IsOn(bool on);

@@ -21,7 +21,7 @@ WaypointStyle& Style() {
 
 std::vector<Placement> Layout(const Camera& camera, const Vector2& size, float margin) {
     std::vector<Placement> out;
-    for (WaypointMarker* m : Objects::FindObjectsOfType<WaypointMarker>()) {
+    for (WaypointMarker* m : Objects::FindAll<WaypointMarker>()) {
         Transform* owner = m->owner.Get();
         if (!owner || (m->text.empty() && m->arrowSize <= 0)) continue;
         Vector3 p = camera.WorldToScreenPoint(owner->Position());

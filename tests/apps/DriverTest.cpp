@@ -25,7 +25,7 @@
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 
 namespace fs = std::filesystem;
 
@@ -159,7 +159,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
     HeadlessSession session(options);
     HeadlessBackend& backend = session.Backend();
     RegisterMainScene();
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
     Autoplay player({{0, 0}, {0, 1}, {0, 2}});
     bool replayed = false;
     for (long f = 0; f < 60 * 60 && !replayed; ++f) {

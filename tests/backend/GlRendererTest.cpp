@@ -14,17 +14,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/ShaderSource.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/SpriteVisual.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
         SceneObject* cam = SceneObject::Create("Camera");
         cam->Tag("MainCamera");
         cam->GetTransform()->Position(Vector3(0, 0, -5));
-        cam->AddComponent<Camera>()->BackgroundColor(Color(0, 0, 1, 1));
+        cam->Add<Camera>()->BackgroundColor(Color(0, 0, 1, 1));
     }
     void TearDown() override {
         backend.Pictures(nullptr);
@@ -69,7 +69,7 @@ protected:
         SceneObject* o = Primitives::Create(PrimitiveType::Cube);
         o->GetTransform()->Position(Vector3(x, 0, 0));
         auto m = Material::Create(shader);
-        o->GetComponent<MeshRenderer>()->Material(m);
+        o->Get<MeshVisual>()->Material(m);
         return m;
     }
     Rgb Centre(float dx = 0) {
@@ -96,9 +96,9 @@ TEST_F(GlRendererTest, NamedInputsReachTheRegisteredProgramAsUniforms) {
 }
 
 TEST_F(GlRendererTest, OutlineRingsTheObjectInItsColourAndWidth) {
-    MaterialPtr m = Cube(0, "Unlit/Color");
+    MaterialPtr m = Cube(0, "Flat");
     m->SetColor(Color(1, 0, 0, 1));
-    auto* outline = SceneObject::Find("Cube")->AddComponent<Outline>();
+    auto* outline = SceneObject::Find("Cube")->Add<Outline>();
     outline->OutlineColor(Color(0, 1, 0, 1));
     outline->OutlineWidth(40);  // about 35 pixels on a 960-pixel-high picture
     Frames(1);
@@ -117,10 +117,10 @@ TEST_F(GlRendererTest, NeighbouringOutlinesOfOneMeshKeepTheirOwnColours) {
     const Color colours[3] = {Color(0, 1, 0, 1), Color(1, 0, 0, 1), Color(1, 0, 0, 1)};
     const float xs[3] = {-0.9f, 0.3f, 0.9f};
     for (int i = 0; i < 3; ++i) {
-        Cube(xs[i], "Unlit/Color")->SetColor(Color(1, 1, 1, 1));
-        SceneObject* o = Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject();
+        Cube(xs[i], "Flat")->SetColor(Color(1, 1, 1, 1));
+        SceneObject* o = Objects::FindAll<MeshVisual>().back()->GetSceneObject();
         o->GetTransform()->LocalScale(Vector3(0.4f, 0.4f, 0.4f));
-        auto* outline = o->AddComponent<Outline>();
+        auto* outline = o->Add<Outline>();
         outline->OutlineColor(colours[i]);
         outline->OutlineWidth(20);
     }
@@ -155,10 +155,10 @@ TEST_F(GlRendererTest, DrawsThatTieInDepthShowTheLaterInTheList) {
         SCOPED_TRACE(c.what);
         std::vector<SceneObject*> made;
         for (int i = 0; i < 2; ++i) {
-            MaterialPtr m = Cube(0, "Unlit/Color");
+            MaterialPtr m = Cube(0, "Flat");
             m->SetColor(i == 0 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
-            made.push_back(Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject());
-            made.back()->GetComponent<MeshFilter>()->SharedMesh(i == 0 ? c.first : c.second);
+            made.push_back(Objects::FindAll<MeshVisual>().back()->GetSceneObject());
+            made.back()->Get<MeshHolder>()->SharedMesh(i == 0 ? c.first : c.second);
         }
         Frames(1);
         const Rgb px = Centre();
@@ -171,7 +171,7 @@ TEST_F(GlRendererTest, DrawsThatTieInDepthShowTheLaterInTheList) {
 
 TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
     SceneObject* sun = SceneObject::Create("Sun");
-    sun->AddComponent<Light>()->Intensity(1);  // travels along +z: head-on onto the faces
+    sun->Add<Light>()->Intensity(1);  // travels along +z: head-on onto the faces
     // A quad facing the camera whose corner normals lean out left and right: lit at each pixel
     // it is brightest in the middle, where the blended normal faces the light.
     auto bent = std::make_shared<Mesh>(*Primitives::GetMesh(PrimitiveType::Quad));
@@ -179,7 +179,7 @@ TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
     for (std::size_t i = 0; i < normals.size(); ++i)
         normals[i] = Vector3(bent->Vertices()[i].x > 0 ? 1.0f : -1.0f, 0, -1).Normalized();
     bent->Normals(normals);
-    auto green = Texture2D::Create(2, 2);
+    auto green = PixelTexture::Create(2, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) green->SetPixel(x, y, Color(0, 1, 0, 1));
     green->Apply();
@@ -193,7 +193,7 @@ TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
     };
     const float lit = 0.6f;
     const Case cases[] = {
-        {"unlit colour", "Unlit/Color", 1, false, false, false, {1, 0.5f, 0}},
+        {"unlit colour", "Flat", 1, false, false, false, {1, 0.5f, 0}},
         {"lit flat face",
          "Standard",
          1,
@@ -208,23 +208,23 @@ TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
          false,
          true,
          {0.45f + lit, 0.5f * (0.45f + lit), 0}},
-        {"texture", "Unlit/Color", 1, true, false, false, {0, 0.5f, 0}},
+        {"texture", "Flat", 1, true, false, false, {0, 0.5f, 0}},
         {"cut out", "Standard", 0.3f, false, true, false, {0, 0, 1}},
-        {"kept by the cutout", "Unlit/Color", 0.7f, false, true, false, {1, 0.5f, 0}},
+        {"kept by the cutout", "Flat", 0.7f, false, true, false, {1, 0.5f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MaterialPtr m = Cube(0, c.shader);
-        SceneObject* o = Objects::FindObjectsOfType<MeshRenderer>().back()->GetSceneObject();
+        SceneObject* o = Objects::FindAll<MeshVisual>().back()->GetSceneObject();
         if (c.bentQuad) {
-            o->GetComponent<MeshFilter>()->SharedMesh(bent);
+            o->Get<MeshHolder>()->SharedMesh(bent);
             o->GetTransform()->LocalScale(Vector3(2, 2, 1));
         }
         m->SetColor(Color(1, 0.5f, 0, c.alpha));
         if (c.textured) m->MainTexture(green);
         if (c.cutout) {
             m->EnableKeyword("_ALPHATEST_ON");
-            m->SetFloat("_Cutoff", 0.5f);
+            m->SetFloat("_AlphaCut", 0.5f);
         }
         Frames(1);
         const Rgb px = Centre();
@@ -245,7 +245,7 @@ TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
 
 TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
     if (!pictures->Renderer().TextReady()) GTEST_SKIP() << pictures->Renderer().FontError();
-    auto* label = SceneObject::Create("Label")->AddComponent<TextMesh>();
+    auto* label = SceneObject::Create("Label")->Add<WorldText>();
     label->SetText("L7");
     label->Anchor(TextAnchor::MiddleCenter);
     label->CharacterSize(0.5f);  // a line of 0.65 world units
@@ -266,7 +266,7 @@ TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
 
 TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
     // A 30x30 sprite: a red frame 10 pixels wide around a green centre.
-    auto tex = Texture2D::Create(30, 30);
+    auto tex = PixelTexture::Create(30, 30);
     tex->Filter(FilterMode::Point);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
@@ -277,17 +277,17 @@ TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
     auto sprite =
         Sprite::Create(tex, Rect(0, 0, 30, 30), Vector2(0.5f, 0.5f), 100, Vector4(10, 10, 10, 10));
     SceneObject* canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<UI::Canvas>();
+    canvas->Add<UI::Canvas>();
     Image simple, sliced;
     for (bool slice : {false, true}) {
         SceneObject* o = SceneObject::Create(slice ? "Sliced" : "Simple", canvas->GetTransform());
-        UI::RectTransform* rt = UI::RectTransform::Of(o);
+        UI::UiRect* rt = UI::UiRect::Of(o);
         rt->AnchorMin(Vector2(0, 0));
         rt->AnchorMax(Vector2(0, 0));
         rt->Pivot(Vector2(0, 0));
         rt->AnchoredPosition(Vector2(100, 100));
         rt->SizeDelta(Vector2(200, 200));
-        auto* image = o->AddComponent<UI::Image>();
+        auto* image = o->Add<UI::Image>();
         image->SetSprite(sprite);
         image->ImageType(slice ? UI::Image::Type::Sliced : UI::Image::Type::Simple);
         Frames(1);
@@ -305,11 +305,11 @@ TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
 }
 
 TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
-    auto tex = Texture2D::Create(4, 4);
+    auto tex = PixelTexture::Create(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color(1, 1, 1, 1));
     tex->Apply();
-    auto* sr = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    auto* sr = SceneObject::Create("Sprite")->Add<SpriteVisual>();
     sr->SetSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4));  // 1 unit
     sr->SetColor(Color(1, 0, 0, 0.5f));
     Frames(1);
@@ -321,7 +321,7 @@ TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
     Cube(-0.8f, "Test/Broken");
-    Cube(0.8f, "Unlit/Color")->SetColor(Color(1, 0, 0, 1));
+    Cube(0.8f, "Flat")->SetColor(Color(1, 0, 0, 1));
     Frames(3);
     // Camera looks along +z, so world -x is on the left of the picture.
     const Rgb left = Centre(-130), right = Centre(130);

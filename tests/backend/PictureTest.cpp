@@ -9,8 +9,8 @@
 #include "game/ui/LevelCompleted.h"
 #include "platform/core/Log.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_F(PictureTest, EachUnitShowsItsColourWhereItStandsOnScreenAtEverySize) {
                 << "x" << size.y;
         }
         // The lines stay in the picture too.
-        for (Buyer* b : Objects::FindObjectsOfType<Buyer>()) {
+        for (Buyer* b : Objects::FindAll<Buyer>()) {
             const Vector3 s = Camera::Main()->WorldToScreenPoint(b->GetTransform()->Position());
             EXPECT_TRUE(s.x >= 0 && s.x < size.x && s.y >= 0 && s.y < size.y)
                 << b->GetSceneObject()->Name() << " off the picture";
@@ -113,7 +113,7 @@ TEST_F(PictureTest, TutorialPointerIsAHandThatLeavesTheUnitVisible) {
     SceneObject* cursor = A::CC()->cursor.Get();
     ASSERT_TRUE(cursor && cursor->ActiveInHierarchy());
     const ::Rect box =
-        UI::RectTransform::Of(cursor->GetTransform()->GetChild(0)->GetSceneObject())->ScreenRect();
+        UI::UiRect::Of(cursor->GetTransform()->GetChild(0)->GetSceneObject())->ScreenRect();
     const Image shot = Shot();
     int white = 0, rim = 0, scene = 0;
     for (int y = int(box.y); y < int(box.YMax()); ++y)
@@ -133,10 +133,10 @@ TEST_F(PictureTest, TutorialPointerIsAHandThatLeavesTheUnitVisible) {
 
 TEST_F(PictureTest, HudLevelTextAndWinPanelAreDrawn) {
     Load(1);
-    LevelBar* bar = Objects::FindObjectOfType<LevelBar>();
+    LevelBar* bar = Objects::FindFirst<LevelBar>();
     ASSERT_NE(bar, nullptr);
     UI::Text* level = bar->lvlTxt.Get();
-    const Rect textRect = level->GetRectTransform()->ScreenRect();
+    const Rect textRect = level->GetUiRect()->ScreenRect();
     const Image with = Shot();
     const std::string text = level->GetText();
     level->SetText("");
@@ -147,12 +147,12 @@ TEST_F(PictureTest, HudLevelTextAndWinPanelAreDrawn) {
 
     ASSERT_TRUE(PlayToEnd(60 * 120));
     ASSERT_TRUE(A::IsLevelCompleted());
-    auto panels = Objects::FindObjectsOfType<::LevelCompleted>(true);
+    auto panels = Objects::FindAll<::LevelCompleted>(true);
     ASSERT_FALSE(panels.empty());
     SceneObject* panel = panels.front()->GetSceneObject();
     ASSERT_TRUE(RunUntil([&] { return panel->ActiveInHierarchy(); }, 600));
     Frames(30);
-    const Rect panelRect = UI::RectTransform::Of(panel)->ScreenRect();
+    const Rect panelRect = UI::UiRect::Of(panel)->ScreenRect();
     const Image shown = Shot();
     panel->SetActive(false);
     Frames(1);
@@ -181,7 +181,7 @@ TEST_F(PictureTest, AnErrorShowsInRedOnWhiteAtTheTopAndFadesAway) {
     ExceptionHandler* h = nullptr;
     {
         CreationScope scope;
-        h = SceneObject::Create("Overlay")->AddComponent<ExceptionHandler>();
+        h = SceneObject::Create("Overlay")->Add<ExceptionHandler>();
     }
     Frames(1);
     const Image before = Shot();

@@ -49,7 +49,7 @@ protected:
     void Build(bool controllerEnabled = false) {
         CreationScope scope;
         SceneObject* o = SceneObject::Create("GameController");
-        gc = Ref<GameController>(o->AddComponent<GameController>());
+        gc = Ref<GameController>(o->Add<GameController>());
         gc->Enabled(controllerEnabled);
         cc = BuildMainCanvas();
     }

@@ -14,8 +14,8 @@
 #include "game/ui/LevelBar.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(MainPictureTest, EveryUnitShowsItsColourAndItsSymbol) {
     Load(2, 10);  // past level 1, whose tutorial pointer covers a unit
     Snap();
     int units = 0;
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->foodType < 0 || !f->MyGrid) continue;
         ++units;
         SCOPED_TRACE("unit of type " + std::to_string(f->foodType) + " at " + f->go()->Name());
@@ -95,7 +95,7 @@ TEST_F(MainPictureTest, EveryUnitShowsItsColourAndItsSymbol) {
         Vector3 head = Screen(f->tf()->Position() + Vector3(0, 0.5f, 0));
         EXPECT_EQ(NearestFood(At(int(head.x), int(head.y))), f->foodType);
 
-        FoodBadge* badge = f->GetComponentInChildren<FoodBadge>();
+        FoodBadge* badge = f->FindInChildren<FoodBadge>();
         ASSERT_TRUE(badge);
         EXPECT_EQ(badge->Shown(), f->foodType);
         // Around the badge's centre: the dark symbol and the light disc, neither of them the
@@ -214,7 +214,7 @@ TEST_P(HudPictureTest, LevelCaptionNumberAndCoinsAreDrawnLargeEnoughToRead) {
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
-        Rect r = UI::RectTransform::Of(text->GetSceneObject())->ScreenRect();
+        Rect r = UI::UiRect::Of(text->GetSceneObject())->ScreenRect();
         // The text sits in the middle of its box, which may reach past the edge: the middle
         // must be on screen, and the letters are looked for in the part that is.
         EXPECT_GT(r.x + r.width / 2, 0);

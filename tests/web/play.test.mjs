@@ -112,7 +112,7 @@ async function touchUnit(row, column) {
   assert.ok(p, `no unit at row ${row}, column ${column}`);
   const seen = await page.evaluate(() => window.tapserve.pointerEvents());
   await page.touchscreen.tap(p.x, p.y);
-  // Press and release polled; the frame that polled them has run its Update.
+  // Press and release polled; the frame that polled them has run its OnFrame.
   await waitFor((n) => window.tapserve.pointerEvents() >= n + 2, seen);
 }
 

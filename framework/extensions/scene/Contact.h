@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Collider.h"
 
-/// The engine reports trigger overlaps only (OnTriggerEnter with the other collider), so these
+/// The engine reports trigger overlaps only (OnContact with the other collider), so these
 /// two records carry what the extension families need from a contact: the collider of the
 /// *other* object. Any record with such a `collider` member (pointer to a component) resolves
 /// the same way, so richer contact types can take their place without touching the families.

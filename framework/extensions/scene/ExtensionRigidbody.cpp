@@ -16,7 +16,7 @@ namespace ExtensionRigidbody {
 
 void Constraints(Rigidbody* rb, bool isFrzPosX, bool isFrzPosY, bool isFrzPosZ, bool isFrzRotX,
                  bool isFrzRotY, bool isFrzRotZ) {
-    using C = RigidbodyConstraints;
+    using C = FreezeAxes;
     C c = C::None;
     if (isFrzPosX) c |= C::FreezePositionX;
     if (isFrzPosY) c |= C::FreezePositionY;
@@ -27,10 +27,10 @@ void Constraints(Rigidbody* rb, bool isFrzPosX, bool isFrzPosY, bool isFrzPosZ, 
     Need(rb)->Constraints(c);
 }
 
-void FreezeAll(Rigidbody* rb) { Need(rb)->Constraints(RigidbodyConstraints::FreezeAll); }
-void FreezePos(Rigidbody* rb) { Need(rb)->Constraints(RigidbodyConstraints::FreezePosition); }
-void FreezeRot(Rigidbody* rb) { Need(rb)->Constraints(RigidbodyConstraints::FreezeRotation); }
-void None(Rigidbody* rb) { Need(rb)->Constraints(RigidbodyConstraints::None); }
+void FreezeAll(Rigidbody* rb) { Need(rb)->Constraints(FreezeAxes::FreezeAll); }
+void FreezePos(Rigidbody* rb) { Need(rb)->Constraints(FreezeAxes::FreezePosition); }
+void FreezeRot(Rigidbody* rb) { Need(rb)->Constraints(FreezeAxes::FreezeRotation); }
+void None(Rigidbody* rb) { Need(rb)->Constraints(FreezeAxes::None); }
 void V0(Rigidbody* rb) { Need(rb)->Velocity(Vector3::Zero()); }
 void UseG(Rigidbody* rb, bool useGravity) { Need(rb)->UseGravity(useGravity); }
 void NoG(Rigidbody* rb) { Need(rb)->UseGravity(false); }

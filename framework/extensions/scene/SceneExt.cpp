@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -42,21 +42,21 @@ Transform* ChildOf(Transform* t, const ChildPath& childs) {
 }
 
 Renderer* NeedRenderer(SceneObject* o) {
-    if (Renderer* r = o->GetComponent<Renderer>()) return r;
+    if (Renderer* r = o->Get<Renderer>()) return r;
     throw MissingReferenceError("\"" + o->Name() + "\" has no renderer");
 }
 
 Rigidbody* NeedRigidbody(SceneObject* o) {
-    if (Rigidbody* r = o->GetComponent<Rigidbody>()) return r;
+    if (Rigidbody* r = o->Get<Rigidbody>()) return r;
     throw MissingReferenceError("\"" + o->Name() + "\" has no Rigidbody");
 }
 
 Color UiColOf(SceneObject* o, const Color& col) {
-    if (const auto* image = o->GetComponent<UI::Image>()) return image->GetColor();
-    if (const auto* text = o->GetComponent<UI::Text>()) return text->GetColor();
-    if (const auto* text3d = o->GetComponent<TextMesh>()) return text3d->GetColor();
+    if (const auto* image = o->Get<UI::Image>()) return image->GetColor();
+    if (const auto* text = o->Get<UI::Text>()) return text->GetColor();
+    if (const auto* text3d = o->Get<WorldText>()) return text3d->GetColor();
     // Any other interface graphic: the text labels draw as graphics of their own kind.
-    if (const auto* graphic = o->GetComponent<UI::Graphic>()) return graphic->GetColor();
+    if (const auto* graphic = o->Get<UI::Graphic>()) return graphic->GetColor();
     return col;
 }
 

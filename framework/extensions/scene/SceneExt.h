@@ -147,25 +147,25 @@ using Detail::Resolvable;
 /// a's component of type T, or nullptr.
 template <class T, Resolvable R>
 T* Gc(const R& a) {
-    return Detail::Obj(a)->template GetComponent<T>();
+    return Detail::Obj(a)->template Get<T>();
 }
 /// The first T on a or below it (active objects only, as the engine's look-ups), or nullptr.
 template <class T, Resolvable R>
 T* Gcic(const R& a) {
-    return Detail::Obj(a)->template GetComponentInChildren<T>();
+    return Detail::Obj(a)->template FindInChildren<T>();
 }
 /// The first T on a or above it (active objects only), or nullptr.
 template <class T, Resolvable R>
 T* Gcip(const R& a) {
-    return Detail::Obj(a)->template GetComponentInParent<T>();
+    return Detail::Obj(a)->template FindInParent<T>();
 }
 template <class T, Resolvable R>
 std::vector<T*> Gcs(const R& a) {
-    return Detail::Obj(a)->template GetComponents<T>();
+    return Detail::Obj(a)->template GetAll<T>();
 }
 template <class T, Resolvable R>
 std::vector<T*> Gcsic(const R& a) {
-    return Detail::Obj(a)->template GetComponentsInChildren<T>();
+    return Detail::Obj(a)->template FindAllInChildren<T>();
 }
 /// Every T on a and its ancestors, a's own first (active objects only).
 template <class T, Resolvable R>
@@ -174,14 +174,14 @@ std::vector<T*> Gcsip(const R& a) {
     for (Transform* t = Detail::Tra(a); t; t = t->Parent()) {
         SceneObject* o = t->GetSceneObject();
         if (!o->ActiveInHierarchy() && !o->IsAsset()) continue;
-        for (T* c : o->template GetComponents<T>()) out.push_back(c);
+        for (T* c : o->template GetAll<T>()) out.push_back(c);
     }
     return out;
 }
 /// Every T on a and below it, inactive objects included, a's own first.
 template <class T, Resolvable R>
 std::vector<T*> Gca(const R& a) {
-    return Detail::Obj(a)->template GetComponentsInChildren<T>(true);
+    return Detail::Obj(a)->template FindAllInChildren<T>(true);
 }
 template <class T, Resolvable R>
 bool Contains(const R& a) {
@@ -204,7 +204,7 @@ SceneObject* ParentGo(const R& a, int parent = 0) {
 template <class T, Resolvable R>
 T* Parent(const R& a, int parent = 0) {
     Transform* t = Parent(a, parent);
-    return t ? t->template GetComponent<T>() : nullptr;
+    return t ? t->template Get<T>() : nullptr;
 }
 
 /// Child `sibling` of a's parent (possibly a itself); nullptr for a root object.
@@ -220,7 +220,7 @@ SceneObject* SiblingGo(const R& a, int sibling = 0) {
 template <class T, Resolvable R>
 T* Sibling(const R& a, int sibling = 0) {
     Transform* t = Sibling(a, sibling);
-    return t ? t->template GetComponent<T>() : nullptr;
+    return t ? t->template Get<T>() : nullptr;
 }
 
 /// Descends from a through the indices of childs (ints, or a digit path: "1/0" is the first
@@ -235,7 +235,7 @@ SceneObject* ChildGo(const R& a, ChildPath childs = {}) {
 }
 template <class T, Resolvable R>
 T* Child(const R& a, ChildPath childs = {}) {
-    return Child(a, childs)->template GetComponent<T>();
+    return Child(a, childs)->template Get<T>();
 }
 
 /// Child(ParentGo(a, parent), childs); MissingReferenceError when that ancestor does not exist.
@@ -251,7 +251,7 @@ SceneObject* ParentChildGo(const R& a, int parent = 0, ChildPath childs = {}) {
 }
 template <class T, Resolvable R>
 T* ParentChild(const R& a, int parent = 0, ChildPath childs = {}) {
-    return ParentChild(a, parent, childs)->template GetComponent<T>();
+    return ParentChild(a, parent, childs)->template Get<T>();
 }
 
 /// a's direct children in order.
@@ -273,7 +273,7 @@ template <class T, Resolvable R>
 std::vector<T*> Childs(const R& a) {
     std::vector<T*> out;
     for (Transform* c : Detail::Tra(a)->Children())
-        if (T* t = c->template GetComponent<T>()) out.push_back(t);
+        if (T* t = c->template Get<T>()) out.push_back(t);
     return out;
 }
 
@@ -290,7 +290,7 @@ SceneObject* FindGo(const R& a, const std::string& name) {
 template <class T, Resolvable R>
 T* Find(const R& a, const std::string& name) {
     Transform* t = Find(a, name);
-    return t ? t->template GetComponent<T>() : nullptr;
+    return t ? t->template Get<T>() : nullptr;
 }
 
 template <Resolvable R>
@@ -640,7 +640,7 @@ Color RenMatCol(const R& a, const std::string& name) {
 template <Resolvable R>
 std::vector<MaterialPtr> MatLis(const R& a) {
     std::vector<MaterialPtr> out;
-    for (Renderer* r : Detail::Obj(a)->template GetComponentsInChildren<Renderer>())
+    for (Renderer* r : Detail::Obj(a)->template FindAllInChildren<Renderer>())
         for (MaterialPtr& m : r->Materials()) out.push_back(std::move(m));
     return out;
 }
@@ -658,7 +658,7 @@ Color UiCol(const R& a, const Color& col = Color()) {
 /// a's rigid body, or nullptr.
 template <Resolvable R>
 Rigidbody* Rb(const R& a) {
-    return Detail::Obj(a)->template GetComponent<Rigidbody>();
+    return Detail::Obj(a)->template Get<Rigidbody>();
 }
 
 // The Rb... operations live in ExtensionRigidbody.h (they forward to ExtensionRigidbody).
@@ -685,11 +685,11 @@ template <class T, Resolvable R>
 void DestroyChilds(const R& a, int sta = 0, int end = -1) {
     const auto& children = Detail::Tra(a)->Children();
     std::size_t count = 0;
-    for (Transform* c : children) count += c->template GetComponent<T>() != nullptr;
+    for (Transform* c : children) count += c->template Get<T>() != nullptr;
     int stop = Detail::ChildRangeEnd(sta, end, count);
     int k = 0;
     for (Transform* c : children) {
-        if (!c->template GetComponent<T>()) continue;
+        if (!c->template Get<T>()) continue;
         if (k >= sta && k < stop) Objects::Destroy(c->GetSceneObject());
         ++k;
     }

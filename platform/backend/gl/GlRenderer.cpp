@@ -14,7 +14,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/PixelTexture.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ float Cutoff(const Material& m) {
         m.IsKeywordEnabled("_ALPHATEST_ON") ||
         (m.RenderQueue() >= RenderQueue::AlphaTest && m.RenderQueue() < RenderQueue::Transparent);
     if (!cutout) return -1;
-    return m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f;
+    return m.HasProperty("_AlphaCut") ? m.GetFloat("_AlphaCut") : 0.5f;
 }
 
 void PushInstance(std::vector<float>& out, const MeshDraw& d) {
@@ -74,20 +74,20 @@ void PushInstance(std::vector<float>& out, const MeshDraw& d) {
 void DropCovered(std::vector<const MeshDraw*>& items) {
     if (items.size() < 2) return;
     struct Hash {
-        std::size_t operator()(const Matrix4x4* m) const {
+        std::size_t operator()(const Matrix4* m) const {
             std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the 16 floats' bits
             for (float f : m->m) h = (h ^ FloatBits(f)) * 1099511628211ull;
             return std::size_t(h ^ (h >> 32));  // size_t is 32 bits on the web
         }
     };
     struct Same {
-        bool operator()(const Matrix4x4* a, const Matrix4x4* b) const {
+        bool operator()(const Matrix4* a, const Matrix4* b) const {
             for (std::size_t i = 0; i < std::size(a->m); ++i)
                 if (FloatBits(a->m[i]) != FloatBits(b->m[i])) return false;
             return true;
         }
     };
-    std::unordered_set<const Matrix4x4*, Hash, Same> later;
+    std::unordered_set<const Matrix4*, Hash, Same> later;
     std::vector<const MeshDraw*> kept;  // from the back
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (later.insert(&(*it)->world).second) kept.push_back(*it);
@@ -362,7 +362,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     return &g;
 }
 
-unsigned GlRenderer::TextureFor(const std::shared_ptr<Texture2D>& tex) {
+unsigned GlRenderer::TextureFor(const std::shared_ptr<PixelTexture>& tex) {
     if (!tex || tex->Width() < 1 || tex->Height() < 1) return white_;
     GpuTexture& g = textures_[tex.get()];
     g.lastUsed = frame_;
@@ -450,7 +450,7 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     gl_.ClearStencil(0);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (list.camera.present) {
-        const Matrix4x4 viewProj = list.camera.projection * list.camera.view;
+        const Matrix4 viewProj = list.camera.projection * list.camera.view;
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LEQUAL);
         // Front faces run clockwise on screen (the engine's convention); back faces of solid
@@ -470,7 +470,7 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     if (frame_ % 120 == 0) ReleaseUnused();
 }
 
-void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4x4& viewProj,
+void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4& viewProj,
                            const DrawLight& light) {
     Vector3 toLight = -light.direction;
     toLight = toLight.SqrMagnitude() > 0 ? toLight.Normalized() : Vector3(0, 1, 0);
@@ -529,7 +529,7 @@ void GlRenderer::DrawInstances(const std::vector<const MeshDraw*>& items) {
 
 // ---- meshes
 
-void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
+void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4& viewProj) {
     // Group opaque draws that differ only in placement and colour. Groups draw in the order of
     // their first draw in the list: ordering by the key's addresses would let draws that tie in
     // depth come out differently from run to run.
@@ -583,7 +583,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4x4& viewProj) {
 }
 
 void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
-                              const Matrix4x4& viewProj) {
+                              const Matrix4& viewProj) {
     Program* p = outlined.empty() ? nullptr : MeshProgram(GlShaders::kOutline);
     if (!p) return;
     // Each mesh pushed out on screen, drawn only where the objects are not. Neighbours in the
@@ -616,7 +616,7 @@ void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
 
 // ---- transparent world: meshes, sprites and 3D text, back to front
 
-void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4x4& viewProj) {
+void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4& viewProj) {
     struct Item {
         int queue;
         int order;
@@ -711,7 +711,7 @@ void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4x4& viewProj
 
 // ---- 2D batches
 
-void GlRenderer::UseFlat(const Matrix4x4& viewProj) {
+void GlRenderer::UseFlat(const Matrix4& viewProj) {
     gl_.UseProgram(flat_.id);
     gl_.UniformMatrix4fv(flat_.Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
     gl_.Uniform1i(flat_.Uniform(*this, "u_tex"), 0);
@@ -752,7 +752,7 @@ void GlRenderer::DrawInterface(const DrawList& list) {
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // Interface rectangles are in the list's screen pixels; the viewport may be another size.
     const float sw = float(std::max(1, list.screen.x)), sh = float(std::max(1, list.screen.y));
-    UseFlat(Matrix4x4::Ortho(0, sw, 0, sh, -1, 1));
+    UseFlat(Matrix4::Ortho(0, sw, 0, sh, -1, 1));
     // Plain quads use the atlas's full-alpha patch, so they batch with the text around them.
     const unsigned plainTex = atlas_.Loaded() ? atlasTex_ : white_;
     const bool plainSdf = atlas_.Loaded();

@@ -11,13 +11,13 @@
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/gl/GlyphAtlas.h"
 #include "platform/core/Backend.h"
-#include "platform/math/Matrix4x4.h"
+#include "platform/math/Matrix4.h"
 
 struct DrawList;
 struct DrawLight;
 struct MeshDraw;
 class Mesh;
-class Texture2D;
+class PixelTexture;
 class Material;
 
 /// The one renderer. It needs a current GL context for its whole life; the window and the
@@ -82,7 +82,7 @@ private:
         std::int64_t lastUsed = 0;
     };
     struct GpuTexture {
-        std::weak_ptr<Texture2D> source;
+        std::weak_ptr<PixelTexture> source;
         std::uint64_t revision = 0;
         unsigned id = 0;
         std::int64_t lastUsed = 0;
@@ -97,22 +97,21 @@ private:
     Program* MeshProgram(int features);
     GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
     const SubMesh* SubMeshOf(const MeshDraw& d);
-    unsigned TextureFor(const std::shared_ptr<Texture2D>& tex);
+    unsigned TextureFor(const std::shared_ptr<PixelTexture>& tex);
     void ReleaseUnused();
     void CheckErrors(const char* where);
 
-    void DrawMeshes(const DrawList& list, const Matrix4x4& viewProj);
-    void DrawTransparent(const DrawList& list, const Matrix4x4& viewProj);
+    void DrawMeshes(const DrawList& list, const Matrix4& viewProj);
+    void DrawTransparent(const DrawList& list, const Matrix4& viewProj);
     void DrawInterface(const DrawList& list);
     void SetBlend(const Material& m);
-    void BeginMesh(Program& p, const Material& m, const Matrix4x4& viewProj,
-                   const DrawLight& light);
+    void BeginMesh(Program& p, const Material& m, const Matrix4& viewProj, const DrawLight& light);
     void DrawInstances(const std::vector<const MeshDraw*>& items);
-    void DrawOutlines(const std::vector<const MeshDraw*>& outlined, const Matrix4x4& viewProj);
+    void DrawOutlines(const std::vector<const MeshDraw*>& outlined, const Matrix4& viewProj);
     void FlushFlat();
     void FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], float u0, float v0,
                   float u1, float v1, const float (&rgba)[4]);
-    void UseFlat(const Matrix4x4& viewProj);
+    void UseFlat(const Matrix4& viewProj);
 
     GlApi gl_;
     bool desktop_ = false;
@@ -125,7 +124,7 @@ private:
     std::unordered_map<std::string, Program> extra_;        // by shader name
     std::unordered_map<std::string, bool> failedPrograms_;  // logged once
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    std::unordered_map<const PixelTexture*, GpuTexture> textures_;
     unsigned white_ = 0;
     unsigned atlasTex_ = 0;
     GlyphAtlas atlas_;

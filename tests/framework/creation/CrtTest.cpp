@@ -9,8 +9,8 @@
 #include "framework/extensions/scene/ExtensionFamily.h"
 #include "framework/random/Rnd.h"
 #include "platform/core/Random.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/resources/Resources.h"
 #include "tests/platform/EngineFixture.h"
 
@@ -20,11 +20,11 @@ bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     return (a - b).Magnitude() < eps;
 }
 
-/// Records what Awake saw, so a test can tell when the copy was finished.
+/// Records what OnCreate saw, so a test can tell when the copy was finished.
 struct Probe : Behaviour {
     std::string awakeName;
     Vector3 awakeScale;
-    void Awake() override {
+    void OnCreate() override {
         awakeName = GetSceneObject()->Name();
         awakeScale = GetTransform()->LocalScale();
     }
@@ -41,9 +41,9 @@ protected:
         // Thing / body / (hand, Part)
         Resources::RegisterTemplate("Test/Thing", [] {
             SceneObject* o = SceneObject::Create("Thing");
-            o->AddComponent<Probe>();
+            o->Add<Probe>();
             SceneObject* body = SceneObject::Create("body", o->GetTransform());
-            SceneObject::Create("hand", body->GetTransform())->AddComponent<Part>();
+            SceneObject::Create("hand", body->GetTransform())->Add<Part>();
             return o;
         });
         pf = Resources::Load("Test/Thing");
@@ -67,7 +67,7 @@ TEST_F(CrtTest, GoPlacesScalesNamesAndParentsTheCopy) {
     EXPECT_TRUE(Near(t->Position(), Vector3(1, 2, 3))) << "tf.t is a world position";
     EXPECT_TRUE(t->Rotation() == Quaternion::Euler(0, 90, 0));
     EXPECT_TRUE(Near(t->LocalScale(), Vector3(2, 2, 2))) << "tf.s is the local scale";
-    EXPECT_EQ(p->awakeName, "Named") << "Awake runs on the finished copy";
+    EXPECT_EQ(p->awakeName, "Named") << "OnCreate runs on the finished copy";
     EXPECT_TRUE(Near(p->awakeScale, Vector3(2, 2, 2)));
 
     Probe* unnamed = Crt::Go<Probe>(pf, Tf(Vector3()));
@@ -114,8 +114,7 @@ TEST_F(CrtTest, PrimitivesArePaintedPlacedAndParented) {
     EXPECT_TRUE(Near(s->GetTransform()->Position(), Vector3(1, 2, 3)))
         << "world placement kept on parenting";
     EXPECT_TRUE(Near(s->GetTransform()->LossyScale(), Vector3(4, 4, 4)));
-    EXPECT_EQ(s->GetComponent<MeshFilter>()->SharedMesh(),
-              Primitives::GetMesh(PrimitiveType::Sphere));
+    EXPECT_EQ(s->Get<MeshHolder>()->SharedMesh(), Primitives::GetMesh(PrimitiveType::Sphere));
     EXPECT_THROW(Crt::Pri(static_cast<PrimitiveType>(6), Tf()), ContentError);
 }
 
@@ -157,7 +156,7 @@ TEST(PrimitivesTest, MeshesHaveTheirSizesAndFaceOutward) {
 }
 
 TEST_F(CrtTest, EffectIsColouredUnderTheControllerAndGoesAfterOneSecond) {
-    Host* host = SceneObject::Create("controller")->AddComponent<Host>();
+    Host* host = SceneObject::Create("controller")->Add<Host>();
     GameHost::Controller([host] { return static_cast<Behaviour*>(host); });
     Ref<SceneObject> fx(Crt::Effect(Vector3(1, 2, 3), Color::Green()));
     ASSERT_TRUE(fx.Get());

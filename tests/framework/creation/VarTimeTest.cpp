@@ -32,8 +32,8 @@ protected:
         A::RegisterField("score", &Panel::score);
         A::RegisterField("name", &Panel::name);
         A::RegisterField("level", &Plain::level);
-        panel = SceneObject::Create("panel")->AddComponent<Panel>();
-        host = SceneObject::Create("controller")->AddComponent<Host>();
+        panel = SceneObject::Create("panel")->Add<Panel>();
+        host = SceneObject::Create("controller")->Add<Host>();
         GameHost::Controller([this] { return static_cast<Behaviour*>(host); });
     }
     void TearDown() override {
@@ -79,7 +79,7 @@ TEST_F(VarTimeTest, FieldsAreAssignedByNameAfterTheDelay) {
 }
 
 TEST_F(VarTimeTest, AssignmentsEndWithTheirTargetOrHost) {
-    Panel* doomed = SceneObject::Create("doomed")->AddComponent<Panel>();
+    Panel* doomed = SceneObject::Create("doomed")->Add<Panel>();
     VarTime<int>::Set(doomed, "level", 1, 0.2f);
     Objects::Destroy(doomed->GetSceneObject());
     Frames(20);
@@ -96,7 +96,7 @@ TEST_F(VarTimeTest, AssignmentsEndWithTheirTargetOrHost) {
     EXPECT_EQ(panel->RoutineCount(), 1u);
     Frames(1);
     EXPECT_EQ(panel->level, 4);
-    Plain* plain = SceneObject::Create("plain")->AddComponent<Plain>();
+    Plain* plain = SceneObject::Create("plain")->Add<Plain>();
     EXPECT_THROW(VarTime<int>::Set(plain, "level", 1, 0), EngineError);
 }
 
@@ -110,19 +110,19 @@ TEST_F(VarTimeTest, BadRequestsAreRefusedAtOnce) {
 }
 
 Routine WaitShared(Panel* self, int which) {
-    const WaitForSeconds* waits[] = {&A::Wfs01, &A::Wfs02, &A::Wfs05, &A::Wfs025, &A::Wfs1};
+    const WaitSeconds* waits[] = {&A::Wfs01, &A::Wfs02, &A::Wfs05, &A::Wfs025, &A::Wfs1};
     co_await *waits[which];
     self->score = Time::TimeSinceStart();
 }
 
 TEST_F(VarTimeTest, SharedWaits) {
     const float seconds[] = {0.1f, 0.2f, 0.25f, 0.5f, 1.0f};
-    const WaitForSeconds* waits[] = {&A::Wfs01, &A::Wfs02, &A::Wfs05, &A::Wfs025, &A::Wfs1};
+    const WaitSeconds* waits[] = {&A::Wfs01, &A::Wfs02, &A::Wfs05, &A::Wfs025, &A::Wfs1};
     for (int i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(waits[i]->seconds, seconds[i]);
         Engine::Reset();
-        Panel* p = SceneObject::Create("p")->AddComponent<Panel>();
-        p->StartCoroutine(WaitShared(p, i));
+        Panel* p = SceneObject::Create("p")->Add<Panel>();
+        p->StartRoutine(WaitShared(p, i));
         Frames(70);
         EXPECT_NEAR(p->score, seconds[i], 1.5f / 60) << i;
     }

@@ -118,7 +118,7 @@ TEST_F(AGenericScene, DistanceSortsOverEngineObjects) {
     std::vector<Transform*> ts{far->GetTransform(), near->GetTransform()};
     EXPECT_EQ(A::GetNearIdx(ts, mid->GetTransform()), 1);
 
-    std::vector<Marker*> ms{far->AddComponent<Marker>(), near->AddComponent<Marker>()};
+    std::vector<Marker*> ms{far->Add<Marker>(), near->Add<Marker>()};
     EXPECT_EQ(A::GetPosNearIdx(ms, {2, 0, 0}), 1);
     std::vector<Ref<Marker>> refs{ms[0], ms[1]};
     EXPECT_EQ(A::GetPosNearIdx(refs, {9, 0, 0}), 0) << "references measure like pointers";
@@ -126,7 +126,7 @@ TEST_F(AGenericScene, DistanceSortsOverEngineObjects) {
     // The first element chooses the function: a behaviour list with a plain transform in it.
     std::vector<Component*> mixed{ms[0], mid->GetTransform()};
     EXPECT_THROW(A::GetPosNearIdx(mixed, {0, 0, 0}), ContentError);
-    std::vector<Component*> plain{mid->AddComponent<Plain>()};
+    std::vector<Component*> plain{mid->Add<Plain>()};
     EXPECT_EQ(A::GetPosNearIdx(plain, {0, 0, 0}), -1) << "no distance function";
     std::vector<SceneObject*> holey{nullptr, near};
     EXPECT_THROW(A::GetNearIdx(holey, near), MissingReferenceError);
@@ -135,8 +135,8 @@ TEST_F(AGenericScene, DistanceSortsOverEngineObjects) {
 TEST_F(AGenericScene, SceneQueriesByType) {
     SceneObject* on = SceneObject::Create("on");
     SceneObject* off = SceneObject::Create("off");
-    Marker* a = on->AddComponent<Marker>();
-    Marker* b = off->AddComponent<Marker>();
+    Marker* a = on->Add<Marker>();
+    Marker* b = off->Add<Marker>();
     off->SetActive(false);
     EXPECT_EQ(A::FOsOT<Marker>(), (std::vector<Marker*>{a}));
     auto all = A::FOsOTA<Marker>();

@@ -13,8 +13,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace {
@@ -23,16 +23,16 @@ class MeshComponentsTest : public EngineTest {};
 
 TEST_F(MeshComponentsTest, PrimitiveShapeBuildsEachFrameFromItsFields) {
     SceneObject* go = SceneObject::Create("Shape");
-    auto* shape = go->AddComponent<PrimitiveShape>();
+    auto* shape = go->Add<PrimitiveShape>();
     shape->t = Tf(Vector3(0, 1, 0));
     Frames(1);
-    auto* filter = go->GetComponent<MeshFilter>();
+    auto* filter = go->Get<MeshHolder>();
     ASSERT_TRUE(filter);
     ASSERT_EQ(filter->SharedMesh(), shape->mesh);
     EXPECT_EQ(shape->mesh->VertexCount(), 24);
     EXPECT_EQ(shape->mesh->GetBounds().center, Vector3(0, 1, 0));
-    ASSERT_TRUE(go->GetComponent<MeshRenderer>()->SharedMaterial());
-    EXPECT_EQ(go->GetComponent<MeshRenderer>()->SharedMaterial()->ShaderName(), "Standard");
+    ASSERT_TRUE(go->Get<MeshVisual>()->SharedMaterial());
+    EXPECT_EQ(go->Get<MeshVisual>()->SharedMaterial()->ShaderName(), "Standard");
 
     // Edited fields show on the next frame, in the same mesh; the placement is not applied twice.
     std::shared_ptr<Mesh> first = shape->mesh;
@@ -43,12 +43,12 @@ TEST_F(MeshComponentsTest, PrimitiveShapeBuildsEachFrameFromItsFields) {
     EXPECT_EQ(shape->mesh->GetBounds().center, Vector3(0, 1, 0));
 
     // A copy builds its own mesh rather than fighting over the original's.
-    SceneObject* copy = Objects::Instantiate(go);
-    copy->GetComponent<PrimitiveShape>()->type = PrimitiveShapeType::Torus;
+    SceneObject* copy = Objects::Clone(go);
+    copy->Get<PrimitiveShape>()->type = PrimitiveShapeType::Torus;
     Frames(1);
-    EXPECT_NE(copy->GetComponent<MeshFilter>()->SharedMesh(), first);
+    EXPECT_NE(copy->Get<MeshHolder>()->SharedMesh(), first);
     EXPECT_EQ(first->VertexCount(), 42);
-    EXPECT_EQ(copy->GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 49 * 13);
+    EXPECT_EQ(copy->Get<MeshHolder>()->SharedMesh()->VertexCount(), 49 * 13);
 
     // Impossible settings are reported each frame and the loop goes on with the last mesh.
     shape->coneVertices = 1;
@@ -60,7 +60,7 @@ TEST_F(MeshComponentsTest, PrimitiveShapeBuildsEachFrameFromItsFields) {
 
 TEST_F(MeshComponentsTest, RotModelBuildsOnlyOnRequest) {
     SceneObject* go = SceneObject::Create("Vase");
-    auto* rot = go->AddComponent<RotModel>();
+    auto* rot = go->Add<RotModel>();
     Frames(1);
     EXPECT_FALSE(rot->mesh);
     rot->UpdateMesh();
@@ -72,15 +72,15 @@ TEST_F(MeshComponentsTest, RotModelBuildsOnlyOnRequest) {
     EXPECT_EQ(rot->mesh->VertexCount(), 3 * 8 * 6);
     rot->UpdateMesh();
     EXPECT_EQ(rot->mesh->VertexCount(), 8 * 6);
-    EXPECT_EQ(go->GetComponent<MeshFilter>()->SharedMesh(), rot->mesh);
+    EXPECT_EQ(go->Get<MeshHolder>()->SharedMesh(), rot->mesh);
 }
 
 // A filter holding the three-corner mesh given, with one material per sub-mesh named as listed.
-MeshFilter* Holder(std::shared_ptr<Mesh> mesh, std::vector<std::string> materials) {
+MeshHolder* Holder(std::shared_ptr<Mesh> mesh, std::vector<std::string> materials) {
     SceneObject* go = SceneObject::Create("Tri");
-    auto* mf = go->AddComponent<MeshFilter>();
+    auto* mf = go->Add<MeshHolder>();
     mf->SharedMesh(std::move(mesh));
-    auto* r = go->AddComponent<MeshRenderer>();
+    auto* r = go->Add<MeshVisual>();
     std::vector<MaterialPtr> slots;
     for (auto& name : materials) {
         slots.push_back(Material::Create());
@@ -131,7 +131,7 @@ TEST_F(MeshComponentsTest, ObjFileIsWrittenWholeOrNotAtAll) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("tapserve_obj_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    MeshFilter* mf = Holder(Triangle(true, true), {"Paint"});
+    MeshHolder* mf = Holder(Triangle(true, true), {"Paint"});
     std::string path = (dir / "tri.obj").string();
     {
         std::ofstream old(path);

@@ -20,9 +20,9 @@ const Color kSolid = Color::Black();
 const Color kEmpty = Color::White();
 
 /// A sheet drawn as text rows from the top: '.' background, '#' border, digits as greys.
-std::shared_ptr<Texture2D> Sheet(const std::vector<std::string>& rows) {
+std::shared_ptr<PixelTexture> Sheet(const std::vector<std::string>& rows) {
     const int h = int(rows.size()), w = int(rows[0].size());
-    auto tex = Texture2D::Create(w, h);
+    auto tex = PixelTexture::Create(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             char ch = rows[std::size_t(y)][std::size_t(x)];
@@ -118,7 +118,7 @@ TEST(TexTilesTest, UnscannedAndDegenerateSheets) {
     ASSERT_TRUE(empty) << "a lone border pixel still counts as a frame";
     EXPECT_TRUE(empty->empty());
     EXPECT_EQ(size, Vector2Int(0, 0));
-    EXPECT_THROW(A::TexGetLevelColors(std::shared_ptr<Texture2D>(), kBorder, 1, size),
+    EXPECT_THROW(A::TexGetLevelColors(std::shared_ptr<PixelTexture>(), kBorder, 1, size),
                  MissingReferenceError);
 }
 
@@ -199,7 +199,7 @@ TEST(TexTilesTest, TilesAndCorners) {
 
 TEST(TexTilesTest, SpriteHelpers) {
     EXPECT_EQ(A::SprBorder(1, 2, 3, 4), Vector4(1, 4, 2, 3));
-    auto tex = Texture2D::Create(8, 4);
+    auto tex = PixelTexture::Create(8, 4);
     auto spr = A::TexSpr(tex);
     EXPECT_EQ(spr->GetRect().width, 8);
     EXPECT_EQ(spr->GetRect().height, 4);

@@ -8,7 +8,7 @@
 #include "../scenes/MainFixture.h"
 #include "framework/extensions/NumText.h"
 #include "game/main/ExtensionData.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
 using namespace ExtensionTypeCast;
@@ -191,7 +191,7 @@ TEST_F(ScreensTest, StartAndPauseTapsFollowTheirButtonsFlags) {
         // frame in which the press is seen.
         Tap();
         Engine::RunFrame();
-        gc->Update();
+        gc->OnFrame();
         Frames(1);
         EXPECT_EQ(GameController::State(), c.after);
         if (c.after == GameState::Playing) {
@@ -206,10 +206,10 @@ TEST_F(ScreensTest, StartAndPauseTapsFollowTheirButtonsFlags) {
 
 TEST_F(GameTest, QuittingClearsTheSavedScoreAndRestoresTime) {
     Application::TargetFrameRate(30);
-    auto* gc = SceneObject::Create("GameController")->AddComponent<GameController>();
+    auto* gc = SceneObject::Create("GameController")->Add<GameController>();
     ExtensionData::Set(Data::Score, 12.0f);
     Time::TimeScale(0);
-    gc->OnApplicationQuit();
+    gc->OnQuit();
     EXPECT_EQ(F(Data::Score), 0);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(Application::TargetFrameRate(), 60);
@@ -263,7 +263,7 @@ TEST_F(MainTest, SceneStartLoadsTheCountersAndAnnouncesStartingBeforeTheHudAndTh
             coinAtStarting = A::CC()->hudCoin->txt->GetText();
             levelAtStarting = A::LS()->levelIndex;
         });
-        SceneManager::LoadScene("Main");
+        Scenes::Load("Main");
         Frames(1);
         GameController::OnGameStateChange.Remove(id);
 

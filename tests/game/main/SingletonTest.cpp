@@ -3,15 +3,15 @@
 
 #include "../GameFixture.h"
 #include "game/main/Singleton.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 
 namespace {
 
 class ProbeService : public Singleton<ProbeService> {
 public:
-    void Awake() override {
+    void OnCreate() override {
         ++awakes;
-        // Asking for the instance from Awake must neither deadlock nor create a second one.
+        // Asking for the instance from OnCreate must neither deadlock nor create a second one.
         self = Instance();
     }
     static inline int awakes = 0;
@@ -34,7 +34,7 @@ int CountNamed(const std::string& name) {
 }  // namespace
 
 TEST_F(GameTest, InstanceCreatesOneSurvivingObjectNamedAfterTheClass) {
-    SceneManager::Register("Empty", [] {});
+    Scenes::Register("Empty", [] {});
     ProbeService::awakes = 0;
     ProbeService* first = ProbeService::Instance();
     ASSERT_NE(first, nullptr);
@@ -43,7 +43,7 @@ TEST_F(GameTest, InstanceCreatesOneSurvivingObjectNamedAfterTheClass) {
     EXPECT_EQ(first->GetSceneObject()->Name(), "ProbeService");
     EXPECT_EQ(ProbeService::Instance(), first);
 
-    SceneManager::LoadScene("Empty");
+    Scenes::Load("Empty");
     Frames(2);
     EXPECT_EQ(ProbeService::Instance(), first);
     EXPECT_EQ(CountNamed("ProbeService"), 1);
@@ -51,16 +51,15 @@ TEST_F(GameTest, InstanceCreatesOneSurvivingObjectNamedAfterTheClass) {
 }
 
 TEST_F(GameTest, InstanceFindsTheSceneComponentAgainAfterAReload) {
-    SceneManager::Register("WithService",
-                           [] { SceneObject::Create("Holder")->AddComponent<PlacedService>(); });
-    SceneManager::LoadScene("WithService");
+    Scenes::Register("WithService", [] { SceneObject::Create("Holder")->Add<PlacedService>(); });
+    Scenes::Load("WithService");
     Frames(1);
     PlacedService* first = PlacedService::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetSceneObject()->Name(), "Holder");
     Ref<PlacedService> kept(first);
 
-    SceneManager::LoadScene("WithService");
+    Scenes::Load("WithService");
     Frames(1);
     EXPECT_FALSE(kept);
     PlacedService* second = PlacedService::Instance();

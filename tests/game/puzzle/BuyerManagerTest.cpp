@@ -34,8 +34,8 @@ TEST_F(MainTest, LinesAndBuyersAreOrderedByWorldPosition) {
     EXPECT_EQ(head->fruit.Get(), head->FruitList[1].Get());
     EXPECT_TRUE(head->fruit->ActiveSelf());
     EXPECT_EQ(head->fruit->GetTransform()->Parent(), head->GetTransform());
-    EXPECT_EQ(head->fruit->GetComponent<Renderer>()->SharedMaterial(),
-              head->FruitList[0]->GetComponent<Renderer>()->SharedMaterial());
+    EXPECT_EQ(head->fruit->Get<Renderer>()->SharedMaterial(),
+              head->FruitList[0]->Get<Renderer>()->SharedMaterial());
 }
 
 TEST_F(MainTest, LineMovesUpAndHasNoHeadForTwoTenthsOfASecond) {

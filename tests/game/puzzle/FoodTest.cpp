@@ -1,7 +1,7 @@
 // FoodTest.cpp: a serving unit's tap, walk, serving and departure on the real Main scene.
 #include "../scenes/MainFixture.h"
 #include "platform/anim/Animator.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ class FoodTest : public MainTest {
 protected:
     static Snapshot Take() {
         Snapshot s;
-        for (Food* f : Objects::FindObjectsOfType<Food>())
-            s.units.push_back(f->GetTransform()->Position());
+        for (Food* f : Objects::FindAll<Food>()) s.units.push_back(f->GetTransform()->Position());
         for (const Ref<TableGrid>& t : GM()->TableGridsGrids) s.tables.push_back(t->_empty);
         s.moving = FM()->MoveingFood.size();
         s.ready = FM()->ReadyFood.size();
@@ -131,7 +130,7 @@ TEST_F(FoodTest, ServesThreeHeadsInLineOrderWithoutWalkingBack) {
     std::vector<Buyer*> order;
     for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers)
         order.push_back(m->AllBuyers.at(0).Get());
-    TextMesh* label = f->meshPro.Get();
+    WorldText* label = f->meshPro.Get();
     EXPECT_FALSE(label->GetSceneObject()->ActiveSelf());
     float tableZ = f->SpotPos.z;
     std::vector<std::string> labels;

@@ -1,13 +1,13 @@
 // IceCreamLiftTest.cpp: a lift refilling its output cell from its queue, on the real Main scene.
 #include "../scenes/MainFixture.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 
 TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
     // The lift stands behind the exit cell (0,0) and feeds it; beside it an empty neighbour
     // check: (0,1) holds a unit that is offered the way out when the cell finally empties.
     UseLevels({Level({"01", "-1"}, {"000000", "111222", "111"}, {"012"})});
     Load(2);
-    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->Get<IceCreamLift>();
     GridMap* out = CellOf(0, 0);
     ASSERT_EQ(lift->targetGridmap.Get(), out);
     EXPECT_TRUE(out->IsLift);
@@ -23,7 +23,7 @@ TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
         counts.push_back(lift->CountText->GetText());
         // The cell stays taken while the next unit slides in (0.5 s); that unit has no cell yet.
         EXPECT_FALSE(out->isEmpty);
-        Food* next = lift->Inventroy->GetChild(k)->GetSceneObject()->GetComponent<Food>();
+        Food* next = lift->Inventroy->GetChild(k)->GetSceneObject()->Get<Food>();
         EXPECT_FALSE(next->MyGrid);
         EXPECT_TRUE(next->IsSliding);
         ASSERT_TRUE(RunUntil([&] { return out->StartFood.Get() == next; }, 40)) << k;
@@ -51,9 +51,9 @@ TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
 TEST_F(MainTest, TapDuringTheLiftSlideRunsWhenTheUnitArrives) {
     UseLevels({Level({"0", "-"}, {"000000"}, {"00"})});
     Load(2);
-    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->Get<IceCreamLift>();
     TapUnit(Unit(0, 0));
-    Food* next = lift->Inventroy->GetChild(0)->GetSceneObject()->GetComponent<Food>();
+    Food* next = lift->Inventroy->GetChild(0)->GetSceneObject()->Get<Food>();
     ASSERT_TRUE(next->IsSliding);
     Frames(24);  // nearly out of the lift: the player sees it and taps it
     ASSERT_TRUE(next->IsSliding);
@@ -63,14 +63,14 @@ TEST_F(MainTest, TapDuringTheLiftSlideRunsWhenTheUnitArrives) {
     ASSERT_TRUE(RunUntil([&] { return !next->IsSliding; }, 40));
     // The kept tap ran as the unit reached its cell: it left again, and the next slides in.
     EXPECT_TRUE(next->targetTable);
-    EXPECT_TRUE(lift->Inventroy->GetChild(1)->GetSceneObject()->GetComponent<Food>()->IsSliding);
+    EXPECT_TRUE(lift->Inventroy->GetChild(1)->GetSceneObject()->Get<Food>()->IsSliding);
     EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(MainTest, EmptyLiftEmptiesItsCellOnTheFirstDeparture) {
     UseLevels({Level({"0", "-"}, {"000"}, {""})});
     Load(2);
-    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->Get<IceCreamLift>();
     EXPECT_EQ(lift->CountText->GetText(), "0");
     TapUnit(Unit(0, 0));
     EXPECT_TRUE(CellOf(0, 0)->isEmpty);

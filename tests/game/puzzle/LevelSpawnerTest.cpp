@@ -1,7 +1,7 @@
 // LevelSpawnerTest.cpp: laying level assets out on the scene's pool, and bad assets reported.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/IceCreamLift.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST_F(MainTest, CellCodesMakeUnitsObstaclesAndLifts) {
     EXPECT_FALSE(Active(ls->listOfLifts[2].Get()));
     EXPECT_NEAR(lift0->Position().x, CellOf(1, 3)->GetTransform()->Position().x, 1e-5f);
     EXPECT_NEAR(lift1->Position().x, CellOf(2, 0)->GetTransform()->Position().x, 1e-5f);
-    EXPECT_EQ(lift0->GetSceneObject()->GetComponent<IceCreamLift>()->LiftedFoods.size(), 2u);
-    EXPECT_EQ(lift1->GetSceneObject()->GetComponent<IceCreamLift>()->LiftedFoods.size(), 1u);
+    EXPECT_EQ(lift0->GetSceneObject()->Get<IceCreamLift>()->LiftedFoods.size(), 2u);
+    EXPECT_EQ(lift1->GetSceneObject()->Get<IceCreamLift>()->LiftedFoods.size(), 1u);
     // Each lift feeds the cell in front of it; its own cell counts as taken.
     EXPECT_TRUE(CellOf(0, 3)->IsLift);
     EXPECT_TRUE(CellOf(1, 0)->IsLift);
@@ -88,7 +88,7 @@ TEST_F(MainTest, LineWidthFollowsTheNumberOfLines) {
         EXPECT_FLOAT_EQ(languu->LocalScale().y, 1) << lines;
         EXPECT_FLOAT_EQ(languu->LocalScale().z, 1) << lines;
         // Whatever the count, the drawn area still lies under every used line and its belt.
-        Bounds area = languu->GetChild(0)->GetSceneObject()->GetComponent<Renderer>()->GetBounds();
+        Bounds area = languu->GetChild(0)->GetSceneObject()->Get<Renderer>()->GetBounds();
         for (int i = 0; i < lines; ++i) {
             float x = A::LS()->listOfBuyers[static_cast<std::size_t>(i)]->Position().x;
             EXPECT_LE(area.Min().x, x - 0.15f) << lines << " lines, line " << i;
@@ -173,7 +173,7 @@ TEST_F(MainTest, LevelsThatDoNotFitAreReportedAndPlayGoesOn) {
             EXPECT_NE(reports.find(part), std::string::npos)
                 << c.what << ": " << reports << "  lacks: " << part;
         // The frame loop goes on and the rest of the scene still works.
-        EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+        EXPECT_EQ(Scenes::ActiveSceneName(), "Main");
         EXPECT_TRUE(A::IsPlaying()) << c.what;
     }
 }

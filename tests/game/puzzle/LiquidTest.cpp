@@ -9,8 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace {
@@ -24,10 +24,10 @@ protected:
         auto mesh = Mesh::Create();
         Msh::Box(*mesh, Vector3(1, 2, 1));
         Msh::UpdTf(*mesh, Tf(Vector3(0, 1, 0)));
-        go->AddComponent<MeshFilter>()->SharedMesh(mesh);
+        go->Add<MeshHolder>()->SharedMesh(mesh);
         material = Material::Create();
-        go->AddComponent<MeshRenderer>()->SharedMaterial(material);
-        return go->AddComponent<Liquid>();
+        go->Add<MeshVisual>()->SharedMaterial(material);
+        return go->Add<Liquid>();
     }
     MaterialPtr material;
 };
@@ -108,9 +108,9 @@ TEST_F(LiquidTest, WaterScrollsItsOwnMaterialByPhysicsTime) {
     SceneObject* go = SceneObject::Create("Pool");
     auto shared = Material::Create();
     shared->MainTextureOffset(Vector2(0.5f, 0.5f));
-    auto* r = go->AddComponent<MeshRenderer>();
+    auto* r = go->Add<MeshVisual>();
     r->SharedMaterial(shared);
-    auto* water = go->AddComponent<Water>();
+    auto* water = go->Add<Water>();
     Frames(61);  // the first frame starts it; one second of fixed steps follows
     Vector2 offset = r->SharedMaterial()->GetTextureOffset("_MainTex");
     float seconds = float(std::lround((offset.x - 0.5f) / 0.015f / Time::FixedDeltaTime())) *

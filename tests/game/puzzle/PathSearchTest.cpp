@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         CreationScope scope;
-        gm = SceneObject::Create("GridManager")->AddComponent<GridManager>();
+        gm = SceneObject::Create("GridManager")->Add<GridManager>();
     }
 
     Board Build(std::vector<std::string> rows) {
@@ -47,7 +47,7 @@ protected:
                 if (k == ' ') continue;
                 SceneObject* o = SceneObject::Create(std::to_string(r) + "," + std::to_string(c));
                 o->GetTransform()->Position(Vector3(c * 0.5f, 0, -r * 0.5f));
-                GridMap* g = o->AddComponent<GridMap>();
+                GridMap* g = o->Add<GridMap>();
                 g->isExit = (k == 'e' || k == 'x');
                 g->isEmpty = (k == 'e' || k == '.');
                 if (k == 'S') b.start = g;
@@ -125,8 +125,8 @@ TEST_F(PathSearchTest, SecondArrivalAtAnExitAppendsTheNewCells) {
     GridMap* s = b.start;
     SceneObject* ao = SceneObject::Create("A");
     SceneObject* bo = SceneObject::Create("B");
-    GridMap* a = ao->AddComponent<GridMap>();
-    GridMap* bb = bo->AddComponent<GridMap>();
+    GridMap* a = ao->Add<GridMap>();
+    GridMap* bb = bo->Add<GridMap>();
     for (GridMap* g : {a, bb}) {
         g->isEmpty = true;
         g->Nieghbours = {Ref<GridMap>(e), Ref<GridMap>(s)};
@@ -217,7 +217,7 @@ TEST_F(PathSearchTest, MatchesTheRecursiveWalkOnRandomGraphs) {
 
         std::vector<GridMap*> cells;
         for (int i = 0; i < n; ++i) {
-            GridMap* g = SceneObject::Create("n" + std::to_string(i))->AddComponent<GridMap>();
+            GridMap* g = SceneObject::Create("n" + std::to_string(i))->Add<GridMap>();
             g->isExit = graph[i].exit;
             g->isEmpty = graph[i].empty;
             cells.push_back(g);

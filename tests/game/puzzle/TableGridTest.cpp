@@ -1,7 +1,7 @@
 // TableGridTest.cpp: a table's highlight in its unit's colour, and its reset when the unit leaves.
 #include "../scenes/MainFixture.h"
 #include "platform/render/Material.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteVisual.h"
 
 TEST_F(MainTest, TableHighlightGrowsInTheLightenedColourAndShrinksAway) {
     Load(2);
@@ -16,14 +16,14 @@ TEST_F(MainTest, TableHighlightGrowsInTheLightenedColourAndShrinksAway) {
         t->ManOn(c.unit);
         EXPECT_TRUE(t->Spr->ActiveSelf());
         EXPECT_TRUE(t->Sqr->ActiveSelf());
-        Color spr = t->Spr->GetComponent<SpriteRenderer>()->GetColor();
+        Color spr = t->Spr->Get<SpriteVisual>()->GetColor();
         EXPECT_NEAR(spr.r, c.shown.r, 1e-5f);
         EXPECT_NEAR(spr.g, c.shown.g, 1e-5f);
         EXPECT_NEAR(spr.b, c.shown.b, 1e-5f);
         EXPECT_NEAR(spr.a, c.shown.a, 1e-5f);
         for (Transform* edge : t->Sqr->GetTransform()->Children())
-            EXPECT_NEAR(edge->GetSceneObject()->GetComponent<SpriteRenderer>()->GetColor().a,
-                        c.shown.a, 1e-5f);
+            EXPECT_NEAR(edge->GetSceneObject()->Get<SpriteVisual>()->GetColor().a, c.shown.a,
+                        1e-5f);
         // About 1/14 s to full size, which is reached exactly.
         EXPECT_LT(t->Sqr->GetTransform()->LocalScale().x, 1.0f);
         Frames(5);

@@ -5,16 +5,16 @@
 #include "platform/math/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 TEST_F(MainTest, PressOverTheInterfaceDoesNotReachTheBoard) {
     Load(2);
     // Put an exit-row unit right under the pause button.
     SceneObject* button = SceneObject::Find("PauseButton");
     ASSERT_NE(button, nullptr);
-    Rect r = UI::RectTransform::Of(button)->ScreenRect();
+    Rect r = UI::UiRect::Of(button)->ScreenRect();
     Vector3 pixel(r.x + r.width / 2, r.y + r.height / 2, 0);
-    Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+    Ray ray = Camera::Main()->RayFromScreen(pixel);
     float t = (Rules::kTapHeight - ray.Origin().y) / ray.Direction().y;  // at body height
     Food* f = Unit(0, 0);
     f->GetTransform()->Position(ray.Origin() + ray.Direction() * t -
@@ -58,7 +58,7 @@ TEST_F(MainTest, ATapInTheFirstFrameWaitsForTheCellsAndTheLiftStillFeeds) {
     const Vector3 at = ScreenOf(Unit(0, 0));
     ResetStatics();
     ExtensionData::Set(Data::Level, 1);
-    SceneManager::LoadScene("Main");
+    Scenes::Load("Main");
     backend.QueueTap(at.x, at.y);
     Frames(1);  // the scene loads and lays out the level; the tap comes in this frame
     Food* first = Unit(0, 0);
@@ -66,10 +66,10 @@ TEST_F(MainTest, ATapInTheFirstFrameWaitsForTheCellsAndTheLiftStillFeeds) {
     EXPECT_FALSE(first->targetTable) << "moved before its cell knew the lift";
     Frames(1);
     EXPECT_TRUE(first->targetTable) << "the tap was lost";
-    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->Get<IceCreamLift>();
     EXPECT_EQ(lift->targetGridmap.Get(), CellOf(0, 0));
     EXPECT_TRUE(lift->LiftedFoods.empty()) << "the lift's unit was sent out";
-    Food* next = lift->Inventroy->GetChild(0)->GetSceneObject()->GetComponent<Food>();
+    Food* next = lift->Inventroy->GetChild(0)->GetSceneObject()->Get<Food>();
     ASSERT_TRUE(RunUntil([&] { return CellOf(0, 0)->StartFood.Get() == next; }, 60));
     EXPECT_EQ(Errors(), 0);
 }
@@ -84,18 +84,17 @@ TEST_F(MainTest, ATapStopsAtTheFirstSolidBody) {
     for (int y = 0; y < Engine::ScreenHeight(); y += 4)
         for (int x = 0; x < Engine::ScreenWidth(); x += 4) {
             Vector3 pixel(static_cast<float>(x), static_cast<float>(y), 0);
-            Ray ray = cam->ScreenPointToRay(pixel);
+            Ray ray = cam->RayFromScreen(pixel);
             const Collider* first = nullptr;
             bool unitBehind = false;
-            for (const RaycastHit& h : Physics::RaycastAll(ray.Origin(), ray.Direction())) {
+            for (const RayHit& h : Physics::RaycastAll(ray.Origin(), ray.Direction())) {
                 if (h.collider->IsTrigger()) continue;
                 if (!first)
                     first = h.collider;
                 else
-                    unitBehind |= h.collider->GetComponentInParent<Food>() != nullptr;
+                    unitBehind |= h.collider->FindInParent<Food>() != nullptr;
             }
-            if (first && !first->GetComponentInParent<Food>() && unitBehind)
-                hidden.push_back(pixel);
+            if (first && !first->FindInParent<Food>() && unitBehind) hidden.push_back(pixel);
         }
     ASSERT_FALSE(hidden.empty()) << "no press where a body hides a unit";
     for (const Vector3& p : hidden) EXPECT_EQ(TapInput::UnitAt(p), nullptr) << p.x << "," << p.y;

@@ -2,13 +2,13 @@
 #include "MainFixture.h"
 #include "game/ui/LevelBar.h"
 #include "platform/render/DrawList.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
 const MeshDraw* DrawAt(const DrawList& list, const Renderer* r) {
-    const Matrix4x4& world = r->GetTransform()->LocalToWorldMatrix();
+    const Matrix4& world = r->GetTransform()->LocalToWorldMatrix();
     for (const MeshDraw& d : list.meshes)
         if (d.material == r->SharedMaterial() && std::memcmp(d.world.m, world.m, 64) == 0)
             return &d;
@@ -42,7 +42,7 @@ TEST_F(MainTest, MainFrameDrawListHoldsEveryUnitInItsColourAndTheHudTexts) {
     EXPECT_EQ(DrawAt(list, body), nullptr);
 
     // The HUD's level text is in the interface pass at its element's screen rectangle.
-    LevelBar* bar = Objects::FindObjectOfType<LevelBar>();
+    LevelBar* bar = Objects::FindFirst<LevelBar>();
     ASSERT_NE(bar, nullptr);
     const UI::Text* level = bar->lvlTxt.Get();
     ASSERT_NE(level, nullptr);
@@ -51,7 +51,7 @@ TEST_F(MainTest, MainFrameDrawListHoldsEveryUnitInItsColourAndTheHudTexts) {
     for (const UiDraw& u : list.ui)
         if (u.kind == UiDraw::Kind::Text && u.text == level->GetText()) {
             found = true;
-            const Rect want = level->GetRectTransform()->ScreenRect();
+            const Rect want = level->GetUiRect()->ScreenRect();
             EXPECT_FLOAT_EQ(u.rect.x, want.x);
             EXPECT_FLOAT_EQ(u.rect.y, want.y);
             EXPECT_GT(u.pixelSize, 0);

@@ -85,7 +85,9 @@ TEST_F(EndOfLevel, APauseAnywhereNearAWinEndsInTheNextLevel) {
                 EXPECT_FALSE(paused) << "offset " << offset;
             }
             EXPECT_TRUE(RunUntil(
-                [] { return A::IsPlaying() && GameController::Level == 2 && A::LS()->levelIndex == 1; },
+                [] {
+                    return A::IsPlaying() && GameController::Level == 2 && A::LS()->levelIndex == 1;
+                },
                 60 * 15))
                 << "offset " << offset << (withSettings ? " with settings" : "") << ": state "
                 << static_cast<int>(GameController::State()) << ", time scale "
@@ -111,7 +113,8 @@ TEST_F(EndOfLevel, APauseAnywhereNearALossEndsInAWorkingReplay) {
                 EXPECT_FALSE(paused) << "offset " << offset;
             }
             ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10)) << "offset " << offset;
-            ASSERT_TRUE(RunUntil([this] { return UIButton::FirstShowing(UIButtonType::Replay); }, 60))
+            ASSERT_TRUE(
+                RunUntil([this] { return UIButton::FirstShowing(UIButtonType::Replay); }, 60))
                 << "offset " << offset << ": no Replay button is showing";
             ASSERT_TRUE(Press(UIButtonType::Replay));
             ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 10)) << "offset " << offset;
@@ -125,8 +128,8 @@ TEST_F(EndOfLevel, APauseAnywhereNearALossEndsInAWorkingReplay) {
 }
 
 TEST_F(EndOfLevel, ReplayFromThePausePanelRestartsTheSameLevelAndKeepsTheSavedOne) {
-    UseLevels({Level(kLossRows, kLossLines), Level(kWinRows, kWinLines),
-               Level(kLossRows, kLossLines)});
+    UseLevels(
+        {Level(kLossRows, kLossLines), Level(kWinRows, kWinLines), Level(kLossRows, kLossLines)});
     Load(3);
     TapUnit(Unit(0, 0));
     Frames(20);
@@ -149,13 +152,14 @@ TEST_F(EndOfLevel, ALevelSavedMidPlayIsTheNextOneAndTheWinNamesTheLevelPlayed) {
     GameSettings* gs = A::GS();
     gs->Show();
     for (const PlayerPrefsData& d : gs->datas)
-        if (d.key == Data::Level) d.go->GetComponent<UI::InputField>()->SetText("5");
+        if (d.key == Data::Level) d.go->Get<UI::InputField>()->SetText("5");
     gs->Save();
     gs->Done();
     EXPECT_EQ(GameController::Level, 2);  // the board in play keeps its number
     TapUnit(Unit(0, 0));
     ASSERT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, 60 * 30));
-    ASSERT_TRUE(RunUntil([] { return A::CC()->levelCompleted->GetSceneObject()->ActiveSelf(); }, 60));
+    ASSERT_TRUE(
+        RunUntil([] { return A::CC()->levelCompleted->GetSceneObject()->ActiveSelf(); }, 60));
     EXPECT_EQ(A::CC()->levelCompleted->level->txt->GetText(), "LEVEL 2");
     EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 5);
     ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 60 * 10));

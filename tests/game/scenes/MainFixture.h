@@ -26,8 +26,8 @@
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/MainScene.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
@@ -86,14 +86,14 @@ protected:
     /// and the lines their heads.
     void Load(int level, int settle = 4) {
         ExtensionData::Set(Data::Level, level);
-        SceneManager::LoadScene("Main");
+        Scenes::Load("Main");
         Frames(settle);
     }
 
     /// The unit placeholder of board row r, column c (also after it became a unit).
     static Food* Unit(int r, int c) {
         Transform* t = A::LS()->listOfFoods.at(r).rowOfFoods.at(c).Get();
-        return t ? t->GetSceneObject()->GetComponent<Food>() : nullptr;
+        return t ? t->GetSceneObject()->Get<Food>() : nullptr;
     }
 
     /// Screen point of a unit's body, as the player would tap it: where it shows.
@@ -123,12 +123,12 @@ protected:
     static FoodsManager* FM() { return FoodsManager::Instance(); }
     static GridMap* CellOf(int r, int c) { return Board::CellAt(r, c); }
     static float OutlineWidth(const Food* f) {
-        return f->AllSkinnedMeshes.at(0)->GetComponent<Outline>()->OutlineWidth();
+        return f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth();
     }
     /// Units standing on the board, not committed to a table.
     static std::vector<Food*> BoardUnits() {
         std::vector<Food*> out;
-        for (Food* f : Objects::FindObjectsOfType<Food>())
+        for (Food* f : Objects::FindAll<Food>())
             if (f->MyGrid && !f->targetTable && f->foodType >= 0) out.push_back(f);
         return out;
     }
@@ -180,7 +180,7 @@ protected:
         auto mixi = [&](int v) { mix(&v, sizeof v); };
         mixi(static_cast<int>(GameController::State()));
         mixi(A::LS()->TmpCoin);
-        for (Food* f : Objects::FindObjectsOfType<Food>()) {
+        for (Food* f : Objects::FindAll<Food>()) {
             mixv(f->GetTransform()->Position());
             Quaternion q = f->GetTransform()->Rotation();
             mix(&q, sizeof q);
@@ -188,7 +188,7 @@ protected:
                  f->ImDoned);
             mixi(static_cast<int>(f->Road.size()));
         }
-        for (Buyer* b : Objects::FindObjectsOfType<Buyer>()) {
+        for (Buyer* b : Objects::FindAll<Buyer>()) {
             mixv(b->GetTransform()->Position());
             mixi(b->ImDoned);
             if (b->fruit && itemFlights) mixv(b->fruit->GetTransform()->Position());

@@ -65,15 +65,15 @@ TEST(FoodLookTest, TenFoodsDifferInColourAndInSymbolShape) {
 TEST_F(MainTest, UnitsWearTheirOwnBadgeAndLiftGaugesDrainWithTheQueue) {
     UseLevels({Level({"01", "-2"}, {"000000", "111222", "111"}, {"012"})});
     Load(2);
-    for (Food* f : Objects::FindObjectsOfType<Food>()) {
+    for (Food* f : Objects::FindAll<Food>()) {
         if (f->foodType < 0 || !f->go()->ActiveInHierarchy()) continue;
-        FoodBadge* badge = f->GetComponentInChildren<FoodBadge>(true);
+        FoodBadge* badge = f->FindInChildren<FoodBadge>(true);
         ASSERT_TRUE(badge);
         EXPECT_EQ(badge->Shown(), f->foodType) << f->go()->Name();
     }
 
-    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->GetComponent<IceCreamLift>();
-    Liquid* liquid = lift->GetComponentInChildren<Liquid>();
+    IceCreamLift* lift = A::LS()->listOfLifts[0]->GetSceneObject()->Get<IceCreamLift>();
+    Liquid* liquid = lift->FindInChildren<Liquid>();
     ASSERT_TRUE(liquid);
     const float h = MainLooks::kGaugeHeight;
     EXPECT_FLOAT_EQ(liquid->fillAmount, -h / 2);  // a full queue: the surface at the top
@@ -86,8 +86,8 @@ TEST_F(MainTest, UnitsWearTheirOwnBadgeAndLiftGaugesDrainWithTheQueue) {
     MaterialPtr m = liquid->rend->SharedMaterial();
     EXPECT_EQ(m->ShaderName(), "Liquid");
     EXPECT_NEAR(m->GetVector("_FillAmount").y, MainLooks::kGaugeCentre - liquid->fillAmount, 1e-4f);
-    Liquid* other = A::LS()->listOfLifts[1]->GetComponentInChildren<Liquid>(true);
-    EXPECT_NE(m, other->GetComponent<Renderer>()->SharedMaterial());
+    Liquid* other = A::LS()->listOfLifts[1]->FindInChildren<Liquid>(true);
+    EXPECT_NE(m, other->Get<Renderer>()->SharedMaterial());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     for (const ListOfFoods& row : ls->listOfFoods) {
         int units = 0;
         for (const Ref<Transform>& t : row.rowOfFoods)
-            units += t && t->GetSceneObject()->GetComponent<Food>() != nullptr;
+            units += t && t->GetSceneObject()->Get<Food>() != nullptr;
         made.cellsPerRow = std::min(made.cellsPerRow, units);
     }
     made.lines = static_cast<int>(ls->listOfBuyers.size());
@@ -23,7 +23,7 @@ TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     for (const Ref<Transform>& line : ls->listOfBuyers) {
         int places = 0;
         for (int i = 0; i < line->ChildCount(); ++i)
-            if (Buyer* b = line->GetChild(i)->GetSceneObject()->GetComponent<Buyer>()) {
+            if (Buyer* b = line->GetChild(i)->GetSceneObject()->Get<Buyer>()) {
                 ++places;
                 made.foodTypes = std::min(made.foodTypes, static_cast<int>(b->FruitList.size()));
             }
@@ -34,7 +34,7 @@ TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     for (const Ref<Transform>& lift : ls->listOfLifts)
         made.unitsPerLift =
             std::min(made.unitsPerLift,
-                     lift->GetSceneObject()->GetComponent<IceCreamLift>()->Inventroy->ChildCount());
+                     lift->GetSceneObject()->Get<IceCreamLift>()->Inventroy->ChildCount());
     EXPECT_EQ(made, MainLayout::kPool);
     EXPECT_EQ(ls->Pool(), MainLayout::kPool);
 
@@ -137,7 +137,7 @@ TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {
     Food* f = Unit(0, 0);
     TapUnit(f);
     EXPECT_EQ(f->targetTable.Get(),
-              GM()->Lock1->GetChild(1)->GetSceneObject()->GetComponentInChildren<TableGrid>());
+              GM()->Lock1->GetChild(1)->GetSceneObject()->FindInChildren<TableGrid>());
 }
 
 TEST_F(MainTest, CameraSeesTheWholeLargestBoard) {

@@ -4,7 +4,7 @@
 #include "game/ui/Burst.h"
 #include "game/ui/CanvasController.h"
 #include "platform/anim/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteVisual.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
             run.hashes.push_back(StateHash(false));  // the flights are looks
             run.highestHop = std::max(run.highestHop, models->LocalPosition().y);
             if (TableGrid* t = unit->targetTable.Get(); t && t->Spr->ActiveSelf()) {
-                const Color c = t->Spr->GetComponent<SpriteRenderer>()->GetColor();
+                const Color c = t->Spr->Get<SpriteVisual>()->GetColor();
                 if (!rest) rest = c;  // the marker as the unit arrives
                 run.glowed |= t->serving && c != *rest;
             }
@@ -43,7 +43,8 @@ protected:
         EXPECT_TRUE(A::IsLevelCompleted());
         RunUntil([] { return A::CC()->levelCompleted->GetSceneObject()->ActiveSelf(); }, 10);
         Frames(2);
-        if (Burst* b = A::CC()->levelCompleted->GetComponentInChildren<Burst>()) run.burstPieces = b->Live();
+        if (Burst* b = A::CC()->levelCompleted->FindInChildren<Burst>())
+            run.burstPieces = b->Live();
         return run;
     }
 };

@@ -55,13 +55,13 @@ protected:
 
 TEST_F(BootTest, LoadingWaitsForTheServicesThenLoadsMainOnce) {
     VeltricNuvari::Api().HoldReady(true);
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Frames(120);  // two seconds with the services held back: the loading scene stays
-    EXPECT_EQ(SceneManager::ActiveSceneName(), kLoadingSceneName);
+    EXPECT_EQ(Scenes::ActiveSceneName(), kLoadingSceneName);
     EXPECT_FALSE(ABTestManager::TestABVariable.has_value());
 
     VeltricNuvari::Api().HoldReady(false);
-    ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveSceneName() == "Main"; }, 10));
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveSceneName() == "Main"; }, 10));
     EXPECT_EQ(Count("-------------- Nuvari ready. --------------"), 1);
     EXPECT_EQ(ABTestManager::TestABVariable, "default");
     EXPECT_EQ(Count("AB:TestABVariable: default"), 1);
@@ -74,17 +74,17 @@ TEST_F(BootTest, LoadingWaitsForTheServicesThenLoadsMainOnce) {
 
 TEST_F(BootTest, ASecondReadyReportLoadsNothingMore) {
     VeltricNuvari::Api().HoldReady(true);
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Frames(2);
-    Initializer* init = Objects::FindObjectOfType<Initializer>();
+    Initializer* init = Objects::FindFirst<Initializer>();
     ASSERT_NE(init, nullptr);
     init->OnVeltricNuvariReady();
     init->OnVeltricNuvariReady();
     EXPECT_TRUE(init->mainSceneLoaded);
     EXPECT_FALSE(init->Enabled());
     Frames(1);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
-    EXPECT_EQ(SceneManager::TakePending(), "");  // no second load queued
+    EXPECT_EQ(Scenes::ActiveSceneName(), "Main");
+    EXPECT_EQ(Scenes::TakePending(), "");  // no second load queued
 }
 
 TEST_F(BootTest, LoadingTextPulsesWithGameTime) {
@@ -95,9 +95,9 @@ TEST_F(BootTest, LoadingTextPulsesWithGameTime) {
         EXPECT_NEAR(LoadingScreen::PulseAlpha(c.t), c.alpha, 1e-5f) << "t = " << c.t;
 
     VeltricNuvari::Api().HoldReady(true);
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Frames(60);  // one second of game time: the text is opaque
-    LoadingScreen* screen = Objects::FindObjectOfType<LoadingScreen>();
+    LoadingScreen* screen = Objects::FindFirst<LoadingScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_NEAR(screen->loadingText->GetColor().a,
                 LoadingScreen::PulseAlpha(Time::TimeSinceStart()), 1e-5f);
@@ -181,7 +181,7 @@ TEST_F(BootTest, CompletingLevelFourSendsCompletedFourThenStartedFive) {
 }
 
 TEST_F(BootTest, SocialStartUpActivatesOrLogsItsFailure) {
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Frames(3);
     EXPECT_TRUE(SocialSdk::IsInitialized());
     EXPECT_EQ(SocialSdk::ActivationCount(), 1);
@@ -189,7 +189,7 @@ TEST_F(BootTest, SocialStartUpActivatesOrLogsItsFailure) {
     // Already initialised: activation without a new initialisation.
     {
         CreationScope scope;
-        SceneObject::Create("Again")->AddComponent<SocialSdkInitializer>();
+        SceneObject::Create("Again")->Add<SocialSdkInitializer>();
     }
     EXPECT_EQ(SocialSdk::ActivationCount(), 2);
 
@@ -197,7 +197,7 @@ TEST_F(BootTest, SocialStartUpActivatesOrLogsItsFailure) {
     SocialSdk::FailInit(true);
     {
         CreationScope scope;
-        SceneObject::Create("Failing")->AddComponent<SocialSdkInitializer>();
+        SceneObject::Create("Failing")->Add<SocialSdkInitializer>();
     }
     Frames(3);
     EXPECT_FALSE(SocialSdk::IsInitialized());
@@ -206,7 +206,7 @@ TEST_F(BootTest, SocialStartUpActivatesOrLogsItsFailure) {
 }
 
 TEST_F(BootTest, HidingStopsTimeAndShowingRestoresTheScaleBefore) {
-    SceneManager::LoadScene(kLoadingSceneName);
+    Scenes::Load(kLoadingSceneName);
     Frames(3);
     for (float before : {1.0f, 0.0f}) {  // playing, then paused: a pause stays a pause
         Time::TimeScale(before);
@@ -221,7 +221,7 @@ TEST_F(BootTest, ErrorsShowOnScreenAndFadeOverThreeSeconds) {
     ExceptionHandler* h = nullptr;
     {
         CreationScope scope;
-        h = SceneObject::Create("Overlay")->AddComponent<ExceptionHandler>();
+        h = SceneObject::Create("Overlay")->Add<ExceptionHandler>();
     }
     Frames(1);
     EXPECT_EQ(h->T(), 0.0f);  // nothing visible at first
@@ -230,7 +230,7 @@ TEST_F(BootTest, ErrorsShowOnScreenAndFadeOverThreeSeconds) {
     Log::Info("a plain line");
     Frames(1);
     EXPECT_TRUE(h->Error().empty());
-    EXPECT_TRUE(GUI::Labels().empty());
+    EXPECT_TRUE(Overlay::Labels().empty());
 
     Log::Error("M", "S");
     EXPECT_EQ(h->Error(), "Error: M\nS");
@@ -244,8 +244,8 @@ TEST_F(BootTest, ErrorsShowOnScreenAndFadeOverThreeSeconds) {
         ran = c.frame;
         EXPECT_NEAR(h->Style().textColor.a, c.alpha, 0.01f) << "frame " << c.frame;
         EXPECT_NEAR(h->Style().background->GetPixel(0, 0).a, c.alpha, 0.01f) << c.frame;
-        ASSERT_EQ(GUI::Labels().size(), 1u);
-        EXPECT_EQ(GUI::Labels()[0].text, "Error: M\nS");
+        ASSERT_EQ(Overlay::Labels().size(), 1u);
+        EXPECT_EQ(Overlay::Labels()[0].text, "Error: M\nS");
     }
     EXPECT_EQ(h->Style().textColor.r, 1.0f);  // red on white
     EXPECT_EQ(h->Style().background->GetPixel(0, 0).g, 1.0f);

@@ -7,8 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -37,12 +37,10 @@ protected:
         Frames(1);
     }
     static Vector3 Centre(SceneObject* o) {
-        ::Rect r = UI::RectTransform::Of(o)->ScreenRect();
+        ::Rect r = UI::UiRect::Of(o)->ScreenRect();
         return Vector3(r.x + r.width / 2, r.y + r.height / 2, 0);
     }
-    static std::string Text(Data key) {
-        return Control(key)->GetComponent<UI::InputField>()->GetText();
-    }
+    static std::string Text(Data key) { return Control(key)->Get<UI::InputField>()->GetText(); }
 };
 
 }  // namespace
@@ -125,7 +123,7 @@ TEST_F(SettingsTest, ClearDeletesEveryEntryAndResetsTheRowsToTheDefaults) {
     Prefs::SetInt("level_zero", 1);
     Load(1);
     Press(UIButtonType::Settings);
-    auto* toggle = Control(Data::IsVibration)->GetComponent<UI::Toggle>();
+    auto* toggle = Control(Data::IsVibration)->Get<UI::Toggle>();
     EXPECT_FALSE(toggle->IsOn());
 
     Press(UIButtonType::Clear);

@@ -15,15 +15,15 @@ std::string TextOf(const FormatTxt* f) { return f->txt->GetText(); }
 // A countdown label of the kind a layout may give the HUD (Main's has none).
 HudTime* AddCountdown(CanvasController* cc) {
     SceneObject* o = SceneObject::Create("Time");
-    auto* t = o->AddComponent<HudTime>();
-    t->txt = Ref<UI::Text>(o->AddComponent<UI::Text>());
+    auto* t = o->Add<HudTime>();
+    t->txt = Ref<UI::Text>(o->Add<UI::Text>());
     cc->hudTime = Ref<HudTime>(t);
     return t;
 }
 FormatTxt* AddCounter(const std::string& name) {
     SceneObject* o = SceneObject::Create(name);
-    auto* f = o->AddComponent<FormatTxt>();
-    f->txt = Ref<UI::Text>(o->AddComponent<UI::Text>());
+    auto* f = o->Add<FormatTxt>();
+    f->txt = Ref<UI::Text>(o->Add<UI::Text>());
     return f;
 }
 }  // namespace
@@ -48,8 +48,7 @@ TEST_F(ScreensTest, SceneStartShowsOnlyTheMenuUntilPlayStartsOnTheFirstFrame) {
 TEST_F(ScreensTest, TheStuckLossPanelReadsAsALoss) {
     Build();
     std::vector<std::string> texts;
-    for (UI::Text* t :
-         cc->gameOverComplete->GetSceneObject()->GetComponentsInChildren<UI::Text>(true))
+    for (UI::Text* t : cc->gameOverComplete->GetSceneObject()->FindAllInChildren<UI::Text>(true))
         texts.push_back(t->GetText());
     auto has = [&](const std::string& part) {
         for (const std::string& t : texts)
@@ -133,8 +132,8 @@ TEST_F(ScreensTest, CoinCounterShowsTheSavedTotalExceptWhileAWonLevelIsShown) {
 TEST_F(ScreensTest, SavedPlayerNameGoesIntoTheInputAndTheInputsTextIsSavedAtPlay) {
     ExtensionData::Set(Data::PlayerName, std::string("Ann"));
     Build();
-    Ref<Player> player(SceneObject::Create("Me")->AddComponent<Player>());
-    Ref<UI::InputField> input(SceneObject::Find("PlayerName")->GetComponent<UI::InputField>());
+    Ref<Player> player(SceneObject::Create("Me")->Add<Player>());
+    Ref<UI::InputField> input(SceneObject::Find("PlayerName")->Get<UI::InputField>());
     Frames(1);
     EXPECT_EQ(input->GetText(), "Ann");
     EXPECT_EQ(GameController::PlayerName, "Ann");
@@ -189,9 +188,9 @@ TEST_F(ScreensTest, HudCountersUseTheirFormats) {
 
 TEST_F(GameTest, FpsCounterShowsTheFramesOfEachSecond) {
     SceneObject* o = SceneObject::Create("Fps");
-    auto* label = o->AddComponent<FormatTxt>();
-    label->txt = Ref<UI::Text>(o->AddComponent<UI::Text>());
-    auto* fps = o->AddComponent<FpsCounter>();
+    auto* label = o->Add<FormatTxt>();
+    label->txt = Ref<UI::Text>(o->Add<UI::Text>());
+    auto* fps = o->Add<FpsCounter>();
     fps->fps = Ref<FormatTxt>(label);
     Frames(59);
     EXPECT_EQ(label->txt->GetText(), "");

@@ -8,7 +8,7 @@
 #include "game/ui/BotSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Waypoint.h"
@@ -53,7 +53,7 @@ TEST_F(MainTest, TheLostPanelShowsTheRowsAndTheNamesAreCleared) {
     Load(1);
     A::GC()->followType = FollowType::Hud;
     LeaderBoardData::SetDatas();
-    auto* marker = A::Characters().at(1)->GetComponent<UI::WaypointMarker>();
+    auto* marker = A::Characters().at(1)->Get<UI::WaypointMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_FALSE(marker->text.empty());
     A::GameOver(false);
@@ -69,12 +69,12 @@ TEST_F(GameTest, NamesShowOnlyWithAFollowTypeAndFloatingLabelsFollow) {
     Ref<BotSpawner> spawner;
     {
         CreationScope scope;
-        SceneObject::Create("GameController")->AddComponent<GameController>()->Enabled(false);
+        SceneObject::Create("GameController")->Add<GameController>()->Enabled(false);
         spawner = BuildCharacters(1);
     }
     ASSERT_EQ(spawner->characters.size(), 2u);
     Character* bot = spawner->characters[1].Get();
-    auto* marker = bot->GetComponent<UI::WaypointMarker>();
+    auto* marker = bot->Get<UI::WaypointMarker>();
     const LeaderBoardData row("Kim", 0, 0, false, true, Color(0, 1, 0, 1));
 
     // None: the row is kept, nothing is shown, and removing does nothing.
@@ -105,15 +105,15 @@ TEST_F(GameTest, AddScoreShowsAPlusAtTheCharacterAndIsGoneAfterItsTime) {
     Ref<BotSpawner> spawner;
     {
         CreationScope scope;
-        SceneObject::Create("GameController")->AddComponent<GameController>()->Enabled(false);
+        SceneObject::Create("GameController")->Add<GameController>()->Enabled(false);
         spawner = BuildCharacters(0);
     }
     Character* player = spawner->characters.at(0).Get();
     player->GetTransform()->Position(Vector3(1, 2, 3));
     player->AddScore(Vector3::Zero(), 5, 0.5f);
     auto labels = [] {
-        std::vector<TextMesh*> out;
-        for (TextMesh* t : Objects::FindObjectsOfType<TextMesh>())
+        std::vector<WorldText*> out;
+        for (WorldText* t : Objects::FindAll<WorldText>())
             if (t->GetText() == "+5") out.push_back(t);
         return out;
     };
@@ -128,7 +128,7 @@ TEST_F(GameTest, AddScoreShowsAPlusAtTheCharacterAndIsGoneAfterItsTime) {
 TEST_F(MainTest, MarkersSitOverTheirOwnerOrOnTheEdgeTowardsIt) {
     Load(1);
     SceneObject* o = SceneObject::Create("Target");
-    auto* m = o->AddComponent<UI::WaypointMarker>();
+    auto* m = o->Add<UI::WaypointMarker>();
     m->owner = Ref<Transform>(o->GetTransform());
     m->text = "X";
     Camera* cam = Camera::Main();

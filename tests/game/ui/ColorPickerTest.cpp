@@ -4,7 +4,7 @@
 #include "game/ui/ColorPicker.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ protected:
         GameTest::SetUp();
         CreationScope scope;
         SceneObject* canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<UI::Canvas>();
+        canvas->Add<UI::Canvas>();
         SceneObject* root = SceneObject::Create("ColorPicker", canvas->GetTransform());
         Place(root, 0, 0, 540, 960);
         auto part = [](const char* name, Transform* parent, float x, float y, float w, float h) {
             SceneObject* o = SceneObject::Create(name, parent);
             Place(o, x, y, w, h);
-            o->AddComponent<UI::Image>();
+            o->Add<UI::Image>();
             SceneObject* knob = SceneObject::Create("Knob", o->GetTransform());
             Place(knob, 0, 0, 10, 10)->Pivot(Vector2(0.5f, 0.5f));
             return o;
@@ -34,22 +34,21 @@ protected:
         Place(result, 400, 100, 60, 60);
         Place(SceneObject::Create("Result", result->GetTransform()), 0, 0, 60, 60)
             ->GetSceneObject()
-            ->AddComponent<UI::Image>();
-        picker = Ref<ColorPicker>(root->AddComponent<ColorPicker>());
+            ->Add<UI::Image>();
+        picker = Ref<ColorPicker>(root->Add<ColorPicker>());
     }
-    static UI::RectTransform* Place(SceneObject* o, float x, float y, float w, float h) {
+    static UI::UiRect* Place(SceneObject* o, float x, float y, float w, float h) {
         return PlaceAt(o, x, y, w, h);
     }
     Vector2 Knob(const char* widget) const {
-        return UI::RectTransform::Of(
-                   picker->GetTransform()->Find(widget)->Find("Knob")->GetSceneObject())
+        return UI::UiRect::Of(picker->GetTransform()->Find(widget)->Find("Knob")->GetSceneObject())
             ->AnchoredPosition();
     }
     Color Swatch() const {
         return picker->GetTransform()
             ->Find("Result/Result")
             ->GetSceneObject()
-            ->GetComponent<UI::Image>()
+            ->Get<UI::Image>()
             ->GetColor();
     }
 

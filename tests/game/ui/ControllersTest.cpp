@@ -10,8 +10,8 @@ namespace {
 template <class C>
 C* Body(const char* name) {
     SceneObject* o = SceneObject::Create(name);
-    o->AddComponent<Rigidbody>();
-    return o->AddComponent<C>();
+    o->Add<Rigidbody>();
+    return o->Add<C>();
 }
 
 void Pointer(PointerEvent::Kind kind, float x, float y) { Input::Queue({kind, x, y}); }
@@ -20,12 +20,12 @@ void Pointer(PointerEvent::Kind kind, float x, float y) { Input::Queue({kind, x,
 
 TEST_F(GameTest, ControllersFreezeTheirBodyAndHoldStillOutsidePlay) {
     auto* bot = Body<BotRandomMoveController>("Bot");
-    Rigidbody* body = bot->GetComponent<Rigidbody>();
+    Rigidbody* body = bot->Get<Rigidbody>();
     body->Velocity(Vector3(1, 0, 0));
     Frames(1);
     EXPECT_FALSE(body->UseGravity());
-    EXPECT_TRUE(HasAll(body->Constraints(), RigidbodyConstraints::FreezePositionY |
-                                                RigidbodyConstraints::FreezeRotation));
+    EXPECT_TRUE(
+        HasAll(body->Constraints(), FreezeAxes::FreezePositionY | FreezeAxes::FreezeRotation));
     EXPECT_EQ(body->Velocity(), Vector3::Zero()) << "not playing";
     GameController::State(GameState::Playing);
     Frames(2);
@@ -35,7 +35,7 @@ TEST_F(GameTest, ControllersFreezeTheirBodyAndHoldStillOutsidePlay) {
 
 TEST_F(GameTest, HoleStickHeadsThePointersWayAndSpeedGrowsWithTheStickLength) {
     auto* hole = Body<PlayerHoleIoController>("Hole");
-    Rigidbody* body = hole->GetComponent<Rigidbody>();
+    Rigidbody* body = hole->Get<Rigidbody>();
     GameController::State(GameState::Playing);
     Frames(1);
     const struct {
@@ -73,11 +73,11 @@ TEST_F(GameTest, BlocksBusterMovesByEachFramesDrag) {
 TEST_F(GameTest, HouseSpawnerLinesBothSidesUntilEachIsAHundredLong) {
     Resources::RegisterTemplate("Shop/House30", [] {
         SceneObject* o = SceneObject::Create("House30");
-        o->AddComponent<BoxCollider>()->Size(Vector3(8, 10, 30));
+        o->Add<BoxCollider>()->Size(Vector3(8, 10, 30));
         return o;
     });
     SceneObject* road = SceneObject::Create("Road");
-    road->AddComponent<ForwardHouseSpawner>();
+    road->Add<ForwardHouseSpawner>();
     Frames(1);
     int left = 0, right = 0;
     for (Transform* t : road->GetTransform()->Children()) {

@@ -15,7 +15,7 @@ namespace {
 
 class HintTest : public MainTest {
 protected:
-    static HintButton* Hint() { return Objects::FindObjectOfType<HintButton>(); }
+    static HintButton* Hint() { return Objects::FindFirst<HintButton>(); }
     /// Presses the hint button through the pointer and runs until it has answered.
     HintButton::Status AskHint(int maxFrames = 3600) {
         UI::Canvas::UpdateLayouts();
@@ -79,7 +79,7 @@ TEST_F(HintTest, AskingForAHintChangesNothingInTheGame) {
     const std::uint64_t before = StateHash();
     HintButton* hint = Hint();
     hint->Ask();
-    hint->Update();
+    hint->OnFrame();
     EXPECT_EQ(hint->GetStatus(), HintButton::Status::Pointing);
     EXPECT_EQ(StateHash(), before);
 }
@@ -89,23 +89,24 @@ TEST_F(HintTest, APressWhileTheBoardMovesShowsAtOnceAndOutlastsAPause) {
     TapUnit(Unit(0, 0));
     ASSERT_FALSE(Board::Settled());
     HintButton* hint = Hint();
-    const Color rest = hint->GetComponent<UI::Image>()->GetColor();
+    const Color rest = hint->Get<UI::Image>()->GetColor();
     hint->Ask();
     Frames(10);
     // Taken and on its way: the button beats and is lit while the unit still walks.
     ASSERT_EQ(hint->GetStatus(), HintButton::Status::Waiting);
     EXPECT_NE(hint->tf()->LocalScale(), Vector3::One());
-    EXPECT_NE(hint->GetComponent<UI::Image>()->GetColor(), rest);
+    EXPECT_NE(hint->Get<UI::Image>()->GetColor(), rest);
 
     A::CC()->Pause(0);
     ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 5));
     Frames(120);
     EXPECT_EQ(hint->GetStatus(), HintButton::Status::Waiting) << "a pause drops the press";
     A::CC()->Resume(0);
-    ASSERT_TRUE(RunUntil([hint] { return hint->GetStatus() != HintButton::Status::Waiting; }, 60 * 20));
+    ASSERT_TRUE(
+        RunUntil([hint] { return hint->GetStatus() != HintButton::Status::Waiting; }, 60 * 20));
     EXPECT_EQ(hint->GetStatus(), HintButton::Status::Pointing);
     EXPECT_EQ(hint->tf()->LocalScale(), Vector3::One());
-    EXPECT_EQ(hint->GetComponent<UI::Image>()->GetColor(), rest);
+    EXPECT_EQ(hint->Get<UI::Image>()->GetColor(), rest);
 
     // Under a pause the hinted unit's pointer hides, and it comes back after.
     ASSERT_TRUE(A::CC()->cursor->ActiveSelf());

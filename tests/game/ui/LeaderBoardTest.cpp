@@ -8,8 +8,8 @@
 #include "game/main/ANames.h"
 #include "game/ui/BotSpawner.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST_F(ScreensTest, ResultBoardShrinksToTheRowsGivenAndShowsNoPlaces) {
     ::GameOver* panel = cc->gameOverUnCompleted.Get();
     cc->Show(panel);
     LeaderBoard& board = *panel->leaderBoard;
-    UI::RectTransform* rt = UI::RectTransform::Of(board.go());
-    rt->SetSizeWithCurrentAnchors(UI::RectTransform::Axis::Vertical, 300);
+    UI::UiRect* rt = UI::UiRect::Of(board.go());
+    rt->SetSizeWithCurrentAnchors(UI::UiRect::Axis::Vertical, 300);
     board.nameFormat = "(place)/(name)/(score)";
 
     std::vector<LeaderBoardData> two = {{"Ann", 7, 0, true, true, Color(0.2f, 0.4f, 0.6f, 1)},
@@ -121,7 +121,7 @@ TEST_F(ScreensTest, HudRowColoursFollowTheConstantColourSwitch) {
 TEST_F(ScreensTest, ResultBoardWithoutRowsIsAContentError) {
     Build();
     SceneObject* o = SceneObject::Create("EmptyBoard");
-    auto* board = o->AddComponent<LeaderBoard>();
+    auto* board = o->Add<LeaderBoard>();
     EXPECT_THROW(board->Data({}), ContentError);
 }
 
@@ -138,12 +138,11 @@ TEST_F(GameTest, CharactersGetDistinctDrawnNamesAndColoursAndThePlayerItsOwnRow)
     GameController* gc;
     {
         CreationScope scope;
-        gc = gcObj->AddComponent<GameController>();
+        gc = gcObj->Add<GameController>();
         gc->Enabled(false);
-        for (int i = 0; i < 3; ++i)
-            SceneObject::Create("Bot" + std::to_string(i))->AddComponent<Bot>();
-        SceneObject::Create("Me")->AddComponent<Player>();
-        SceneObject::Create("BotSpawner")->AddComponent<BotSpawner>();
+        for (int i = 0; i < 3; ++i) SceneObject::Create("Bot" + std::to_string(i))->Add<Bot>();
+        SceneObject::Create("Me")->Add<Player>();
+        SceneObject::Create("BotSpawner")->Add<BotSpawner>();
     }
     Frames(1);
     ASSERT_EQ(A::Characters().size(), 4u);

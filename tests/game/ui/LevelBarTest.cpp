@@ -3,13 +3,13 @@
 
 #include "../GameFixture.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 TEST_F(ScreensTest, PlainBarWritesLevelsFillsPointersAndTheFullBadge) {
     Build();
     LevelBar& bar = *cc->hudLevelBar;
-    const float width = UI::RectTransform::Of(bar.bgImg->GetSceneObject())->GetRect().width;
+    const float width = UI::UiRect::Of(bar.bgImg->GetSceneObject())->GetRect().width;
     const Color badge = bar.nxtLvlImg->GetColor();
 
     bar.Data(7, 0.998f, 0.25f, "12/30", 1);
@@ -19,9 +19,9 @@ TEST_F(ScreensTest, PlainBarWritesLevelsFillsPointersAndTheFullBadge) {
     EXPECT_EQ(bar.dataTxt->GetText(), "12/30");
     EXPECT_FLOAT_EQ(bar.scrImg->FillAmount(), 0.998f);
     EXPECT_FLOAT_EQ(bar.bstImg->FillAmount(), 0.25f);
-    EXPECT_NEAR(UI::RectTransform::Of(bar.scrPtrImg->GetSceneObject())->AnchoredPosition().x,
+    EXPECT_NEAR(UI::UiRect::Of(bar.scrPtrImg->GetSceneObject())->AnchoredPosition().x,
                 (0.998f - 0.5f) * width, 1e-3f);
-    EXPECT_NEAR(UI::RectTransform::Of(bar.bstPtrImg->GetSceneObject())->AnchoredPosition().x,
+    EXPECT_NEAR(UI::UiRect::Of(bar.bstPtrImg->GetSceneObject())->AnchoredPosition().x,
                 -0.25f * width, 1e-3f);
     EXPECT_EQ(bar.nxtLvlImg->GetColor(), badge);
 
@@ -47,10 +47,9 @@ namespace {
 
 Stage* StageTemplate(const std::string& name, bool withText) {
     SceneObject* o = SceneObject::Create(name);
-    auto* s = o->AddComponent<Stage>();
+    auto* s = o->Add<Stage>();
     if (withText)
-        s->levelTxt =
-            Ref<UI::Text>(SceneObject::Create("Txt", o->GetTransform())->AddComponent<UI::Text>());
+        s->levelTxt = Ref<UI::Text>(SceneObject::Create("Txt", o->GetTransform())->Add<UI::Text>());
     o->SetActive(false);
     return s;
 }
@@ -58,7 +57,7 @@ Stage* StageTemplate(const std::string& name, bool withText) {
 }  // namespace
 
 TEST_F(GameTest, StageBarPlacesAndMarksItsStages) {
-    LevelBar* bar = SceneObject::Create("Bar")->AddComponent<LevelBar>();
+    LevelBar* bar = SceneObject::Create("Bar")->Add<LevelBar>();
     bar->isStage = true;
     bar->stgPf = Ref<Stage>(StageTemplate("StagePf", false));
     bar->stgLvlPf = Ref<Stage>(StageTemplate("LevelPf", true));
@@ -82,7 +81,7 @@ TEST_F(GameTest, StageBarPlacesAndMarksItsStages) {
         Frames(1);  // the previous markers go at the end of the frame
         std::vector<Stage*> markers;
         for (Transform* child : bar->tf()->Children())
-            if (Stage* s = child->GetComponent<Stage>()) markers.push_back(s);
+            if (Stage* s = child->Get<Stage>()) markers.push_back(s);
         ASSERT_EQ(markers.size(), static_cast<std::size_t>(c.stage + 2));
         Stage* cur = markers[0];
         Stage* next = markers[1];
@@ -102,7 +101,7 @@ TEST_F(GameTest, StageBarPlacesAndMarksItsStages) {
 }
 
 TEST_F(GameTest, StageStateChangesPlayTheirAnimationOnce) {
-    Stage* s = SceneObject::Create("S")->AddComponent<Stage>();
+    Stage* s = SceneObject::Create("S")->Add<Stage>();
     s->SetState(StageState::None);  // same state: nothing
     EXPECT_EQ(s->state, StageState::None);
     s->SetState(StageState::Done);

@@ -4,7 +4,7 @@
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/LevelSpawner.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
 using namespace ExtensionTypeCast;
@@ -24,8 +24,7 @@ class LevelCompletedFlow : public ScreensTest {
 protected:
     void Win(int earned, int savedCoins, float panelTime) {
         Build();
-        spawner =
-            Ref<LevelSpawner>(SceneObject::Create("LevelSpawner")->AddComponent<LevelSpawner>());
+        spawner = Ref<LevelSpawner>(SceneObject::Create("LevelSpawner")->Add<LevelSpawner>());
         ExtensionData::Set(Data::Coin, savedCoins);
         ExtensionData::Set(Data::Level, 2);
         cc->levelCompleted->time = panelTime;
@@ -70,7 +69,7 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
     // The count-up takes half a second from the first landing.
     EXPECT_NEAR((reachedTotal - firstLanding) / 60.0f, 0.5f, 0.05f);
     EXPECT_EQ(I(Data::Coin), 135);
-    EXPECT_EQ(SceneManager::PendingScene(), "");  // time 0: no automatic reload
+    EXPECT_EQ(Scenes::PendingScene(), "");  // time 0: no automatic reload
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -84,14 +83,14 @@ TEST_F(LevelCompletedFlow, NothingEarnedFliesNothingAndKeepsTheTotal) {
 }
 
 TEST_F(LevelCompletedFlow, PanelTimeReloadsMainBeforeAnyCoinFliesAndTheCoinsAreKept) {
-    if (!SceneManager::Has("Main")) SceneManager::Register("Main", [] {});
+    if (!Scenes::Has("Main")) Scenes::Register("Main", [] {});
     Win(7, 10, 1);
     // The panel was shown one frame ago; its reload comes one second after that.
     Frames(57);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "");
+    EXPECT_EQ(Scenes::ActiveSceneName(), "");
     EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
     Frames(4);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(Scenes::ActiveSceneName(), "Main");
     EXPECT_FALSE(cc);  // the old interface is gone
     EXPECT_EQ(I(Data::Coin), 17);
     EXPECT_EQ(I(Data::Level), 3);

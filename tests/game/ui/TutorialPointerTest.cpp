@@ -14,10 +14,10 @@ protected:
         ExtensionData::Set(Data::Level, savedLevel);
         Build();
         BuildCameraRig();
-        auto* spawner = SceneObject::Create("LevelSpawner")->AddComponent<LevelSpawner>();
+        auto* spawner = SceneObject::Create("LevelSpawner")->Add<LevelSpawner>();
         for (int i = 0; i < 2; ++i) {
             SceneObject* unit = SceneObject::Create("Unit" + std::to_string(i));
-            auto* food = unit->AddComponent<Food>();
+            auto* food = unit->Add<Food>();
             food->Enabled(false);  // only its pointer anchor matters here
             SceneObject* point = SceneObject::Create("CursorPoint", unit->GetTransform());
             point->GetTransform()->Position(Vector3(i * 1.5f - 1, 0.5f, 1));

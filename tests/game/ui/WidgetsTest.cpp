@@ -1,15 +1,15 @@
 // WidgetsTest.cpp: the blinking label, the tutorial hand's path, skins and restyling.
 #include "../GameFixture.h"
 #include "game/ui/Widgets.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 TEST_F(GameTest, BlinkTextFadesOutOverItsDurationAndBackIn) {
     SceneObject* o = SceneObject::Create("Label");
-    auto* text = o->AddComponent<UI::Text>();
-    o->AddComponent<BlinkText>()->duration = 2;
-    Frames(1);  // Start; the first Update moves one frame
+    auto* text = o->Add<UI::Text>();
+    o->Add<BlinkText>()->duration = 2;
+    Frames(1);  // OnStart; the first OnFrame moves one frame
     const struct {
         int frames;
         float alpha;
@@ -24,7 +24,7 @@ TEST_F(GameTest, TutorialHandGoesRoundItsPathAndIsBackAtTheStartAfterOneLap) {
     SceneObject* o = SceneObject::Create("Tutorial");
     o->GetTransform()->Position(Vector3(100, 0, 0));
     SceneObject* hand = SceneObject::Create("Hand");
-    auto* th = o->AddComponent<TutorialHand>();
+    auto* th = o->Add<TutorialHand>();
     th->handTf = Ref<Transform>(hand->GetTransform());
     // Eight points 10 apart on a square of side 20.
     th->points = {{0, 0, 0},   {10, 0, 0},  {20, 0, 0}, {20, 10, 0},
@@ -60,8 +60,8 @@ TEST_F(GameTest, SkinsPickTheirColourOrTheFirstAndRestylingSwapsOnlyExactColours
             // The skin applies at creation, once the fields are set.
             CreationScope scope;
             SceneObject* o = SceneObject::Create("Skinned");
-            img = o->AddComponent<UI::Image>();
-            auto* look = o->AddComponent<FlexibleUIType>();
+            img = o->Add<UI::Image>();
+            auto* look = o->Add<FlexibleUIType>();
             look->skinData = skin;
             look->colorIdx = c.colorIdx;
         }
@@ -70,13 +70,13 @@ TEST_F(GameTest, SkinsPickTheirColourOrTheFirstAndRestylingSwapsOnlyExactColours
 
     // Exactly white (within the colour tolerance) becomes the replacement; near-white stays.
     SceneObject* root = SceneObject::Create("Root");
-    auto* white = SceneObject::Create("A", root->GetTransform())->AddComponent<UI::Text>();
+    auto* white = SceneObject::Create("A", root->GetTransform())->Add<UI::Text>();
     white->SetColor(Color(1, 1, 1, 1));
-    auto* almost = SceneObject::Create("B", root->GetTransform())->AddComponent<UI::Image>();
+    auto* almost = SceneObject::Create("B", root->GetTransform())->Add<UI::Image>();
     almost->SetColor(Color(1, 1, 0.99f, 1));
-    auto* mesh = SceneObject::Create("C", root->GetTransform())->AddComponent<TextMesh>();
+    auto* mesh = SceneObject::Create("C", root->GetTransform())->Add<WorldText>();
     mesh->SetColor(Color(1, 1, 1, 1));
-    auto* change = root->AddComponent<UIChange>();
+    auto* change = root->Add<UIChange>();
     change->color = Color(1, 1, 1, 1);
     change->color2 = Color(0, 0, 0, 1);
     change->Color();

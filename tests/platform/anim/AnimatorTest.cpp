@@ -23,7 +23,7 @@ class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        anim = SceneObject::Create("figure")->AddComponent<Animator>();
+        anim = SceneObject::Create("figure")->Add<Animator>();
         auto record = [this](const std::string& name) {
             return [this, name](Animator& a, float t, float) {
                 calls.push_back({name, t, a.StateWeight()});
@@ -144,13 +144,13 @@ TEST_F(AnimatorTest, ParametersAndTransitions) {
 }
 
 TEST_F(AnimatorTest, ACopyAnimatesItsOwnTransform) {
-    Animator* bob = SceneObject::Create("bobber")->AddComponent<Animator>();
+    Animator* bob = SceneObject::Create("bobber")->Add<Animator>();
     bob->AddState("walk", 1, true, [](Animator& a, float t, float) {
         a.GetTransform()->LocalPosition({0, 0.1f * std::sin(6.2831853f * t), 0});
     });
     Frames(15);
-    SceneObject* copy = Objects::Instantiate(bob->GetSceneObject());
-    copy->GetComponent<Animator>()->Play("walk", 0.5f);
+    SceneObject* copy = Objects::Clone(bob->GetSceneObject());
+    copy->Get<Animator>()->Play("walk", 0.5f);
     Frames(1);
     float original = bob->GetTransform()->LocalPosition().y;
     float copied = copy->GetTransform()->LocalPosition().y;

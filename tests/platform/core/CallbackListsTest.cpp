@@ -13,21 +13,21 @@ std::vector<std::string> g_calls;
 
 struct Plain : Behaviour {};
 struct Ticker : Behaviour {
-    void Update() override { g_calls.push_back("U " + GetSceneObject()->Name()); }
+    void OnFrame() override { g_calls.push_back("U " + GetSceneObject()->Name()); }
 };
 struct InheritedTicker : Ticker {};  // overrides through its base
 struct LateOnly : Behaviour {
-    void LateUpdate() override { g_calls.push_back("L " + GetSceneObject()->Name()); }
+    void OnLateFrame() override { g_calls.push_back("L " + GetSceneObject()->Name()); }
 };
 class Hidden : public Behaviour {
-    void FixedUpdate() override {}  // not public: the check cannot see it
+    void OnFixedStep() override {}  // not public: the check cannot see it
 };
 
 static_assert(component_detail::CallbacksOf<Plain>() == 0);
-static_assert(component_detail::CallbacksOf<Ticker>() == kUpdateBit);
-static_assert(component_detail::CallbacksOf<InheritedTicker>() == kUpdateBit);
-static_assert(component_detail::CallbacksOf<LateOnly>() == kLateUpdateBit);
-static_assert((component_detail::CallbacksOf<Hidden>() & kFixedUpdateBit) != 0);
+static_assert(component_detail::CallbacksOf<Ticker>() == kFrameBit);
+static_assert(component_detail::CallbacksOf<InheritedTicker>() == kFrameBit);
+static_assert(component_detail::CallbacksOf<LateOnly>() == kLateFrameBit);
+static_assert((component_detail::CallbacksOf<Hidden>() & kFixedStepBit) != 0);
 
 struct Stepper : Behaviour {
     int steps = 0;
@@ -45,7 +45,7 @@ Routine Count(Stepper* s, int frames) {
 Routine WakeOther(Stepper* s) {
     co_await NextFrame{};
     g_calls.push_back("R " + s->GetSceneObject()->Name());
-    s->wakes->StartCoroutine(Count(s->wakes, 2));
+    s->wakes->StartRoutine(Count(s->wakes, 2));
 }
 
 class CallbackListsTest : public EngineTest {
@@ -62,11 +62,11 @@ TEST_F(CallbackListsTest, CallbacksRunInAttachOrderThroughEveryChangeOfState) {
     SceneObject* a = SceneObject::Create("a");
     SceneObject* b = SceneObject::Create("b");
     SceneObject* c = SceneObject::Create("c");
-    b->AddComponent<Plain>();
-    Ticker* tb = b->AddComponent<InheritedTicker>();
-    c->AddComponent<Ticker>();
-    a->AddComponent<LateOnly>();
-    a->AddComponent<Ticker>();  // attached after c's: runs after it
+    b->Add<Plain>();
+    Ticker* tb = b->Add<InheritedTicker>();
+    c->Add<Ticker>();
+    a->Add<LateOnly>();
+    a->Add<Ticker>();  // attached after c's: runs after it
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"U b", "U c", "U a", "L a"}));
 
@@ -83,21 +83,21 @@ TEST_F(CallbackListsTest, CallbacksRunInAttachOrderThroughEveryChangeOfState) {
     Frames(1);  // a still reads as present until the end of this frame
     EXPECT_EQ(g_calls, (std::vector<std::string>{"U b", "U c", "U a", "L a"}));
     g_calls.clear();
-    SceneObject::Create("d")->AddComponent<Ticker>();
+    SceneObject::Create("d")->Add<Ticker>();
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"U b", "U c", "U d"}));
 }
 
 TEST_F(CallbackListsTest, RoutinesStepInAttachOrderAndOwnersJoinAndLeave) {
-    Stepper* late = SceneObject::Create("late")->AddComponent<Stepper>();
-    Stepper* early = SceneObject::Create("early")->AddComponent<Stepper>();
-    Stepper* first = SceneObject::Create("first")->AddComponent<Stepper>();
+    Stepper* late = SceneObject::Create("late")->Add<Stepper>();
+    Stepper* early = SceneObject::Create("early")->Add<Stepper>();
+    Stepper* first = SceneObject::Create("first")->Add<Stepper>();
     Frames(1);
     // late, attached first, has no routine yet; it gets one during the pass and is stepped
     // first from the next frame on.
     first->wakes = late;
-    first->StartCoroutine(WakeOther(first));
-    early->StartCoroutine(Count(early, 3));
+    first->StartRoutine(WakeOther(first));
+    early->StartRoutine(Count(early, 3));
     g_calls.clear();
     Frames(1);
     // first's routine starts late's, which runs at once to its first wait.
@@ -110,8 +110,8 @@ TEST_F(CallbackListsTest, RoutinesStepInAttachOrderAndOwnersJoinAndLeave) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{}));
     EXPECT_EQ(early->RoutineCount() + late->RoutineCount() + first->RoutineCount(), 0u);
 
-    early->StartCoroutine(Count(early, 2));  // an owner that left comes back
-    late->StartCoroutine(Count(late, 2));
+    early->StartRoutine(Count(early, 2));  // an owner that left comes back
+    late->StartRoutine(Count(late, 2));
     g_calls.clear();
     Frames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"R late", "R early"}));
@@ -126,27 +126,27 @@ TEST_F(CallbackListsTest, TypeLookUpsKeepSceneOrderAcrossChanges) {
     SceneObject* older = SceneObject::Create("older");
     SceneObject* newer = SceneObject::Create("newer");
     SceneObject* off = SceneObject::Create("off");
-    newer->AddComponent<Ticker>();
-    off->AddComponent<Ticker>();
+    newer->Add<Ticker>();
+    off->Add<Ticker>();
     off->SetActive(false);
     auto names = [](bool inactive) {
         std::vector<std::string> out;
-        for (Ticker* t : Objects::FindObjectsOfType<Ticker>(inactive))
+        for (Ticker* t : Objects::FindAll<Ticker>(inactive))
             out.push_back(t->GetSceneObject()->Name() +
                           (dynamic_cast<InheritedTicker*>(t) ? "+" : ""));
         return out;
     };
     EXPECT_EQ(names(false), (std::vector<std::string>{"newer"}));
     // Added later to an older object, and of a derived type: still in scene order.
-    older->AddComponent<InheritedTicker>();
+    older->Add<InheritedTicker>();
     EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "newer"}));
     EXPECT_EQ(names(true), (std::vector<std::string>{"older+", "newer", "off"}));
-    newer->AddComponent<InheritedTicker>();
+    newer->Add<InheritedTicker>();
     EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "newer", "newer+"}));
     World::Get().DestroyImmediate(newer);
     off->SetActive(true);
     EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "off"}));
-    SceneObject* copy = Objects::Instantiate(older);
+    SceneObject* copy = Objects::Clone(older);
     EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "off", "older(Clone)+"}));
-    EXPECT_EQ(copy->GetComponent<Ticker>(), Objects::FindObjectsOfType<Ticker>().back());
+    EXPECT_EQ(copy->Get<Ticker>(), Objects::FindAll<Ticker>().back());
 }

@@ -13,8 +13,8 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/GUI.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Interactive.h"
+#include "platform/ui/Overlay.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ struct StepBackend : HeadlessBackend {
 };
 
 struct Doomed : Behaviour {
-    void OnDestroy() override { g_steps.push_back("teardown"); }
+    void OnTeardown() override { g_steps.push_back("teardown"); }
 };
 
 struct Late : Behaviour {
-    void Start() override { g_steps.push_back("Start"); }
+    void OnStart() override { g_steps.push_back("OnStart"); }
 };
 
 struct Recorder;
@@ -43,34 +43,34 @@ Routine NextFrameThenRecord(Recorder* self);
 
 // Frame 1 sets the stage, each piece made so that its step comes due in frame 2: a component
 // that starts, a collider that begins to overlap, a routine waiting for the next frame, a tween
-// made after the tween step, and an object destroyed in Update.
-struct Recorder : GuiBehaviour {
+// made after the tween step, and an object destroyed in OnFrame.
+struct Recorder : OverlayBehaviour {
     int frame = 0;
     SceneObject* doomed = nullptr;
-    void Update() override {
+    void OnFrame() override {
         if (++frame == 1) {
-            GetSceneObject()->AddComponent<Late>();
-            SceneObject::Create("overlapping")->AddComponent<BoxCollider>();
-            StartCoroutine(NextFrameThenRecord(this));
+            GetSceneObject()->Add<Late>();
+            SceneObject::Create("overlapping")->Add<BoxCollider>();
+            StartRoutine(NextFrameThenRecord(this));
             doomed = SceneObject::Create("doomed");
-            doomed->AddComponent<Doomed>();
+            doomed->Add<Doomed>();
             return;
         }
-        g_steps.push_back("Update");
+        g_steps.push_back("OnFrame");
         Objects::Destroy(doomed);
     }
-    void LateUpdate() override {
+    void OnLateFrame() override {
         if (frame == 1) {
             Tween::Move(GetTransform(), Vector3(1, 0, 0), 0).OnComplete([] {
                 g_steps.push_back("tween");
             });
             return;
         }
-        g_steps.push_back("LateUpdate");
+        g_steps.push_back("OnLateFrame");
     }
-    void FixedUpdate() override { g_steps.push_back("FixedUpdate"); }
-    void OnTriggerEnter(Collider*) override { g_steps.push_back("physics"); }
-    void OnGUI() override { g_steps.push_back("overlay"); }
+    void OnFixedStep() override { g_steps.push_back("OnFixedStep"); }
+    void OnContact(Collider*) override { g_steps.push_back("physics"); }
+    void OnOverlay() override { g_steps.push_back("overlay"); }
 };
 
 Routine NextFrameThenRecord(Recorder* self) {
@@ -79,7 +79,7 @@ Routine NextFrameThenRecord(Recorder* self) {
     g_steps.push_back("routine");
 }
 
-struct Pressable : UI::Selectable {
+struct Pressable : UI::Interactive {
     void OnPointerDown(const Vector2&) override { g_steps.push_back("UI dispatch"); }
 };
 
@@ -106,8 +106,8 @@ protected:
 TEST_F(FrameOrderTest, OneFrameRunsEveryStepInOrder) {
     ASSERT_TRUE(Prefs::Open(saveDir));
     SceneObject* o = SceneObject::Create("recorder");
-    o->AddComponent<Recorder>();
-    o->AddComponent<BoxCollider>()->IsTrigger(true);
+    o->Add<Recorder>();
+    o->Add<BoxCollider>()->IsTrigger(true);
     Widget<Pressable>("button", 0, 0, 100, 100);
     Engine::RunFrame();
     int writes = Prefs::WriteCount();
@@ -122,8 +122,8 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryStepInOrder) {
     World::Get().RemoveHook(hook);
 
     EXPECT_EQ(g_steps,
-              (std::vector<std::string>{"input", "physics", "FixedUpdate", "Start", "Update",
-                                        "routine", "tween", "UI dispatch", "LateUpdate", "overlay",
+              (std::vector<std::string>{"input", "physics", "OnFixedStep", "OnStart", "OnFrame",
+                                        "routine", "tween", "UI dispatch", "OnLateFrame", "overlay",
                                         "render", "teardown", "end-of-frame extras"}));
     EXPECT_EQ(Prefs::WriteCount(), writes + 1);
     EXPECT_FALSE(Prefs::IsDirty());

@@ -23,9 +23,9 @@ struct Alive {
     ~Alive() { --count; }
 };
 
-Routine WaitSeconds(Owner* self, float seconds) {
+Routine SleepThenRecord(Owner* self, float seconds) {
     Alive alive;
-    co_await WaitForSeconds(seconds);
+    co_await WaitSeconds(seconds);
     self->resumes.push_back(static_cast<long>(Time::FrameCount()));
 }
 
@@ -37,7 +37,7 @@ Routine WaitFrames(Owner* self, int n) {
 }
 
 Routine WaitFlag(Owner* self) {
-    co_await WaitUntil([self] { return self->flag != 0; });
+    co_await WaitFor([self] { return self->flag != 0; });
     self->resumes.push_back(static_cast<long>(Time::FrameCount()));
 }
 
@@ -55,7 +55,7 @@ Routine Parent(Owner* self) {
 class RoutineTest : public EngineTest {
 protected:
     Owner* Make() {
-        auto* o = SceneObject::Create("owner")->AddComponent<Owner>();
+        auto* o = SceneObject::Create("owner")->Add<Owner>();
         Frames(1);  // frame 1
         return o;
     }
@@ -76,7 +76,7 @@ TEST_F(RoutineTest, SecondsWaitsCountScaledTime) {
         Engine::Reset();
         Owner* o = Make();
         Time::TimeScale(c.scale);
-        o->StartCoroutine(WaitSeconds(o, c.seconds));
+        o->StartRoutine(SleepThenRecord(o, c.seconds));
         Frames(c.frames);
         EXPECT_EQ(o->resumes.size(), c.expectedResumes)
             << "wait " << c.seconds << " s at scale " << c.scale << " after " << c.frames
@@ -87,7 +87,7 @@ TEST_F(RoutineTest, SecondsWaitsCountScaledTime) {
 
 TEST_F(RoutineTest, StartRunsToFirstWaitAndNextFrameResumesOncePerFrame) {
     Owner* o = Make();
-    o->StartCoroutine(WaitFrames(o, 3));
+    o->StartRoutine(WaitFrames(o, 3));
     EXPECT_TRUE(o->resumes.empty());
     Frames(3);
     EXPECT_EQ(o->resumes, (std::vector<long>{2, 3, 4}));
@@ -96,14 +96,14 @@ TEST_F(RoutineTest, StartRunsToFirstWaitAndNextFrameResumesOncePerFrame) {
 
 TEST_F(RoutineTest, ConditionAndNestedRoutines) {
     Owner* o = Make();
-    o->StartCoroutine(WaitFlag(o));
+    o->StartRoutine(WaitFlag(o));
     Frames(5);
     EXPECT_TRUE(o->resumes.empty());
     o->flag = 1;
     Frames(1);
     EXPECT_EQ(o->resumes, (std::vector<long>{7}));
     o->resumes.clear();
-    RoutineHandle h = o->StartCoroutine(Parent(o));
+    RoutineHandle h = o->StartRoutine(Parent(o));
     EXPECT_TRUE(h.Running());
     Frames(4);
     ASSERT_EQ(o->resumes.size(), 3u);
@@ -113,7 +113,7 @@ TEST_F(RoutineTest, ConditionAndNestedRoutines) {
 
 TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithDeactivation) {
     Owner* o = Make();
-    o->StartCoroutine(WaitSeconds(o, 10));
+    o->StartRoutine(SleepThenRecord(o, 10));
     EXPECT_EQ(Alive::count, 1);
     o->GetSceneObject()->SetActive(false);
     EXPECT_EQ(Alive::count, 0) << "deactivation frees the frame";
@@ -121,7 +121,7 @@ TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithDeactivation) {
     Frames(700);
     EXPECT_TRUE(o->resumes.empty()) << "a stopped routine does not come back on reactivation";
 
-    o->StartCoroutine(WaitSeconds(o, 10));
+    o->StartRoutine(SleepThenRecord(o, 10));
     EXPECT_EQ(Alive::count, 1);
     Objects::Destroy(o->GetSceneObject());
     Frames(1);
@@ -130,8 +130,8 @@ TEST_F(RoutineTest, RoutineEndsWithItsOwnerAndWithDeactivation) {
 
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsReported) {
     Owner* o = Make();
-    o->StartCoroutine(Throws(o));
-    o->StartCoroutine(WaitFrames(o, 2));
+    o->StartRoutine(Throws(o));
+    o->StartRoutine(WaitFrames(o, 2));
     Frames(2);
     EXPECT_EQ(Errors(), 1);
     EXPECT_EQ(log[0].errorType, "MissingReferenceError");
@@ -141,13 +141,13 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsReported) {
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsAnErrorAndRunsNothing) {
     Owner* o = Make();
     o->GetSceneObject()->SetActive(false);
-    RoutineHandle h = o->StartCoroutine(WaitFrames(o, 1));
+    RoutineHandle h = o->StartRoutine(WaitFrames(o, 1));
     EXPECT_FALSE(h);
     EXPECT_EQ(Errors(), 1);
 }
 
 TEST_F(RoutineTest, SharedWaitObjectServesManyRoutines) {
-    static const WaitForSeconds kHalf(0.5f);
+    static const WaitSeconds kHalf(0.5f);
     Owner* a = Make();
     Owner* b = Make();
     auto body = [](Owner* self) -> Routine {  // capture-less: the frame holds only `self`
@@ -156,9 +156,9 @@ TEST_F(RoutineTest, SharedWaitObjectServesManyRoutines) {
         co_await kHalf;
         self->resumes.push_back(static_cast<long>(Time::FrameCount()));
     };
-    a->StartCoroutine(body(a));
+    a->StartRoutine(body(a));
     Frames(1);
-    b->StartCoroutine(body(b));
+    b->StartRoutine(body(b));
     Frames(61);
     EXPECT_EQ(a->resumes, (std::vector<long>{32, 62}));
     EXPECT_EQ(b->resumes, (std::vector<long>{33, 63}));

@@ -4,8 +4,8 @@
 #include "../EngineFixture.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Objects.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 struct Tagged : Behaviour {
     int awakes = 0;
-    void Awake() override { ++awakes; }
+    void OnCreate() override { ++awakes; }
 };
 
 class SceneGraphTest : public EngineTest {};
@@ -61,12 +61,12 @@ TEST_F(SceneGraphTest, HierarchyEditsAreCheckedAndOrdered) {
     EXPECT_THROW(a->GetSceneObject()->Layer(32), IndexOutOfRangeError);
 }
 
-TEST_F(SceneGraphTest, FindObjectsOfTypeRespectsActivity) {
-    auto* x = SceneObject::Create("x")->AddComponent<Tagged>();
-    SceneObject::Create("y")->AddComponent<Tagged>();
+TEST_F(SceneGraphTest, FindAllRespectsActivity) {
+    auto* x = SceneObject::Create("x")->Add<Tagged>();
+    SceneObject::Create("y")->Add<Tagged>();
     x->GetSceneObject()->SetActive(false);
-    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>().size(), 1u);
-    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>(true).size(), 2u);
+    EXPECT_EQ(Objects::FindAll<Tagged>().size(), 1u);
+    EXPECT_EQ(Objects::FindAll<Tagged>(true).size(), 2u);
     EXPECT_EQ(x->awakes, 1) << "created active, then deactivated";
 }
 
@@ -75,7 +75,7 @@ TEST_F(SceneGraphTest, TemplatesAreBuiltOnceStayDormantAndCopiesWake) {
     Resources::RegisterTemplate("Test/Thing", [&builds] {
         ++builds;
         SceneObject* o = SceneObject::Create("Thing");
-        SceneObject::Create("Part", o->GetTransform())->AddComponent<Tagged>();
+        SceneObject::Create("Part", o->GetTransform())->Add<Tagged>();
         return o;
     });
     SceneObject* t = Resources::Load("Test/Thing");
@@ -83,13 +83,13 @@ TEST_F(SceneGraphTest, TemplatesAreBuiltOnceStayDormantAndCopiesWake) {
     EXPECT_EQ(Resources::Load("Test/Thing"), t);
     EXPECT_EQ(builds, 1);
     EXPECT_FALSE(t->ActiveInHierarchy());
-    EXPECT_EQ(t->GetComponentInChildren<Tagged>(true)->awakes, 0) << "templates never wake";
-    EXPECT_TRUE(Objects::FindObjectsOfType<Tagged>().empty());
-    EXPECT_EQ(Objects::FindObjectsOfType<Tagged>(true).size(), 1u)
+    EXPECT_EQ(t->FindInChildren<Tagged>(true)->awakes, 0) << "templates never wake";
+    EXPECT_TRUE(Objects::FindAll<Tagged>().empty());
+    EXPECT_EQ(Objects::FindAll<Tagged>(true).size(), 1u)
         << "all-objects look-ups include templates";
-    SceneObject* copy = Objects::Instantiate(t);
+    SceneObject* copy = Objects::Clone(t);
     EXPECT_TRUE(copy->ActiveInHierarchy());
-    EXPECT_EQ(copy->GetComponentInChildren<Tagged>()->awakes, 1);
+    EXPECT_EQ(copy->FindInChildren<Tagged>()->awakes, 1);
     EXPECT_EQ(Resources::LoadAll("Test").size(), 1u);
     EXPECT_EQ(Resources::Load("Test/Missing"), nullptr);
 }
@@ -107,11 +107,11 @@ TEST_F(SceneGraphTest, LayerNames) {
 // Tags and scene names are shared between objects; each object must still keep its own.
 TEST_F(SceneGraphTest, TagsAndSceneNamesBelongToEachObject) {
     static SceneObject* built[2];
-    SceneManager::Register("Yard", [] {
+    Scenes::Register("Yard", [] {
         built[0] = SceneObject::Create("a");
         built[1] = SceneObject::Create("b", built[0]->GetTransform());
     });
-    SceneManager::LoadScene("Yard");
+    Scenes::Load("Yard");
     Frames(1);
     SceneObject *a = built[0], *b = built[1];
     EXPECT_EQ(a->Tag(), "Untagged");
@@ -129,7 +129,7 @@ TEST_F(SceneGraphTest, TagsAndSceneNamesBelongToEachObject) {
     EXPECT_EQ(a->Tag(), "");
     EXPECT_EQ(b->Tag(), "Player");
 
-    Objects::DontDestroyOnLoad(a);
+    Objects::KeepAcrossLoads(a);
     EXPECT_EQ(a->SceneName(), "") << "a survivor belongs to no scene";
     EXPECT_EQ(b->SceneName(), "");
     EXPECT_EQ(SceneObject::Create("c")->SceneName(), "Yard");

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../EngineFixture.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/SlabPool.h"
 #include "platform/core/World.h"
 
@@ -39,8 +39,8 @@ std::vector<std::string> g_started;
 struct Counter : Behaviour {
     int value = 0;
     std::string label = "fresh";
-    void Awake() override { ++g_awakes; }
-    void Start() override { g_started.push_back(label); }
+    void OnCreate() override { ++g_awakes; }
+    void OnStart() override { g_started.push_back(label); }
 };
 
 class RecycledObjectTest : public EngineTest {
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(RecycledObjectTest, AnObjectInARecycledBlockIsNew) {
-    Counter* old = SceneObject::Create("old")->AddComponent<Counter>();
+    Counter* old = SceneObject::Create("old")->Add<Counter>();
     old->value = 42;
     old->label = "old";
     Ref<Counter> oldRef(old);
@@ -62,7 +62,7 @@ TEST_F(RecycledObjectTest, AnObjectInARecycledBlockIsNew) {
     World::Get().DestroyImmediate(old->GetSceneObject());
     EXPECT_FALSE(oldRef);
 
-    Counter* fresh = SceneObject::Create("new")->AddComponent<Counter>();
+    Counter* fresh = SceneObject::Create("new")->Add<Counter>();
     ASSERT_EQ(static_cast<void*>(fresh), oldBlock) << "the freed block is taken again";
     EXPECT_FALSE(oldRef) << "a reference to the old object stays absent";
     EXPECT_FALSE(fresh->Id() == oldId);
@@ -73,32 +73,32 @@ TEST_F(RecycledObjectTest, AnObjectInARecycledBlockIsNew) {
     EXPECT_EQ(freshRef.Get(), fresh);
 }
 
-// A behaviour switched on during a Start waits for its own Start in the next frame; a scene load
-// before then tears it down, and it must neither start nor keep a place in the queue.
+// A behaviour switched on during a OnStart waits for its own OnStart in the next frame; a scene
+// load before then tears it down, and it must neither start nor keep a place in the queue.
 struct Waker : Behaviour {
     Ref<SceneObject> sleeper;
-    void Start() override { sleeper->SetActive(true); }
+    void OnStart() override { sleeper->SetActive(true); }
 };
 
 TEST_F(RecycledObjectTest, BehavioursQueuedForStartGoWithTheirScene) {
     static int builds = 0;
     builds = 0;
-    SceneManager::Register("Queue", [] {
+    Scenes::Register("Queue", [] {
         ++builds;
         SceneObject* sleeper = SceneObject::Create("sleeper");
         sleeper->SetActive(false);
-        auto* late = sleeper->AddComponent<Counter>();
+        auto* late = sleeper->Add<Counter>();
         late->label = "late " + std::to_string(builds);
-        auto* early = SceneObject::Create("waker")->AddComponent<Waker>();
+        auto* early = SceneObject::Create("waker")->Add<Waker>();
         early->sleeper = sleeper;
         // Two queued behaviours on either side of the one that goes first.
-        SceneObject::Create("a")->AddComponent<Counter>()->label = "a " + std::to_string(builds);
-        SceneObject::Create("b")->AddComponent<Counter>()->label = "b " + std::to_string(builds);
+        SceneObject::Create("a")->Add<Counter>()->label = "a " + std::to_string(builds);
+        SceneObject::Create("b")->Add<Counter>()->label = "b " + std::to_string(builds);
     });
-    SceneManager::LoadScene("Queue");
-    Frames(1);  // build, then every Start: the waker queues the sleeper's Counter
+    Scenes::Load("Queue");
+    Frames(1);  // build, then every OnStart: the waker queues the sleeper's Counter
     EXPECT_EQ(g_started, (std::vector<std::string>{"a 1", "b 1"}));
-    SceneManager::LoadScene("Queue");
+    Scenes::Load("Queue");
     Frames(1);  // the queued Counter goes with the old scene before it starts
     Frames(1);
     EXPECT_EQ(g_started, (std::vector<std::string>{"a 1", "b 1", "a 2", "b 2", "late 2"}));

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/math/Color.h"
-#include "platform/math/Color32.h"
+#include "platform/math/ColorBytes.h"
 #include "platform/math/ColorUtility.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST(Color, HsvWithoutAFiniteHueIsRed) {
         EXPECT_EQ(Color::HSVToRGB(h, 1, 1), Color(1, 0, 0, 1));
 }
 
-TEST(Color, Color32RoundsAndClamps) {
+TEST(Color, ColorBytesRoundsAndClamps) {
     struct Case {
         float in;
         uint8_t out;
@@ -95,14 +95,16 @@ TEST(Color, Color32RoundsAndClamps) {
         {0.498f, 127}, {1.5f, 255}, {-0.5f, 0},  {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(Color32(Color(c.in, c.in, c.in, c.in)), Color32(c.out, c.out, c.out, c.out));
+        EXPECT_EQ(ColorBytes(Color(c.in, c.in, c.in, c.in)),
+                  ColorBytes(c.out, c.out, c.out, c.out));
     }
-    Color back = Color32(255, 0, 51, 128);
+    Color back = ColorBytes(255, 0, 51, 128);
     EXPECT_TRUE(NearColor(back, {1, 0, 0.2f, 128 / 255.0f}));
-    EXPECT_EQ(Color32::Lerp({0, 0, 0, 0}, {255, 255, 255, 255}, 0.5f), Color32(127, 127, 127, 127));
-    EXPECT_EQ(
-        Color32::Lerp({0, 0, 0, 0}, {255, 255, 255, 255}, std::numeric_limits<float>::quiet_NaN()),
-        Color32(0, 0, 0, 0));
+    EXPECT_EQ(ColorBytes::Lerp({0, 0, 0, 0}, {255, 255, 255, 255}, 0.5f),
+              ColorBytes(127, 127, 127, 127));
+    EXPECT_EQ(ColorBytes::Lerp({0, 0, 0, 0}, {255, 255, 255, 255},
+                               std::numeric_limits<float>::quiet_NaN()),
+              ColorBytes(0, 0, 0, 0));
 }
 
 TEST(ColorUtility, HtmlStringsFormat) {
@@ -118,7 +120,7 @@ TEST(ColorUtility, HtmlStringsFormat) {
 TEST(ColorUtility, HtmlStringsParse) {
     struct Case {
         const char* text;
-        Color32 expected;
+        ColorBytes expected;
     } good[] = {
         {"#FF8000", {255, 128, 0, 255}},
         {"#ff8000", {255, 128, 0, 255}},
@@ -140,7 +142,7 @@ TEST(ColorUtility, HtmlStringsParse) {
         SCOPED_TRACE(c.text);
         Color out;
         ASSERT_TRUE(ColorUtility::TryParseHtmlString(c.text, out));
-        EXPECT_EQ(Color32(out), c.expected);
+        EXPECT_EQ(ColorBytes(out), c.expected);
     }
     const char* bad[] = {"",         "#",          "FF0000",  "#12",      "#12345",
                          "#1234567", "#123456789", "#GG0000", " #FF0000", "#FF0000 ",

@@ -59,8 +59,8 @@ TEST_F(PackagesTest, ReadyComesAFewFramesLaterToLiveListenersOnly) {
     Listening* b = nullptr;
     {
         CreationScope scope;
-        a = SceneObject::Create("A")->AddComponent<Listening>();
-        b = SceneObject::Create("B")->AddComponent<Listening>();
+        a = SceneObject::Create("A")->Add<Listening>();
+        b = SceneObject::Create("B")->Add<Listening>();
     }
     Nuvari::Api& api = VeltricNuvari::Api();
     EXPECT_EQ(&api, &VeltricNuvari::Api());

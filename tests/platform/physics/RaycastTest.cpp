@@ -20,21 +20,21 @@ protected:
                      Transform* parent = nullptr) {
         SceneObject* o = SceneObject::Create(name, parent);
         o->GetTransform()->Position(pos);
-        auto* b = o->AddComponent<BoxCollider>();
+        auto* b = o->Add<BoxCollider>();
         b->Size(size);
         return b;
     }
     SphereCollider* Ball(const std::string& name, Vector3 pos, float radius) {
         SceneObject* o = SceneObject::Create(name);
         o->GetTransform()->Position(pos);
-        auto* s = o->AddComponent<SphereCollider>();
+        auto* s = o->Add<SphereCollider>();
         s->Radius(radius);
         return s;
     }
     // Name of what an upward ray from the origin hits first, or "" for nothing.
     std::string Up(Vector3 from = {0, 0, 0}, float maxDistance = Physics::Infinity,
                    int mask = Physics::AllLayers) {
-        RaycastHit hit;
+        RayHit hit;
         if (!Physics::Raycast(from, {0, 1, 0}, hit, maxDistance, mask)) return "";
         return hit.collider->GetSceneObject()->Name();
     }
@@ -44,7 +44,7 @@ TEST_F(PhysicsRaycastTest, NearestHitWithPointNormalDistanceAndTransform) {
     Box("far", {0, 10, 0});
     BoxCollider* nearBox = Box("near", {0, 3, 0});
     Ball("off", {5, 2, 0}, 1);
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 2, 0}, hit)) << "direction need not be unit length";
     EXPECT_EQ(hit.collider, nearBox);
     EXPECT_EQ(hit.transform, nearBox->GetTransform());
@@ -116,7 +116,7 @@ TEST_F(PhysicsRaycastTest, RotatedAndScaledBoxesAndScaledSpheres) {
     // A 4 x 1 x 1 box turned 90 degrees about z stands upright: 4 tall, so reached at 4 - 2 = 2.
     BoxCollider* plank = Box("plank", {3, 4, 0}, {4, 1, 1});
     plank->GetTransform()->Rotation(Quaternion::Euler(0, 0, 90));
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 1, 0}, hit));
     EXPECT_NEAR(hit.distance, 2, 1e-4f);
     EXPECT_TRUE(Physics::Raycast({3.45f, 0, 0}, {0, 1, 0})) << "0.5 thick after the turn";
@@ -193,7 +193,7 @@ TEST_F(PhysicsRaycastTest, RaysSeeMovesMadeWhileSwitchedOffOrNextToOtherMoves) {
     EXPECT_EQ(Up(), "a") << "switched on below b";
 
     // A second collider on a moved object moves with it.
-    auto* top = a->GetSceneObject()->AddComponent<SphereCollider>();
+    auto* top = a->GetSceneObject()->Add<SphereCollider>();
     top->Radius(0.25f);
     a->GetTransform()->Position({5, 1, 0});
     EXPECT_EQ(Up(), "b");

@@ -16,7 +16,7 @@ namespace {
 // Counts the engine's fixed steps, so expectations follow the steps actually taken.
 struct StepCounter : Behaviour {
     int steps = 0;
-    void FixedUpdate() override { ++steps; }
+    void OnFixedStep() override { ++steps; }
 };
 
 class PhysicsBodyTest : public EngineTest {
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
-    using RC = RigidbodyConstraints;
+    using RC = FreezeAxes;
     struct Case {
         std::string name;
         RC constraints;
@@ -56,8 +56,8 @@ TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
         Physics::Gravity(g);
         SceneObject* o = SceneObject::Create("body");
         o->GetTransform()->Position({10, 20, 30});
-        auto* counter = o->AddComponent<StepCounter>();
-        auto* rb = o->AddComponent<Rigidbody>();
+        auto* counter = o->Add<StepCounter>();
+        auto* rb = o->Add<Rigidbody>();
         rb->Constraints(c.constraints);
         rb->UseGravity(c.gravity);
         rb->IsKinematic(c.kinematic);
@@ -80,12 +80,12 @@ TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
 
 TEST_F(PhysicsBodyTest, AngularVelocityTurnsUnlessFrozen) {
     SceneObject* o = SceneObject::Create("spinner");
-    auto* rb = o->AddComponent<Rigidbody>();
+    auto* rb = o->Add<Rigidbody>();
     rb->UseGravity(false);
     rb->AngularVelocity({0, 3.14159265f, 0});  // half a turn per second about y
     Frames(60);
     EXPECT_NEAR(o->GetTransform()->Forward().z, -1, 1e-3f);
-    rb->Constraints(RigidbodyConstraints::FreezeRotationY);
+    rb->Constraints(FreezeAxes::FreezeRotationY);
     Quaternion before = o->GetTransform()->Rotation();
     Frames(30);
     EXPECT_TRUE(o->GetTransform()->Rotation() == before);
@@ -94,9 +94,9 @@ TEST_F(PhysicsBodyTest, AngularVelocityTurnsUnlessFrozen) {
 
 TEST_F(PhysicsBodyTest, NoStepsWhilePausedOrInactive) {
     SceneObject* paused = SceneObject::Create("paused");
-    paused->AddComponent<Rigidbody>();
+    paused->Add<Rigidbody>();
     SceneObject* asleep = SceneObject::Create("asleep");
-    asleep->AddComponent<Rigidbody>();
+    asleep->Add<Rigidbody>();
     asleep->SetActive(false);
     Time::TimeScale(0);
     Frames(30);
@@ -108,7 +108,7 @@ TEST_F(PhysicsBodyTest, NoStepsWhilePausedOrInactive) {
 }
 
 TEST_F(PhysicsBodyTest, ConstraintFlagsCombine) {
-    using RC = RigidbodyConstraints;
+    using RC = FreezeAxes;
     EXPECT_EQ(RC::FreezePositionX | RC::FreezePositionY | RC::FreezePositionZ, RC::FreezePosition);
     EXPECT_EQ(RC::FreezePosition | RC::FreezeRotation, RC::FreezeAll);
     EXPECT_EQ(~RC::FreezePosition, RC::FreezeRotation);

@@ -20,9 +20,9 @@ std::vector<std::string> g_heard;
 struct Ear : Behaviour {
     bool throws = false;
     bool disableOwnColliderOnContact = false;
-    void OnTriggerEnter(Collider* other) override {
+    void OnContact(Collider* other) override {
         g_heard.push_back(GetSceneObject()->Name() + "<-" + other->GetSceneObject()->Name());
-        if (disableOwnColliderOnContact) GetComponent<Collider>()->Enabled(false);
+        if (disableOwnColliderOnContact) Get<Collider>()->Enabled(false);
         if (throws) throw ContentError("listener failed");
     }
 };
@@ -37,8 +37,8 @@ protected:
     C* Make(const std::string& name, Vector3 pos, bool trigger) {
         SceneObject* o = SceneObject::Create(name);
         o->GetTransform()->Position(pos);
-        o->AddComponent<Ear>();
-        C* c = o->AddComponent<C>();
+        o->Add<Ear>();
+        C* c = o->Add<C>();
         c->IsTrigger(trigger);
         return c;
     }
@@ -126,7 +126,7 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledCollidersOfActiveObjectsTakePart) {
 
 TEST_F(PhysicsTriggerTest, CollidersOfOneObjectDoNotTouchEachOther) {
     Collider* zone = Make("lift", {0, 0, 0}, true);
-    zone->GetSceneObject()->AddComponent<SphereCollider>();  // its own solid part
+    zone->GetSceneObject()->Add<SphereCollider>();  // its own solid part
     Step();
     EXPECT_EQ(Heard(), Log{});
 }
@@ -137,25 +137,25 @@ TEST_F(PhysicsTriggerTest, AContactDisabledByAnEarlierCallbackIsNotReported) {
     Make("cell1", {0, 0, 0}, false);
     Make("cell2", {0, 0, 1}, false);
     Collider* lift = Make("lift", {0, 0, 0.5f}, true);
-    lift->GetComponent<Ear>()->disableOwnColliderOnContact = true;
+    lift->Get<Ear>()->disableOwnColliderOnContact = true;
     Step();
     EXPECT_EQ(Heard(), (Log{"lift<-cell1"}));
 }
 
 TEST_F(PhysicsTriggerTest, AFailingListenerIsReportedAndTheOthersStillHear) {
     Collider* zone = Make("zone", {0, 0, 0}, true);
-    zone->GetComponent<Ear>()->throws = true;
+    zone->Get<Ear>()->throws = true;
     Make<SphereCollider>("ball", {0.5f, 0, 0}, false);
     Step();
     EXPECT_EQ(Heard(), (Log{"zone<-ball", "ball<-zone"}));
     ASSERT_EQ(Errors(), 1);
-    EXPECT_NE(log.back().trace.find("OnTriggerEnter"), std::string::npos);
+    EXPECT_NE(log.back().trace.find("OnContact"), std::string::npos);
 }
 
 TEST_F(PhysicsTriggerTest, AFallingBodyEntersATriggerBelow) {
     Make("floorZone", {0, 0, 0}, true);
     Collider* ball = Make<SphereCollider>("ball", {0, 3, 0}, false);
-    ball->GetSceneObject()->AddComponent<Rigidbody>();
+    ball->GetSceneObject()->Add<Rigidbody>();
     Frames(30);
     EXPECT_EQ(Heard(), Log{});  // 0.5 s: fallen about 1.2, still above 1.0
     Frames(30);

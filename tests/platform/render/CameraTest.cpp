@@ -25,7 +25,7 @@ protected:
         o->Tag(tag);
         o->GetTransform()->Position(pos);
         o->GetTransform()->Rotation(rot);
-        return o->AddComponent<Camera>();
+        return o->Add<Camera>();
     }
 };
 
@@ -56,10 +56,10 @@ TEST_F(CameraTest, WorldToScreenOfAKnownPose) {
 
 TEST_F(CameraTest, RaysStartAtTheCameraAndPassThroughThePixel) {
     Camera* cam = MakeCamera(Vector3(0, 0, -10));
-    Ray centre = cam->ScreenPointToRay(Vector3(270, 480, 0));
+    Ray centre = cam->RayFromScreen(Vector3(270, 480, 0));
     ExpectNear(centre.Origin(), Vector3(0, 0, -10));
     ExpectNear(centre.Direction(), Vector3(0, 0, 1), 1e-5f);
-    Ray corner = cam->ScreenPointToRay(Vector3(540, 960, 0));
+    Ray corner = cam->RayFromScreen(Vector3(540, 960, 0));
     ExpectNear(corner.Origin(), Vector3(0, 0, -10));
     ExpectNear(corner.Direction(), Vector3(kHalfW, kHalfH, 10).Normalized(), 1e-5f);
     // Round trip: the screen point of a point on the ray is the pixel again.
@@ -73,7 +73,7 @@ TEST_F(CameraTest, TurnedCameraLooksAlongItsForward) {
                              Quaternion::LookRotation(Vector3(0, -1, 0), Vector3(0, 0, 1)));
     ExpectNear(cam->WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(270, 480, 10));
     ExpectNear(cam->WorldToScreenPoint(Vector3(kHalfW, 0, kHalfH)), Vector3(540, 960, 10));
-    Ray r = cam->ScreenPointToRay(Vector3(0, 0, 0));
+    Ray r = cam->RayFromScreen(Vector3(0, 0, 0));
     ExpectNear(r.Direction(), Vector3(-kHalfW, -10, -kHalfH).Normalized(), 1e-5f);
     // Behind the camera the depth is negative.
     EXPECT_LT(cam->WorldToScreenPoint(Vector3(0, 20, 0)).z, 0);
@@ -86,7 +86,7 @@ TEST_F(CameraTest, OrthographicConversions) {
     ExpectNear(cam->WorldToScreenPoint(Vector3(2, 5, 3)),
                Vector3(270 + 270 * 2 / (5 * 0.5625f), 960, 3));
     ExpectNear(cam->ScreenToWorldPoint(Vector3(540, 0, 4)), Vector3(5 * 0.5625f, -5, 4));
-    Ray r = cam->ScreenPointToRay(Vector3(540, 960, 0));
+    Ray r = cam->RayFromScreen(Vector3(540, 960, 0));
     ExpectNear(r.Origin(), Vector3(5 * 0.5625f, 5, 0));
     ExpectNear(r.Direction(), Vector3(0, 0, 1), 1e-6f);
 }
@@ -95,7 +95,7 @@ TEST_F(CameraTest, MatricesAgreeWithTheConversions) {
     for (bool ortho : {false, true}) {
         Camera* cam = MakeCamera(Vector3(1, 2, -3), Quaternion::Euler(10, 20, 5));
         cam->Orthographic(ortho);
-        Matrix4x4 vp = cam->ProjectionMatrix() * cam->WorldToCameraMatrix();
+        Matrix4 vp = cam->ProjectionMatrix() * cam->WorldToCameraMatrix();
         for (Vector3 p : {Vector3(0, 0, 5), Vector3(2, 3, 8), Vector3(-1, 1, 20)}) {
             Vector4 clip = vp * Vector4(p.x, p.y, p.z, 1);
             Vector3 want = cam->WorldToViewportPoint(p);

@@ -18,7 +18,7 @@ class DrawListCullTest : public EngineTest {};
 // edge is at y = 10.5 * tan(30) = 6.06. A unit cube centred on (0, 6.6, 10) reaches down to
 // 6.1, a few pixels above the picture.
 TEST_F(DrawListCullTest, MeshesOutsideTheViewAreLeftOutAndOutlinesWidenTheView) {
-    auto* camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    auto* camera = SceneObject::Create("camera")->Add<Camera>();
     camera->FieldOfView(60);
     const float leftEdge = -10 * std::tan(30 * 3.14159265f / 180) * camera->Aspect();
     struct Case {
@@ -39,7 +39,7 @@ TEST_F(DrawListCullTest, MeshesOutsideTheViewAreLeftOutAndOutlinesWidenTheView) 
     for (const Case& c : cases) {
         SceneObject* cube = Primitives::Create(PrimitiveType::Cube);
         cube->GetTransform()->Position(c.position);
-        if (c.outline > 0) cube->AddComponent<Outline>()->OutlineWidth(c.outline);
+        if (c.outline > 0) cube->Add<Outline>()->OutlineWidth(c.outline);
         DrawList list;
         list.Build(Vector2Int(540, 960));
         ASSERT_TRUE(list.camera.present);

@@ -5,8 +5,8 @@
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/MeshVisual.h"
+#include "platform/render/SpriteVisual.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(MaterialTest, RenderQueueFollowsTheShaderUnlessOverridden) {
     EXPECT_EQ(m->RenderQueue(), 3000);
     m->RenderQueue(-1);
     EXPECT_EQ(m->RenderQueue(), 2000);
-    EXPECT_EQ(Material::Create("Sprites/Default")->RenderQueue(), 3000);
+    EXPECT_EQ(Material::Create("Sprite")->RenderQueue(), 3000);
     EXPECT_THROW(m->RenderQueue(-2), ContentError);
     EXPECT_THROW(m->RenderQueue(5001), ContentError);
 }
@@ -67,11 +67,11 @@ TEST(MaterialTest, BlendViewsReadTheRenderingModeInputs) {
         EXPECT_EQ(m->RenderQueue(), mode.queue < 0 ? 2000 : mode.queue) << mode.name;
     }
     // Shaders without blend inputs: transparent queues blend by alpha, others draw opaque.
-    auto sprite = Material::Create("Sprites/Default");
+    auto sprite = Material::Create("Sprite");
     EXPECT_EQ(sprite->SrcBlend(), BlendMode::SrcAlpha);
     EXPECT_EQ(sprite->DstBlend(), BlendMode::OneMinusSrcAlpha);
     EXPECT_FALSE(sprite->ZWrite());
-    auto unlit = Material::Create("Unlit/Color");
+    auto unlit = Material::Create("Flat");
     EXPECT_EQ(unlit->DstBlend(), BlendMode::Zero);
     EXPECT_TRUE(unlit->ZWrite());
     unlit->SetFloat("_SrcBlend", 42);
@@ -93,8 +93,8 @@ class MaterialRendererTest : public EngineTest {};
 
 TEST_F(MaterialRendererTest, SharedEditsReachEveryRendererButOwnCopiesStayPrivate) {
     auto shared = Material::Create();
-    auto* a = SceneObject::Create("a")->AddComponent<MeshRenderer>();
-    auto* b = SceneObject::Create("b")->AddComponent<MeshRenderer>();
+    auto* a = SceneObject::Create("a")->Add<MeshVisual>();
+    auto* b = SceneObject::Create("b")->Add<MeshVisual>();
     a->SharedMaterial(shared);
     b->SharedMaterial(shared);
 
@@ -116,30 +116,30 @@ TEST_F(MaterialRendererTest, SharedEditsReachEveryRendererButOwnCopiesStayPrivat
     EXPECT_NE(a->Material(), own);
 }
 
-TEST_F(MaterialRendererTest, MaterialsCopiesEverySlotAndInstantiateSharesUntilAsked) {
-    auto m0 = Material::Create(), m1 = Material::Create("Unlit/Color");
+TEST_F(MaterialRendererTest, MaterialsCopiesEverySlotAndCloneSharesUntilAsked) {
+    auto m0 = Material::Create(), m1 = Material::Create("Flat");
     SceneObject* o = SceneObject::Create("body");
-    auto* r = o->AddComponent<MeshRenderer>();
+    auto* r = o->Add<MeshVisual>();
     r->SharedMaterials({m0, nullptr, m1});
     std::vector<MaterialPtr> own = r->Materials();
     ASSERT_EQ(own.size(), 3u);
     EXPECT_NE(own[0], m0);
     EXPECT_EQ(own[1], nullptr);
-    EXPECT_EQ(own[2]->ShaderName(), "Unlit/Color");
+    EXPECT_EQ(own[2]->ShaderName(), "Flat");
 
-    auto* copy = Objects::Instantiate(o)->GetComponent<MeshRenderer>();
+    auto* copy = Objects::Clone(o)->Get<MeshVisual>();
     EXPECT_EQ(copy->SharedMaterial(), own[0]) << "a copy starts with the original's materials";
     EXPECT_NE(copy->Material(), own[0]) << "and makes its own when asked";
     EXPECT_EQ(r->Material(), own[0]);
 }
 
 TEST_F(MaterialRendererTest, MaterialWithoutAnyMaterialIsAClearError) {
-    auto* r = SceneObject::Create("bare")->AddComponent<MeshRenderer>();
+    auto* r = SceneObject::Create("bare")->Add<MeshVisual>();
     EXPECT_EQ(r->SharedMaterial(), nullptr);
     EXPECT_THROW(r->Material(), MissingReferenceError);
-    auto* s = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
-    EXPECT_EQ(s->SharedMaterial(), SpriteRenderer::DefaultMaterial());
-    EXPECT_NE(s->Material(), SpriteRenderer::DefaultMaterial());
+    auto* s = SceneObject::Create("sprite")->Add<SpriteVisual>();
+    EXPECT_EQ(s->SharedMaterial(), SpriteVisual::DefaultMaterial());
+    EXPECT_NE(s->Material(), SpriteVisual::DefaultMaterial());
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/LineVisual.h"
+#include "platform/render/MeshHolder.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/render/Outline.h"
-#include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/SkinnedMeshVisual.h"
+#include "platform/render/SpriteVisual.h"
+#include "platform/render/WorldText.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST_F(RenderComponentTest, WorldBoundsFollowTheTransform) {
     auto mesh = Mesh::Create();
     mesh->Vertices({{-1, -1, -1}, {1, 1, 1}});
     SceneObject* o = SceneObject::Create("box");
-    o->AddComponent<MeshFilter>()->SharedMesh(mesh);
-    auto* r = o->AddComponent<MeshRenderer>();
+    o->Add<MeshHolder>()->SharedMesh(mesh);
+    auto* r = o->Add<MeshVisual>();
     o->GetTransform()->Position(Vector3(10, 0, 0));
     o->GetTransform()->LocalScale(Vector3(2, 1, 1));
     o->GetTransform()->Rotation(Quaternion::Euler(0, 45, 0));
@@ -36,24 +36,24 @@ TEST_F(RenderComponentTest, WorldBoundsFollowTheTransform) {
     EXPECT_NEAR(b.Size().z, 6 / std::sqrt(2.0f), 1e-4f);
     EXPECT_NEAR(b.Size().y, 2, 1e-5f);
 
-    auto* sprite = SceneObject::Create("marker")->AddComponent<SpriteRenderer>();
+    auto* sprite = SceneObject::Create("marker")->Add<SpriteVisual>();
     sprite->SetSprite(
-        Sprite::Create(Texture2D::Create(200, 100), Rect(0, 0, 200, 100), Vector2(0, 0)));
+        Sprite::Create(PixelTexture::Create(200, 100), Rect(0, 0, 200, 100), Vector2(0, 0)));
     EXPECT_EQ(sprite->GetBounds().Min(), Vector3(0, 0, 0));
     EXPECT_EQ(sprite->GetBounds().Max(), Vector3(2, 1, 0));
     sprite->FlipX(true);
     EXPECT_EQ(sprite->GetBounds().Min(), Vector3(-2, 0, 0)) << "flipping mirrors about the pivot";
 }
 
-TEST_F(RenderComponentTest, SkinnedBonesFollowAnInstantiateCopy) {
+TEST_F(RenderComponentTest, SkinnedBonesFollowACloneCopy) {
     SceneObject* body = SceneObject::Create("body");
     SceneObject* arm = SceneObject::Create("arm", body->GetTransform());
     SceneObject* outside = SceneObject::Create("outside");
-    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    auto* skin = body->Add<SkinnedMeshVisual>();
     skin->Bones({arm->GetTransform(), outside->GetTransform()});
     skin->RootBone(arm->GetTransform());
-    SceneObject* copy = Objects::Instantiate(body);
-    auto* copied = copy->GetComponent<SkinnedMeshRenderer>();
+    SceneObject* copy = Objects::Clone(body);
+    auto* copied = copy->Get<SkinnedMeshVisual>();
     Transform* copiedArm = copy->GetTransform()->GetChild(0);
     EXPECT_EQ(copied->Bones()[0].Get(), copiedArm);
     EXPECT_EQ(copied->Bones()[1].Get(), outside->GetTransform()) << "bones outside the copy stay";
@@ -62,11 +62,11 @@ TEST_F(RenderComponentTest, SkinnedBonesFollowAnInstantiateCopy) {
 
 TEST_F(RenderComponentTest, OutOfRangeValuesAreRefused) {
     SceneObject* o = SceneObject::Create("o");
-    auto* outline = o->AddComponent<Outline>();
-    auto* text = o->AddComponent<TextMesh>();
-    auto* cam = o->AddComponent<Camera>();
-    auto* light = o->AddComponent<Light>();
-    auto* line = o->AddComponent<LineRenderer>();
+    auto* outline = o->Add<Outline>();
+    auto* text = o->Add<WorldText>();
+    auto* cam = o->Add<Camera>();
+    auto* light = o->Add<Light>();
+    auto* line = o->Add<LineVisual>();
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"negative outline width", [&] { outline->OutlineWidth(-0.1f); }},
         {"NaN outline width", [&] { outline->OutlineWidth(std::nanf("")); }},

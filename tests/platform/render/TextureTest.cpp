@@ -3,17 +3,17 @@
 
 #include "platform/core/Errors.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/PixelTexture.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 
 namespace {
 
 // 3x2 texture whose pixel (x, y) has red = x / 255 * 10 and green = y / 255 * 10.
-std::shared_ptr<Texture2D> Gradient() {
-    auto t = Texture2D::Create(3, 2);
+std::shared_ptr<PixelTexture> Gradient() {
+    auto t = PixelTexture::Create(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            t->SetPixel32(x, y, Color32(uint8_t(10 * x), uint8_t(10 * y), 0, 255));
+            t->SetPixel32(x, y, ColorBytes(uint8_t(10 * x), uint8_t(10 * y), 0, 255));
     return t;
 }
 
@@ -21,11 +21,11 @@ TEST(RenderTextureTest, PixelListsRunBottomRowFirst) {
     auto t = Gradient();
     std::vector<Color> all = t->GetPixels();
     ASSERT_EQ(all.size(), 6u);
-    EXPECT_EQ(Color32(all[1]), Color32(10, 0, 0, 255));
-    EXPECT_EQ(Color32(all[3]), Color32(0, 10, 0, 255))
+    EXPECT_EQ(ColorBytes(all[1]), ColorBytes(10, 0, 0, 255));
+    EXPECT_EQ(ColorBytes(all[3]), ColorBytes(0, 10, 0, 255))
         << "index 3 starts the second row from the bottom";
     std::vector<Color> block = t->GetPixels(1, 0, 2, 2);
-    EXPECT_EQ(Color32(block[2]), Color32(10, 10, 0, 255));
+    EXPECT_EQ(ColorBytes(block[2]), ColorBytes(10, 10, 0, 255));
     t->SetPixels(1, 1, 2, 1, {Color::Red(), Color::Blue()});
     EXPECT_EQ(t->GetPixel(2, 1), Color::Blue());
 }
@@ -50,7 +50,7 @@ TEST(RenderTextureTest, ReadsOutsideFollowTheWrapModeAndWritesOutsideThrow) {
     EXPECT_THROW(t->SetPixel(3, 0, Color::Red()), IndexOutOfRangeError);
     EXPECT_THROW(t->GetPixels(2, 0, 2, 1), IndexOutOfRangeError);
     EXPECT_THROW(t->SetPixels({Color::Red()}), ContentError);
-    EXPECT_THROW(Texture2D::Create(0, 4), ContentError);
+    EXPECT_THROW(PixelTexture::Create(0, 4), ContentError);
 }
 
 TEST(RenderTextureTest, ImagesFlipRowsAndPngRoundTrips) {
@@ -61,18 +61,18 @@ TEST(RenderTextureTest, ImagesFlipRowsAndPngRoundTrips) {
     std::vector<std::uint8_t> png = t->EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
-    auto back = Texture2D::LoadImage(png);
+    auto back = PixelTexture::LoadImage(png);
     ASSERT_EQ(back->Width(), 3);
     ASSERT_EQ(back->Height(), 2);
     EXPECT_EQ(back->GetPixels32(), t->GetPixels32());
-    EXPECT_THROW(Texture2D::LoadImage({1, 2, 3}), ContentError);
+    EXPECT_THROW(PixelTexture::LoadImage({1, 2, 3}), ContentError);
     auto rev = t->Revision();
     t->Apply();
     EXPECT_GT(t->Revision(), rev);
 }
 
 TEST(RenderTextureTest, SpritesCheckTheirRegion) {
-    auto tex = Texture2D::Create(1, 7);
+    auto tex = PixelTexture::Create(1, 7);
     // A rectangle between pixel centres, as a colour strip uses, is fine.
     auto s = Sprite::Create(tex, Rect(0, 0.5f, 1, 6));
     EXPECT_EQ(s->Texture(), tex);

@@ -5,9 +5,9 @@
 #include "platform/core/Input.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -117,12 +117,12 @@ TEST_F(UiPointerTest, TopmostTargetWinsAcrossCanvasesAndSiblings) {
     EXPECT_EQ(first, 1);
 
     // Letting the pointer through: a group that does not block, or a graphic that is no target.
-    auto* group = top->GetSceneObject()->AddComponent<CanvasGroup>();
+    auto* group = top->GetSceneObject()->Add<FadeGroup>();
     group->BlocksRaycasts(false);
     Tap(150, 120);
     EXPECT_EQ(low, 2);
     group->BlocksRaycasts(true);
-    highButton->GetComponent<UI::Image>()->RaycastTarget(false);
+    highButton->Get<UI::Image>()->RaycastTarget(false);
     Tap(150, 120);
     EXPECT_EQ(low, 3);
     EXPECT_EQ(high, 2);
@@ -133,10 +133,10 @@ TEST_F(UiPointerTest, ChildGraphicsPressTheirWidgetAndGroupsCanDisableIt) {
     Button* b = CountingButton("button", 100, 100, clicks);
     SceneObject* label = SceneObject::Create("label", b->GetTransform());
     Place(label, 0, 0, 50, 20);  // relative to the button's lower-left corner
-    label->AddComponent<UI::Image>();
+    label->Add<UI::Image>();
     Tap(110, 105);
     EXPECT_EQ(clicks, 1);
-    b->GetSceneObject()->AddComponent<CanvasGroup>()->Interactable(false);
+    b->GetSceneObject()->Add<FadeGroup>()->Interactable(false);
     Tap(110, 105);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(Input::OverInteractiveUI());

@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 class UiTest : public EngineTest {
 protected:
@@ -19,14 +19,14 @@ protected:
     }
 
     static UI::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
-        auto* c = SceneObject::Create(name)->AddComponent<UI::Canvas>();
+        auto* c = SceneObject::Create(name)->Add<UI::Canvas>();
         c->SortingOrder(sortingOrder);
         return c;
     }
 
     /// An element with its lower-left corner at screen pixel (x, y) and the given size, placed
     /// under `parent` (the canvas when null), whose rectangle is the canvas's at scale 1.
-    static UI::RectTransform* Place(SceneObject* o, float x, float y, float w, float h) {
+    static UI::UiRect* Place(SceneObject* o, float x, float y, float w, float h) {
         return PlaceAt(o, x, y, w, h);
     }
 
@@ -37,10 +37,10 @@ protected:
         SceneObject* o = SceneObject::Create(name, parent ? parent : canvas->GetTransform());
         Place(o, x, y, w, h);
         if constexpr (std::is_same_v<T, UI::Image>) {
-            return o->AddComponent<UI::Image>();
+            return o->Add<UI::Image>();
         } else {
-            o->AddComponent<UI::Image>();
-            return o->AddComponent<T>();
+            o->Add<UI::Image>();
+            return o->Add<T>();
         }
     }
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 /// An element with its lower-left corner at (x, y) of its parent's lower-left corner and the
 /// given size; under a root canvas at scale 1 those are screen pixels.
-inline UI::RectTransform* PlaceAt(SceneObject* o, float x, float y, float w, float h) {
-    auto* rt = UI::RectTransform::Of(o);
+inline UI::UiRect* PlaceAt(SceneObject* o, float x, float y, float w, float h) {
+    auto* rt = UI::UiRect::Of(o);
     rt->AnchorMin(Vector2(0, 0));
     rt->AnchorMax(Vector2(0, 0));
     rt->Pivot(Vector2(0, 0));

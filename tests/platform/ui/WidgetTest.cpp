@@ -21,7 +21,7 @@ class UiWidgetTest : public UiTest {
 protected:
     template <class T>
     T* Make(const std::string& name = "widget") {
-        return SceneObject::Create(name, canvas->GetTransform())->AddComponent<T>();
+        return SceneObject::Create(name, canvas->GetTransform())->Add<T>();
     }
 };
 
@@ -60,9 +60,9 @@ TEST_F(UiWidgetTest, SliderClampsRoundsAndNotifiesOnChange) {
 
 TEST_F(UiWidgetTest, SliderLaysOutItsFillAndHandle) {
     auto* s = Make<Slider>();
-    auto* area = RectTransform::Of(SceneObject::Create("area", s->GetTransform()));
-    auto* fill = RectTransform::Of(SceneObject::Create("fill", area->GetTransform()));
-    auto* handle = RectTransform::Of(SceneObject::Create("handle", area->GetTransform()));
+    auto* area = UiRect::Of(SceneObject::Create("area", s->GetTransform()));
+    auto* fill = UiRect::Of(SceneObject::Create("fill", area->GetTransform()));
+    auto* handle = UiRect::Of(SceneObject::Create("handle", area->GetTransform()));
     s->FillRect(fill);
     s->HandleRect(handle);
     s->Value(0.25f);
@@ -191,17 +191,16 @@ TEST_F(UiWidgetTest, CopiesDropHandlersAndPointAtTheirOwnParts) {
     int clicks = 0;
     auto* b = Make<Button>("button");
     b->OnClick().AddListener([&] { ++clicks; });
-    auto* copy = Objects::Instantiate(b);
+    auto* copy = Objects::Clone(b);
     EXPECT_EQ(copy->OnClick().ListenerCount(), 0);
     copy->Press();
     EXPECT_EQ(clicks, 0);
 
     auto* t = Make<Toggle>("toggle");
-    auto* check = SceneObject::Create("check", t->GetTransform())->AddComponent<UI::Image>();
+    auto* check = SceneObject::Create("check", t->GetTransform())->Add<UI::Image>();
     t->CheckGraphic(check);
-    auto* tc = Objects::Instantiate(t);
-    Graphic* copiedCheck =
-        tc->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<UI::Image>();
+    auto* tc = Objects::Clone(t);
+    Graphic* copiedCheck = tc->GetTransform()->GetChild(0)->GetSceneObject()->Get<UI::Image>();
     EXPECT_EQ(tc->CheckGraphic(), copiedCheck);
     tc->IsOn(false);
     EXPECT_TRUE(check->Enabled()) << "the original's check mark is untouched";

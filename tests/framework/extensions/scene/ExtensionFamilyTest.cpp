@@ -9,8 +9,8 @@
 #include "framework/extensions/scene/ExtensionFamily.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/MeshVisual.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/EngineFixture.h"
@@ -43,8 +43,8 @@ protected:
 
 TEST_F(ExtensionFamilyTest, EveryReceiverResolvesToItsSceneObject) {
     SceneObject* other = SceneObject::Create("other");
-    auto* collider = other->AddComponent<BoxCollider>();
-    Marker* m = a->AddComponent<Marker>();
+    auto* collider = other->Add<BoxCollider>();
+    Marker* m = a->Add<Marker>();
 
     X::TpX(a, 1);
     ExtensionComponent::TpY(m, 2);
@@ -250,19 +250,19 @@ TEST_F(ExtensionFamilyTest, TurnsAndMovesInTheirSpaces) {
 }
 
 TEST_F(ExtensionFamilyTest, ComponentLookUps) {
-    Marker* onA = a->AddComponent<Marker>();
-    Marker* onC1 = c[1]->AddComponent<Marker>();
-    Marker* onG1 = g[1]->AddComponent<Marker>();
-    c[2]->AddComponent<Other>();
+    Marker* onA = a->Add<Marker>();
+    Marker* onC1 = c[1]->Add<Marker>();
+    Marker* onG1 = g[1]->Add<Marker>();
+    c[2]->Add<Other>();
     g[0]->SetActive(false);
-    Marker* hidden = g[0]->AddComponent<Marker>();
+    Marker* hidden = g[0]->Add<Marker>();
 
     EXPECT_EQ(X::Gc<Marker>(a), onA);
     EXPECT_EQ(X::Gc<Other>(a), nullptr);
     EXPECT_TRUE(X::Contains<Marker>(c[1]));
     EXPECT_FALSE(X::Contains<Marker>(c[0]));
     EXPECT_EQ(X::Gcic<Marker>(c[1]), onC1);
-    EXPECT_EQ(X::Gcic<Other>(a), c[2]->GetComponent<Other>());
+    EXPECT_EQ(X::Gcic<Other>(a), c[2]->Get<Other>());
     EXPECT_EQ(X::Gcip<Marker>(g[1]), onG1);
     EXPECT_EQ(X::Gcip<Marker>(c[3]), onA);
     EXPECT_EQ(X::Gcs<Marker>(a), std::vector<Marker*>{onA});
@@ -325,9 +325,9 @@ TEST_F(ExtensionFamilyTest, DestroyChildsRanges) {
     EXPECT_EQ(a->GetTransform()->ChildCount(), 4);
 
     // The typed form counts only the children with a T, and removes whole children.
-    c[0]->AddComponent<Marker>();
-    c[2]->AddComponent<Marker>();
-    c[3]->AddComponent<Marker>();
+    c[0]->Add<Marker>();
+    c[2]->Add<Marker>();
+    c[3]->Add<Marker>();
     X::DestroyChilds<Marker>(a, 1);
     Frames(1);
     ASSERT_EQ(a->GetTransform()->ChildCount(), 2);
@@ -347,9 +347,9 @@ TEST_F(ExtensionFamilyTest, RendererColoursAreOwnCopies) {
     auto shared = Material::Create("Standard");
     shared->Name("Body");
     shared->SetColor(Color::Red());
-    auto* r0 = c[0]->AddComponent<MeshRenderer>();
+    auto* r0 = c[0]->Add<MeshVisual>();
     r0->SharedMaterial(shared);
-    auto* r1 = c[1]->AddComponent<MeshRenderer>();
+    auto* r1 = c[1]->Add<MeshVisual>();
     auto second = Material::Create("Standard");
     second->Name("Trim");
     r1->SharedMaterials({shared, second});
@@ -357,8 +357,8 @@ TEST_F(ExtensionFamilyTest, RendererColoursAreOwnCopies) {
     X::RenMatCol(c[0], Color::Green());
     EXPECT_EQ(X::RenMatCol(c[0]), Color::Green());
     EXPECT_EQ(shared->GetColor(), Color::Red()) << "the shared material is left alone";
-    X::RenMatCol(c[0], "_EmissionColor", Color::Blue());
-    EXPECT_EQ(X::RenMatCol(c[0], "_EmissionColor"), Color::Blue());
+    X::RenMatCol(c[0], "_GlowColor", Color::Blue());
+    EXPECT_EQ(X::RenMatCol(c[0], "_GlowColor"), Color::Blue());
     EXPECT_EQ(X::RenMat(c[0]), r0->Material()) << "one own copy, made once";
     EXPECT_EQ(X::RenMats(c[1]).size(), 2u);
 
@@ -381,17 +381,17 @@ TEST_F(ExtensionFamilyTest, UiColourTakesTheFirstGraphicOrTheFallback) {
     const Color fallback(0.1f, 0.2f, 0.3f, 0.4f);
     EXPECT_EQ(X::UiCol(c[0], fallback), fallback);
     EXPECT_EQ(X::UiCol(c[0]), Color()) << "default fallback (0, 0, 0, 0)";
-    c[1]->AddComponent<TextMesh>()->SetColor(Color::Blue());
+    c[1]->Add<WorldText>()->SetColor(Color::Blue());
     EXPECT_EQ(X::UiCol(c[1], fallback), Color::Blue());
-    c[1]->AddComponent<UI::Text>()->SetColor(Color::Green());
+    c[1]->Add<UI::Text>()->SetColor(Color::Green());
     EXPECT_EQ(X::UiCol(c[1], fallback), Color::Green()) << "a text before a 3D text";
-    c[1]->AddComponent<UI::Image>()->SetColor(Color::Red());
+    c[1]->Add<UI::Image>()->SetColor(Color::Red());
     EXPECT_EQ(X::UiCol(c[1], fallback), Color::Red()) << "an image before a text";
 }
 
 TEST_F(ExtensionFamilyTest, RigidBodySettings) {
-    auto* rb = c[0]->AddComponent<Rigidbody>();
-    using C = RigidbodyConstraints;
+    auto* rb = c[0]->Add<Rigidbody>();
+    using C = FreezeAxes;
     X::RbConstraints(c[0], true, false, true, false, true, false);
     EXPECT_EQ(rb->Constraints(), C::FreezePositionX | C::FreezePositionZ | C::FreezeRotationY);
     X::RbFreezePos(c[0]);

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "framework/extensions/scene/ExtensionFamily.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace {
@@ -57,10 +57,10 @@ TEST_F(NoAllocationTest, ExtensionOperationsAllocateNothing) {
     SceneObject* a = SceneObject::Create("a", root->GetTransform());
     for (int i = 0; i < 3; ++i) SceneObject::Create("c", a->GetTransform());
     SceneObject* leaf = SceneObject::Create("leaf", a->GetTransform()->GetChild(1));
-    leaf->AddComponent<Marker>();
-    leaf->AddComponent<Rigidbody>();
-    leaf->AddComponent<MeshRenderer>()->SharedMaterial(Material::Create("Standard"));
-    Marker* marker = leaf->GetComponent<Marker>();
+    leaf->Add<Marker>();
+    leaf->Add<Rigidbody>();
+    leaf->Add<MeshVisual>()->SharedMaterial(Material::Create("Standard"));
+    Marker* marker = leaf->Get<Marker>();
     Ref<SceneObject> ref(leaf);
     const Color tint(0.5f, 0.5f, 0.5f, 1);
 
@@ -84,7 +84,7 @@ TEST_F(NoAllocationTest, ExtensionOperationsAllocateNothing) {
         (void)X::Contains<Rigidbody>(marker);
         (void)X::Enabled(ref);
         X::RenMatCol(leaf, tint);
-        X::RenMatCol(leaf, "_EmissionColor", tint);
+        X::RenMatCol(leaf, "_GlowColor", tint);
         (void)X::UiCol(leaf, tint);
         X::RbConstraints(leaf, true, false, true);
         X::RbV0(leaf);

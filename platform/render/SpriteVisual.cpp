@@ -1,0 +1,22 @@
+// SpriteVisual.cpp: the default sprite material and sprite bounds.
+#include "platform/render/SpriteVisual.h"
+
+SpriteVisual::SpriteVisual() { SharedMaterial(DefaultMaterial()); }
+
+const MaterialPtr& SpriteVisual::DefaultMaterial() {
+    static const MaterialPtr material = [] {
+        auto m = Material::Create("Sprite");
+        m->Name("Sprites-Default");
+        return m;
+    }();
+    return material;
+}
+
+::Bounds SpriteVisual::LocalBounds() const {
+    if (!sprite_) return ::Bounds();
+    ::Bounds b = sprite_->LocalBounds();
+    // Flipping mirrors the quad about the pivot.
+    if (flipX_) b.center.x = -b.center.x;
+    if (flipY_) b.center.y = -b.center.y;
+    return b;
+}

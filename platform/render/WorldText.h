@@ -1,0 +1,53 @@
+// WorldText.h: a text label placed in the 3D world.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/render/Font.h"
+
+/// Text drawn at its transform in the world, facing the transform's -z (towards a camera
+/// that looks along +z). Size: a glyph line is FontSize() * CharacterSize() / 10 world units
+/// high (font size 0 means the font's default of 13). Accessors named like types use Get/Set.
+class WorldText : public Component {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::shared_ptr<::Font>& GetFont() const { return font_; }
+    /// nullptr restores the default font.
+    void SetFont(std::shared_ptr<::Font> font) {
+        if (font)
+            font_ = std::move(font);
+        else
+            font_ = ::Font::Default();
+    }
+    /// Points; 0 uses the font's default. Negative sizes throw ContentError.
+    int FontSize() const { return fontSize_; }
+    void FontSize(int size);
+    /// Multiplies the size of every glyph; must be positive (ContentError).
+    float CharacterSize() const { return characterSize_; }
+    void CharacterSize(float size);
+    float LineSpacing() const { return lineSpacing_; }
+    void LineSpacing(float spacing) { lineSpacing_ = spacing; }
+    const ::Color& GetColor() const { return color_; }
+    void SetColor(const ::Color& c) { color_ = c; }
+    TextAnchor Anchor() const { return anchor_; }
+    void Anchor(TextAnchor anchor) { anchor_ = anchor; }
+    TextAlignment Alignment() const { return alignment_; }
+    void Alignment(TextAlignment alignment) { alignment_ = alignment; }
+    ::FontStyle GetFontStyle() const { return style_; }
+    void SetFontStyle(::FontStyle style) { style_ = style; }
+
+private:
+    std::string text_;
+    std::shared_ptr<::Font> font_ = ::Font::Default();
+    int fontSize_ = 0;
+    float characterSize_ = 1;
+    float lineSpacing_ = 1;
+    ::Color color_ = ::Color::White();
+    TextAnchor anchor_ = TextAnchor::UpperLeft;
+    TextAlignment alignment_ = TextAlignment::Left;
+    ::FontStyle style_ = ::FontStyle::Normal;
+};
