@@ -1,7 +1,15 @@
 // GameBench.cpp: cost of a frame of "Main" in play, of loading it, and of the board's path search.
 #include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/main/ExtensionData.h"
@@ -17,6 +25,7 @@
 #include "game/solver/LiveBoard.h"
 #include "game/solver/Solver.h"
 #include "game/ui/HintButton.h"
+#include "platform/anim/Tween.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Engine.h"
@@ -32,6 +41,12 @@
 #include "platform/resources/Assets.h"
 
 namespace {
+
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The shipped level with the most board cells (then the most buyers): the heaviest frame.
 int LargestShippedLevel() {
@@ -87,8 +102,20 @@ struct MainRun {
     }
 };
 
-// One frame of the largest board in the middle of play: units walking, serving and waiting at
-// every table, lines moving up. Each repetition starts from a fresh load and plays 30 s in.
+// True when the next frame moves something: a unit with a walk ahead of it, or a tween running
+// (buyers stepping up their line, served items flying to a unit's stack).
+bool SomethingMoves() {
+    if (Tween::ActiveCount() > 0) return true;
+    for (Food* f : Objects::FindAll<Food>())
+        if (!f->Road.empty()) return true;
+    return false;
+}
+
+// One frame of the largest board in the middle of play, in which units walk and serve. Each
+// repetition starts from a fresh load and plays 30 s in, a player tapping a unit whenever a
+// table is free. Between measured frames, outside the measurement, play goes on (and an ended
+// level is loaded again) until the next frame will move something, so every measured frame has
+// a unit walking or a tween running; "waits" counts the frames played in between.
 void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
@@ -96,16 +123,24 @@ void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
         run.TapSomeone();
         Engine::RunFrame();
     }
-    int frame = 0;
+    long waits = 0, reloads = 0;
     for (auto _ : state) {
-        if (++frame % 20 == 0) {
-            state.PauseTiming();
+        state.PauseTiming();
+        for (int guard = 0; guard < 60 * 60; ++guard) {
+            if (GameController::State() != GameState::Playing) {
+                run.Load(kLargestLevel, 10);
+                ++reloads;
+            }
             run.TapSomeone();
-            state.ResumeTiming();
+            if (SomethingMoves()) break;
+            Engine::RunFrame();
+            ++waits;
         }
+        state.ResumeTiming();
         Engine::RunFrame();
     }
-    state.counters["playing"] = GameController::State() == GameState::Playing;
+    state.counters["waits"] = double(waits);
+    state.counters["reloads"] = double(reloads);
 }
 BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Unit(benchmark::kMicrosecond)
@@ -123,17 +158,27 @@ bool OpenPictures(SdlOffscreen& pictures, benchmark::State& state) {
 
 // Draws the scene as it stands at 540x960 once per iteration, waiting for the rasteriser.
 void DrawEachIteration(SdlOffscreen& pictures, benchmark::State& state, DrawList& list) {
+    const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         list.Build(Vector2Int(540, 960));
         pictures.Draw(list, Vector2Int(540, 960));
         pictures.Renderer().Finish();
     }
+    // CPU per frame: this thread (draw list, GL calls, the driver's work) and the rest of the
+    // process, which is the rasteriser's threads.
+    const double ours = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
+    const double all = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+    const double n = double(state.iterations());
+    state.counters["our_thread_ms"] = n > 0 ? ours * 1e3 / n : 0;
+    state.counters["rasteriser_ms"] = n > 0 ? (all - ours) * 1e3 / n : 0;
     state.counters["draw_calls"] = pictures.DrawCalls();
 }
 
 // Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
 // llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
-// wait for the rasteriser to finish. The simulation does not step, so every repetition draws
+// wait for the rasteriser to finish; the counters split the CPU time between this thread and
+// the rasteriser's. The simulation does not step, so every repetition draws
 // the same busy frame.
 void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     SdlOffscreen pictures;
@@ -147,11 +192,20 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     DrawList list;
     DrawEachIteration(pictures, state, list);
     state.counters["meshes"] = double(list.meshes.size());
-    // Vertices the vertex shader runs on: every index drawn, twice for outlined meshes.
-    std::size_t vertices = 0;
-    for (const MeshDraw& d : list.meshes)
-        vertices += d.mesh->GetTriangles(d.subMesh).size() * (d.outline > 0 ? 2 : 1);
-    state.counters["vertices"] = double(vertices);
+    // Vertex-shader runs: each draw shades the distinct vertices its triangles use (an indexed
+    // draw shades a shared corner once), twice for outlined meshes (the outline pass).
+    std::map<std::pair<const Mesh*, int>, std::size_t> distinct;
+    std::size_t runs = 0;
+    for (const MeshDraw& d : list.meshes) {
+        auto [it, fresh] = distinct.try_emplace({d.mesh.get(), d.subMesh}, 0);
+        if (fresh) {
+            std::vector<int> used = d.mesh->GetTriangles(d.subMesh);
+            std::sort(used.begin(), used.end());
+            it->second = std::size_t(std::unique(used.begin(), used.end()) - used.begin());
+        }
+        runs += it->second * (d.outline > 0 ? 2 : 1);
+    }
+    state.counters["vertex_shader_runs"] = double(runs);
 }
 BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
     ->Unit(benchmark::kMillisecond)
@@ -260,6 +314,54 @@ BENCHMARK(BM_HintLargestBoard)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// The first build of "Main" in a process, with the largest level: what a player waits for at
+// start, when the process-wide look (meshes, materials, textures) is made; a reload
+// (BM_MainSceneLoadAndLayout) reuses it. Each iteration runs this program again with only this
+// benchmark and TAPSERVE_BENCH_FIRST_BUILD set: in that fresh process the benchmark builds the
+// scene once, prints the seconds it took and exits.
+void BM_MainSceneFirstBuild(benchmark::State& state) {
+    if (std::getenv("TAPSERVE_BENCH_FIRST_BUILD")) {
+        MainRun run;
+        ExtensionData::Set(Data::Level, kLargestLevel);
+        const auto t0 = std::chrono::steady_clock::now();
+        Scenes::Load("Main");
+        Engine::RunFrame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+        std::printf("first-build-seconds %.9f\n", took.count());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        state.SkipWithError("cannot find this program to run it again");
+        return;
+    }
+    const std::string command = "TAPSERVE_BENCH_FIRST_BUILD=1 '" +
+                                std::string(self, std::size_t(n)) +
+                                "' --benchmark_filter='^BM_MainSceneFirstBuild' 2>/dev/null";
+    for (auto _ : state) {
+        double seconds = -1;
+        if (FILE* child = popen(command.c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, child))
+                if (std::sscanf(line, "first-build-seconds %lf", &seconds) == 1) break;
+            pclose(child);
+        }
+        if (seconds < 0) {
+            state.SkipWithError("the fresh process did not report its build time");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_MainSceneFirstBuild)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // Reloading "Main" with the largest level: the frame that tears the last scene down, builds the
 // new one, reads the level assets, lays the level out and creates the board cells.
 void BM_MainSceneLoadAndLayout(benchmark::State& state) {
@@ -275,13 +377,14 @@ BENCHMARK(BM_MainSceneLoadAndLayout)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The depth-first walk, the choice of the shortest walk and the clean-up on a 64x64 board of
-// empty cells (the start cell in a corner away from the exit row, every exit cell empty).
-void BM_PathSearch64x64(benchmark::State& state) {
+// Framework group: the board's path search on its own, on an 8x8 board (the size of the largest
+// shipped boards) of empty cells (the start cell in a corner away from the exit row, every exit
+// cell empty).
+void BM_Framework_PathSearch8x8(benchmark::State& state) {
     HeadlessSession::Options options;
     options.save = HeadlessSession::Save::None;
     HeadlessSession session(options);
-    const int n = 64;
+    const int n = 8;
     GridManager* gm = SceneObject::Create("GridManager")->Add<GridManager>();
     std::vector<GridMap*> cells;
     for (int r = 0; r < n; ++r)
@@ -311,7 +414,7 @@ void BM_PathSearch64x64(benchmark::State& state) {
     }
     state.counters["walk"] = static_cast<double>(walk);
 }
-BENCHMARK(BM_PathSearch64x64)
+BENCHMARK(BM_Framework_PathSearch8x8)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

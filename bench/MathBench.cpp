@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Random.h"
-#include "platform/math/MathUtil.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Quaternion.h"
 
@@ -60,12 +59,3 @@ static void BM_RandomRangeInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Random::Range(0, 17));
 }
 BENCHMARK(BM_RandomRangeInt);
-
-static void BM_PerlinNoise(benchmark::State& state) {
-    float x = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(MathUtil::PerlinNoise(x, x * 0.7f));
-        x += 0.013f;
-    }
-}
-BENCHMARK(BM_PerlinNoise);

@@ -1,6 +1,7 @@
 // Args.cpp: parsing of the tapserve command line.
 #include "apps/driver/Args.h"
 
+#include "apps/driver/GameProbe.h"
 #include "platform/core/CharConv.h"
 
 namespace {
@@ -19,51 +20,68 @@ const char* UsageText() {
            "                [-h | --help]\n";
 }
 
-const char* HelpText() {
-    return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
-           "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-           "                [-h | --help]\n"
-           "\n"
-           "Runs the game in a window. Where no display can be opened it plays itself\n"
-           "headless for two minutes on a temporary save folder. --script, --autoplay,\n"
-           "--screenshot and --dump-state run headless.\n"
-           "\n"
-           "options:\n"
-           "  --headless         run without a window (scripted or autoplay)\n"
-           "  --save-dir DIR     where prefs.json lives (default $XDG_DATA_HOME/tapserve,\n"
-           "                     else ~/.local/share/tapserve)\n"
-           "  --levels DIR       level files from DIR, in file-name order\n"
-           "  --level N          save Level = N before the first scene load\n"
-           "  --script FILE      run the commands in FILE (see below)\n"
-           "  --autoplay         play the solver's taps until the level ends; with --frames,\n"
-           "                     level after level until N frames have run\n"
-           "  --frames N         stop after N frames (default: when the script ends, or 36000)\n"
-           "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
-           "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
-           "  --screenshot FILE  write a PNG of the last frame to FILE at exit\n"
-           "  --verbose          echo the game's own log lines ([log] ...)\n"
-           "  -h, --help         print this text\n"
-           "\n"
-           "script commands (one a line; blank lines and # lines are skipped):\n"
-           "  wait F             run F frames\n"
-           "  tap R C            tap the unit at board row R (0 = exit row), column C\n"
-           "  tap-screen X Y     tap at pixels X, Y from the bottom-left\n"
-           "  button TYPE        click the button of that UIButtonType\n"
-           "  until STATE [MAX]  run until the game state is STATE (fails after MAX frames,\n"
-           "                     default 3600, or when --frames or the frame cap ends the run)\n"
-           "  dump FILE          write the state dump to FILE\n"
-           "  shot FILE          write a PNG of the frame so far to FILE\n"
-           "  quit               stop here\n"
-           "\n"
-           "exit status:\n"
-           "  0  done\n"
-           "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
-           "     there) or a state dump or a picture could not be written\n"
-           "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
-           "     regular file, a --levels folder without level files, or no offscreen GL\n"
-           "     context for pictures)\n"
-           "  3  a level content error was reported\n";
+std::string HelpText() {
+    auto list = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+        return out;
+    };
+    return std::string(
+               "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
+               "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
+               "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
+               "                [-h | --help]\n"
+               "\n"
+               "Runs the game in a window. Where no display can be opened it plays itself\n"
+               "headless for two minutes on a temporary save folder. --script, --autoplay,\n"
+               "--screenshot and --dump-state run headless.\n"
+               "\n"
+               "options:\n"
+               "  --headless         run without a window (scripted or autoplay)\n"
+               "  --save-dir DIR     where prefs.json lives (default $XDG_DATA_HOME/tapserve,\n"
+               "                     else ~/.local/share/tapserve)\n"
+               "  --levels DIR       level files from DIR, in file-name order\n"
+               "  --level N          save Level = N before the first scene load\n"
+               "  --script FILE      run the commands in FILE (see below)\n"
+               "  --autoplay         play the solver's taps until the level ends; with --frames,\n"
+               "                     level after level until N frames have run\n"
+               "  --frames N         stop after N frames (default: when the script ends, or "
+               "36000)\n"
+               "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
+               "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
+               "  --screenshot FILE  write a PNG of the last frame to FILE at exit\n"
+               "  --verbose          echo the game's own log lines ([log] ...)\n"
+               "  -h, --help         print this text\n"
+               "\n"
+               "script commands (one a line; blank lines and # lines are skipped):\n"
+               "  wait F             run F frames\n"
+               "  tap R C            tap the unit at board row R (0 = exit row), column C\n"
+               "  tap-screen X Y     tap at pixels X, Y from the bottom-left\n"
+               "  button TYPE        click the button of that UIButtonType (below)\n"
+               "  hint               press the hint button, wait for the board to rest and tap\n"
+               "                     the unit the hint points at\n"
+               "  until STATE [MAX]  run until the game scene is in STATE (fails after MAX\n"
+               "                     frames, default 3600, or when --frames or the frame cap\n"
+               "                     ends the run)\n"
+               "  dump FILE          write the state dump to FILE\n"
+               "  shot FILE          write a PNG of the frame so far to FILE\n"
+               "  quit               stop here\n"
+               "\n"
+               "exit status:\n"
+               "  0  done\n"
+               "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
+               "     there, hint found no winning tap) or a state dump or a picture could not be\n"
+               "     written\n"
+               "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
+               "     regular file, a --levels folder without level files, or no offscreen GL\n"
+               "     context for pictures)\n"
+               "  3  a level content error was reported\n"
+               "  4  a change of the saved data could not be saved (also: this copy played\n"
+               "     without saving because another copy holds the save folder)\n"
+               "\n"
+               "button types: ") +
+           list(GameProbe::ButtonNames()) + "\ngame states: " + list(GameProbe::StateNames()) +
+           "\n";
 }
 
 ArgsParse ParseArgs(const std::vector<std::string>& argv) {

@@ -37,4 +37,4 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv);
 /// The short usage text printed after an argument error.
 const char* UsageText();
 /// The --help text: every option, the script commands and the exit statuses.
-const char* HelpText();
+std::string HelpText();

@@ -106,8 +106,10 @@ bool HasShot(const std::vector<ScriptCommand>& commands) {
     return false;
 }
 
-bool Shot(const std::string& path) {
+// A picture before the first frame draws the scene as it stands (nothing was presented yet).
+bool Shot(const Session& s, const std::string& path) {
     try {
+        if (s.frames == 0) Engine::RenderNow();
         ScreenCapture::CaptureScreenshot(path);
         return true;
     } catch (const std::exception& e) {
@@ -154,11 +156,13 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
             }
             case ScriptCommand::Kind::Until: {
                 long waited = 0;
-                while (GameProbe::StateName() != c.name) {
+                GameProbe::StateWatch watch;
+                while (!watch.Reached(c.name)) {
                     if (waited++ >= c.frames)
                         return s.StepFailed(c, "state is still " + GameProbe::StateName() +
                                                    " after " + std::to_string(c.frames) +
                                                    " frames, not " + c.name);
+                    watch.NextFrame();
                     // The run's frame limit is not the state the script waits for.
                     if (!s.Frame())
                         return s.StepFailed(c, "the run ended at its frame limit (" +
@@ -171,7 +175,7 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                 if (!s.Dump(c.name)) return kExitScriptFailed;
                 break;
             case ScriptCommand::Kind::Shot:
-                if (!Shot(c.name)) return kExitScriptFailed;
+                if (!Shot(s, c.name)) return kExitScriptFailed;
                 break;
             case ScriptCommand::Kind::Quit:
                 return kExitOk;
@@ -337,7 +341,7 @@ int RunHeadless(const DriverArgs& args) {
 
     if (!args.dumpStatePath.empty() && !s.Dump(args.dumpStatePath) && status == kExitOk)
         status = kExitScriptFailed;
-    if (!args.screenshotPath.empty() && !Shot(args.screenshotPath) && status == kExitOk)
+    if (!args.screenshotPath.empty() && !Shot(s, args.screenshotPath) && status == kExitOk)
         status = kExitScriptFailed;
     if (args.summary) {
         nlohmann::ordered_json d = GameProbe::Dump(s.frames);

@@ -1,6 +1,7 @@
 // GameProbe.cpp: reads the running Main scene for the driver, and finds what a tap should hit.
 #include "apps/driver/GameProbe.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/main/Enum.h"
@@ -89,6 +90,17 @@ namespace GameProbe {
 
 std::string StateName() { return NameOf(GameController::State()); }
 std::vector<std::string> StateNames() { return NamesOf<GameState>(); }
+StateWatch::StateWatch()
+    : handler_(GameController::OnGameStateChange.Add([this](GameState state) {
+          if (Existing<GameController>()) entered_.push_back(NameOf(state));
+      })) {}
+StateWatch::~StateWatch() { GameController::OnGameStateChange.Remove(handler_); }
+
+bool StateWatch::Reached(const std::string& state) const {
+    if (!Existing<GameController>()) return false;
+    return StateName() == state ||
+           std::find(entered_.begin(), entered_.end(), state) != entered_.end();
+}
 std::vector<std::string> ButtonNames() { return NamesOf<UIButtonType>(); }
 
 std::optional<Vector3> ButtonScreenPoint(const std::string& type) {

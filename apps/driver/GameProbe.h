@@ -14,6 +14,24 @@ namespace GameProbe {
 /// The `GameState` value's name ("Playing", ...).
 std::string StateName();
 std::vector<std::string> StateNames();
+/// Watches the game scene's state for `until`: a state is reached when the game scene is in it
+/// at the end of a frame, or entered it during that frame (the game scene's Starting lasts less
+/// than a frame). The loading scene has no game state, so nothing is reached before the game
+/// scene exists.
+class StateWatch {
+public:
+    StateWatch();
+    ~StateWatch();
+    StateWatch(const StateWatch&) = delete;
+    StateWatch& operator=(const StateWatch&) = delete;
+    bool Reached(const std::string& state) const;
+    /// Forgets what was entered before the next frame.
+    void NextFrame() { entered_.clear(); }
+
+private:
+    int handler_;
+    std::vector<std::string> entered_;
+};
 std::vector<std::string> ButtonNames();
 
 /// The centre (screen pixels from the bottom-left) of the first active, interactable button

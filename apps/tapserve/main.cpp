@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (p.args.help) {
-        std::fputs(HelpText(), stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return kExitOk;
     }
     DriverArgs args = p.args;

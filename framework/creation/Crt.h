@@ -18,8 +18,8 @@
 /// 0)), or the rotation passed in.
 enum class RotType { Def = 0, Rnd = 1, Rot = 2 };
 
-/// parTf is the new object's parent (nullptr: the scene root); an empty name keeps the copy's
-/// own name ("<template>(Clone)"). Absent templates throw MissingReferenceError; an empty
+/// parTf is the new object's parent (nullptr: the scene root); an empty name keeps the template's
+/// own name. Absent templates throw MissingReferenceError; an empty
 /// template list throws IndexOutOfRangeError. OnCreate and OnActivate of a copy run once it is
 /// placed, scaled and named.
 namespace Crt {

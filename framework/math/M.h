@@ -24,8 +24,9 @@ constexpr int ToInt(double v) {
 template <class T>
 concept Arith = std::is_arithmetic_v<T>;
 
-/// The overload C# would pick for mixed arguments: int when every argument is integral, else
-/// float. Lets `M::Clamp(f, 0, 1)` compile as it reads instead of being ambiguous.
+/// The number type of a mixed call: int when every argument is integral, else float, so the
+/// integer forms stay exact and any float argument makes the whole call float.
+/// Lets `M::Clamp(f, 0, 1)` compile as it reads instead of being ambiguous.
 template <class... Ts>
 using Num = std::conditional_t<(std::is_integral_v<Ts> && ...), int, float>;
 

@@ -54,6 +54,6 @@ private:
         static std::mutex m;
         return m;
     }
-    // NOLINTNEXTLINE(bugprone-reserved-identifier): the given name of the cached instance.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): fixed public name of the cached instance.
     static inline Ref<T> _Instance;
 };

@@ -36,7 +36,7 @@ public:
     Ref<IceCreamLift> iceCreamLift;
     bool IsLift = false;
 
-    // The given names of the two flag readers.
+    // Fixed public names of the two flag readers.
     bool _IsExit() const { return isExit; }    // NOLINT(bugprone-reserved-identifier)
     bool _IsEmpty() const { return isEmpty; }  // NOLINT(bugprone-reserved-identifier)
 

@@ -23,7 +23,9 @@ public:
     /// Body colour captured at creation.
     Color basicCol;
 
-    bool _IsEmpty() const { return _empty; }  // NOLINT(bugprone-reserved-identifier): given name
+    bool _IsEmpty() const {
+        return _empty;
+    }  // NOLINT(bugprone-reserved-identifier): fixed public name
     void SetType(bool empty) { _empty = empty; }
 
     /// Registers with GridManager and captures the body colour.

@@ -64,7 +64,7 @@ struct FlexibleUIData {
 
 enum class UIType : std::int32_t { Image = 0, Text = 1, Shadow = 2, TextColor = 3, TextFont = 4 };
 
-/// Applies its skin once at creation (the editor refresh of other engines does not exist here).
+/// Applies its skin once at creation (there is no editor to refresh it later).
 class FlexibleUI : public MB {
 public:
     std::shared_ptr<FlexibleUIData> skinData;

@@ -43,6 +43,8 @@ void Render() {
 
 namespace Engine {
 
+void RenderNow() { Render(); }
+
 void Use(Backend* backend) {
     g_backend = backend;
     if (backend) Random::Seed(backend->EntropySeed());

@@ -16,6 +16,9 @@ FileSystem& Files();
 /// OnFrame, routines, tweens, UI dispatch, OnLateFrame, overlay pass, render (the backend presents
 /// the frame), teardown, end-of-frame extras, preference write.
 void RunFrame();
+/// Draws the scene as it stands and presents it, without stepping anything: for a picture
+/// asked for before the first frame has been presented.
+void RenderNow();
 /// Runs frames until Application::Quit, the backend asks to quit, or maxFrames have run
 /// (maxFrames < 0: no limit). Returns the number of frames run.
 long RunUntilQuit(long maxFrames = -1);

@@ -87,7 +87,6 @@ SceneObject* World::Clone(const SceneObject* original, Transform* parent, bool k
         }
         assetDepth_ = savedAsset;
     }
-    root->Name(original->Name() + "(Clone)");
     for (Component* copy : c.copies) {
         try {
             copy->OnCloned(c.map);

@@ -20,7 +20,7 @@ void Destroy(const Ref<T>& ref, float delay = 0) {
 /// its root.
 void KeepAcrossLoads(SceneObject* object);
 
-/// Copies a scene object with its children and components. The copy is named "<name>(Clone)",
+/// Copies a scene object with its children and components. The copy keeps the original's name, is
 /// placed at the root (or under parent, keeping its local placement), and gets OnCreate/OnActivate
 /// after the whole copy exists. Throws EngineError for a component type that cannot be copied.
 SceneObject* Clone(const SceneObject* original, Transform* parent = nullptr);

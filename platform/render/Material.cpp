@@ -1,6 +1,8 @@
 // Material.cpp: input tables, shader defaults and the blend-state views of a material.
 #include "platform/render/Material.h"
 
+#include <algorithm>
+
 #include "platform/core/Errors.h"
 #include "platform/math/MathUtil.h"
 
@@ -12,12 +14,26 @@ const Shader* FindOrThrow(const std::string& name) {
     return s;
 }
 
-template <class Map>
-std::vector<std::string> Keys(const Map& m) {
+template <class Inputs>
+std::vector<std::string> SortedNames(const Inputs& inputs) {
     std::vector<std::string> out;
-    out.reserve(m.size());
-    for (auto& kv : m) out.push_back(kv.first);
+    out.reserve(inputs.size());
+    for (auto& in : inputs) out.push_back(in.id.Name());
+    std::sort(out.begin(), out.end());
     return out;
+}
+
+const PropertyId& SrcBlendId() {
+    static const PropertyId id("_SrcBlend");
+    return id;
+}
+const PropertyId& DstBlendId() {
+    static const PropertyId id("_DstBlend");
+    return id;
+}
+const PropertyId& ZWriteId() {
+    static const PropertyId id("_ZWrite");
+    return id;
 }
 
 BlendMode ToBlend(float stored, BlendMode fallback) {
@@ -43,16 +59,16 @@ void Material::AddShaderDefaults() {
     for (const ShaderProperty& p : shader_->Properties()) {
         switch (p.type) {
             case ShaderProperty::Type::Float:
-                floats_.emplace(p.name, p.floatValue);
+                Slot(floats_, PropertyId(p.name), p.floatValue);
                 break;
             case ShaderProperty::Type::Color:
-                vectors_.emplace(p.name, Vector4(p.colorValue));
+                Slot(vectors_, PropertyId(p.name), Vector4(p.colorValue));
                 break;
             case ShaderProperty::Type::Vector:
-                vectors_.emplace(p.name, p.vectorValue);
+                Slot(vectors_, PropertyId(p.name), p.vectorValue);
                 break;
             case ShaderProperty::Type::Texture:
-                textures_.emplace(p.name, TextureSlot{});
+                Slot(textures_, PropertyId(p.name), TextureSlot{});
                 break;
         }
     }
@@ -60,51 +76,100 @@ void Material::AddShaderDefaults() {
 
 void Material::ShaderName(const std::string& shaderName) {
     shader_ = FindOrThrow(shaderName);
-    AddShaderDefaults();  // emplace keeps values already present
+    AddShaderDefaults();  // keeps values already present
 }
 
-bool Material::HasProperty(const std::string& name) const {
-    return floats_.count(name) || vectors_.count(name) || textures_.count(name);
+template <class V>
+const V* Material::Find(const std::vector<Input<V>>& inputs, PropertyId id) {
+    for (const Input<V>& in : inputs)
+        if (in.id == id) return &in.value;
+    return nullptr;
 }
 
-float Material::GetFloat(const std::string& name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+template <class V>
+V& Material::Slot(std::vector<Input<V>>& inputs, PropertyId id, const V& initial) {
+    for (Input<V>& in : inputs)
+        if (in.id == id) return in.value;
+    inputs.push_back(Input<V>{id, initial});
+    return inputs.back().value;
 }
-void Material::SetFloat(const std::string& name, float value) { floats_[name] = value; }
+
+PropertyId Material::ColorId() {
+    static const PropertyId id("_Color");
+    return id;
+}
+PropertyId Material::MainTexId() {
+    static const PropertyId id("_MainTex");
+    return id;
+}
+
+bool Material::HasProperty(PropertyId id) const {
+    return Find(floats_, id) || Find(vectors_, id) || Find(textures_, id);
+}
+float Material::GetFloat(PropertyId id) const {
+    const float* v = Find(floats_, id);
+    return v ? *v : 0.0f;
+}
+Vector4 Material::GetVector(PropertyId id) const {
+    const Vector4* v = Find(vectors_, id);
+    return v ? *v : Vector4::Zero();
+}
+void Material::SetVector(PropertyId id, const Vector4& value) { Slot(vectors_, id, value) = value; }
+const Material::TextureSlot* Material::GetTextureSlot(PropertyId id) const {
+    return Find(textures_, id);
+}
+
+std::shared_ptr<PixelTexture> Material::MainTexture() const {
+    const TextureSlot* t = GetTextureSlot(MainTexId());
+    return t ? t->texture : nullptr;
+}
+Vector2 Material::MainTextureOffset() const {
+    const TextureSlot* t = GetTextureSlot(MainTexId());
+    return t ? t->offset : Vector2(0, 0);
+}
+Vector2 Material::MainTextureScale() const {
+    const TextureSlot* t = GetTextureSlot(MainTexId());
+    return t ? t->scale : Vector2(1, 1);
+}
+
+bool Material::HasProperty(const std::string& name) const { return HasProperty(PropertyId(name)); }
+
+float Material::GetFloat(const std::string& name) const { return GetFloat(PropertyId(name)); }
+void Material::SetFloat(const std::string& name, float value) {
+    Slot(floats_, PropertyId(name), value) = value;
+}
 int Material::GetInt(const std::string& name) const { return MathUtil::RoundToInt(GetFloat(name)); }
 
-Vector4 Material::GetVector(const std::string& name) const {
-    auto it = vectors_.find(name);
-    return it == vectors_.end() ? Vector4::Zero() : it->second;
+Vector4 Material::GetVector(const std::string& name) const { return GetVector(PropertyId(name)); }
+void Material::SetVector(const std::string& name, const Vector4& value) {
+    SetVector(PropertyId(name), value);
 }
-void Material::SetVector(const std::string& name, const Vector4& value) { vectors_[name] = value; }
 
 std::shared_ptr<PixelTexture> Material::GetTexture(const std::string& name) const {
-    auto it = textures_.find(name);
-    return it == textures_.end() ? nullptr : it->second.texture;
+    const TextureSlot* t = GetTextureSlot(PropertyId(name));
+    return t ? t->texture : nullptr;
 }
 void Material::SetTexture(const std::string& name, std::shared_ptr<PixelTexture> tex) {
-    textures_[name].texture = std::move(tex);
+    Slot(textures_, PropertyId(name), TextureSlot{}).texture = std::move(tex);
 }
 Vector2 Material::GetTextureOffset(const std::string& name) const {
-    auto it = textures_.find(name);
-    return it == textures_.end() ? Vector2(0, 0) : it->second.offset;
+    const TextureSlot* t = GetTextureSlot(PropertyId(name));
+    return t ? t->offset : Vector2(0, 0);
 }
 void Material::SetTextureOffset(const std::string& name, const Vector2& offset) {
-    textures_[name].offset = offset;
+    Slot(textures_, PropertyId(name), TextureSlot{}).offset = offset;
 }
 Vector2 Material::GetTextureScale(const std::string& name) const {
-    auto it = textures_.find(name);
-    return it == textures_.end() ? Vector2(1, 1) : it->second.scale;
+    const TextureSlot* t = GetTextureSlot(PropertyId(name));
+    return t ? t->scale : Vector2(1, 1);
 }
 void Material::SetTextureScale(const std::string& name, const Vector2& scale) {
-    textures_[name].scale = scale;
+    Slot(textures_, PropertyId(name), TextureSlot{}).scale = scale;
 }
 
-std::vector<std::string> Material::FloatNames() const { return Keys(floats_); }
-std::vector<std::string> Material::VectorNames() const { return Keys(vectors_); }
-std::vector<std::string> Material::TextureNames() const { return Keys(textures_); }
+std::vector<std::string> Material::FloatNames() const { return SortedNames(floats_); }
+std::vector<std::string> Material::VectorNames() const { return SortedNames(vectors_); }
+std::vector<std::string> Material::TextureNames() const { return SortedNames(textures_); }
 
 void Material::RenderQueue(int queue) {
     if (queue < -1 || queue > RenderQueue::Max)
@@ -115,17 +180,17 @@ void Material::RenderQueue(int queue) {
 
 BlendMode Material::SrcBlend() const {
     BlendMode fallback = Transparent() ? BlendMode::SrcAlpha : BlendMode::One;
-    auto it = floats_.find("_SrcBlend");
-    return it == floats_.end() ? fallback : ToBlend(it->second, fallback);
+    const float* v = Find(floats_, SrcBlendId());
+    return v ? ToBlend(*v, fallback) : fallback;
 }
 
 BlendMode Material::DstBlend() const {
     BlendMode fallback = Transparent() ? BlendMode::OneMinusSrcAlpha : BlendMode::Zero;
-    auto it = floats_.find("_DstBlend");
-    return it == floats_.end() ? fallback : ToBlend(it->second, fallback);
+    const float* v = Find(floats_, DstBlendId());
+    return v ? ToBlend(*v, fallback) : fallback;
 }
 
 bool Material::ZWrite() const {
-    auto it = floats_.find("_ZWrite");
-    return it == floats_.end() ? !Transparent() : it->second != 0;
+    const float* v = Find(floats_, ZWriteId());
+    return v ? *v != 0 : !Transparent();
 }

@@ -1,7 +1,6 @@
 // Material.h: a shader name plus the named inputs (colours, floats, vectors, textures) it reads.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/PixelTexture.h"
+#include "platform/render/PropertyId.h"
 #include "platform/render/Shader.h"
 
 /// Blend factor codes as shaders read them from "_SrcBlend" and "_DstBlend".
@@ -31,7 +31,8 @@ enum class BlendMode {
 /// What a renderer draws with: shared through std::shared_ptr, so one edit shows on every
 /// renderer that shares the material (Renderer::Material() makes a private copy instead).
 ///
-/// Inputs live in name-keyed tables; a new material starts with the defaults its shader declares.
+/// Inputs live in small tables keyed by PropertyId; a new material starts with the defaults its
+/// shader declares.
 /// Colours and vectors share one table (a colour is a vector of r, g, b, a), and ints are stored
 /// as floats, as shaders see them. Reading an input that was never set and that the shader does
 /// not declare gives zero (a null texture, offset 0, scale 1); HasProperty tells the cases apart.
@@ -66,16 +67,41 @@ public:
     void ShaderName(const std::string& shaderName);
 
     // Main colour "_Color" and main texture "_MainTex".
-    ::Color GetColor() const { return GetColor("_Color"); }
-    void SetColor(const ::Color& c) { SetColor("_Color", c); }
-    std::shared_ptr<PixelTexture> MainTexture() const { return GetTexture("_MainTex"); }
+    static PropertyId ColorId();
+    static PropertyId MainTexId();
+    ::Color GetColor() const { return ::Color(GetVector(ColorId())); }
+    void SetColor(const ::Color& c) { SetVector(ColorId(), Vector4(c)); }
+    std::shared_ptr<PixelTexture> MainTexture() const;
     void MainTexture(std::shared_ptr<PixelTexture> tex) { SetTexture("_MainTex", std::move(tex)); }
-    Vector2 MainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    Vector2 MainTextureOffset() const;
     void MainTextureOffset(const Vector2& offset) { SetTextureOffset("_MainTex", offset); }
-    Vector2 MainTextureScale() const { return GetTextureScale("_MainTex"); }
+    Vector2 MainTextureScale() const;
     void MainTextureScale(const Vector2& scale) { SetTextureScale("_MainTex", scale); }
 
-    // Named inputs. Cost: a map look-up each.
+    /// One input's value, as the renderer reads it.
+    template <class V>
+    struct Input {
+        PropertyId id;
+        V value;
+    };
+    struct TextureSlot {
+        std::shared_ptr<PixelTexture> texture;
+        Vector2 offset{0, 0};
+        Vector2 scale{1, 1};
+    };
+
+    // Inputs by id: a scan of the few inputs a material has, no string work.
+    bool HasProperty(PropertyId id) const;
+    float GetFloat(PropertyId id) const;
+    Vector4 GetVector(PropertyId id) const;
+    void SetVector(PropertyId id, const Vector4& value);
+    const TextureSlot* GetTextureSlot(PropertyId id) const;
+    /// Every input set or declared, in the order it was first set (the renderer's upload).
+    const std::vector<Input<float>>& Floats() const { return floats_; }
+    const std::vector<Input<Vector4>>& Vectors() const { return vectors_; }
+    const std::vector<Input<TextureSlot>>& Textures() const { return textures_; }
+
+    // Named inputs. Cost: interning the name (a hash look-up), then the scan above.
     bool HasProperty(const std::string& name) const;
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
@@ -123,19 +149,19 @@ public:
     void ZWrite(bool on) { SetInt("_ZWrite", on ? 1 : 0); }
 
 private:
-    struct TextureSlot {
-        std::shared_ptr<PixelTexture> texture;
-        Vector2 offset{0, 0};
-        Vector2 scale{1, 1};
-    };
     void AddShaderDefaults();
+    template <class V>
+    static const V* Find(const std::vector<Input<V>>& inputs, PropertyId id);
+    /// The input's value, added with `initial` when absent.
+    template <class V>
+    static V& Slot(std::vector<Input<V>>& inputs, PropertyId id, const V& initial);
     bool Transparent() const { return RenderQueue() >= RenderQueue::Transparent; }
 
     std::string name_;
     const Shader* shader_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, Vector4> vectors_;
-    std::map<std::string, TextureSlot> textures_;
+    std::vector<Input<float>> floats_;
+    std::vector<Input<Vector4>> vectors_;
+    std::vector<Input<TextureSlot>> textures_;
     std::set<std::string> keywords_;
     int queue_ = -1;
 };

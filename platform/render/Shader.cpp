@@ -35,12 +35,10 @@ std::deque<Shader>& Registry() {
         std::deque<Shader> s;
         // The blend inputs use the usual factor codes (0 zero, 1 one, 5 source alpha,
         // 10 one minus source alpha) so a material can be switched between blend set-ups.
-        s.emplace_back(
-            "Standard", RenderQueue::Geometry, true,
-            std::vector<ShaderProperty>{
-                C("_Color", Color::White()), T("_MainTex"), F("_AlphaCut", 0.5f),
-                F("_Glossiness", 0.5f), F("_Metallic", 0), F("_Mode", 0), F("_SrcBlend", 1),
-                F("_DstBlend", 0), F("_ZWrite", 1), C("_GlowColor", Color::Black())});
+        s.emplace_back("Standard", RenderQueue::Geometry, true,
+                       std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex"),
+                                                   F("_AlphaCut", 0.5f), F("_SrcBlend", 1),
+                                                   F("_DstBlend", 0), F("_ZWrite", 1)});
         s.emplace_back("Flat", RenderQueue::Geometry, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White())});
         s.emplace_back("FlatTextured", RenderQueue::Geometry, false,

@@ -58,11 +58,20 @@ TEST_F(ToolCommandLine, HelpListsEveryOptionCommandAndExitStatus) {
         std::vector<std::string> words;
     };
     const Case cases[] = {
-        {"tapserve", {"--headless",   "--save-dir",     "--levels",    "--level",
-                      "--script",     "--autoplay",     "--frames",    "--budget",
-                      "--dump-state", "--verbose",      "--help",      "wait F",
-                      "tap R C",      "tap-screen X Y", "button TYPE", "until STATE [MAX]",
-                      "dump FILE",    "quit",           "exit status", "  3  "}},
+        {"tapserve", {"--headless",    "--save-dir",
+                      "--levels",      "--level",
+                      "--script",      "--autoplay",
+                      "--frames",      "--budget",
+                      "--dump-state",  "--verbose",
+                      "--help",        "wait F",
+                      "tap R C",       "tap-screen X Y",
+                      "button TYPE",   "until STATE [MAX]",
+                      "dump FILE",     "quit",
+                      "exit status",   "  3  ",
+                      "hint",          "shot FILE",
+                      "  4  ",         "button types: Pause",
+                      "Replay",        "game states: Starting",
+                      "LevelCompleted"}},
         {"levelcheck", {"--json", "--stats", "-j N", "--budget", "--help", "exit status", "  2  "}},
     };
     for (const Case& c : cases)
@@ -72,6 +81,24 @@ TEST_F(ToolCommandLine, HelpListsEveryOptionCommandAndExitStatus) {
             for (const std::string& w : c.words)
                 EXPECT_NE(r.out.find(w), std::string::npos) << c.tool << " " << flag << ": " << w;
         }
+}
+
+// The loading scene has no game state: `until Starting` waits for the game scene's, and a
+// picture asked for before any frame draws one instead of failing.
+TEST_F(ToolCommandLine, ScriptsCanStartWithUntilStartingOrAShot) {
+    std::ofstream(dir / "until.txt") << "until Starting 600\ndump until.json\n";
+    ToolRun r = Tool("tapserve", "--headless --save-dir s --script until.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string dump = Read(dir / "until.json");
+    EXPECT_NE(dump.find("\"scene\": \"Main\""), std::string::npos) << dump.substr(0, 200);
+    EXPECT_EQ(dump.find("\"frame\": 0,"), std::string::npos) << "waited for the game scene";
+
+    std::ofstream(dir / "shot.txt") << "shot first.png\nwait 2\n";
+    r = Tool("tapserve", "--headless --save-dir s2 --script shot.txt");
+    if (r.status == 2 && r.err.find("GL") != std::string::npos)
+        GTEST_SKIP() << "no offscreen GL context here: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(fs::file_size(dir / "first.png"), 0u);
 }
 
 TEST_F(ToolCommandLine, LevelcheckRefusesWhatIsNoLevelFileClearly) {

@@ -163,6 +163,7 @@ TEST_F(PictureTest, HudLevelTextAndWinPanelAreDrawn) {
 }
 
 TEST_F(PictureTest, WholeLevelRaisesNoGlErrorAndStaysUnderAHundredDrawCalls) {
+    pictures->Renderer().CheckEveryFrame(true);  // release builds look only at start and resizes
     Load(3);
     int most = 0;
     for (int i = 0; i < 60 * 120 && A::IsPlaying(); ++i) {
@@ -171,6 +172,9 @@ TEST_F(PictureTest, WholeLevelRaisesNoGlErrorAndStaysUnderAHundredDrawCalls) {
     }
     EXPECT_TRUE(A::IsLevelCompleted());
     EXPECT_EQ(pictures->Renderer().GlErrors(), errorsBefore);
+#ifdef NDEBUG
+    pictures->Renderer().CheckEveryFrame(false);
+#endif
     EXPECT_EQ(Errors(), 0);
     EXPECT_GT(most, 0);
     EXPECT_LT(most, 100);

@@ -57,7 +57,8 @@ float Cutoff(const Material& m) {
         m.IsKeywordEnabled("_ALPHATEST_ON") ||
         (m.RenderQueue() >= RenderQueue::AlphaTest && m.RenderQueue() < RenderQueue::Transparent);
     if (!cutout) return -1;
-    return m.HasProperty("_AlphaCut") ? m.GetFloat("_AlphaCut") : 0.5f;
+    static const PropertyId alphaCut("_AlphaCut");
+    return m.HasProperty(alphaCut) ? m.GetFloat(alphaCut) : 0.5f;
 }
 
 void PushInstance(std::vector<float>& out, const MeshDraw& d) {
@@ -107,12 +108,37 @@ const void* BufferOffset(std::size_t bytes) {
 
 }  // namespace
 
-int GlRenderer::Program::Uniform(GlRenderer& r, const std::string& name) {
-    auto it = uniforms.find(name);
-    if (it != uniforms.end()) return it->second;
-    const int loc = id ? r.gl_.GetUniformLocation(id, name.c_str()) : -1;
-    uniforms.emplace(name, loc);
+namespace {
+
+constexpr int kUnknownLocation = -2;  // not asked yet (-1: the program has no such uniform)
+
+int CachedLocation(GlApi& gl, unsigned program, std::vector<int>& cache, std::uint32_t index,
+                   const std::string& name) {
+    if (index >= cache.size()) cache.resize(index + 1, kUnknownLocation);
+    int& loc = cache[index];
+    if (loc == kUnknownLocation) loc = program ? gl.GetUniformLocation(program, name.c_str()) : -1;
     return loc;
+}
+
+// The built-in programs' inputs, named once.
+struct Names {
+    PropertyId viewProj{"u_viewProj"}, lightDir{"u_lightDir"}, lightColor{"u_lightColor"},
+        ambient{"u_ambient"}, cutoff{"u_cutoff"}, outline{"u_outline"},
+        outlinePass{"u_outlinePass"}, outlineColor{"u_outlineColor"}, tex{"u_tex"}, sdf{"u_sdf"},
+        mainTex{"_MainTex"}, alphaCut{"_AlphaCut"}, cull{"_Cull"};
+};
+const Names& N() {
+    static const Names names;
+    return names;
+}
+
+}  // namespace
+
+int GlRenderer::Program::Uniform(GlRenderer& r, PropertyId name) {
+    return CachedLocation(r.gl_, id, uniforms, name.Index(), name.Name());
+}
+int GlRenderer::Program::ScaleOffset(GlRenderer& r, PropertyId texture) {
+    return CachedLocation(r.gl_, id, scaleOffsets, texture.Index(), texture.ScaleOffsetName());
 }
 
 GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl) {
@@ -466,7 +492,11 @@ void GlRenderer::Render(const DrawList& list, unsigned fbo, int x, int y, int wi
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_SCISSOR_TEST);
-    CheckErrors("a frame");
+    if (checkEveryFrame_ || width != lastWidth_ || height != lastHeight_) {
+        lastWidth_ = width;
+        lastHeight_ = height;
+        CheckErrors("a frame");
+    }
     if (frame_ % 120 == 0) ReleaseUnused();
 }
 
@@ -476,37 +506,36 @@ void GlRenderer::BeginMesh(Program& p, const Material& m, const Matrix4& viewPro
     toLight = toLight.SqrMagnitude() > 0 ? toLight.Normalized() : Vector3(0, 1, 0);
     const Color lc = light.color * (light.intensity * kDiffuse);
     gl_.UseProgram(p.id);
-    gl_.UniformMatrix4fv(p.Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
-    gl_.Uniform3f(p.Uniform(*this, "u_lightDir"), toLight.x, toLight.y, toLight.z);
-    gl_.Uniform3f(p.Uniform(*this, "u_lightColor"), lc.r, lc.g, lc.b);
-    gl_.Uniform3f(p.Uniform(*this, "u_ambient"), light.ambient.r, light.ambient.g, light.ambient.b);
-    gl_.Uniform1f(p.Uniform(*this, "u_cutoff"), Cutoff(m));
+    gl_.UniformMatrix4fv(p.Uniform(*this, N().viewProj), 1, GL_FALSE, viewProj.m);
+    gl_.Uniform3f(p.Uniform(*this, N().lightDir), toLight.x, toLight.y, toLight.z);
+    gl_.Uniform3f(p.Uniform(*this, N().lightColor), lc.r, lc.g, lc.b);
+    gl_.Uniform3f(p.Uniform(*this, N().ambient), light.ambient.r, light.ambient.g, light.ambient.b);
+    gl_.Uniform1f(p.Uniform(*this, N().cutoff), Cutoff(m));
     // Every named input under its own name; textures on units from 0 ("_MainTex" first).
     if (p.custom) {
-        gl_.Uniform2f(p.Uniform(*this, "u_outline"), 0, 0);  // outlines use the built-in program
-        gl_.Uniform1f(p.Uniform(*this, "u_outlinePass"), 0);
-        for (const std::string& n : m.FloatNames())
-            gl_.Uniform1f(p.Uniform(*this, n), m.GetFloat(n));
-        for (const std::string& n : m.VectorNames()) {
-            const Vector4 v = m.GetVector(n);
-            gl_.Uniform4f(p.Uniform(*this, n), v.x, v.y, v.z, v.w);
+        gl_.Uniform2f(p.Uniform(*this, N().outline), 0, 0);  // outlines use the built-in program
+        gl_.Uniform1f(p.Uniform(*this, N().outlinePass), 0);
+        for (const auto& in : m.Floats()) gl_.Uniform1f(p.Uniform(*this, in.id), in.value);
+        for (const auto& in : m.Vectors()) {
+            const Vector4& v = in.value;
+            gl_.Uniform4f(p.Uniform(*this, in.id), v.x, v.y, v.z, v.w);
         }
     }
     int unit = 1;
-    for (const std::string& n : m.TextureNames()) {
-        const int loc = p.Uniform(*this, n);
+    for (const auto& in : m.Textures()) {
+        const int loc = p.Uniform(*this, in.id);
         if (loc < 0) continue;
-        const int u = n == "_MainTex" ? 0 : unit++;
+        const int u = in.id == N().mainTex ? 0 : unit++;
         gl_.ActiveTexture(GLenum(GL_TEXTURE0 + u));
-        gl_.BindTexture(GL_TEXTURE_2D, TextureFor(m.GetTexture(n)));
+        gl_.BindTexture(GL_TEXTURE_2D, TextureFor(in.value.texture));
         gl_.Uniform1i(loc, u);
-        const Vector2 s = m.GetTextureScale(n), o = m.GetTextureOffset(n);
-        gl_.Uniform4f(p.Uniform(*this, n + "_ST"), s.x, s.y, o.x, o.y);
+        const Vector2 s = in.value.scale, o = in.value.offset;
+        gl_.Uniform4f(p.ScaleOffset(*this, in.id), s.x, s.y, o.x, o.y);
     }
-    if (p.Uniform(*this, "_MainTex") >= 0 && !m.HasProperty("_MainTex")) {
+    if (p.Uniform(*this, N().mainTex) >= 0 && !m.HasProperty(N().mainTex)) {
         gl_.ActiveTexture(GL_TEXTURE0);
         gl_.BindTexture(GL_TEXTURE_2D, white_);
-        gl_.Uniform1i(p.Uniform(*this, "_MainTex"), 0);
+        gl_.Uniform1i(p.Uniform(*this, N().mainTex), 0);
     }
     gl_.ActiveTexture(GL_TEXTURE0);
 }
@@ -562,7 +591,7 @@ void GlRenderer::DrawMeshes(const DrawList& list, const Matrix4& viewProj) {
         BeginMesh(*p, m, viewProj, list.light);
         gl_.DepthMask(m.ZWrite() ? GL_TRUE : GL_FALSE);
         // "_Cull" 0 asks for both sides (a cut-open liquid shows its inner walls as the surface).
-        const bool twoSided = m.HasProperty("_Cull") && m.GetFloat("_Cull") == 0;
+        const bool twoSided = m.HasProperty(N().cull) && m.GetFloat(N().cull) == 0;
         if (twoSided) gl_.Disable(GL_CULL_FACE);
         // Outlined draws mark their pixels, so the outline pass draws only around them.
         std::vector<const MeshDraw*> plain, marked;
@@ -593,7 +622,7 @@ void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
     gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     gl_.DepthMask(GL_TRUE);
     gl_.UseProgram(p->id);
-    gl_.UniformMatrix4fv(p->Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
+    gl_.UniformMatrix4fv(p->Uniform(*this, N().viewProj), 1, GL_FALSE, viewProj.m);
     const auto same = [](const MeshDraw& a, const MeshDraw& b) {
         return a.mesh == b.mesh && a.subMesh == b.subMesh && a.outline == b.outline &&
                a.outlineColor.r == b.outlineColor.r && a.outlineColor.g == b.outlineColor.g &&
@@ -604,9 +633,9 @@ void GlRenderer::DrawOutlines(const std::vector<const MeshDraw*>& outlined,
         run.push_back(outlined[i]);
         if (i + 1 < outlined.size() && same(*outlined[i], *outlined[i + 1])) continue;
         const MeshDraw& d = *run.front();
-        gl_.Uniform2f(p->Uniform(*this, "u_outline"), 2 * d.outline / screenW_,
+        gl_.Uniform2f(p->Uniform(*this, N().outline), 2 * d.outline / screenW_,
                       2 * d.outline / screenH_);
-        gl_.Uniform4f(p->Uniform(*this, "u_outlineColor"), d.outlineColor.r, d.outlineColor.g,
+        gl_.Uniform4f(p->Uniform(*this, N().outlineColor), d.outlineColor.r, d.outlineColor.g,
                       d.outlineColor.b, 1);
         DrawInstances(run);
         run.clear();
@@ -713,8 +742,8 @@ void GlRenderer::DrawTransparent(const DrawList& list, const Matrix4& viewProj) 
 
 void GlRenderer::UseFlat(const Matrix4& viewProj) {
     gl_.UseProgram(flat_.id);
-    gl_.UniformMatrix4fv(flat_.Uniform(*this, "u_viewProj"), 1, GL_FALSE, viewProj.m);
-    gl_.Uniform1i(flat_.Uniform(*this, "u_tex"), 0);
+    gl_.UniformMatrix4fv(flat_.Uniform(*this, N().viewProj), 1, GL_FALSE, viewProj.m);
+    gl_.Uniform1i(flat_.Uniform(*this, N().tex), 0);
     gl_.ActiveTexture(GL_TEXTURE0);
 }
 
@@ -734,7 +763,7 @@ void GlRenderer::FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], 
 void GlRenderer::FlushFlat() {
     if (flat_verts_.empty()) return;
     gl_.BindTexture(GL_TEXTURE_2D, flatTexture_);
-    gl_.Uniform1f(flat_.Uniform(*this, "u_sdf"), flatSdf_ ? 1.0f : 0.0f);
+    gl_.Uniform1f(flat_.Uniform(*this, N().sdf), flatSdf_ ? 1.0f : 0.0f);
     gl_.BindVertexArray(flatVao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, flatVbo_);
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(flat_verts_.size() * sizeof(FlatVertex)),

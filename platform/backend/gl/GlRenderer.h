@@ -12,6 +12,7 @@
 #include "platform/backend/gl/GlyphAtlas.h"
 #include "platform/core/Backend.h"
 #include "platform/math/Matrix4.h"
+#include "platform/render/PropertyId.h"
 
 struct DrawList;
 struct DrawLight;
@@ -32,7 +33,10 @@ class Material;
 ///
 /// Faults never throw: without a usable context or default program Ready() is false and Render
 /// only clears; a program that fails to compile is logged once and its draws are skipped; GL
-/// errors are counted (GlErrors) and the first of each kind logged.
+/// errors are counted (GlErrors) and the first of each kind logged. Asking the GPU for errors
+/// waits for it (a round trip of milliseconds in a browser), so release builds ask after
+/// start-up, after a frame whose size changed and after a read-back, and debug builds (or
+/// CheckEveryFrame(true)) after every frame too.
 class GlRenderer {
 public:
     /// Loads the entry points through `load` and builds the programs. `desktopGl` selects the
@@ -62,13 +66,18 @@ public:
     }
     int DrawCalls() const { return drawCalls_; }
     long GlErrors() const { return glErrors_; }
+    /// Whether GL errors are looked for after every frame (default: in debug builds only).
+    void CheckEveryFrame(bool on) { checkEveryFrame_ = on; }
 
 private:
     struct Program {
         unsigned id = 0;
         bool custom = false;  // a registered program: gets the material's named inputs
-        std::unordered_map<std::string, int> uniforms;
-        int Uniform(GlRenderer& r, const std::string& name);
+        // Uniform locations by PropertyId index (-2 until first asked), and those of the
+        // "<name>_ST" companions of texture inputs.
+        std::vector<int> uniforms, scaleOffsets;
+        int Uniform(GlRenderer& r, PropertyId name);
+        int ScaleOffset(GlRenderer& r, PropertyId texture);
     };
     struct SubMesh {
         int first = 0, count = 0;  // indices
@@ -136,6 +145,12 @@ private:
     bool flatSdf_ = false;
     int drawCalls_ = 0;
     long glErrors_ = 0;
+#ifdef NDEBUG
+    bool checkEveryFrame_ = false;
+#else
+    bool checkEveryFrame_ = true;
+#endif
+    int lastWidth_ = 0, lastHeight_ = 0;  // the frame size errors were last checked at
     std::unordered_map<unsigned, bool> loggedErrors_;
     std::int64_t frame_ = 0;
     float screenW_ = 1, screenH_ = 1;

@@ -71,7 +71,7 @@ TEST_F(CrtTest, GoPlacesScalesNamesAndParentsTheCopy) {
     EXPECT_TRUE(Near(p->awakeScale, Vector3(2, 2, 2)));
 
     Probe* unnamed = Crt::Go<Probe>(pf, Tf(Vector3()));
-    EXPECT_EQ(unnamed->GetSceneObject()->Name(), "Thing(Clone)");
+    EXPECT_EQ(unnamed->GetSceneObject()->Name(), "Thing");
     EXPECT_EQ(unnamed->GetTransform()->Parent(), nullptr);
 
     EXPECT_EQ(Crt::Go<Part>(pf, Tf()), nullptr) << "the root has no Part";
@@ -203,7 +203,7 @@ TEST_F(CrtTest, RndGoPicksATemplateAndTurnsItByRotType) {
     int fromEach[2] = {0, 0};
     for (int i = 0; i < 100; ++i) {
         SceneObject* o = Crt::RndGo(Vector3(-1, -1, -1), Vector3(1, 1, 1), two);
-        fromEach[o->Name() == "Thing(Clone)" ? 0 : 1]++;
+        fromEach[o->Name() == "Thing" ? 0 : 1]++;
         Vector3 p = o->GetTransform()->Position();
         EXPECT_TRUE(p.x >= -1 && p.x <= 1 && p.y >= -1 && p.y <= 1 && p.z >= -1 && p.z <= 1);
     }

@@ -243,7 +243,7 @@ TEST(M, ComparisonsClampsAndInterpolation) {
         {"ClampIdx(5, 3)", M::ClampIdx(5, 3), 2},
         {"ClampIdx(-1, 3)", M::ClampIdx(-1, 3), 0},
     });
-    // A float bound promotes the call to float, as C#'s overloads would.
+    // A float bound makes the whole call float.
     EXPECT_EQ(M::Max(1, 2.5f), 2.5f);
 }
 

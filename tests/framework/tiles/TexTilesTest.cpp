@@ -231,8 +231,8 @@ protected:
 };
 
 TEST_F(TexFilesTest, SpriteBorderLinesAreRewrittenInPlace) {
-    const auto meta = dir / "icon.png.meta";
-    std::ofstream(meta, std::ios::binary) << "TextureImporter:\n"
+    const auto meta = dir / "icon.border.txt";
+    std::ofstream(meta, std::ios::binary) << "sprite:\n"
                                              "  spriteBorder: {x: 0, y: 0, z: 0, w: 0}\n"
                                              "  spriteBorder:\n"
                                              "  other: 1\r\n"
@@ -240,7 +240,7 @@ TEST_F(TexFilesTest, SpriteBorderLinesAreRewrittenInPlace) {
                                              "spriteBorder: last";
     A::SetSprBorder(meta.string(), A::SprBorder(1.5f, 2, 3, 0.25f));
     EXPECT_EQ(Read(meta),
-              "TextureImporter:\n"
+              "sprite:\n"
               "  spriteBorder: {x: 1.5, y: 0.25, z: 2, w: 3}\n"
               "  spriteBorder:\n"
               "  other: 1\r\n"
@@ -251,7 +251,7 @@ TEST_F(TexFilesTest, SpriteBorderLinesAreRewrittenInPlace) {
               1)
         << "no temporary file is left behind";
 
-    const auto missing = dir / "none.meta";
+    const auto missing = dir / "none.border.txt";
     EXPECT_THROW(A::SetSprBorder(missing.string(), Vector4()), EngineError);
     EXPECT_FALSE(std::filesystem::exists(missing));
 }

@@ -18,6 +18,10 @@ int CountNamed(const std::string& name) {
     return n;
 }
 
+// The coins in flight: copies of the panel's coin icon, which keep its name beside the two
+// icons the interface always has (the panel's own and the HUD counter's).
+int FlyingCoins() { return CountNamed("CoinIcon") - 2; }
+
 }  // namespace
 
 class LevelCompletedFlow : public ScreensTest {
@@ -50,7 +54,7 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
     int firstLanding = -1, reachedTotal = -1;
     for (int f = 0; f < 4 * 60; ++f) {
         Engine::RunFrame();
-        most = std::max(most, CountNamed("CoinIcon(Clone)"));
+        most = std::max(most, FlyingCoins());
         if (firstLanding < 0 && cc->levelCompleted->IsFirstCoinIn()) firstLanding = f;
         if (reachedTotal < 0 && HudCoin() == "135") reachedTotal = f;
         if (firstLanding >= 0 && reachedTotal < 0) {
@@ -63,7 +67,7 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
         }
     }
     EXPECT_EQ(most, 20);  // never more than 20 coins fly
-    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_EQ(FlyingCoins(), 0);
     // Landing: 1 s wait, a frame per coin, 0.2 s out, 0.5 s pause, 0.7 s in.
     EXPECT_NEAR(firstLanding / 60.0f, 2.4f, 0.1f);
     // The count-up takes half a second from the first landing.
@@ -76,7 +80,7 @@ TEST_F(LevelCompletedFlow, EarnedCoinsAreBankedAtOnceAndCountedUpAfterTheFirstLa
 TEST_F(LevelCompletedFlow, NothingEarnedFliesNothingAndKeepsTheTotal) {
     Win(0, 100, 0);
     Frames(4 * 60);
-    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_EQ(FlyingCoins(), 0);
     EXPECT_FALSE(cc->levelCompleted->IsFirstCoinIn());
     EXPECT_EQ(I(Data::Coin), 100);
     EXPECT_EQ(HudCoin(), "100");
@@ -88,7 +92,7 @@ TEST_F(LevelCompletedFlow, PanelTimeReloadsMainBeforeAnyCoinFliesAndTheCoinsAreK
     // The panel was shown one frame ago; its reload comes one second after that.
     Frames(57);
     EXPECT_EQ(Scenes::ActiveSceneName(), "");
-    EXPECT_EQ(CountNamed("CoinIcon(Clone)"), 0);
+    EXPECT_EQ(FlyingCoins(), 0);
     Frames(4);
     EXPECT_EQ(Scenes::ActiveSceneName(), "Main");
     EXPECT_FALSE(cc);  // the old interface is gone

@@ -147,6 +147,7 @@ TEST_F(CallbackListsTest, TypeLookUpsKeepSceneOrderAcrossChanges) {
     off->SetActive(true);
     EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "off"}));
     SceneObject* copy = Objects::Clone(older);
-    EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "off", "older(Clone)+"}));
+    copy->Name("copy");  // a copy keeps its original's name until it is given one
+    EXPECT_EQ(names(false), (std::vector<std::string>{"older+", "off", "copy+"}));
     EXPECT_EQ(copy->Get<Ticker>(), Objects::FindAll<Ticker>().back());
 }

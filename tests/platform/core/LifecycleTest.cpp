@@ -227,7 +227,7 @@ TEST_F(LifecycleTest, CloneCopiesHierarchyAndRemapsNothingElse) {
     p->GetTransform()->LocalPosition(Vector3(1, 2, 3));
     g_events.clear();
     SceneObject* copy = Objects::Clone(p->GetSceneObject());
-    EXPECT_EQ(copy->Name(), "p(Clone)");
+    EXPECT_EQ(copy->Name(), "p");
     EXPECT_EQ(copy->GetTransform()->ChildCount(), 1);
     EXPECT_EQ(copy->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(copy->FindInChildren<Recorder>()->id, "p");

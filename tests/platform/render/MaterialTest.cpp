@@ -142,4 +142,26 @@ TEST_F(MaterialRendererTest, MaterialWithoutAnyMaterialIsAClearError) {
     EXPECT_NE(s->Material(), SpriteVisual::DefaultMaterial());
 }
 
+// The renderer reads inputs by id; what it reads must be what the named calls wrote.
+TEST(MaterialInputIds, ReadsByIdSeeWhatNamedWritesSetAndOneNameIsOneId) {
+    EXPECT_EQ(PropertyId("_FillAmount"), PropertyId("_FillAmount"));
+    EXPECT_FALSE(PropertyId("_FillAmount") == PropertyId("_WobbleX"));
+    EXPECT_EQ(PropertyId("_MainTex").ScaleOffsetName(), "_MainTex_ST");
+
+    Material m("Liquid");
+    m.SetFloat("_WobbleX", 0.25f);
+    m.SetColor("_TopColor", Color(1, 0, 0, 1));
+    m.SetFloat("_NewInput", 3);  // not declared by the program: added
+    EXPECT_FLOAT_EQ(m.GetFloat(PropertyId("_WobbleX")), 0.25f);
+    EXPECT_EQ(m.GetVector(PropertyId("_TopColor")), Vector4(1, 0, 0, 1));
+    EXPECT_TRUE(m.HasProperty(PropertyId("_NewInput")));
+    EXPECT_FALSE(m.HasProperty(PropertyId("_Absent")));
+    EXPECT_EQ(m.GetFloat(PropertyId("_Absent")), 0);
+    int seen = 0;
+    for (const auto& in : m.Floats()) seen += in.id.Name() == "_WobbleX" && in.value == 0.25f;
+    EXPECT_EQ(seen, 1) << "each input is listed once, with its value";
+    EXPECT_EQ(m.FloatNames(),
+              (std::vector<std::string>{"_Cull", "_NewInput", "_WobbleX", "_WobbleZ"}));
+}
+
 }  // namespace
