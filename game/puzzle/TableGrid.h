@@ -23,9 +23,8 @@ public:
     /// Body colour captured at creation.
     Color basicCol;
 
-    bool _IsEmpty() const {
-        return _empty;
-    }  // NOLINT(bugprone-reserved-identifier): fixed public name
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): fixed public name
+    bool _IsEmpty() const { return _empty; }
     void SetType(bool empty) { _empty = empty; }
 
     /// Registers with GridManager and captures the body colour.

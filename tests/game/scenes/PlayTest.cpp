@@ -2,9 +2,9 @@
 #include "MainFixture.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/ui/CanvasController.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Time.h"
 
 TEST_F(MainTest, EverySampleLevelCanBeWon) {
     for (int level = 1; level <= 6; ++level) {
