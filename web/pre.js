@@ -32,6 +32,63 @@ Module.tapserveSyncSaves = function () {
   });
 };
 
+// Sound through Web Audio. Browsers let a page start its audio only inside a user gesture, so
+// the context is made on the first touch, click or key; effects asked for before that, and
+// while the page is hidden, are dropped. A browser without Web Audio, or one that will not
+// start it, leaves the game silent, said once in the console.
+Module.tapserveAudio = (function () {
+  var context = null, buffers = [], played = 0, told = false;
+  function silent(why) {
+    if (!told) console.warn("Tapserve: playing without sound (" + why + ")");
+    told = true;
+  }
+  function resume() {
+    context.resume().catch(function (e) { silent("the browser does not start audio: " + e); });
+  }
+  function start() {
+    if (context) {
+      if (context.state === "suspended" && document.visibilityState !== "hidden") resume();
+      return;
+    }
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) { silent("no Web Audio in this browser"); return; }
+    try {
+      context = new Context();
+    } catch (e) {
+      silent("no audio output: " + e.message);
+      return;
+    }
+    resume();
+  }
+  ["pointerdown", "touchstart", "mousedown", "keydown"].forEach(function (name) {
+    window.addEventListener(name, start, { capture: true, passive: true });
+  });
+  document.addEventListener("visibilitychange", function () {
+    if (!context) return;
+    if (document.visibilityState === "hidden") context.suspend(); else resume();
+  });
+  return {
+    // From the game (WebSpeaker::Play): clip number, its samples (a view of the heap, copied
+    // into a buffer on the clip's first play) and their rate.
+    play: function (id, samples, rate) {
+      if (!context || context.state === "closed" || document.visibilityState === "hidden") return;
+      var buffer = buffers[id];
+      if (!buffer) {
+        buffer = buffers[id] = context.createBuffer(1, samples.length, rate);
+        buffer.copyToChannel(samples, 0);
+      }
+      var source = context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(context.destination);
+      source.start();
+      played++;
+    },
+    // "none" until the first touch, then the context's state ("running", "suspended"...).
+    state: function () { return context ? context.state : "none"; },
+    played: function () { return played; },
+  };
+})();
+
 function tapserveHidden() {
   if (Module.calledRun) Module._tapserve_page_hidden();
 }
@@ -148,4 +205,8 @@ window.tapserve = {
   workMs: function () { return Module._tapserve_work_ms(); },
   saves: function () { return Object.assign({}, Module.tapserveSaves); },
   firstFrameMs: function () { return Module.firstFrameMs || null; },
+  // The page's sound: {state: the audio context's state or "none", played: effects started}.
+  audio: function () {
+    return { state: Module.tapserveAudio.state(), played: Module.tapserveAudio.played() };
+  },
 };

@@ -18,8 +18,11 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Speaker.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
@@ -212,6 +215,13 @@ nlohmann::ordered_json Dump(long frame) {
     for (const Nuvari::LevelEvent& e : VeltricNuvari::Api().Events())
         events.push_back(nlohmann::ordered_json::array({e.kind, e.level}));
     j["events"] = events;
+    // What the game asked to hear, as [frame, effect]; only a recording speaker keeps that.
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    if (Backend* b = Engine::CurrentBackend())
+        if (const auto* rec = dynamic_cast<const RecordingSpeaker*>(&b->GetSpeaker()))
+            for (const RecordingSpeaker::Played& p : rec->Log())
+                sounds.push_back(nlohmann::ordered_json::array({p.frame, p.name}));
+    j["sounds"] = sounds;
     return j;
 }
 

@@ -47,7 +47,7 @@ std::optional<Vector3> InputFieldPoint(int index);
 std::optional<Vector3> HintButtonPoint();
 
 /// The state dump: frame, state, level, asset, tmpCoin, saved, board, tables, lines, lifts,
-/// events.
+/// events, sounds.
 nlohmann::ordered_json Dump(long frame);
 
 }  // namespace GameProbe

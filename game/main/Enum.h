@@ -30,8 +30,9 @@ enum class Data : std::int32_t {
     IsVibration = 7,
     PlayerSkinIdx = 8,
     LevelIdx = 9,
+    IsSound = 10,
     /// Motion effects (hops, arcs, particles, camera moves) become plain cuts.
-    IsReducedMotion = 10,
+    IsReducedMotion = 11,
 };
 
 /// How characters' name labels follow them on screen.
@@ -89,6 +90,8 @@ struct EnumInfo<Data> {
         {Data::IsVibration, "IsVibration"},
         {Data::PlayerSkinIdx, "PlayerSkinIdx"},
         {Data::LevelIdx, "LevelIdx"},
+        {Data::IsSound, "IsSound"},
+
         {Data::IsReducedMotion, "IsReducedMotion"}};
 };
 

@@ -47,8 +47,12 @@ std::optional<DataValue> GetValue(Data key) {
     const std::string name(DataKey(key));
     return std::visit(
         Overloaded{
-            // Only a stored 1 reads as true, so a damaged value never turns a switch on.
-            [&](bool d) -> DataValue { return Prefs::GetInt(name, d ? 1 : 0) == 1; },
+            // Only a stored 1 reads as true, so a damaged value never turns a switch on; the
+            // sound switch is the other way round: only a stored 0 silences the game.
+            [&](bool d) -> DataValue {
+                const int stored = Prefs::GetInt(name, d ? 1 : 0);
+                return key == Data::IsSound ? stored != 0 : stored == 1;
+            },
             [&](int d) -> DataValue { return Prefs::GetInt(name, d); },
             [&](float d) -> DataValue { return Prefs::GetFloat(name, d); },
             [&](const std::string& d) -> DataValue { return Prefs::GetString(name, d); },

@@ -8,6 +8,7 @@
 #include "game/ui/BotSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
+#include "game/ui/Sound.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
@@ -24,6 +25,7 @@ const std::map<Data, DataValue>& GameController::Datas() {
         {Data::IsVibration, true},
         {Data::PlayerSkinIdx, 0},
         {Data::LevelIdx, -1},
+        {Data::IsSound, true},
         // Stored as 0/1; any other stored value reads as the default (off).
         {Data::IsReducedMotion, false},
     };
@@ -67,6 +69,7 @@ void GameController::OnCreate() {
         A::RegisterStaticField<GameController>("PlayerSkinIdx", &PlayerSkinIdx);
         A::RegisterStaticField<GameController>("PlayerName", &PlayerName);
         A::RegisterStaticField<GameController>("IsVibration", &IsVibration);
+        A::RegisterStaticField<GameController>("IsSound", &IsSound);
         A::RegisterStaticField<GameController>("IsReducedMotion", &IsReducedMotion);
         A::RegisterField("gameTime", &GameController::gameTime);
         A::RegisterField("gameOverWaitTime", &GameController::gameOverWaitTime);
@@ -86,6 +89,7 @@ void GameController::OnStart() {
     Level = I(Data::Level);
     NextLevel = Level;
     IsVibration = B(Data::IsVibration);
+    IsSound = B(Data::IsSound);
     IsReducedMotion = B(Data::IsReducedMotion);
     PlayerSkinIdx = I(Data::PlayerSkinIdx);
     Kills = 0;
@@ -142,6 +146,7 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
     LeaderBoardData::RemoveNames();
     State(GameState::GameOver);
     A::Vibrate(Vib::Error);
+    A::Sound(Sfx::Lost);
     ExtensionData::Set(Data::IsWin, false);
     ExtensionData::Set(Data::Score, 0.0f);
     CanvasController* cc = A::CC();
@@ -162,6 +167,7 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
     State(GameState::LevelCompleted);
     A::Vibrate(Vib::Success);
+    A::Sound(Sfx::Won);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
     // A level chosen in the settings during play is the next one; otherwise the one after this.

@@ -41,6 +41,8 @@ public:
     static inline int PlayerSkinIdx = 0;
     static inline std::string PlayerName;
     static inline bool IsVibration = false;
+    /// The player's sound switch (saved as IsSound); independent of vibration.
+    static inline bool IsSound = false;
     /// Motion effects are plain cuts (saved under IsReducedMotion).
     static inline bool IsReducedMotion = false;
     /// Defaults of the saved keys, in key order; a key's type is its default's type.

@@ -2,6 +2,7 @@
 #include "game/main/Initializer.h"
 
 #include "game/services/ABTestManager.h"
+#include "game/ui/Sound.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
@@ -13,6 +14,7 @@ Nuvari::ReadyListener ReadyOf(Initializer* i) {
 }  // namespace
 
 void Initializer::OnCreate() {
+    SoundBank::Build();
     VeltricNuvari::Api().AddOnReadyListener(ReadyOf(this));
     VeltricNuvari::Api().Initialize();
 }

@@ -21,6 +21,7 @@ void ResetStatics() {
     GameController::PlayerSkinIdx = 0;
     GameController::PlayerName.clear();
     GameController::IsVibration = false;
+    GameController::IsSound = false;
     CameraController::IsZoom = false;
     Time::TimeScale(1);
     ResetServiceStatics();

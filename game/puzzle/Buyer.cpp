@@ -68,7 +68,5 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
         item->LocalScale(Vector3::Lerp(k, Vector3::One(), shown));
         co_await NextBoardFrame();
     }
-    model->WaitNextBottle = false;
-    model->tCount += 1;
-    if (model->tCount >= Rules::kItemsPerUnit) model->Done();
+    model->DoScaleWaterSize();
 }

@@ -5,6 +5,7 @@
 
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Buyer.h"
+#include "game/ui/Sound.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -47,7 +48,10 @@ void BuyerManager::ShotDone(Buyer* b) {
                     AllBuyers.end());
     Lastbuyer.Reset();
     SetBuyersPos(0.2f);
-    if (AllBuyers.empty()) AllShotManager::Instance()->OutManger(this);
+    if (AllBuyers.empty()) {
+        A::Sound(Sfx::LineEmptied);
+        AllShotManager::Instance()->OutManger(this);
+    }
 }
 
 void BuyerManager::SetBuyersPos(float timer) {

@@ -18,6 +18,7 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/ui/CameraController.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/Sound.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
@@ -87,9 +88,11 @@ void Food::Move() {
     if (!MyGrid) return;
     if (MyGrid->isExit) {
         if (TableGrid* t = gm->ChooseTable()) {
+            A::Sound(Sfx::TapAccepted);
             targetTable = t;
             MoveMent();
         } else {
+            A::Sound(Sfx::TapRefused);
             CantMove();
         }
         return;
@@ -99,7 +102,14 @@ void Food::Move() {
         if (gm->findingFood.Get() != this) gm->QueueTap(this);
         return;
     }
-    if (gm->StartFind(this)) MyGrid->StartFind(nullptr);
+    if (!gm->StartFind(this)) {
+        A::Sound(Sfx::TapRefused);
+        return;
+    }
+    MyGrid->StartFind(nullptr);
+    // The walk is handed over a moment later, but the search has already found it or not:
+    // the tap is answered now, so the sound follows the finger.
+    A::Sound(gm->PickRoad() ? Sfx::TapAccepted : Sfx::TapRefused);
 }
 
 void Food::CantMove() {
@@ -161,6 +171,7 @@ bool Food::FindShots(AllShotManager* all) {
 }
 
 void Food::Done() {
+    A::Sound(Sfx::TableFreed);
     targetTable->BackToBasicCol();
     ImDoned = true;
     targetTable->_empty = true;
@@ -179,6 +190,7 @@ void Food::block() {
 
 void Food::DoScaleWaterSize() {
     WaitNextBottle = false;
+    A::Sound(Sfx::Served);
     ++tCount;
     if (tCount >= Rules::kItemsPerUnit) Done();
 }
@@ -247,6 +259,7 @@ void Food::OnFrame() {
                 Road.erase(Road.begin());
                 A::CC()->IsTtrAc = true;
                 targetTable->ManOn(At(A::LS()->AllGameColors, foodType));
+                A::Sound(Sfx::Arrive);
                 CakePosition();
                 imhere = true;
             }

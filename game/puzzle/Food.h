@@ -112,6 +112,7 @@ public:
     void GetGrid(GridMap* g);
     bool IsPosition() const { return imhere; }
     void block();
+    /// An item landed on the stack: counts it, and the last one frees the table.
     void DoScaleWaterSize();
 
 private:

@@ -252,13 +252,14 @@ void BuildSettings(Transform* parent) {
     slider->FillRect(UI::UiRect::Of(fill));
 
     auto toggleRow = [&](Data key, const std::string& label) {
-        SceneObject* o = row(key, label, "Toggle");
-        AddImage(o, kBarBack, true);
-        SceneObject* check = Element("Checkmark", o->GetTransform(), Vector2(0.5f, 0.5f),
+        SceneObject* control = row(key, label, "Toggle");
+        AddImage(control, kBarBack, true);
+        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0.5f, 0.5f),
                                      Vector2(0, 0), Vector2(90, 90));
-        o->Add<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
+        control->Add<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
     };
     toggleRow(Data::IsVibration, "VIBRATION");
+    toggleRow(Data::IsSound, "SOUND");
 
     SceneObject* skin = row(Data::PlayerSkinIdx, "SKIN", "Dropdown");
     AddImage(skin, Color(1, 1, 1, 0.9f), true);

@@ -22,8 +22,8 @@ struct PlayerPrefsData {
 
 /// Shows and edits saved values. Each row's key also names the static field of GameController
 /// that holds the live value (Score, Level, Diamond, Coin, PlayerName, IsVibration,
-/// PlayerSkinIdx). Opening stops time and enters Settings; closing restores the state and the
-/// time scale that were current when it opened, so closing over a pause keeps the board held.
+/// IsSound, PlayerSkinIdx). Opening stops time and enters Settings; closing restores the state and
+/// the time scale that were current when it opened, so closing over a pause keeps the board held.
 ///
 /// A row whose control lacks its widget, or whose live field is missing or of another type than
 /// the control handles, is a content error (reported; the panel stays usable).

@@ -6,10 +6,12 @@
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/Sound.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,6 +35,7 @@ void LevelCompleted::OnStart() {
     tmpTxt->SetText(std::to_string(TmpCoin()));
     StartRoutine(AnimatedCoinCountCor());
     startCoinNum = ExtensionTypeCast::I(::Data::Coin);
+    shownCoins_ = startCoinNum;
 }
 
 void LevelCompleted::OnFrame() {
@@ -40,7 +43,17 @@ void LevelCompleted::OnFrame() {
     if (isFirstCoinIn) {
         tmr += 2 * DT();
         const float t = std::clamp(tmr, 0.0f, 1.0f);
-        A::CC()->HudCoin(MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t));
+        const int shown = MathUtil::SaturatingToInt(startCoinNum + static_cast<double>(earned) * t);
+        A::CC()->HudCoin(shown);
+        // One tick per step of the count, but no more than one every kTickFrames: a fast
+        // count-up is a rattle, not a tone.
+        constexpr std::int64_t kTickFrames = 3;
+        const std::int64_t frame = Time::FrameCount();
+        if (shown != shownCoins_ && (lastTickFrame_ < 0 || frame - lastTickFrame_ >= kTickFrames)) {
+            A::Sound(Sfx::CoinTick);
+            lastTickFrame_ = frame;
+        }
+        shownCoins_ = shown;
     }
     // Saturates: a bank near the int maximum stops there instead of wrapping negative.
     ExtensionData::Set(::Data::Coin, MathUtil::SaturatingAdd(startCoinNum, earned));

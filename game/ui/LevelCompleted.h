@@ -1,6 +1,7 @@
 // LevelCompleted.h: the won-level panel: coin fly-in, count-up, saved total and the next level.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/main/LeaderBoardData.h"
@@ -47,4 +48,6 @@ private:
     bool isFirstCoinIn = false;
     int startCoinNum = 0;
     float tmr = 0;
+    int shownCoins_ = 0;               // what the count-up last showed
+    std::int64_t lastTickFrame_ = -1;  // the frame of the last tick
 };

@@ -3,6 +3,7 @@
 
 #include "game/ui/CanvasController.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/Sound.h"
 #include "platform/core/Objects.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,6 +25,7 @@ void UIButton::OnTeardown() {
 }
 
 void UIButton::Click() {
+    A::Sound(Sfx::Button);
     switch (type) {
         case UIButtonType::Pause:
             A::CC()->Pause(0);

@@ -10,6 +10,7 @@
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;
+class Speaker;
 
 /// What the focused text field takes, so that a phone can bring up the fitting on-screen
 /// keyboard (None: no field has the keyboard).
@@ -63,6 +64,9 @@ public:
         static Vibrator none;
         return none;
     }
+    /// Where short sounds play (platform/core/Speaker.h); the default one is silent. Lives as
+    /// long as the backend.
+    virtual Speaker& GetSpeaker();
 
     // ---- the machine ----
     /// The machine's files and folders; lives as long as the backend.

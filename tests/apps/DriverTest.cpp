@@ -107,6 +107,18 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     std::string d = Read(a.dumpStatePath);
     EXPECT_NE(d.find("\"state\": \"LevelCompleted\""), std::string::npos) << d;
     EXPECT_NE(d.find("\"Level\": 2"), std::string::npos) << d;
+    // What the level would have sounded like, as [frame, effect], in the order asked for.
+    const nlohmann::json sounds = nlohmann::json::parse(d)["sounds"];
+    ASSERT_FALSE(sounds.empty()) << d;
+    EXPECT_EQ(sounds.front()[1], "TapAccepted");
+    bool won = false;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        won = won || sounds[i][1] == "Won";
+        if (i > 0) {
+            EXPECT_LE(sounds[i - 1][0], sounds[i][0]);
+        }
+    }
+    EXPECT_TRUE(won) << sounds;
 }
 
 TEST_F(DriverTest, RunsBootThroughTheLoadingSceneAndDumpsTheLevelEvents) {

@@ -1,5 +1,6 @@
 // SdlWindowBackendTest.cpp: the window backend on SDL's offscreen driver: pointer mapping,
-// fingers, minimising, and a windowed session that writes its saved data.
+// fingers, minimising (which also silences it), and a windowed session that writes its saved
+// data.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -115,10 +116,12 @@ TEST_F(SdlWindowBackendTest, MinimisedWindowStopsDrawingAndClosingAsksToQuit) {
     window.PumpEvents();
     window.Present(list);
     EXPECT_EQ(window.FramesDrawn(), 1);
+    EXPECT_TRUE(window.GetSpeaker().Hidden()) << "and no sound while minimised";
     Push(SDL_WINDOWEVENT, [](SDL_Event& e) { e.window.event = SDL_WINDOWEVENT_RESTORED; });
     window.PumpEvents();
     window.Present(list);
     EXPECT_EQ(window.FramesDrawn(), 2);
+    EXPECT_FALSE(window.GetSpeaker().Hidden());
     EXPECT_FALSE(window.QuitRequested());
     Push(SDL_QUIT, [](SDL_Event&) {});
     window.PumpEvents();

@@ -1,6 +1,7 @@
-// play.test.mjs: the web build in headless chromium: first frame, a touch that sends a unit out,
-// level 1 played by touch and saved across a reload, a picture with colours, the desktop
-// layout and mouse, a corrupt save kept aside, the message without WebGL2, no console errors.
+// play.test.mjs: the web build in headless chromium: first frame, a touch that sends a unit out
+// and starts the sound, level 1 played by touch and saved across a reload, a picture with
+// colours, the desktop layout and mouse, a corrupt save kept aside, a browser that blocks audio,
+// the message without WebGL2, no console errors.
 //
 // Run with `make web-test` (or `npm test` here after `make web`). Figures (first frame, frame
 // times, download sizes) are printed and written to build-web/web-figures.json.
@@ -141,6 +142,8 @@ test("a touch on a unit that can leave sends it to a table", async () => {
   const before = await state();
   assert.notEqual(before.board[row][column], null);
   assert.ok(before.tables.every((t) => t.free));
+  // Browsers start a page's audio only from a gesture: nothing before the first touch.
+  assert.deepEqual(await page.evaluate(() => window.tapserve.audio()), { state: "none", played: 0 });
   await touchUnit(row, column);
   await waitFor(([r, c]) => {
     const s = window.tapserve.state();
@@ -149,6 +152,11 @@ test("a touch on a unit that can leave sends it to a table", async () => {
   // A unit sent out is felt: the game asks the browser to vibrate (the setting is on by default).
   const felt = await page.evaluate(() => window.vibrations.length);
   assert.ok(felt > 0, "no vibration for a unit sent out");
+  // ... and heard: the touch started the audio context and the tap's effect played in it.
+  await waitFor(() => {
+    const a = window.tapserve.audio();
+    return a.state === "running" && a.played > 0;
+  });
 });
 
 test("level 1 played by touch saves level 2, which a reload starts", async () => {
@@ -281,6 +289,35 @@ test("a corrupt saved file is kept aside and play starts from defaults", async (
     assert.equal(after.files.filter((n) => n.startsWith("prefs.json.corrupt-")).length, 1, after.files.join(", "));
     assert.equal(errors.length, 1, errors.join("\n"));
     assert.match(errors[0], /could not be loaded/);
+  } finally {
+    await ctx.close();
+  }
+});
+
+test("a browser that blocks audio plays on silently and says so once", async () => {
+  const ctx = await browser.newContext({ viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true });
+  await ctx.addInitScript(() => {
+    window.AudioContext = function () { throw new Error("audio is blocked here"); };
+  });
+  const p = await ctx.newPage();
+  const warnings = [];
+  p.on("console", (m) => {
+    if (m.type() === "error") consoleErrors.push(m.text());
+    if (m.type() === "warning" && /without sound/.test(m.text())) warnings.push(m.text());
+  });
+  try {
+    await p.goto(web.url);
+    await p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
+                            window.tapserve.state().state === "Playing", null, { timeout: 30000 });
+    for (const [row, column] of plan.taps.slice(0, 2)) {
+      await p.waitForFunction(() => window.tapserve.settled(), null, { timeout: 30000 });
+      const at = await p.evaluate(([r, c]) => window.tapserve.unitPoint(r, c), [row, column]);
+      await p.touchscreen.tap(at.x, at.y);
+      await p.waitForFunction(([r, c]) => window.tapserve.state().board[r][c] === null,
+                              [row, column], { timeout: 30000 });
+    }
+    assert.deepEqual(await p.evaluate(() => window.tapserve.audio()), { state: "none", played: 0 });
+    assert.equal(warnings.length, 1, warnings.join("\n"));
   } finally {
     await ctx.close();
   }

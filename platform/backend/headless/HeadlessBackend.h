@@ -8,6 +8,7 @@
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
+#include "platform/core/Speaker.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -69,12 +70,15 @@ public:
     const std::string& FocusedText() const { return entryText_; }
     /// Records every vibration the game asks for.
     RecordingVibrator& GetVibrator() override { return vibrator_; }
+    /// Records every sound the game asks for, with its frame.
+    RecordingSpeaker& GetSpeaker() override { return speaker_; }
 
 private:
     Vector2Int size_;
     std::vector<PointerEvent> next_;
     std::vector<std::string> text_;
     RecordingVibrator vibrator_;
+    RecordingSpeaker speaker_;
     long presented_ = 0;
     std::uint32_t seed_ = kDefaultSeed;
     PosixFileSystem files_;

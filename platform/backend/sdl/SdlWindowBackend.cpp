@@ -19,6 +19,7 @@ bool SdlWindowBackend::Open(std::string& error, bool& noDisplay, int width, int 
     SDL_GL_SetSwapInterval(1);  // vsync where the display has it; WaitForNextFrame paces the rest
     SDL_StopTextInput();        // until a field has the keyboard (TextFocus)
     UpdateViewport();
+    speaker_.Open();
     nextFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -65,6 +66,7 @@ void SdlWindowBackend::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_SHOWN)
                     minimised_ = false;
+                speaker_.Hidden(minimised_);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
                 break;
             case SDL_TEXTINPUT:

@@ -7,6 +7,7 @@
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/posix/PosixSystem.h"
 #include "platform/backend/sdl/SdlGlContext.h"
+#include "platform/backend/sdl/SdlSpeaker.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
 #include "platform/math/RectInt.h"
@@ -17,7 +18,8 @@
 /// Mouse and the first finger of a touch screen drive the pointer; further fingers and the
 /// mouse events SDL makes up from touches are ignored. Every frame steps the simulation by
 /// 1/60 s, as headless runs do; vsync (or a sleep where there is none) paces the frames.
-/// A minimised window or one of zero size stops drawing; closing it asks the loop to quit.
+/// A minimised window or one of zero size stops drawing, and a minimised one is silent;
+/// closing it asks the loop to quit.
 /// Typed text reaches the engine's text input (Backspace as '\b', Enter as '\n').
 class SdlWindowBackend : public Backend {
 public:
@@ -44,6 +46,9 @@ public:
     std::int64_t UnixTime() override { return PosixSystem::UnixTime(); }
     /// A desktop has no motor: the calls are kept, as headless keeps them.
     RecordingVibrator& GetVibrator() override { return vibrator_; }
+    /// The default audio output (silent, with one log line, where none opens); quiet while the
+    /// window is minimised.
+    SdlSpeaker& GetSpeaker() override { return speaker_; }
 
     /// Frames actually drawn (not skipped while minimised).
     long FramesDrawn() const { return drawn_; }
@@ -56,6 +61,7 @@ private:
     SdlGlContext context_;
     PosixFileSystem files_;
     RecordingVibrator vibrator_;
+    SdlSpeaker speaker_;
     Vector2Int logical_{540, 960};
     Vector2Int drawable_{0, 0};
     RectInt viewport_;

@@ -240,3 +240,14 @@ void WebVibrator::Cancel() {
 bool WebVibrator::HasVibrator() const {
     return EM_ASM_INT({ return navigator.vibrate ? 1 : 0; });
 }
+
+void WebSpeaker::Play(const SoundClip& clip) {
+    auto [it, added] = ids_.try_emplace(&clip, static_cast<int>(ids_.size()));
+    (void)added;
+    EM_ASM(
+        {
+            if (Module.tapserveAudio)
+                Module.tapserveAudio.play($0, HEAPF32.subarray($1 >> 2, ($1 >> 2) + $2), $3);
+        },
+        it->second, clip.samples.data(), static_cast<int>(clip.samples.size()), SoundClip::kRate);
+}

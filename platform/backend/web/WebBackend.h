@@ -1,6 +1,7 @@
 // WebBackend.h: the browser as a backend: a WebGL2 canvas, touch and mouse, the animation frame.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/FrameStepper.h"
 #include "platform/core/PointerTracker.h"
+#include "platform/core/Speaker.h"
 
 /// The one renderer draws into the canvas's WebGL2 context. Drives the engine from the browser's
 /// animation frames: each refresh runs as many fixed 1/60 s
@@ -27,6 +29,18 @@ public:
     void Vibrate(const std::vector<long>& pattern, int repeat) override;
     void Cancel() override;
     bool HasVibrator() const override;
+};
+
+/// Effects through the page's Web Audio (web/pre.js): each clip is copied into an audio buffer
+/// on its first play and kept. The page starts its audio context on the first touch, click or
+/// key, as browsers require; until then, while the page is hidden, and in a browser without
+/// Web Audio nothing plays (the page says so once in the console).
+class WebSpeaker : public Speaker {
+public:
+    void Play(const SoundClip& clip) override;
+
+private:
+    std::map<const SoundClip*, int> ids_;  // the page's buffer number of each clip
 };
 
 class WebBackend : public Backend {
@@ -60,6 +74,7 @@ public:
     std::string AssetsFolder() override { return "/assets"; }
     std::int64_t UnixTime() override;
     WebVibrator& GetVibrator() override { return vibrator_; }
+    WebSpeaker& GetSpeaker() override { return speaker_; }
 
     /// Called by the page when it is hidden or closed: saves what changed and syncs the folder.
     void PageHidden();
@@ -85,6 +100,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     PosixFileSystem files_;
     WebVibrator vibrator_;
+    WebSpeaker speaker_;
     Vector2Int size_{540, 960};
     FrameStepper stepper_;
     PointerTracker pointer_;

@@ -17,6 +17,7 @@ TEST_F(GameTest, EmptyStoreReadsTheDefaults) {
     EXPECT_TRUE(B(Data::IsVibration));
     EXPECT_EQ(I(Data::PlayerSkinIdx), 0);
     EXPECT_EQ(I(Data::LevelIdx), -1);
+    EXPECT_TRUE(B(Data::IsSound));
     EXPECT_EQ(GameController::Best(), 0);
     EXPECT_TRUE(GameController::IsWin());
     // Reading writes nothing.
@@ -42,14 +43,18 @@ TEST_F(GameTest, WritesUseTheKeyNameAndTheKeysEncodingAndSurviveARestart) {
     EXPECT_EQ(Str(Data::PlayerName), "Ann");
 }
 
-TEST_F(GameTest, StoredBoolsReadTrueOnlyForOne) {
+TEST_F(GameTest, StoredBoolsReadTrueOnlyForOneButOnlyZeroSilencesTheSound) {
     struct Case {
         int stored;
         bool read;
+        bool sound;
     };
-    for (Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
+    for (Case c : {Case{1, true, true}, Case{0, false, false}, Case{2, false, true},
+                   Case{-1, false, true}}) {
         Prefs::SetInt("IsWin", c.stored);
+        Prefs::SetInt("IsSound", c.stored);
         EXPECT_EQ(B(Data::IsWin), c.read) << c.stored;
+        EXPECT_EQ(B(Data::IsSound), c.sound) << c.stored;
     }
     // A value of another store kind reads as the default, like an absent one.
     Prefs::SetString("IsWin", "0");

@@ -162,3 +162,29 @@ TEST_F(SettingsTest, ASavedLevelBelowOneIsReportedAtTheNextLoadAndPlayGoesOn) {
     EXPECT_EQ(A::LS()->levelIndex, 2);
     EXPECT_EQ(reported, 1);
 }
+
+TEST_F(SettingsTest, TheSoundSwitchIsSavedOnItsOwnAndSilencesTheButtons) {
+    Load(1);
+    ASSERT_TRUE(GameController::IsSound);
+    RecordingSpeaker& speaker = backend.GetSpeaker();
+    speaker.Clear();
+    Press(UIButtonType::Settings);
+    ASSERT_EQ(speaker.Log().size(), 1u);
+    EXPECT_EQ(speaker.Log()[0].name, "Button");
+
+    auto* sound = Control(Data::IsSound)->Get<UI::Toggle>();
+    ASSERT_TRUE(sound->IsOn());
+    Vector3 c = Centre(Control(Data::IsSound));
+    backend.QueueTap(c.x, c.y);
+    Frames(1);
+    EXPECT_FALSE(sound->IsOn());
+    Press(UIButtonType::Save);
+    EXPECT_EQ(Prefs::GetInt("IsSound", -7), 0);
+    EXPECT_FALSE(GameController::IsSound);
+    EXPECT_EQ(Prefs::GetInt("IsVibration", -7), 1) << "vibration keeps its own value";
+    EXPECT_TRUE(GameController::IsVibration);
+
+    speaker.Clear();
+    Press(UIButtonType::Done);
+    EXPECT_TRUE(speaker.Log().empty());
+}
