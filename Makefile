@@ -66,13 +66,15 @@ tidy: build
 	@echo "tidy: clean"
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
-# are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver.
+# are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver; the
+# font target's are small real fonts and cut ones in fuzz/corpus/fonts and the broken fonts the
+# tests load.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTAPSERVE_FUZZ=ON -DTAPSERVE_TESTS=OFF -DTAPSERVE_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz PlayFuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target LevelFileFuzz ScriptFuzz PlayFuzz FontFuzz
 	mkdir -p $(FUZZ_BUILD)/corpus/levels $(FUZZ_BUILD)/corpus/scripts
 	cp assets/LevelData/*.json tests/apps/broken_levels/*.json $(FUZZ_BUILD)/corpus/levels/
 	$(FUZZ_BUILD)/bin/LevelFileFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/levels
@@ -80,6 +82,9 @@ fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus/play
 	cp tests/apps/broken_levels/*.json fuzz/corpus/play/*.json $(FUZZ_BUILD)/corpus/play/
 	$(FUZZ_BUILD)/bin/PlayFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/play
+	mkdir -p $(FUZZ_BUILD)/corpus/fonts
+	cp fuzz/corpus/fonts/* tests/backend/broken_fonts/* $(FUZZ_BUILD)/corpus/fonts/
+	$(FUZZ_BUILD)/bin/FontFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/fonts
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -11,13 +11,23 @@ bool Number(const std::string& s, T& out) {
     return CharConv::ParseAll(s, out);
 }
 
+constexpr int kMinSide = 100, kMaxSide = 8192;
+
+// "WxH" with both sides whole numbers from kMinSide to kMaxSide.
+bool Size(const std::string& s, int& width, int& height) {
+    const std::size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return Number(s.substr(0, x), width) && Number(s.substr(x + 1), height) && width >= kMinSide &&
+           width <= kMaxSide && height >= kMinSide && height <= kMaxSide;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-           "                [-h | --help]\n";
+           "                [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
+           "                [--verbose] [-h | --help]\n";
 }
 
 std::string HelpText() {
@@ -29,8 +39,8 @@ std::string HelpText() {
     return std::string(
                "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
                "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-               "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-               "                [-h | --help]\n"
+               "                [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
+               "                [--verbose] [-h | --help]\n"
                "\n"
                "Runs the game in a window. Where no display can be opened it plays itself\n"
                "headless for two minutes on a temporary save folder. --script, --autoplay,\n"
@@ -50,6 +60,8 @@ std::string HelpText() {
                "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
                "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
                "  --screenshot FILE  write a PNG of the last frame to FILE at exit\n"
+               "  --size WxH         the headless screen in pixels, each side 100 to 8192\n"
+               "                     (default 540x960)\n"
                "  --verbose          echo the game's own log lines ([log] ...)\n"
                "  -h, --help         print this text\n"
                "\n"
@@ -126,6 +138,11 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(v) || !Number(v, n) || n < 1)
                 return fail("--frames needs a frame count of 1 or more");
             r.args.frames = n;
+        } else if (a == "--size") {
+            if (!value(v) || !Size(v, r.args.width, r.args.height))
+                return fail(
+                    "--size needs WIDTHxHEIGHT in pixels, each side from 100 to 8192 "
+                    "(for example 390x844)");
         } else if (a == "--budget") {
             double s = 0;
             if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)

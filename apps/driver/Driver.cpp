@@ -299,6 +299,8 @@ int RunHeadless(const DriverArgs& args) {
     options.echo = args.verbose;
     options.onLog = PrintErrors(log, args.verbose, levelFolder);
     options.resetStatics = ResetStatics;
+    options.width = args.width;
+    options.height = args.height;
     Session s(std::move(options));
     levelFolder = LevelFolder(args);
     if (args.frames) s.limit = *args.frames;

@@ -99,16 +99,19 @@ const std::shared_ptr<Mesh>& Obstacle() {
 
 const std::shared_ptr<Mesh>& Lift() {
     static const auto mesh = [] {
-        // A glass-less tube: base, cap and three posts, the queue gauge standing inside.
+        // A low open drum, the queue gauge standing inside, kept below the figure on the cell it
+        // feeds so that figure shows whole from the camera behind and above. On its cap an
+        // arrow points at that cell.
         MeshParts parts;
-        parts.Add(Column(12, 0.22f, 0.08f), Tf(Vector3(0, 0.04f, 0)), 0, kLiftBody);
-        parts.Add(Column(12, 0.23f, 0.1f), Tf(Vector3(0, 0.85f, 0)), 0, kLiftBody);
+        parts.Add(Column(12, 0.22f, 0.06f), Tf(Vector3(0, 0.03f, 0)), 0, kLiftBody);
+        parts.Add(Column(12, 0.23f, 0.05f), Tf(Vector3(0, kLiftTop - 0.025f, 0)), 0, kLiftBody);
         for (float deg : {90.0f, 210.0f, 330.0f}) {
             float a = deg * MathUtil::Deg2Rad;
-            parts.Add(Column(6, 0.025f, 0.72f),
-                      Tf(Vector3(0.2f * std::cos(a), 0.44f, 0.2f * std::sin(a))), 0, kLiftBody);
+            parts.Add(Column(6, 0.025f, kLiftTop),
+                      Tf(Vector3(0.2f * std::cos(a), kLiftTop * 0.5f, 0.2f * std::sin(a))), 0,
+                      kLiftBody);
         }
-        parts.Add(Arrow(0.12f), Tf(Vector3(0, 0.01f, 0.3f)), 0, kArrow);
+        parts.Add(Arrow(0.12f), Tf(Vector3(0, kLiftTop + 0.005f, 0.1f)), 0, kArrow);
         return parts.Build("Lift");
     }();
     return mesh;

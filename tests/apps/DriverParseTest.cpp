@@ -61,7 +61,7 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
 TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     ArgsParse ok = ParseArgs({"--headless", "--save-dir", "/tmp/s", "--levels", "L", "--level", "3",
                               "--frames", "100", "--dump-state", "d.json", "--autoplay", "--budget",
-                              "2.5", "--verbose", "--screenshot", "p.png"});
+                              "2.5", "--verbose", "--screenshot", "p.png", "--size", "390x844"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.args.headless);
     EXPECT_TRUE(ok.args.autoplay);
@@ -73,6 +73,10 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(ok.args.budgetSeconds, 2.5);
     EXPECT_TRUE(ok.args.verbose);
     EXPECT_EQ(ok.args.screenshotPath, "p.png");
+    EXPECT_EQ(ok.args.width, 390);
+    EXPECT_EQ(ok.args.height, 844);
+    EXPECT_EQ(ParseArgs({}).args.width, 540);
+    EXPECT_EQ(ParseArgs({}).args.height, 960);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--level"},         {"--level", "0"},
@@ -81,6 +85,11 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
         {"--bogus"},         {"--script", "s.txt", "--autoplay"},
         {"--budget", "0"},   {"--budget", "nan"},
         {"--budget", "1e9"},
+        {"--size"},          {"--size", "390"},
+        {"--size", "x844"},  {"--size", "390x"},
+        {"--size", "99x640"}, {"--size", "390x8193"},
+        {"--size", "390x844x2"}, {"--size", "-390x844"},
+        {"--size", "390X844"},
     };
     for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];
 }

@@ -6,6 +6,7 @@
 
 #include "../platform/EngineFixture.h"
 #include "OffscreenFixture.h"
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Objects.h"
@@ -359,12 +360,13 @@ TEST(GlRendererFaults, NoContextLeavesTheRendererUnreadyAndDrawingHarmless) {
 
 TEST(GlyphAtlasTest, MissingOrBrokenFontIsAnErrorNamingThePath) {
     GlyphAtlas atlas;
-    std::string why;
-    EXPECT_FALSE(atlas.Load("/no/such/folder/DejaVuSans.ttf", why));
+    PosixFileSystem files;
+    std::string why, note;
+    EXPECT_FALSE(atlas.Load(files, "/no/such/folder/DejaVuSans.ttf", "", why, note));
     EXPECT_NE(why.find("/no/such/folder/DejaVuSans.ttf"), std::string::npos) << why;
     const std::string junk = testing::TempDir() + "not-a-font.ttf";
     std::ofstream(junk) << "plain text, not a font file";
-    EXPECT_FALSE(atlas.Load(junk, why));
+    EXPECT_FALSE(atlas.Load(files, junk, "", why, note));
     EXPECT_NE(why.find(junk), std::string::npos) << why;
     std::vector<GlyphQuad> quads;
     atlas.Layout("text", 20, Rect(0, 0, 100, 30), 0, 1, false, 1, quads);
@@ -373,12 +375,13 @@ TEST(GlyphAtlasTest, MissingOrBrokenFontIsAnErrorNamingThePath) {
 }
 
 TEST(GlyphAtlasTest, WrappedTextBreaksAtSpacesAndAlignsInItsBox) {
+    PosixFileSystem files;
     std::vector<std::string> tried;
-    const std::string font = GlyphAtlas::FindDefaultFont(tried);
+    const std::string font = GlyphAtlas::FindDefaultFont(files, tried);
     if (font.empty()) GTEST_SKIP() << "no DejaVu Sans installed";
     GlyphAtlas atlas;
-    std::string why;
-    ASSERT_TRUE(atlas.Load(font, why)) << why;
+    std::string why, note;
+    ASSERT_TRUE(atlas.Load(files, font, "", why, note)) << why;
     std::vector<GlyphQuad> one, two;
     const Rect box(0, 0, 40, 100);
     atlas.Layout("ab cd", 20, box, 0, 1, false, 1, one);

@@ -9,6 +9,8 @@
 #include <unordered_set>
 
 #include "platform/backend/gl/GlShaders.h"
+#include "platform/backend/posix/PosixFileSystem.h"
+#include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
@@ -179,16 +181,19 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // The build bakes the atlas beside the program; the font is still read to tie the two.
+    PosixFileSystem files;
     std::vector<std::string> tried;
-    const std::string font = GlyphAtlas::FindDefaultFont(tried);
-    std::string why;
+    const std::string font = GlyphAtlas::FindDefaultFont(files, tried);
+    std::string why, note;
     if (font.empty()) {
         std::string list;
         for (const std::string& t : tried) list += (list.empty() ? "" : ", ") + t;
         fontError_ = "text is not drawn: no DejaVu Sans font found (looked in " + list + ")";
-    } else if (!atlas_.Load(font, why)) {
+    } else if (!atlas_.Load(files, font, PosixSystem::InstalledFile("glyphs.atlas"), why, note)) {
         fontError_ = "text is not drawn: " + why;
     }
+    if (!note.empty()) Log::Warning(note);
     if (!fontError_.empty()) {
         Log::Error(fontError_);
     } else {

@@ -14,20 +14,43 @@ struct GlyphQuad {
     float u0, v0, u1, v1;
 };
 
-/// Bakes printable ASCII and Latin-1 of one TrueType font into an alpha atlas of distance
-/// fields, so one texture serves every text size (the shader sharpens the edge at any scale).
-/// The atlas also holds a patch of full alpha (WhiteUv) so plain quads and text share a
-/// texture and batch together. Other characters draw as "?". Cost: about 10 ms to bake.
+class FileSystem;
+
+/// Bakes the glyph set of one TrueType font (Latin, Latin-1, Latin Extended-A, General
+/// Punctuation and the symbols the interface draws; the set is fixed at build time) into an
+/// alpha atlas of distance fields, so one texture serves every text size (the shader sharpens the
+/// edge at any scale). The atlas also holds a patch of full alpha (WhiteUv) so plain quads and
+/// text share a texture and batch together, and a hollow box drawn for every code point the font
+/// lacks. Baking costs tens of milliseconds, so the build bakes once (Save) and start-up loads
+/// that file (LoadBaked), tied to the font's bytes and the glyph set.
 class GlyphAtlas {
 public:
-    /// Reads and bakes the font file. False, with `error` naming the path, when the file
-    /// cannot be read or is not a font.
-    bool Load(const std::string& path, std::string& error);
+    /// Reads the font through `files` and loads the baked atlas at `bakedPath` when that was
+    /// baked from these very bytes; otherwise bakes. `note` says why a baked file present was
+    /// not used. False, with `error` naming the font, when the font cannot be read or is
+    /// damaged (checked before any of it is parsed).
+    bool Load(FileSystem& files, const std::string& fontPath, const std::string& bakedPath,
+              std::string& error, std::string& note);
+    /// Bakes from a TrueType file's bytes; false with `error` saying what is wrong with them.
+    bool Bake(const std::string& font, std::string& error);
+    /// The atlas as a file for LoadBaked, tied to the font whose bytes are `font`.
+    std::string Save(const std::string& font) const;
+    /// Loads what Save wrote for the font `fontId` (FontId of its bytes). False, with `error`
+    /// saying why, for anything else: another font, glyph set or format, or a damaged file.
+    bool LoadBaked(const std::string& file, std::uint64_t fontId, std::string& error);
+    /// The identity of a font file: its size and a hash of its bytes.
+    static std::uint64_t FontId(const std::string& font);
     bool Loaded() const { return !glyphs_.empty(); }
+    /// Whether the font has a glyph for `cp` (otherwise Layout draws the box).
+    bool Has(std::uint32_t cp) const { return glyphs_.count(cp) != 0; }
+
+    /// The largest font file read, and the largest baked file.
+    static constexpr std::size_t kMaxFontBytes = 16u << 20;
+    static constexpr std::size_t kMaxBakedBytes = 32u << 20;
 
     /// The first DejaVu Sans found in the usual font folders ("" if none); `tried` gets every
     /// path looked at, for the error message.
-    static std::string FindDefaultFont(std::vector<std::string>& tried);
+    static std::string FindDefaultFont(FileSystem& files, std::vector<std::string>& tried);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -50,6 +73,7 @@ private:
         float advance;  // em units
     };
     const Glyph& Find(std::uint32_t cp) const;
+    void Clear();
     float Advance(const std::vector<std::uint32_t>& line) const;
 
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
@@ -60,4 +84,5 @@ private:
     float lineHeight_ = 1.2f;
     float whiteU_ = 0;
     float whiteV_ = 0;
+    Glyph box_{};  // drawn for code points the font lacks
 };

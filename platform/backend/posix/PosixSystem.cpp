@@ -40,15 +40,19 @@ std::string DataFolder() {
     return h + "/.local/share/tapserve";
 }
 
+std::string InstalledFile(const std::string& name) {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    return (exe.parent_path() / ".." / "share" / "tapserve" / name).lexically_normal().string();
+}
+
 std::string AssetsFolder() {
     if (const char* env = std::getenv("TAPSERVE_ASSETS"); env && *env)
         return fs::absolute(env).lexically_normal().string();
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path installed = exe.parent_path() / ".." / "share" / "tapserve" / "assets";
-        if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
-    }
+    std::string installed = InstalledFile("assets");
+    if (!installed.empty() && fs::is_directory(installed, ec)) return installed;
 #ifdef TAPSERVE_BUILD_ASSETS_DIR
     if (fs::is_directory(TAPSERVE_BUILD_ASSETS_DIR, ec)) return TAPSERVE_BUILD_ASSETS_DIR;
 #endif

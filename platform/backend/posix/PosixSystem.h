@@ -16,6 +16,9 @@ std::string DataFolder();
 /// when that is a folder (an installed copy); else the source tree's assets folder recorded at
 /// build time when it is a folder; else `./assets`. Always absolute.
 std::string AssetsFolder();
+/// `<executable folder>/../share/tapserve/<name>`: a file the build made for the program (in the
+/// build tree and in an installed copy alike); empty when the executable cannot be found.
+std::string InstalledFile(const std::string& name);
 /// Seconds since 1970-01-01 UTC.
 std::int64_t UnixTime();
 
