@@ -97,8 +97,12 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
         root = Json::parse(text);
     } catch (const Json::exception& e) {
         // Syntax errors and numbers too large to hold both land here. nlohmann's message
-        // carries the byte position; keep it, it is what an editor needs.
-        throw ContentError(source + ": not valid JSON (" + e.what() + ")");
+        // carries the line and column; keep those, they are what an editor needs, without the
+        // library's "[json.exception...] " tag in front.
+        std::string why = e.what();
+        if (why.rfind("[json.exception.", 0) == 0)
+            if (std::size_t end = why.find("] "); end != std::string::npos) why.erase(0, end + 2);
+        throw ContentError(source + ": not valid JSON (" + why + ")");
     }
     if (!root.is_object())
         throw ContentError(source + ": expected a JSON object, found " + KindName(root));

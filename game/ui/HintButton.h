@@ -39,7 +39,7 @@ public:
     Ref<UI::Text> message;
     /// Solver states expanded per hint at most, and per frame.
     long nodeBudget = 300000;
-    long nodesPerFrame = 300;
+    long nodesPerFrame = 150;
 
     void OnCreate() override;
     void OnTeardown() override;

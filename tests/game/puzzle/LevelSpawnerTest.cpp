@@ -141,7 +141,7 @@ TEST_F(MainTest, LevelsThatDoNotFitAreReportedAndPlayGoesOn) {
         {"a food type without colour",
          json(Level({"0A"}, {"000"})),
          1,
-         {"\"StickManPositions\" index 0", "food type 17"}},
+         {"\"StickManPositions\" index 0", "'A' in row 0 is not a food type"}},
         {"a buyer wanting no food",
          json(Level({"0"}, {"00/"})),
          1,

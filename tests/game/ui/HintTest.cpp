@@ -58,15 +58,21 @@ TEST_F(HintTest, FollowingHintsFromTheStartWinsEveryShippedLevel) {
     }
 }
 
-TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSo) {
-    // Three tables and a line that wants type 3 first: sending 0, 1 and 2 out jams the tables.
-    UseLevels({Level({"0123"}, {"333000111222"})});
+TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSoWithinAQuarterSecond) {
+    // Three tables and a line that wants 2, 2, 3, 2, 3, 3 before 0 and 1: units 2 and 3 must
+    // share the tables, so sending 0 and 1 out first leaves one table, and either of 2 and 3
+    // takes it and waits. A table is still free and taps are still possible, but no tap order
+    // wins: the search proves it, not a count.
+    UseLevels({Level({"0123"}, {"223233000111"})});
     Load(1);
     ASSERT_EQ(AskHint(), HintButton::Status::Pointing);
-    EXPECT_EQ(Hint()->Target(), (::Tap{0, 3})) << "only serving the head first wins";
-    for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
+    EXPECT_GE(Hint()->Target().column, 2) << "only 2 or 3 first wins";
+    TapUnit(Unit(0, 0));
     ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
-    ASSERT_EQ(AskHint(), HintButton::Status::NoWay);
+    TapUnit(Unit(0, 1));
+    ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
+    ASSERT_FALSE(GM()->HaveEmptyTable()) << "a table is still free";
+    ASSERT_EQ(AskHint(15), HintButton::Status::NoWay) << "within 15 frames (0.25 s) of the press";
     UI::Text* message = Hint()->message.Get();
     EXPECT_TRUE(message->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(message->GetText(), "No way to win from here \u2014 replay?");
