@@ -154,25 +154,16 @@ BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
-// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
-// wait for the rasteriser to finish; the counters split the CPU time between this thread and
-// the rasteriser's. The simulation does not step, so every repetition draws
-// the same busy frame.
-void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
-    SdlOffscreen pictures;
+// The offscreen GL context the render benchmarks draw into; skips the benchmark without one.
+bool OpenPictures(SdlOffscreen& pictures, benchmark::State& state) {
     std::string why;
-    if (!pictures.Open(why)) {
-        state.SkipWithError(("no offscreen GL context: " + why).c_str());
-        return;
-    }
-    MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
-    DrawList list;
+    if (pictures.Open(why)) return true;
+    state.SkipWithError(("no offscreen GL context: " + why).c_str());
+    return false;
+}
+
+// Draws the scene as it stands at 540x960 once per iteration, waiting for the rasteriser.
+void DrawEachIteration(SdlOffscreen& pictures, benchmark::State& state, DrawList& list) {
     const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
@@ -188,6 +179,24 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     state.counters["our_thread_ms"] = n > 0 ? ours * 1e3 / n : 0;
     state.counters["rasteriser_ms"] = n > 0 ? (all - ours) * 1e3 / n : 0;
     state.counters["draw_calls"] = pictures.DrawCalls();
+}
+
+// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
+// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
+// wait for the rasteriser to finish; the counters split the CPU time between this thread and
+// the rasteriser's. The simulation does not step, so every repetition draws
+// the same busy frame.
+void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
+    SdlOffscreen pictures;
+    if (!OpenPictures(pictures, state)) return;
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    DrawList list;
+    DrawEachIteration(pictures, state, list);
     state.counters["meshes"] = double(list.meshes.size());
     // Vertex-shader runs: each draw shades the distinct vertices its triangles use (an indexed
     // draw shades a shared corner once), twice for outlined meshes (the outline pass).
@@ -205,6 +214,43 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     state.counters["vertex_shader_runs"] = double(runs);
 }
 BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Drawing the won-level panel over the board as its star and confetti burst flies (arg: frames
+// after the panel showed; at 75 the earned coins fly in as well), as the render benchmark
+// above does. The level is won by following the hints.
+void BM_RenderWinPanelWithBurst(benchmark::State& state) {
+    SdlOffscreen pictures;
+    if (!OpenPictures(pictures, state)) return;
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    // Following the hints wins every shipped level.
+    for (int i = 0; i < 60 * 600 && A::IsPlaying(); ++i) {
+        HintButton* hint = Objects::FindFirst<HintButton>();
+        if (hint && hint->GetStatus() != HintButton::Status::Waiting) {
+            if (Food* f = hint->TargetUnit()) {
+                if (std::optional<Vector3> s = Board::TapPoint(f)) run.backend.QueueTap(s->x, s->y);
+            } else if (Board::Settled()) {
+                hint->Ask();
+            }
+        }
+        Engine::RunFrame();
+    }
+    if (!A::IsLevelCompleted()) {
+        state.SkipWithError("the level was not won");
+        return;
+    }
+    for (int i = 0; i < 2 + state.range(0); ++i) Engine::RunFrame();
+    DrawList list;
+    DrawEachIteration(pictures, state, list);
+    state.counters["ui_draws"] = double(list.ui.size());
+}
+BENCHMARK(BM_RenderWinPanelWithBurst)
+    ->Arg(12)
+    ->Arg(75)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)
     ->Repetitions(5)

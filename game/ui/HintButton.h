@@ -8,6 +8,7 @@
 #include "game/main/MB.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Solver.h"
+#include "platform/math/Color.h"
 
 class Food;
 namespace UI {
@@ -55,6 +56,11 @@ public:
 
 private:
     void Show(const std::string& text);
+    /// While a press waits for its answer the button beats (or, under reduced motion, stays
+    /// lit); off restores its look.
+    void Pulse(bool on);
+
+    Color restColor_ = Color::White();
 
     Status status_ = Status::Idle;
     std::optional<SolverRun> run_;
