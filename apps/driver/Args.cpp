@@ -85,13 +85,17 @@ std::string HelpText() {
                "  0  done\n"
                "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
                "     there, hint found no winning tap) or a state dump or a picture could not be\n"
-               "     written\n"
+               "     written (also: its path names a folder, device, FIFO or dangling link,\n"
+               "     which is left as it is)\n"
                "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
                "     regular file, a --levels folder without level files, or no offscreen GL\n"
                "     context for pictures)\n"
                "  3  a level content error was reported\n"
                "  4  a change of the saved data could not be saved (also: this copy played\n"
                "     without saving because another copy holds the save folder)\n"
+               "  128+N  stopped by signal N (SIGHUP 129, SIGINT 130, SIGTERM 143): the frame\n"
+               "     is finished, the game quits as usual, the save and the asked-for dump and\n"
+               "     picture are written; a second signal while stopping ends it at once\n"
                "\n"
                "button types: ") +
            list(GameProbe::ButtonNames()) + "\ngame states: " + list(GameProbe::StateNames()) +

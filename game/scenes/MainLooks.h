@@ -45,4 +45,9 @@ std::shared_ptr<Sprite> TableSquare(bool filled, float size);
 /// stays visible.
 const std::shared_ptr<Sprite>& PointingHand();
 
+/// A gold coin, face on, filling its picture (draw it untinted).
+const std::shared_ptr<Sprite>& Coin();
+/// A white five-pointed star filling its picture, for tinted particles.
+const std::shared_ptr<Sprite>& Star();
+
 }  // namespace MainLooks

@@ -29,6 +29,11 @@ TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Shot);
     EXPECT_EQ(p.commands[8].name, "pic.png");
     EXPECT_EQ(p.commands[9].kind, ScriptCommand::Kind::Quit);
+
+    // The UTF-8 byte order mark some editors write first.
+    p = ParseScript("\xEF\xBB\xBFuntil Playing\n", kButtons, kStates);
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.commands.at(0).name, "Playing");
 }
 
 TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
@@ -42,6 +47,10 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
         {"tap 1", "line 1: 'tap'"},
         {"tap 1 -2", "line 1: 'tap'"},
         {"tap-screen a 2", "line 1: 'tap-screen'"},
+        {"tap-screen nan nan", "line 1: 'tap-screen'"},
+        {"tap-screen 5 inf", "line 1: 'tap-screen'"},
+        {"tap-screen -inf 5", "line 1: 'tap-screen'"},
+        {"wait 1\n\xEF\xBB\xBFwait 2", "line 2: unknown command"},  // a mark only opens a file
         {"button Jump", "line 1: unknown button type 'Jump'"},
         {"until Flying", "line 1: unknown game state 'Flying'"},
         {"until Playing 0", "line 1: the frame limit"},

@@ -418,6 +418,25 @@ TEST_F(DriverTest, DumpsNeverWriteThroughAPlantedLinkAndLeaveNoTempFiles) {
     EXPECT_EQ(left, std::vector<std::string>{"taken"});
 }
 
+TEST_F(DriverTest, OutputsOntoSpecialFilesAreRefusedBeforeTheRunAndLeftAlone) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* script;  // nullptr: --dump-state onto the FIFO
+    } cases[] = {{nullptr}, {"dump "}, {"shot "}};
+    for (const auto& c : cases) {
+        DriverArgs a = Args("save");
+        a.frames = 5;
+        if (c.script)
+            a.scriptPath = Write("s.txt", std::string(c.script) + fifo + "\n");
+        else
+            a.dumpStatePath = fifo;
+        EXPECT_EQ(RunHeadless(a), kExitScriptFailed) << (c.script ? c.script : "--dump-state");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_FALSE(fs::exists(dir / "save")) << "nothing was played";
+    }
+}
+
 TEST_F(DriverTest, MessagesNameTheFilesTheUserGaveOnce) {
     // A run-time script failure names the script like a parse error does.
     DriverArgs a = Args("save");
