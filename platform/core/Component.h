@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ComponentLookup.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -49,7 +50,7 @@ const ComponentType* TypeOf() {
 
 /// Anything attached to a scene object. Owned by its scene object; lives until the scene object
 /// or the component itself is destroyed.
-class Component : public Object {
+class Component : public Object, public ComponentLookup<Component> {
 public:
     Component() = default;
     /// Copies the fields of a component for Clone; the copy is unattached until the engine
@@ -61,17 +62,6 @@ public:
     Transform* GetTransform() const;
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
-
-    template <class T>
-    T* Get() const;
-    template <class T>
-    std::vector<T*> GetAll() const;
-    template <class T>
-    T* FindInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* FindInParent(bool includeInactive = false) const;
 
     /// Called once after the whole hierarchy of a Clone copy exists, so a component can
     /// point references that named parts of the original at the matching parts of the copy.
@@ -91,6 +81,8 @@ protected:
 
 private:
     friend class SceneObject;
+    template <class>
+    friend class ComponentLookup;
     friend class World;
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
