@@ -394,57 +394,33 @@ bool Tag(const R& a, std::string_view tag) {
 
 // ---- coordinates, turning and moving ----
 
+/// Name(a, x, y, z) as Name(a, Vector3(x, y, z)); a further last parameter, declared as `tail`,
+/// is passed on.
+#define SCENE_EXT_XYZ(Ret, Name, ...)                                            \
+    template <Resolvable R>                                                      \
+    Ret Name(const R& a, float x, float y, float z __VA_OPT__(, ) __VA_ARGS__) { \
+        return Name(a, Vector3(x, y, z) __VA_OPT__(, tail));                     \
+    }
+
+/// Name(a, v): v mapped through a's Method, in both forms.
+#define SCENE_EXT_MAPPING(Name, Method)          \
+    template <Resolvable R>                      \
+    Vector3 Name(const R& a, const Vector3& v) { \
+        return Detail::Tra(a)->Method(v);        \
+    }                                            \
+    SCENE_EXT_XYZ(Vector3, Name)
+
 /// Directions: rotation only.
-template <Resolvable R>
-Vector3 TfDir(const R& a, const Vector3& d) {
-    return Detail::Tra(a)->TransformDirection(d);
-}
-template <Resolvable R>
-Vector3 TfDir(const R& a, float x, float y, float z) {
-    return TfDir(a, Vector3(x, y, z));
-}
-template <Resolvable R>
-Vector3 TfInvDir(const R& a, const Vector3& d) {
-    return Detail::Tra(a)->InverseTransformDirection(d);
-}
-template <Resolvable R>
-Vector3 TfInvDir(const R& a, float x, float y, float z) {
-    return TfInvDir(a, Vector3(x, y, z));
-}
+SCENE_EXT_MAPPING(TfDir, TransformDirection)
+SCENE_EXT_MAPPING(TfInvDir, InverseTransformDirection)
 /// Vectors: rotation and scale.
-template <Resolvable R>
-Vector3 TfVec(const R& a, const Vector3& v) {
-    return Detail::Tra(a)->TransformVector(v);
-}
-template <Resolvable R>
-Vector3 TfVec(const R& a, float x, float y, float z) {
-    return TfVec(a, Vector3(x, y, z));
-}
-template <Resolvable R>
-Vector3 TfInvVec(const R& a, const Vector3& v) {
-    return Detail::Tra(a)->InverseTransformVector(v);
-}
-template <Resolvable R>
-Vector3 TfInvVec(const R& a, float x, float y, float z) {
-    return TfInvVec(a, Vector3(x, y, z));
-}
+SCENE_EXT_MAPPING(TfVec, TransformVector)
+SCENE_EXT_MAPPING(TfInvVec, InverseTransformVector)
 /// Points: the full placement.
-template <Resolvable R>
-Vector3 TfPnt(const R& a, const Vector3& p) {
-    return Detail::Tra(a)->TransformPoint(p);
-}
-template <Resolvable R>
-Vector3 TfPnt(const R& a, float x, float y, float z) {
-    return TfPnt(a, Vector3(x, y, z));
-}
-template <Resolvable R>
-Vector3 TfInvPnt(const R& a, const Vector3& p) {
-    return Detail::Tra(a)->InverseTransformPoint(p);
-}
-template <Resolvable R>
-Vector3 TfInvPnt(const R& a, float x, float y, float z) {
-    return TfInvPnt(a, Vector3(x, y, z));
-}
+SCENE_EXT_MAPPING(TfPnt, TransformPoint)
+SCENE_EXT_MAPPING(TfInvPnt, InverseTransformPoint)
+
+#undef SCENE_EXT_MAPPING
 
 /// Turns a so its forward axis points at the target (up: world up unless given).
 template <Resolvable R>
@@ -456,20 +432,14 @@ template <Resolvable R>
 void TfLookAt(const R& a, const Vector3& point, const Vector3& up = Vector3::Up()) {
     Detail::Tra(a)->LookAt(point, up);
 }
-template <Resolvable R>
-void TfLookAt(const R& a, float x, float y, float z) {
-    TfLookAt(a, Vector3(x, y, z));
-}
+SCENE_EXT_XYZ(void, TfLookAt)
 
 /// Turns a by Euler angles in degrees, in its own space unless spc is World.
 template <Resolvable R>
 void TfRot(const R& a, const Vector3& euler, Space spc = Space::Self) {
     Detail::Tra(a)->Rotate(euler, spc == Space::World);
 }
-template <Resolvable R>
-void TfRot(const R& a, float x, float y, float z, Space spc = Space::Self) {
-    TfRot(a, Vector3(x, y, z), spc);
-}
+SCENE_EXT_XYZ(void, TfRot, Space tail = Space::Self)
 /// Turns a by ang degrees about axis, in its own space unless spc is World.
 template <Resolvable R>
 void TfRot(const R& a, const Vector3& axis, float ang, Space spc = Space::Self) {
@@ -487,18 +457,12 @@ template <Resolvable R>
 void TfTra(const R& a, const Vector3& d, Space spc = Space::Self) {
     Detail::Tra(a)->Translate(d, spc == Space::World);
 }
-template <Resolvable R>
-void TfTra(const R& a, float x, float y, float z, Space spc = Space::Self) {
-    TfTra(a, Vector3(x, y, z), spc);
-}
+SCENE_EXT_XYZ(void, TfTra, Space tail = Space::Self)
 template <Resolvable R>
 void TfTra(const R& a, const Vector3& d, const Transform* tf) {
     Detail::Translate(Detail::Tra(a), d, tf);
 }
-template <Resolvable R>
-void TfTra(const R& a, float x, float y, float z, const Transform* tf) {
-    TfTra(a, Vector3(x, y, z), tf);
-}
+SCENE_EXT_XYZ(void, TfTra, const Transform* tail)
 
 // ---- placement shortcuts: Tp (world position), Tlp (local position), Tls (local scale),
 // Te (world Euler angles), Tle (local Euler angles). Each has a getter, whole setters, one- and
@@ -513,10 +477,7 @@ void TfTra(const R& a, float x, float y, float z, const Transform* tf) {
     void P(const R& a, const Vector3& v) {                                                         \
         Detail::Q::Set(Detail::Tra(a), v);                                                         \
     }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P(const R& a, float x, float y, float z) {                                                \
-        P(a, Vector3(x, y, z));                                                                    \
-    }                                                                                              \
+    SCENE_EXT_XYZ(void, P)                                                                         \
     template <Resolvable R>                                                                        \
     void P##X(const R& a, float x) {                                                               \
         Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X, false, x, 0, 0);                        \
@@ -546,10 +507,7 @@ void TfTra(const R& a, float x, float y, float z, const Transform* tf) {
         Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y | Detail::Z, true, d.x, d.y, \
                                 d.z);                                                              \
     }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##D(const R& a, float x, float y, float z) {                                             \
-        P##D(a, Vector3(x, y, z));                                                                 \
-    }                                                                                              \
+    SCENE_EXT_XYZ(void, P##D)                                                                      \
     template <Resolvable R>                                                                        \
     void P##Dx(const R& a, float x) {                                                              \
         Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X, true, x, 0, 0);                         \
@@ -582,6 +540,7 @@ SCENE_EXT_PLACEMENT(Te, WorldEuler)
 SCENE_EXT_PLACEMENT(Tle, LocalEuler)
 
 #undef SCENE_EXT_PLACEMENT
+#undef SCENE_EXT_XYZ
 
 template <Resolvable R>
 Quaternion Tr(const R& a) {
