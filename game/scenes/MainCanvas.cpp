@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/scenes/MainLooks.h"
+#include "game/ui/Burst.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/HintButton.h"
+#include "game/ui/Sting.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/Widgets.h"
 #include "platform/ui/Button.h"
@@ -232,7 +234,12 @@ void BuildSettings(Transform* parent) {
     };
     using Content = UI::InputField::ContentType;
     SettingsInput(row(Data::PlayerName, "NAME", "InputField"), Content::Standard);
-    SettingsInput(row(Data::Level, "LEVEL", "InputField"), Content::IntegerNumber);
+    SceneObject* level = row(Data::Level, "LEVEL", "InputField");
+    SettingsInput(level, Content::IntegerNumber);
+    // The board in play stays; a saved level is what the next load plays.
+    Label("LevelNote", pt, Vector2(0.5f, 0.5f),
+          UI::UiRect::Of(level)->AnchoredPosition() + Vector2(0, -75), Vector2(460, 40),
+          "from the next level on", 30);
     SettingsInput(row(Data::Coin, "COINS", "InputField"), Content::IntegerNumber);
 
     SceneObject* score = row(Data::Score, "SCORE", "Slider");
@@ -261,6 +268,8 @@ void BuildSettings(Transform* parent) {
     caption->SetColor(Color::Black());
     dropdown->CaptionText(caption);
     dropdown->AddOptions({"CLASSIC", "CHEF", "ROBOT", "CAT"});
+
+    toggleRow(Data::IsReducedMotion, "LESS MOTION");
 
     AddButton("SaveButton", pt, Vector2(0.5f, 0.12f), Vector2(-330, 0), Vector2(300, 140), "SAVE",
               UIButtonType::Save);
@@ -352,6 +361,9 @@ Ref<CanvasController> BuildMainCanvas() {
               Vector2(480, 150), "RESUME", UIButtonType::Resume);
     AddButton("SettingsButton", pause->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
               Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
+    // Starts the level over, as the loss panel's replay does (the hint's "replay?" lands here).
+    AddButton("ReplayButton", pause->GetTransform(), Vector2(0.5f, 0.2f), Vector2(0, 0),
+              Vector2(480, 150), "REPLAY", UIButtonType::Replay);
     cc->pause = Ref<SceneObject>(pause);
 
     // ---- result panels: inactive until shown, so their own start-up runs on first show ----
@@ -368,6 +380,10 @@ Ref<CanvasController> BuildMainCanvas() {
             Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
         AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
                   "REPLAY", UIButtonType::Replay);
+        // The loss lands: a red flash over the board and the title knocked into place.
+        auto* sting = o->Add<Sting>();
+        sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
+        sting->punch = Ref<Transform>(t->GetChild(0));
         return panel;
     };
     // The stuck board's loss shows this panel.
@@ -395,9 +411,18 @@ Ref<CanvasController> BuildMainCanvas() {
         Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
     levelCompleted->leaderBoard =
         Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, 100), false, 5, 70, 700));
+    levelCompleted->placeTxt = Ref<UI::Text>(
+        Label("Place", lt, Vector2(0.5f, 0.4f), Vector2(0, 0), Vector2(900, 90), "", 64));
     SceneObject* earnedCoin =
         Element("CoinIcon", lt, Vector2(0.5f, 0.3f), Vector2(-90, 0), Vector2(110, 110));
-    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, kCoin));
+    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, Color::White()));
+    levelCompleted->CoinIcon->SetSprite(MainLooks::Coin());
+    // Stars and confetti from behind the title, the first time the panel shows.
+    auto* burst = Stretched("Burst", lt)->Add<Burst>();
+    burst->star = MainLooks::Star();
+    burst->colors = {Color(1, 0.85f, 0.2f, 1), Color(0.3f, 0.85f, 0.4f, 1),
+                     Color(0.25f, 0.6f, 1, 1), Color(1, 0.4f, 0.55f, 1), Color::White()};
+    burst->origin = Vector2(0, 520);
     levelCompleted->tmpTxt = Ref<UI::Text>(
         Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
     // Long enough for the coins to land and count up before the next level loads.
@@ -410,8 +435,15 @@ Ref<CanvasController> BuildMainCanvas() {
     Transform* ct = coins->GetTransform();
     SceneObject* coinIcon =
         Element("CoinIcon", ct, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
-    AddImage(coinIcon, kCoin);
+    AddImage(coinIcon, Color::White())->SetSprite(MainLooks::Coin());
+    cc->coinPicture = Ref<UI::Image>(coinIcon->Get<UI::Image>());
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
+    // What the running level has earned so far; banked at the win. In the HUD, so it goes
+    // with it when a result panel shows.
+    cc->hudRunCoin =
+        Ref<FormatTxt>(Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
+    cc->hudRunCoin->txt->SetColor(kCoin);
+    cc->hudRunCoin->GetSceneObject()->SetActive(false);
 
     // Last, so it lies over every other panel.
     BuildSettings(rt);

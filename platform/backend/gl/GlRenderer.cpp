@@ -173,6 +173,11 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                             BufferOffset(offsetof(FlatVertex, r)));
     gl_.BindVertexArray(0);
+    GLint viewport[2] = {0, 0}, renderbuffer = 0;
+    gl_.GetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    gl_.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    maxDrawable_ =
+        Vector2Int(std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     gl_.GenTextures(1, &white_);
@@ -443,6 +448,7 @@ void GlRenderer::CheckErrors(const char* where) {
         const GLenum e = gl_.GetError();
         if (e == GL_NO_ERROR) return;
         ++glErrors_;
+        if (e == GL_OUT_OF_MEMORY) outOfMemory_ = true;
         if (!loggedErrors_[e]) {
             loggedErrors_[e] = true;
             char buf[96];

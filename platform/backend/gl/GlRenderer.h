@@ -66,6 +66,12 @@ public:
     }
     int DrawCalls() const { return drawCalls_; }
     long GlErrors() const { return glErrors_; }
+    /// The largest area the context can draw into (its viewport and renderbuffer limits).
+    Vector2Int MaxDrawable() const { return maxDrawable_; }
+    /// The context ran out of memory since the last ClearOutOfMemory: its state is unknown, so
+    /// a caller stops drawing until something (a smaller surface) has changed.
+    bool OutOfMemory() const { return outOfMemory_; }
+    void ClearOutOfMemory() { outOfMemory_ = false; }
     /// Whether GL errors are looked for after every frame (default: in debug builds only).
     void CheckEveryFrame(bool on) { checkEveryFrame_ = on; }
 
@@ -145,6 +151,8 @@ private:
     bool flatSdf_ = false;
     int drawCalls_ = 0;
     long glErrors_ = 0;
+    bool outOfMemory_ = false;
+    Vector2Int maxDrawable_;
 #ifdef NDEBUG
     bool checkEveryFrame_ = false;
 #else

@@ -163,11 +163,10 @@ TEST_F(BootTest, APauseJustAfterAWinDoesNotReportTheWinAgain) {
     Load(1);
     ASSERT_TRUE(PlayToEnd(60 * 240));
     ASSERT_TRUE(A::IsLevelCompleted());
-    // Paused before the results show; resuming hands the completed state back.
+    // A pause pressed before the results show is refused: the won level goes on to the next.
     A::CC()->Pause(0);
-    ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 10));
-    A::CC()->Resume(0);
-    ASSERT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, 10));
+    Frames(2);
+    EXPECT_TRUE(A::IsLevelCompleted());
     EXPECT_EQ(Sent(), (Events{{"started", 1}, {"completed", 1}}));
 }
 
