@@ -189,27 +189,18 @@ namespace component_detail {
 
 // `&T::OnFrame` names Behaviour's own function exactly when T does not override it. An override
 // the check cannot see (not public) counts as one.
-template <class T>
-constexpr bool OverridesFixedStep() {
-    if constexpr (requires { &T::OnFixedStep; })
-        return !std::is_same_v<decltype(&T::OnFixedStep), void (Behaviour::*)()>;
-    else
-        return true;
-}
-template <class T>
-constexpr bool OverridesFrame() {
-    if constexpr (requires { &T::OnFrame; })
-        return !std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>;
-    else
-        return true;
-}
-template <class T>
-constexpr bool OverridesLateFrame() {
-    if constexpr (requires { &T::OnLateFrame; })
-        return !std::is_same_v<decltype(&T::OnLateFrame), void (Behaviour::*)()>;
-    else
-        return true;
-}
+#define COMPONENT_OVERRIDES(Callback)                                                  \
+    template <class T>                                                                 \
+    constexpr bool Overrides##Callback() {                                             \
+        if constexpr (requires { &T::On##Callback; })                                  \
+            return !std::is_same_v<decltype(&T::On##Callback), void (Behaviour::*)()>; \
+        else                                                                           \
+            return true;                                                               \
+    }
+COMPONENT_OVERRIDES(FixedStep)
+COMPONENT_OVERRIDES(Frame)
+COMPONENT_OVERRIDES(LateFrame)
+#undef COMPONENT_OVERRIDES
 
 template <class T>
 constexpr std::uint8_t CallbacksOf() {

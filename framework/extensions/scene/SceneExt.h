@@ -128,13 +128,25 @@ struct LocalEuler {
 
 enum Axes : unsigned { X = 1, Y = 2, Z = 4 };
 
-/// Replaces (or, with delta, adds to) the components named by axes and keeps the others.
+/// The axes a lower-case spelling names: "xz" is X | Z.
+constexpr unsigned AxesOf(std::string_view names) {
+    unsigned axes = 0;
+    for (char c : names) {
+        if (c == 'x') axes |= X;
+        if (c == 'y') axes |= Y;
+        if (c == 'z') axes |= Z;
+    }
+    return axes;
+}
+
+/// Replaces (or, with delta, adds to) the components named by axes with those of by and keeps
+/// the others.
 template <class Q>
-void Edit(Transform* t, unsigned axes, bool delta, float x, float y, float z) {
+void Edit(Transform* t, unsigned axes, bool delta, const Vector3& by) {
     Vector3 v = Q::Get(t);
-    if (axes & X) v.x = delta ? v.x + x : x;
-    if (axes & Y) v.y = delta ? v.y + y : y;
-    if (axes & Z) v.z = delta ? v.z + z : z;
+    if (axes & X) v.x = delta ? v.x + by.x : by.x;
+    if (axes & Y) v.y = delta ? v.y + by.y : by.y;
+    if (axes & Z) v.z = delta ? v.z + by.z : by.z;
     Q::Set(t, v);
 }
 
@@ -468,70 +480,47 @@ SCENE_EXT_XYZ(void, TfTra, const Transform* tail)
 // Te (world Euler angles), Tle (local Euler angles). Each has a getter, whole setters, one- and
 // two-component setters that keep the other components, and the same as deltas. ----
 
-#define SCENE_EXT_PLACEMENT(P, Q)                                                                  \
-    template <Resolvable R>                                                                        \
-    Vector3 P(const R& a) {                                                                        \
-        return Detail::Q::Get(Detail::Tra(a));                                                     \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P(const R& a, const Vector3& v) {                                                         \
-        Detail::Q::Set(Detail::Tra(a), v);                                                         \
-    }                                                                                              \
-    SCENE_EXT_XYZ(void, P)                                                                         \
-    template <Resolvable R>                                                                        \
-    void P##X(const R& a, float x) {                                                               \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X, false, x, 0, 0);                        \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Y(const R& a, float y) {                                                               \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y, false, 0, y, 0);                        \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Z(const R& a, float z) {                                                               \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Z, false, 0, 0, z);                        \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Xy(const R& a, float x, float y) {                                                     \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y, false, x, y, 0);            \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Xz(const R& a, float x, float z) {                                                     \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Z, false, x, 0, z);            \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Yz(const R& a, float y, float z) {                                                     \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y | Detail::Z, false, 0, y, z);            \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##D(const R& a, const Vector3& d) {                                                      \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y | Detail::Z, true, d.x, d.y, \
-                                d.z);                                                              \
-    }                                                                                              \
-    SCENE_EXT_XYZ(void, P##D)                                                                      \
-    template <Resolvable R>                                                                        \
-    void P##Dx(const R& a, float x) {                                                              \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X, true, x, 0, 0);                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dy(const R& a, float y) {                                                              \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y, true, 0, y, 0);                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dz(const R& a, float z) {                                                              \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Z, true, 0, 0, z);                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dxy(const R& a, float x, float y) {                                                    \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y, true, x, y, 0);             \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dxz(const R& a, float x, float z) {                                                    \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Z, true, x, 0, z);             \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dyz(const R& a, float y, float z) {                                                    \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y | Detail::Z, true, 0, y, z);             \
+/// Name(a, c...): the components c of quantity Q set to (Delta: moved by) the values given.
+#define SCENE_EXT_EDIT(Name, Q, Delta, ...)                                               \
+    template <Resolvable R>                                                               \
+    void Name(const R& a, SCENE_EXT_FLOATS(__VA_ARGS__)) {                                \
+        Vector3 by;                                                                       \
+        SCENE_EXT_FILL(__VA_ARGS__)                                                       \
+        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::AxesOf(#__VA_ARGS__), Delta, by); \
     }
+// One or two component names: their parameters, and their copies into `by`.
+#define SCENE_EXT_FLOATS(c, ...) float c __VA_OPT__(, float __VA_ARGS__)
+#define SCENE_EXT_FILL(c, ...) \
+    by.c = c;                  \
+    __VA_OPT__(by.__VA_ARGS__ = __VA_ARGS__;)
+
+#define SCENE_EXT_PLACEMENT(P, Q)                                                            \
+    template <Resolvable R>                                                                  \
+    Vector3 P(const R& a) {                                                                  \
+        return Detail::Q::Get(Detail::Tra(a));                                               \
+    }                                                                                        \
+    template <Resolvable R>                                                                  \
+    void P(const R& a, const Vector3& v) {                                                   \
+        Detail::Q::Set(Detail::Tra(a), v);                                                   \
+    }                                                                                        \
+    SCENE_EXT_XYZ(void, P)                                                                   \
+    SCENE_EXT_EDIT(P##X, Q, false, x)                                                        \
+    SCENE_EXT_EDIT(P##Y, Q, false, y)                                                        \
+    SCENE_EXT_EDIT(P##Z, Q, false, z)                                                        \
+    SCENE_EXT_EDIT(P##Xy, Q, false, x, y)                                                    \
+    SCENE_EXT_EDIT(P##Xz, Q, false, x, z)                                                    \
+    SCENE_EXT_EDIT(P##Yz, Q, false, y, z)                                                    \
+    template <Resolvable R>                                                                  \
+    void P##D(const R& a, const Vector3& d) {                                                \
+        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y | Detail::Z, true, d); \
+    }                                                                                        \
+    SCENE_EXT_XYZ(void, P##D)                                                                \
+    SCENE_EXT_EDIT(P##Dx, Q, true, x)                                                        \
+    SCENE_EXT_EDIT(P##Dy, Q, true, y)                                                        \
+    SCENE_EXT_EDIT(P##Dz, Q, true, z)                                                        \
+    SCENE_EXT_EDIT(P##Dxy, Q, true, x, y)                                                    \
+    SCENE_EXT_EDIT(P##Dxz, Q, true, x, z)                                                    \
+    SCENE_EXT_EDIT(P##Dyz, Q, true, y, z)
 
 SCENE_EXT_PLACEMENT(Tp, WorldPosition)
 SCENE_EXT_PLACEMENT(Tlp, LocalPosition)
@@ -540,6 +529,9 @@ SCENE_EXT_PLACEMENT(Te, WorldEuler)
 SCENE_EXT_PLACEMENT(Tle, LocalEuler)
 
 #undef SCENE_EXT_PLACEMENT
+#undef SCENE_EXT_EDIT
+#undef SCENE_EXT_FLOATS
+#undef SCENE_EXT_FILL
 #undef SCENE_EXT_XYZ
 
 template <Resolvable R>
