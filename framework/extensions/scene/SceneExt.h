@@ -202,38 +202,35 @@ bool Contains(const R& a) {
 
 // ---- navigation ----
 
+/// Beside each look-up Name(a, ...) that finds a transform: Name##Go(a, ...), its scene object,
+/// and Name<T>(a, ...), its T; nullptr where the transform or the T is missing.
+#define SCENE_EXT_VARIANTS(Name, Params, Args)                 \
+    template <Resolvable R>                                    \
+    SceneObject* Name##Go(const R& a, SCENE_EXT_LIST Params) { \
+        Transform* t = Name(a, SCENE_EXT_LIST Args);           \
+        return t ? t->GetSceneObject() : nullptr;              \
+    }                                                          \
+    template <class T, Resolvable R>                           \
+    T* Name(const R& a, SCENE_EXT_LIST Params) {               \
+        Transform* t = Name(a, SCENE_EXT_LIST Args);           \
+        return t ? t->template Get<T>() : nullptr;             \
+    }
+#define SCENE_EXT_LIST(...) __VA_ARGS__
+
 /// The ancestor parent + 1 levels up (0: the parent, 1: the grandparent; below 0 counts as 0),
 /// or nullptr when the chain ends first.
 template <Resolvable R>
 Transform* Parent(const R& a, int parent = 0) {
     return Detail::ParentOf(Detail::Tra(a), parent);
 }
-template <Resolvable R>
-SceneObject* ParentGo(const R& a, int parent = 0) {
-    Transform* t = Parent(a, parent);
-    return t ? t->GetSceneObject() : nullptr;
-}
-template <class T, Resolvable R>
-T* Parent(const R& a, int parent = 0) {
-    Transform* t = Parent(a, parent);
-    return t ? t->template Get<T>() : nullptr;
-}
+SCENE_EXT_VARIANTS(Parent, (int parent = 0), (parent))
 
 /// Child `sibling` of a's parent (possibly a itself); nullptr for a root object.
 template <Resolvable R>
 Transform* Sibling(const R& a, int sibling = 0) {
     return Detail::SiblingOf(Detail::Tra(a), sibling);
 }
-template <Resolvable R>
-SceneObject* SiblingGo(const R& a, int sibling = 0) {
-    Transform* t = Sibling(a, sibling);
-    return t ? t->GetSceneObject() : nullptr;
-}
-template <class T, Resolvable R>
-T* Sibling(const R& a, int sibling = 0) {
-    Transform* t = Sibling(a, sibling);
-    return t ? t->template Get<T>() : nullptr;
-}
+SCENE_EXT_VARIANTS(Sibling, (int sibling = 0), (sibling))
 
 /// Descends from a through the indices of childs (ints, or a digit path: "1/0" is the first
 /// child of a's second child; "" is a itself).
@@ -241,14 +238,7 @@ template <Resolvable R>
 Transform* Child(const R& a, ChildPath childs = {}) {
     return Detail::ChildOf(Detail::Tra(a), childs);
 }
-template <Resolvable R>
-SceneObject* ChildGo(const R& a, ChildPath childs = {}) {
-    return Child(a, childs)->GetSceneObject();
-}
-template <class T, Resolvable R>
-T* Child(const R& a, ChildPath childs = {}) {
-    return Child(a, childs)->template Get<T>();
-}
+SCENE_EXT_VARIANTS(Child, (ChildPath childs = {}), (childs))
 
 /// Child(ParentGo(a, parent), childs); MissingReferenceError when that ancestor does not exist.
 template <Resolvable R>
@@ -257,14 +247,7 @@ Transform* ParentChild(const R& a, int parent = 0, ChildPath childs = {}) {
     Detail::Need(p, "the ancestor of a ParentChild look-up");
     return Detail::ChildOf(p, childs);
 }
-template <Resolvable R>
-SceneObject* ParentChildGo(const R& a, int parent = 0, ChildPath childs = {}) {
-    return ParentChild(a, parent, childs)->GetSceneObject();
-}
-template <class T, Resolvable R>
-T* ParentChild(const R& a, int parent = 0, ChildPath childs = {}) {
-    return ParentChild(a, parent, childs)->template Get<T>();
-}
+SCENE_EXT_VARIANTS(ParentChild, (int parent = 0, ChildPath childs = {}), (parent, childs))
 
 /// a's direct children in order.
 template <Resolvable R>
@@ -294,16 +277,10 @@ template <Resolvable R>
 Transform* Find(const R& a, const std::string& name) {
     return Detail::Tra(a)->Find(name);
 }
-template <Resolvable R>
-SceneObject* FindGo(const R& a, const std::string& name) {
-    Transform* t = Find(a, name);
-    return t ? t->GetSceneObject() : nullptr;
-}
-template <class T, Resolvable R>
-T* Find(const R& a, const std::string& name) {
-    Transform* t = Find(a, name);
-    return t ? t->template Get<T>() : nullptr;
-}
+SCENE_EXT_VARIANTS(Find, (const std::string& name), (name))
+
+#undef SCENE_EXT_VARIANTS
+#undef SCENE_EXT_LIST
 
 template <Resolvable R>
 int SibIdx(const R& a) {
