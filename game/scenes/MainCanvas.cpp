@@ -2,6 +2,7 @@
 #include "game/scenes/MainCanvas.h"
 
 #include <string>
+#include <tuple>
 
 #include "game/scenes/MainLooks.h"
 #include "game/ui/Burst.h"
@@ -23,7 +24,13 @@
 namespace {
 
 // Layout units are those of a 1080x1920 reference screen.
-const Color kPanel(0, 0, 0, 0.55f);
+// Panels darken the board enough for white text over its brightest parts; the settings panel,
+// which may open over the pause panel, hides what lies under it.
+const Color kPanel(0.04f, 0.04f, 0.07f, 0.8f);
+const Color kSettingsPanel(0.08f, 0.08f, 0.11f, 0.96f);
+const Color kDarkInk(0.08f, 0.08f, 0.1f, 1);
+// Canvas units of the rim that keeps text over the board readable.
+constexpr float kRim = 6;
 const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
@@ -68,6 +75,12 @@ UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = fals
     return i;
 }
 
+// Text drawn straight over the board: a rim in black or white keeps it readable on anything.
+UI::Text* Rimmed(UI::Text* t) {
+    t->RimWidth(kRim);
+    return t;
+}
+
 UI::Text* Label(const std::string& name, Transform* parent, const Vector2& anchor,
                 const Vector2& pos, const Vector2& size, const std::string& text, int fontSize) {
     return AddText(Element(name, parent, anchor, pos, size), text, fontSize);
@@ -86,7 +99,7 @@ FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& an
 std::shared_ptr<FlexibleUIData> Skin() {
     static std::shared_ptr<FlexibleUIData> skin = [] {
         auto s = std::make_shared<FlexibleUIData>();
-        s->colors = {Color(0.15f, 0.55f, 0.95f, 1), kPanel};
+        s->colors = {Color(0.05f, 0.36f, 0.78f, 1), kPanel};
         s->fonts = {Font::Default()};
         return s;
     }();
@@ -131,12 +144,21 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->SizeDelta(Vector2(0, rowHeight - 4));
         rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
-        AddText(Element("Name", row->GetTransform(), Vector2(0.35f, 0.5f), Vector2(0, 0),
-                        Vector2(width * 0.65f, rowHeight)),
-                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleLeft);
-        AddText(Element("Score", row->GetTransform(), Vector2(0.85f, 0.5f), Vector2(0, 0),
-                        Vector2(width * 0.3f, rowHeight)),
-                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleRight);
+        // Names keep their bot colours and the rows theirs: the rim makes any pair readable,
+        // and a margin keeps the letters off the row's ends. One line each: a name too long
+        // for its row is cut short with an ellipsis rather than broken in two or run over the
+        // score (the result panels' wider rows show it whole).
+        const float margin = 10, scoreWidth = 60, nameWidth = width - 3 * margin - scoreWidth;
+        const int fontSize = static_cast<int>(rowHeight * 0.56f);
+        for (auto [name, anchor, x, w, align] :
+             {std::tuple{"Name", 0.0f, margin + nameWidth / 2, nameWidth, TextAnchor::MiddleLeft},
+              std::tuple{"Score", 1.0f, -margin - scoreWidth / 2, scoreWidth,
+                         TextAnchor::MiddleRight}}) {
+            UI::Text* t = Rimmed(AddText(Element(name, row->GetTransform(), Vector2(anchor, 0.5f),
+                                                 Vector2(x, 0), Vector2(w, rowHeight)),
+                                         "", fontSize, align));
+            t->HorizontalWrap(UI::Text::HorizontalOverflow::Shorten);
+        }
     }
     auto* board = o->Add<LeaderBoard>();
     board->isHud = isHud;
@@ -176,12 +198,14 @@ LevelBar* BuildLevelBar(Transform* parent) {
     image("CurLevelBadge", Vector2(-370, 0), Vector2(80, 80), kBarFill);
     bar->curLvlTxt = Ref<UI::Text>(
         Label("CurLevel", t, Vector2(0.5f, 0.5f), Vector2(-370, 0), Vector2(80, 80), "", 44));
-    bar->nxtLvlTxt = Ref<UI::Text>(
-        Label("NextLevel", t, Vector2(0.5f, 0.5f), Vector2(370, 0), Vector2(80, 80), "", 44));
+    bar->curLvlTxt->SetColor(kDarkInk);  // white would not read on the light green
+    // Its badge turns the fill's light green once the level is won: the rim reads on both.
+    bar->nxtLvlTxt = Ref<UI::Text>(Rimmed(
+        Label("NextLevel", t, Vector2(0.5f, 0.5f), Vector2(370, 0), Vector2(80, 80), "", 44)));
     bar->lvlTxt = Ref<UI::Text>(
-        Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52));
+        Rimmed(Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52)));
     bar->dataTxt = Ref<UI::Text>(
-        Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 30));
+        Rimmed(Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 34)));
     return bar;
 }
 
@@ -191,10 +215,10 @@ void BuildHint(Transform* hud) {
         Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
     AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
     o->Add<UI::Button>();
-    AddText(Stretched("Label", o->GetTransform()), "?", 80);
+    AddText(Stretched("Label", o->GetTransform()), "?", 80)->SetColor(kDarkInk);
     auto* hint = o->Add<HintButton>();
-    hint->message = Ref<UI::Text>(
-        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
+    hint->message = Ref<UI::Text>(Rimmed(
+        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48)));
 }
 
 // A labelled row of the settings panel whose control object is named after its kind.
@@ -224,6 +248,7 @@ void BuildSettings(Transform* parent) {
     auto* settings = root->Add<GameSettings>();
     // The panel is the first child; the component hides it at creation.
     SceneObject* panel = Panel("SettingsPanel", root->GetTransform(), true);
+    panel->Get<UI::Image>()->SetColor(kSettingsPanel);
     Transform* pt = panel->GetTransform();
     Label("Title", pt, Vector2(0.5f, 0.88f), Vector2(0, 0), Vector2(800, 140), "SETTINGS", 96);
     auto row = [&](Data key, const std::string& label, const std::string& kind) {
@@ -239,7 +264,7 @@ void BuildSettings(Transform* parent) {
     // The board in play stays; a saved level is what the next load plays.
     Label("LevelNote", pt, Vector2(0.5f, 0.5f),
           UI::UiRect::Of(level)->AnchoredPosition() + Vector2(0, -75), Vector2(460, 40),
-          "from the next level on", 30);
+          "from the next level on", 34);
     SettingsInput(row(Data::Coin, "COINS", "InputField"), Content::IntegerNumber);
 
     SceneObject* score = row(Data::Score, "SCORE", "Slider");
@@ -251,12 +276,18 @@ void BuildSettings(Transform* parent) {
     slider->WholeNumbers(true);
     slider->FillRect(UI::UiRect::Of(fill));
 
+    // The box alone does not say which state is which: the word beside it does.
     auto toggleRow = [&](Data key, const std::string& label) {
         SceneObject* control = row(key, label, "Toggle");
         AddImage(control, kBarBack, true);
-        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0.5f, 0.5f),
-                                     Vector2(0, 0), Vector2(90, 90));
-        control->Add<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
+        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0, 0.5f),
+                                     Vector2(65, 0), Vector2(90, 90));
+        auto* toggle = control->Add<UI::Toggle>();
+        toggle->CheckGraphic(AddImage(check, kBarFill));
+        UI::Text* state = AddText(Element("State", control->GetTransform(), Vector2(0.5f, 0.5f),
+                                          Vector2(55, 0), Vector2(300, 110)),
+                                  "", 52);
+        toggle->StateLabel(state, "ON", "OFF");
     };
     toggleRow(Data::IsVibration, "VIBRATION");
     toggleRow(Data::IsSound, "SOUND");
@@ -328,7 +359,7 @@ Ref<CanvasController> BuildMainCanvas() {
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
 
     cc->hudLeaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 300));
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 300));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
               UIButtonType::Pause);
@@ -438,11 +469,13 @@ Ref<CanvasController> BuildMainCanvas() {
     AddImage(coinIcon, Color::White())->SetSprite(MainLooks::Coin());
     cc->coinPicture = Ref<UI::Image>(coinIcon->Get<UI::Image>());
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
+    Rimmed(cc->hudCoin->txt.Get());
     // What the running level has earned so far; banked at the win. In the HUD, so it goes
     // with it when a result panel shows.
     cc->hudRunCoin =
         Ref<FormatTxt>(Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
     cc->hudRunCoin->txt->SetColor(kCoin);
+    Rimmed(cc->hudRunCoin->txt.Get());
     cc->hudRunCoin->GetSceneObject()->SetActive(false);
 
     // Last, so it lies over every other panel.

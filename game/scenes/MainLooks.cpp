@@ -126,13 +126,28 @@ const std::shared_ptr<Mesh>& LiftGauge() {
 }
 
 const std::shared_ptr<Mesh>& Padlock() {
+    // A brass body under a tall steel shackle (an arch on two legs), with a dark keyhole on
+    // both faces: the shape reads as a lock from any side, not as a case with a handle.
     static const auto mesh = [] {
-        Mesh shackle;
-        Msh::Torus(shackle, 12, 4, 0.07f, 0.02f, true);
-        return MeshParts()
-            .Add(Block(Vector3(0.24f, 0.2f, 0.1f)), Tf(Vector3(0, 0.1f, 0)))
-            .Add(shackle, Tf(Vector3(0, 0.2f, 0), Vector3(90, 0, 0)))
-            .Build("Padlock");
+        constexpr Color kBrass{0.93f, 0.7f, 0.18f, 1};
+        constexpr Color kSteel{0.78f, 0.8f, 0.86f, 1};
+        constexpr Color kHole{0.12f, 0.1f, 0.08f, 1};
+        constexpr float kBodyH = 0.2f, kArchR = 0.075f, kLeg = 0.07f;
+        Mesh arch;
+        Msh::Torus(arch, 16, 6, kArchR, 0.022f, true);
+        MeshParts parts;
+        parts.Add(Block(Vector3(0.26f, kBodyH, 0.12f)), Tf(Vector3(0, kBodyH / 2, 0)), 0, kBrass)
+            .Add(arch, Tf(Vector3(0, kBodyH + kLeg, 0), Vector3(90, 0, 0)), 0, kSteel);
+        for (float x : {-kArchR, kArchR})
+            parts.Add(Column(8, 0.022f, kLeg), Tf(Vector3(x, kBodyH + kLeg / 2, 0)), 0, kSteel);
+        for (float z : {-0.061f, 0.061f}) {
+            parts
+                .Add(Column(10, 0.026f, 0.004f),
+                     Tf(Vector3(0, kBodyH * 0.6f, z), Vector3(90, 0, 0)), 0, kHole)
+                .Add(Block(Vector3(0.018f, 0.05f, 0.004f)), Tf(Vector3(0, kBodyH * 0.4f, z)), 0,
+                     kHole);
+        }
+        return parts.Build("Padlock");
     }();
     return mesh;
 }

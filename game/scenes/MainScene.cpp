@@ -403,7 +403,8 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
 Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
     SceneObject* root = Child(name, parent, local);
     SceneObject* locked = Child("Locked", root->GetTransform(), Vector3::Zero());
-    Part(locked, looks.lock, MainLooks::Padlock());
+    Part(locked, looks.painted, MainLooks::Padlock());
+    locked->GetTransform()->LocalScale(Vector3(1.4f, 1.4f, 1.4f));  // big enough to read as a lock
     SceneObject* holder = Child("Unlocked", root->GetTransform(), Vector3::Zero());
     BuildTable("Table", holder->GetTransform(), Vector3::Zero(), looks);
     holder->SetActive(false);

@@ -229,12 +229,14 @@ namespace {
 
 class HudPictureTest : public MainPictureTest, public ::testing::WithParamInterface<Vector2Int> {};
 
-/// Rows of a screen rectangle holding near-white pixels (the HUD's letters).
+/// Rows of a screen rectangle holding near-white or near-black pixels (the HUD's letters: white
+/// ones with a dark rim, or dark ones on a light badge).
 int InkRows(const Rect& r, const std::function<Rgb(int, int)>& at) {
     int rows = 0;
     for (int y = int(r.y); y < int(r.y + r.height); ++y) {
         bool ink = false;
-        for (int x = int(r.x); x < int(r.x + r.width) && !ink; ++x) ink = Luma(at(x, y)) > 0.9f;
+        for (int x = int(r.x); x < int(r.x + r.width) && !ink; ++x)
+            ink = Luma(at(x, y)) > 0.9f || Luma(at(x, y)) < 0.2f;
         rows += ink;
     }
     return rows;

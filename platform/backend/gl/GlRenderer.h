@@ -17,6 +17,7 @@
 struct DrawList;
 struct DrawLight;
 struct MeshDraw;
+struct UiDraw;
 class Mesh;
 class PixelTexture;
 class Material;
@@ -119,6 +120,8 @@ private:
     void DrawMeshes(const DrawList& list, const Matrix4& viewProj);
     void DrawTransparent(const DrawList& list, const Matrix4& viewProj);
     void DrawInterface(const DrawList& list);
+    /// Lays out a shorter text ending in an ellipsis until the line fits the item's box.
+    void ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) const;
     void SetBlend(const Material& m);
     void BeginMesh(Program& p, const Material& m, const Matrix4& viewProj, const DrawLight& light);
     void DrawInstances(const std::vector<const MeshDraw*>& items);

@@ -91,17 +91,25 @@ TEST_F(BootTest, LoadingTextPulsesWithGameTime) {
     struct Case {
         float t, alpha;
     };
-    for (Case c : {Case{0, 0}, {0.5f, 0.5f}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5.25f, 0.75f}})
+    // Opaque when the boot starts, never fainter than kFaintest.
+    const float f = LoadingScreen::kFaintest;
+    for (Case c : {Case{0, 1},
+                   {0.5f, (1 + f) / 2},
+                   {1, f},
+                   {2, 1},
+                   {3, f},
+                   {4, 1},
+                   {5.25f, 1 - (1 - f) * 0.75f}})
         EXPECT_NEAR(LoadingScreen::PulseAlpha(c.t), c.alpha, 1e-5f) << "t = " << c.t;
 
     VeltricNuvari::Api().HoldReady(true);
     Scenes::Load(kLoadingSceneName);
-    Frames(60);  // one second of game time: the text is opaque
+    Frames(60);  // one second of game time: the text is at its faintest
     LoadingScreen* screen = Objects::FindFirst<LoadingScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_NEAR(screen->loadingText->GetColor().a,
                 LoadingScreen::PulseAlpha(Time::TimeSinceStart()), 1e-5f);
-    EXPECT_GT(screen->loadingText->GetColor().a, 0.95f);
+    EXPECT_NEAR(screen->loadingText->GetColor().a, LoadingScreen::kFaintest, 0.02f);
 }
 
 TEST_F(BootTest, FirstLaunchSendsTheLevelZeroPairThenStartedOnce) {
