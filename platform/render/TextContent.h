@@ -15,7 +15,10 @@ public:
     const std::shared_ptr<::Font>& GetFont() const { return font_; }
     /// nullptr restores the default font.
     void SetFont(std::shared_ptr<::Font> font) {
-        font_ = font ? std::move(font) : ::Font::Default();
+        if (font)
+            font_ = std::move(font);
+        else
+            font_ = ::Font::Default();
     }
 
 protected:
