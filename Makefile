@@ -51,10 +51,12 @@ web: deps
 serve: web
 	@scripts/serve-web $(WEB_BUILD) $(WEB_PORT)
 
-# The page in headless chromium (tests/web), with the npm packages pinned by its lock file.
-web-test: web
+# The page in headless chromium (tests/web), with the npm packages pinned by its lock file. The
+# native game draws the headless picture that the page's frame is compared with.
+web-test: web $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tapserve
 	cd tests/web && npm ci --no-audit --no-fund --silent
-	cd tests/web && TAPSERVE_WEB_DIR=$(abspath $(WEB_BUILD)) node --test
+	cd tests/web && TAPSERVE_WEB_DIR=$(abspath $(WEB_BUILD)) TAPSERVE_BIN=$(abspath $(BUILD))/bin/tapserve node --test
 
 # clang-tidy with the committed .clang-tidy over every source of the four layers (their headers
 # through its HeaderFilterRegex), using the build's compile_commands.json; any warning fails.

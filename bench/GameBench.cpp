@@ -7,7 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelInfo.h"
+#include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/scenes/MainScene.h"
 #include "game/solver/LiveBoard.h"
@@ -148,25 +154,16 @@ BENCHMARK(BM_MainFrameMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
-// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
-// wait for the rasteriser to finish; the counters split the CPU time between this thread and
-// the rasteriser's. The simulation does not step, so every repetition draws
-// the same busy frame.
-void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
-    SdlOffscreen pictures;
+// The offscreen GL context the render benchmarks draw into; skips the benchmark without one.
+bool OpenPictures(SdlOffscreen& pictures, benchmark::State& state) {
     std::string why;
-    if (!pictures.Open(why)) {
-        state.SkipWithError(("no offscreen GL context: " + why).c_str());
-        return;
-    }
-    MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
-    DrawList list;
+    if (pictures.Open(why)) return true;
+    state.SkipWithError(("no offscreen GL context: " + why).c_str());
+    return false;
+}
+
+// Draws the scene as it stands at 540x960 once per iteration, waiting for the rasteriser.
+void DrawEachIteration(SdlOffscreen& pictures, benchmark::State& state, DrawList& list) {
     const double thread0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
@@ -182,6 +179,24 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     state.counters["our_thread_ms"] = n > 0 ? ours * 1e3 / n : 0;
     state.counters["rasteriser_ms"] = n > 0 ? (all - ours) * 1e3 / n : 0;
     state.counters["draw_calls"] = pictures.DrawCalls();
+}
+
+// Drawing that frame at 540x960 through the GPU renderer in an offscreen context (Mesa's
+// llvmpipe here; run with LP_NUM_THREADS=2): the render step's draw list, the GL calls and the
+// wait for the rasteriser to finish; the counters split the CPU time between this thread and
+// the rasteriser's. The simulation does not step, so every repetition draws
+// the same busy frame.
+void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
+    SdlOffscreen pictures;
+    if (!OpenPictures(pictures, state)) return;
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    for (int i = 0; i < 60 * 30; ++i) {
+        run.TapSomeone();
+        Engine::RunFrame();
+    }
+    DrawList list;
+    DrawEachIteration(pictures, state, list);
     state.counters["meshes"] = double(list.meshes.size());
     // Vertex-shader runs: each draw shades the distinct vertices its triangles use (an indexed
     // draw shades a shared corner once), twice for outlined meshes (the outline pass).
@@ -199,6 +214,43 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     state.counters["vertex_shader_runs"] = double(runs);
 }
 BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Drawing the won-level panel over the board as its star and confetti burst flies (arg: frames
+// after the panel showed; at 75 the earned coins fly in as well), as the render benchmark
+// above does. The level is won by following the hints.
+void BM_RenderWinPanelWithBurst(benchmark::State& state) {
+    SdlOffscreen pictures;
+    if (!OpenPictures(pictures, state)) return;
+    MainRun run;
+    run.Load(kLargestLevel, 10);
+    // Following the hints wins every shipped level.
+    for (int i = 0; i < 60 * 600 && A::IsPlaying(); ++i) {
+        HintButton* hint = Objects::FindFirst<HintButton>();
+        if (hint && hint->GetStatus() != HintButton::Status::Waiting) {
+            if (Food* f = hint->TargetUnit()) {
+                if (std::optional<Vector3> s = Board::TapPoint(f)) run.backend.QueueTap(s->x, s->y);
+            } else if (Board::Settled()) {
+                hint->Ask();
+            }
+        }
+        Engine::RunFrame();
+    }
+    if (!A::IsLevelCompleted()) {
+        state.SkipWithError("the level was not won");
+        return;
+    }
+    for (int i = 0; i < 2 + state.range(0); ++i) Engine::RunFrame();
+    DrawList list;
+    DrawEachIteration(pictures, state, list);
+    state.counters["ui_draws"] = double(list.ui.size());
+}
+BENCHMARK(BM_RenderWinPanelWithBurst)
+    ->Arg(12)
+    ->Arg(75)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)
     ->Repetitions(5)
@@ -227,43 +279,96 @@ BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// A hint on the largest board at the start of play: the snapshot of the board as it stands and
-// the bounded solver run, which both happen inside the one frame the hint answers in.
+// The board of the solver corpus that takes the longest to decide (no tap order wins).
+ModelLevel HardestCorpusBoard() {
+    std::ifstream in(TAPSERVE_SOURCE_DIR "/bench/corpus/solver/board_218.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const LevelInfo level = LevelInfo::Parse(text.str(), "board_218.json");
+    return ModelLevel::FromLevel(level, Rules::TablesAtLevel(level.levelNumber));
+}
+
+// A position of the largest level that can no longer be won although taps are still possible:
+// from its start, seeded random taps on the rules model until the solver proves, by searching
+// (not by counting alone), that no tap order wins.
+std::optional<ModelLevel> LostPosition(const ModelLevel& start) {
+    // The hardest of the lost positions that 100 random plays run into.
+    std::optional<ModelLevel> hardest;
+    long most = -1;
+    std::mt19937 rng(7);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        BoardModel b(start);
+        while (b.GetStatus() == BoardModel::Status::Playing) {
+            const std::vector<Tap> moves = b.Moves();
+            const Tap t =
+                moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+            b.SendOut(t.row, t.column);
+            if (b.GetStatus() != BoardModel::Status::Playing) break;
+            ModelLevel p = b.Position();
+            if (!UnwinnableReason(p).empty()) break;
+            const SolveResult r = Solve(p, 1000000);
+            if (!r.exhausted) continue;
+            if (r.nodes + r.linesNodes > most) {
+                most = r.nodes + r.linesNodes;
+                hardest = p;
+            }
+            break;
+        }
+    }
+    return hardest;
+}
+
+// The hint on the largest board as the button runs it: a search on the snapshot of the board,
+// nodesPerFrame states a frame until it answers. lost:0 at the start of play (it points at a
+// unit), lost:1 on a position that can no longer be won (it says so); lost:2 on the corpus's
+// hardest board, for the heaviest frames the search makes. Counters: the frames it takes to
+// answer and the longest frame's work.
 void BM_HintLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
     HintButton* hint = Objects::FindFirst<HintButton>();
-    long nodes = 0;
-    for (auto _ : state) {
-        std::optional<ModelLevel> board = LiveBoard::Snapshot();
-        SolveResult r = Solve(*board, hint->nodeBudget);
-        nodes = r.nodes;
-        benchmark::DoNotOptimize(r.solved);
-    }
-    state.counters["nodes"] = static_cast<double>(nodes);
-    state.counters["budget"] = static_cast<double>(hint->nodeBudget);
-}
-// The worst frame of a hint: one slice of the search (nodesPerFrame states) on a board with no
-// win, the largest board with every line ending in a type that no unit has, so that the search
-// never ends early. Each repetition goes on from where the last one stopped.
-void BM_HintFrameSliceNoWinLargestBoard(benchmark::State& state) {
-    MainRun run;
-    run.Load(kLargestLevel, 10);
-    HintButton* hint = Objects::FindFirst<HintButton>();
     std::optional<ModelLevel> board = LiveBoard::Snapshot();
-    for (auto& line : board->lines) line.push_back(99);
-    SolverRun search(*board, 1L << 40);
-    for (auto _ : state) benchmark::DoNotOptimize(search.Step(hint->nodesPerFrame));
+    if (state.range(0) == 1) board = LostPosition(*board);
+    if (state.range(0) == 2) board = HardestCorpusBoard();
+    if (!board) {
+        state.SkipWithError("no lost position found");
+        return;
+    }
+    // The thread's CPU time: the work of a frame, not the other programs sharing the machine.
+    auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    };
+    std::vector<double> frameMs;
+    long frames = 0;
+    SolverRun::State answer = SolverRun::State::Running;
+    for (auto _ : state) {
+        frames = 0;
+        // The first frame builds the search and runs its first slice, as the button does.
+        double t0 = cpuMs();
+        SolverRun search(*board, hint->nodeBudget);
+        for (;;) {
+            answer = search.Step(hint->nodesPerFrame);
+            const double t1 = cpuMs();
+            frameMs.push_back(t1 - t0);
+            ++frames;
+            if (answer != SolverRun::State::Running) break;
+            t0 = t1;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["worst_frame_ms"] = frameMs.empty() ? 0 : frameMs.back();
+    state.counters["p99_frame_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() * 99 / 100];
+    state.counters["no_win"] = answer == SolverRun::State::NoWin;
     state.counters["nodesPerFrame"] = static_cast<double>(hint->nodesPerFrame);
-    state.counters["running"] = search.GetState() == SolverRun::State::Running;
 }
-BENCHMARK(BM_HintFrameSliceNoWinLargestBoard)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-
 BENCHMARK(BM_HintLargestBoard)
+    ->ArgName("lost")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

@@ -137,17 +137,24 @@ Module.tapserveKeyboard = (function () {
     document.body.appendChild(input);
     return input;
   }
-  function open(entry) {
+  // text: what the field holds as it takes the keyboard; the input starts from it with the
+  // caret at its end, so typing and backspaces go on from there, as on the desktop.
+  function open(entry, text) {
     var el = element();
     el.inputMode = entry === 2 ? "numeric" : "text";
+    if (typeof text === "string" && !composing && document.activeElement !== el) {
+      el.value = mirrored = text;
+    }
     if (document.activeElement !== el) el.focus({ preventScroll: true });
+    if (!composing) el.setSelectionRange(el.value.length, el.value.length);
   }
   function pressed(e) {
     var p = e.changedTouches ? e.changedTouches[0] : e;
     if (!p || !Module.calledRun) return;
     var rect = Module.canvas.getBoundingClientRect();
-    var entry = Module._tapserve_entry_at(p.clientX - rect.left, p.clientY - rect.top);
-    if (entry) open(entry);
+    var x = p.clientX - rect.left, y = p.clientY - rect.top;
+    var entry = Module._tapserve_entry_at(x, y);
+    if (entry) open(entry, UTF8ToString(Module._tapserve_entry_text_at(x, y)));
   }
   Module.canvas.addEventListener("touchend", pressed);
   Module.canvas.addEventListener("mouseup", pressed);

@@ -11,13 +11,23 @@ bool Number(const std::string& s, T& out) {
     return CharConv::ParseAll(s, out);
 }
 
+constexpr int kMinSide = 100, kMaxSide = 8192;
+
+// "WxH" with both sides whole numbers from kMinSide to kMaxSide.
+bool Size(const std::string& s, int& width, int& height) {
+    const std::size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return Number(s.substr(0, x), width) && Number(s.substr(x + 1), height) && width >= kMinSide &&
+           width <= kMaxSide && height >= kMinSide && height <= kMaxSide;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
            "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-           "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-           "                [-h | --help]\n";
+           "                [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
+           "                [--verbose] [-h | --help]\n";
 }
 
 std::string HelpText() {
@@ -29,8 +39,8 @@ std::string HelpText() {
     return std::string(
                "usage: tapserve [--headless] [--save-dir DIR] [--levels DIR] [--level N]\n"
                "                [--script FILE | --autoplay] [--frames N] [--budget S]\n"
-               "                [--dump-state FILE] [--screenshot FILE] [--verbose]\n"
-               "                [-h | --help]\n"
+               "                [--dump-state FILE] [--screenshot FILE] [--size WxH]\n"
+               "                [--verbose] [-h | --help]\n"
                "\n"
                "Runs the game in a window. Where no display can be opened it plays itself\n"
                "headless for two minutes on a temporary save folder. --script, --autoplay,\n"
@@ -50,6 +60,8 @@ std::string HelpText() {
                "  --budget S         autoplay's solver time per level in seconds (default 10)\n"
                "  --dump-state FILE  write the state dump (JSON) to FILE at exit\n"
                "  --screenshot FILE  write a PNG of the last frame to FILE at exit\n"
+               "  --size WxH         the headless screen in pixels, each side 100 to 8192\n"
+               "                     (default 540x960)\n"
                "  --verbose          echo the game's own log lines ([log] ...)\n"
                "  -h, --help         print this text\n"
                "\n"
@@ -71,13 +83,17 @@ std::string HelpText() {
                "  0  done\n"
                "  1  a script step failed (until ran out, tap found no unit, a button was not\n"
                "     there, hint found no winning tap) or a state dump or a picture could not be\n"
-               "     written\n"
+               "     written (also: its path names a folder, device, FIFO or dangling link,\n"
+               "     which is left as it is)\n"
                "  2  bad arguments or a bad script (also: a --script that is a folder or not a\n"
                "     regular file, a --levels folder without level files, or no offscreen GL\n"
                "     context for pictures)\n"
                "  3  a level content error was reported\n"
                "  4  a change of the saved data could not be saved (also: this copy played\n"
                "     without saving because another copy holds the save folder)\n"
+               "  128+N  stopped by signal N (SIGHUP 129, SIGINT 130, SIGTERM 143): the frame\n"
+               "     is finished, the game quits as usual, the save and the asked-for dump and\n"
+               "     picture are written; a second signal while stopping ends it at once\n"
                "\n"
                "button types: ") +
            list(GameProbe::ButtonNames()) + "\ngame states: " + list(GameProbe::StateNames()) +
@@ -126,6 +142,11 @@ ArgsParse ParseArgs(const std::vector<std::string>& argv) {
             if (!value(v) || !Number(v, n) || n < 1)
                 return fail("--frames needs a frame count of 1 or more");
             r.args.frames = n;
+        } else if (a == "--size") {
+            if (!value(v) || !Size(v, r.args.width, r.args.height))
+                return fail(
+                    "--size needs WIDTHxHEIGHT in pixels, each side from 100 to 8192 "
+                    "(for example 390x844)");
         } else if (a == "--budget") {
             double s = 0;
             if (!value(v) || !Number(v, s) || !(s > 0) || s > 86400)

@@ -19,8 +19,10 @@ struct DriverArgs {
     std::optional<long> frames;
     std::string dumpStatePath;
     std::string screenshotPath;  // PNG of the last frame, drawn offscreen
-    double budgetSeconds = 10;   // autoplay's solver time per level
-    bool verbose = false;        // echo the game's own log lines
+    int width = 540;             // headless surface, pixels
+    int height = 960;
+    double budgetSeconds = 10;  // autoplay's solver time per level
+    bool verbose = false;       // echo the game's own log lines
     bool help = false;
     bool summary = false;  // print a one-line account of the run at the end (not a flag)
     /// Opens the offscreen renderer when a run asks for pictures (set by the front end, not a

@@ -1,6 +1,7 @@
 // Autoplay.cpp: the solver's plan for the laid-out level, fed to the game tap by tap.
 #include "apps/driver/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -11,6 +12,7 @@
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/solver/LiveBoard.h"
 #include "game/solver/Solver.h"
 #include "platform/core/Objects.h"
 #include "platform/ui/Button.h"
@@ -51,7 +53,8 @@ std::vector<Tap> SolveLaidOutLevel(std::string& problem, double budgetSeconds) {
         return {};
     }
     if (!r.solved) {
-        problem = "the solver found no win for " + info->source;
+        problem = r.exhausted ? info->source + " cannot be won: " + r.reason
+                              : "the solver found no win for " + info->source;
         return {};
     }
     return r.taps;
@@ -85,6 +88,20 @@ std::optional<Vector3> Autoplay::ReplayButtonPoint() {
     return std::nullopt;
 }
 
+bool Autoplay::ReadyFor(const Tap& t) const {
+    if (pace_ == Pace::Settled) return Board::Settled();
+    GridManager* gm = Objects::FindFirst<GridManager>();
+    Food* unit = Board::UnitAt(t.row, t.column);
+    if (!gm || gm->Finding() || gm->HaveEmptyTable() || !unit || !unit->MyGrid) return false;
+    for (const Ref<Food>& f : tapped_)
+        if (const Food* u = f.Get(); u && u->foodType == unit->foodType && !u->imhere) return false;
+    // A way out over the cells as they stand now: the rules model of the board as it is.
+    std::optional<ModelLevel> now = LiveBoard::Snapshot();
+    if (!now) return false;
+    const std::vector<Tap> moves = BoardModel(*now).Moves();
+    return std::find(moves.begin(), moves.end(), t) != moves.end();
+}
+
 std::optional<Vector3> Autoplay::Step() {
     GameState s = GameController::State();
     LevelSpawner* ls = Objects::FindFirst<LevelSpawner>();
@@ -95,6 +112,7 @@ std::optional<Vector3> Autoplay::Step() {
         ended_ = false;
         counted_ = false;
         replayWait_ = 0;
+        tapped_.clear();
         Plan();
     }
     if (s == GameState::LevelCompleted || s == GameState::GameOver) {
@@ -119,9 +137,10 @@ std::optional<Vector3> Autoplay::Step() {
         lastTapped_.Reset();
         return std::nullopt;
     }
-    if (next_ >= plan_.size() || !Board::Settled()) return std::nullopt;
+    if (next_ >= plan_.size() || !ReadyFor(plan_[next_])) return std::nullopt;
     const Tap& t = plan_[next_++];
     lastTapped_ = Ref<Food>(Board::UnitAt(t.row, t.column));
+    tapped_.push_back(lastTapped_);
     lastWait_ = 0;
     std::optional<Vector3> p = Board::TapPoint(t.row, t.column);
     if (!p)

@@ -18,12 +18,20 @@ std::vector<Tap> SolveLaidOutLevel(std::string& problem, double budgetSeconds = 
 
 class Autoplay {
 public:
+    /// When the next tap goes in. Settled: once the board is at rest (Board::Settled), so each
+    /// tap meets the board the rules model describes; the autoplay's pace. Eager: as soon as
+    /// the game would take it: no search running, a table free, the unit on its cell with a way
+    /// out, and every unit of its type tapped before already at its table (so units of one type
+    /// arrive in tap order, which decides who is served first).
+    enum class Pace { Settled, Eager };
+
     Autoplay() = default;
     /// Plays these taps on every level instead of solving it (used to check a solution).
     explicit Autoplay(std::vector<Tap> fixedPlan) : fixed_(std::move(fixedPlan)), hasFixed_(true) {}
 
     /// Solver time per level (seconds); a level not decided within it is a Problem().
     void SetBudget(double seconds) { budgetSeconds_ = seconds; }
+    void SetPace(Pace pace) { pace_ = pace; }
 
     /// Call once before each frame. Returns where to tap in that frame, if anywhere. At a new
     /// level it solves the laid-out board; after a loss it asks for a replay.
@@ -42,6 +50,7 @@ public:
 private:
     void Plan();
     std::optional<Vector3> ReplayButtonPoint();
+    bool ReadyFor(const Tap& t) const;
 
     std::uint64_t levelObject_ = 0;  // instance id of the LevelSpawner the plan was made for
     std::vector<Tap> fixed_;
@@ -57,6 +66,8 @@ private:
     Ref<Food> lastTapped_;  // the unit the last tap was meant for
     int lastWait_ = 0;
     double budgetSeconds_ = 10;
+    Pace pace_ = Pace::Settled;
+    std::vector<Ref<Food>> tapped_;  // units sent out so far on this level, for Eager
 };
 
 /// "undecided within N s", the words both tools use for a solver out of time.

@@ -11,6 +11,7 @@
 #include "apps/driver/GameProbe.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Script.h"
+#include "apps/driver/StopSignals.h"
 #include "apps/driver/TextFiles.h"
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
@@ -53,8 +54,9 @@ struct Session {
     long limit = kDefaultFrameLimit;
     std::string scriptPath;
 
+    // False once the run is over: its frame limit, or a stop signal after the last frame.
     bool Frame() {
-        if (frames >= limit) return false;
+        if (frames >= limit || StopSignals::Caught() != 0) return false;
         Engine::RunFrame();
         ++frames;
         return true;
@@ -98,6 +100,25 @@ int PlayHint(Session& s, const ScriptCommand& c) {
     if (!p) return fail("the hinted unit is not on the board");
     s.backend.QueueTap(p->x, p->y);
     s.Frame();
+    return kExitOk;
+}
+
+// Refuses (kExitScriptFailed) before the run a dump or picture that could not be written at its
+// end: the path names a device, FIFO or folder, or its folder takes no new file.
+int CheckOutputs(const DriverArgs& args, const std::vector<ScriptCommand>& commands) {
+    std::vector<std::pair<const char*, std::string>> outputs = {
+        {"state dump", args.dumpStatePath}, {"screenshot", args.screenshotPath}};
+    for (const ScriptCommand& c : commands) {
+        if (c.kind == ScriptCommand::Kind::Dump) outputs.emplace_back("state dump", c.name);
+        if (c.kind == ScriptCommand::Kind::Shot) outputs.emplace_back("screenshot", c.name);
+    }
+    for (const auto& [what, path] : outputs) {
+        if (path.empty()) continue;
+        if (std::string why = OutputTargetProblem(path); !why.empty()) {
+            std::fprintf(stderr, "tapserve: %s '%s': %s\n", what, path.c_str(), why.c_str());
+            return kExitScriptFailed;
+        }
+    }
     return kExitOk;
 }
 
@@ -166,9 +187,12 @@ int RunScript(Session& s, const std::vector<ScriptCommand>& commands) {
                     watch.NextFrame();
                     // The run's frame limit is not the state the script waits for.
                     if (!s.Frame())
-                        return s.StepFailed(c, "the run ended at its frame limit (" +
-                                                   std::to_string(s.limit) + ") with state " +
-                                                   GameProbe::StateName() + ", not " + c.name);
+                        return StopSignals::Caught() != 0
+                                   ? kExitOk
+                                   : s.StepFailed(c, "the run ended at its frame limit (" +
+                                                         std::to_string(s.limit) + ") with state " +
+                                                         GameProbe::StateName() + ", not " +
+                                                         c.name);
                 }
                 break;
             }
@@ -286,6 +310,7 @@ int RunHeadless(const DriverArgs& args) {
         commands = std::move(p.commands);
     }
     if (int bad = CheckLevelFolder(args); bad != kExitOk) return bad;
+    if (int bad = CheckOutputs(args, commands); bad != kExitOk) return bad;
 
     GameLog log;
     std::string levelFolder;  // set once the session's backend is in use
@@ -300,6 +325,8 @@ int RunHeadless(const DriverArgs& args) {
     options.echo = args.verbose;
     options.onLog = PrintErrors(log, args.verbose, levelFolder);
     options.resetStatics = ResetStatics;
+    options.width = args.width;
+    options.height = args.height;
     Session s(std::move(options));
     levelFolder = LevelFolder(args);
     if (args.frames) s.limit = *args.frames;
@@ -316,6 +343,7 @@ int RunHeadless(const DriverArgs& args) {
         s.backend.Pictures(pictures.get());
     }
 
+    StopSignals::Install();
     int status = kExitOk;
     if (args.autoplay) {
         Autoplay player;
@@ -354,6 +382,7 @@ int RunHeadless(const DriverArgs& args) {
     Engine::Shutdown();  // quit callbacks, then the saved data is written
     if (status == kExitOk && log.contentError) status = kExitContentError;
     if (status == kExitOk && Prefs::SavesFailed()) status = kExitSaveFailed;
+    if (int signal = StopSignals::Caught(); signal != 0) status = StopSignals::ExitStatus(signal);
     return status;
 }
 
@@ -371,10 +400,15 @@ int RunWindow(const DriverArgs& args, Backend& window) {
     Prefs::Open(args.saveDir.empty() ? window.DataFolder() : args.saveDir);
     ResetStatics();
     StartScenes(args);
-    Engine::RunUntilQuit(args.frames ? *args.frames : -1);
-    Engine::Shutdown();  // OnQuit, then the saved data is written
+    // Ours rather than the window system's, so a hang-up stops the game as politely as a close.
+    StopSignals::Install();
+    const long limit = args.frames ? *args.frames : -1;
+    for (long frames = 0; StopSignals::Caught() == 0 && (limit < 0 || frames < limit); ++frames)
+        if (Engine::RunUntilQuit(1) == 0) break;  // the window was closed or the game quit
+    Engine::Shutdown();                           // OnQuit, then the saved data is written
     Engine::Use(nullptr);
     Log::Unsubscribe(log.sub);
     Assets::SetFolderOverride("LevelData", "");
+    if (int signal = StopSignals::Caught(); signal != 0) return StopSignals::ExitStatus(signal);
     return log.contentError ? kExitContentError : kExitOk;
 }

@@ -2,6 +2,7 @@
 #include "apps/driver/GameProbe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "game/main/Enum.h"
@@ -167,6 +168,33 @@ nlohmann::ordered_json Dump(long frame) {
         }
     }
     j["board"] = board;
+
+    // Where each unit on the board shows, for tools that tap what a player sees.
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    if (ls && ls->levelIndex >= 0) {
+        const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
+        // Hundredths of a pixel: finer says nothing.
+        auto px = [](float v) { return std::round(double(v) * 100) / 100; };
+        auto point = [&](const Vector3& p) {
+            return nlohmann::ordered_json::array({px(p.x), px(p.y)});
+        };
+        for (int r = 0; r < info.numberOfRows; ++r)
+            for (int c = 0; c < info.numberOnEachRow; ++c) {
+                std::optional<Board::ScreenSpot> spot = Board::SpotOf(r, c);
+                if (!spot) continue;
+                nlohmann::ordered_json u;
+                u["row"] = r;
+                u["column"] = c;
+                u["cell"] =
+                    nlohmann::ordered_json::array({px(spot->cell.x), px(spot->cell.y),
+                                                   px(spot->cell.width), px(spot->cell.height)});
+                u["figure"] = point(spot->figure);
+                u["badge"] = point(spot->badge);
+                units.push_back(u);
+            }
+    }
+    j["screen"] = {{"width", Engine::ScreenWidth()}, {"height", Engine::ScreenHeight()}};
+    j["units"] = units;
 
     nlohmann::ordered_json tables = nlohmann::ordered_json::array();
     if (GridManager* gm = Existing<GridManager>()) {

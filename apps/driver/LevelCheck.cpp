@@ -39,14 +39,24 @@ std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error
     std::vector<std::string> files;
     std::error_code ec;
     // The error_code forms throughout: a folder that cannot be listed is an answer, not a throw.
+    const fs::path root = fs::weakly_canonical(dir, ec);
     fs::directory_iterator it(dir, ec), end;
+    std::string outside;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code fileEc;
-        if (it->is_regular_file(fileEc) && it->path().extension() == ".json")
-            files.push_back(it->path().string());
+        if (!it->is_regular_file(fileEc) || it->path().extension() != ".json") continue;
+        // A file that resolves outside the folder is not one of its levels, and leaving it out
+        // would shift every later level onto the wrong file.
+        const fs::path target = fs::weakly_canonical(it->path(), fileEc);
+        const auto [inRoot, inTarget] =
+            std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+        if (outside.empty() && (fileEc || inRoot != root.end())) outside = it->path().string();
+        files.push_back(it->path().string());
     }
-    if (ec) {
-        if (error) *error = "cannot be read: " + ec.message();
+    if (ec || !outside.empty()) {
+        if (error)
+            *error = ec ? "cannot be read: " + ec.message()
+                        : "holds level file '" + outside + "', which resolves outside the folder";
         return {};
     }
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
@@ -80,14 +90,15 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
         return fail(why);
     }
     if (std::optional<LevelMisfit> misfit = LevelFit(level, o.pool)) return fail(misfit->Text());
+    r.warnings = LongRowWarnings(level);
     ModelLevel model =
         ModelLevel::FromLevel(level, Rules::TablesAtLevel(levelNumber, o.baseTables));
-    if (std::string why = UnwinnableReason(model); !why.empty()) return fail(why);
     SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds);
     if (!s.solved) {
+        if (s.exhausted) return fail("cannot be won: " + s.reason);
+        r.undecided = true;
         if (s.outOfTime) return fail(UndecidedWithin(o.timeBudgetSeconds));
-        return fail(s.exhausted ? "no tap sequence wins"
-                                : "no winning tap sequence found within the search budget");
+        return fail("undecided after " + std::to_string(s.nodes) + " states, the solver's budget");
     }
     if (o.replay) {
         if (std::string why = o.replay(r.file, levelNumber, s.taps); !why.empty())
@@ -109,6 +120,22 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
     return out;
 }
 
+std::vector<std::string> LongRowWarnings(const LevelInfo& level) {
+    std::vector<std::string> out;
+    const std::size_t width = static_cast<std::size_t>(std::max(0, level.numberOnEachRow));
+    for (std::size_t r = 0; r < level.StickManPositions.size() &&
+                            r < static_cast<std::size_t>(std::max(0, level.numberOfRows));
+         ++r) {
+        const std::string& row = level.StickManPositions[r];
+        if (row.size() <= width) continue;
+        out.push_back("row " + std::to_string(r) + " has " + std::to_string(row.size() - width) +
+                      " cells beyond numberOnEachRow " + std::to_string(width) + " (columns " +
+                      std::to_string(width) + " to " + std::to_string(row.size() - 1) + ": \"" +
+                      row.substr(width) + "\"), which the game never lays out");
+    }
+    return out;
+}
+
 std::string FormatText(const std::vector<LevelCheckResult>& results, bool stats) {
     std::string s;
     for (const auto& r : results) {
@@ -119,8 +146,22 @@ std::string FormatText(const std::vector<LevelCheckResult>& results, bool stats)
             s += "FAIL " + r.file + ": " + r.reason;
         }
         s += "\n";
+        for (const std::string& w : r.warnings) s += "WARN " + r.file + ": " + w + "\n";
     }
     return s;
+}
+
+std::string FormatSummary(const std::vector<LevelCheckResult>& results, double seconds) {
+    std::size_t ok = 0, undecided = 0;
+    for (const auto& r : results) {
+        ok += r.ok ? 1 : 0;
+        undecided += r.undecided ? 1 : 0;
+    }
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f s", seconds);
+    return "checked " + std::to_string(results.size()) + ", OK " + std::to_string(ok) +
+           ", failed " + std::to_string(results.size() - ok - undecided) + ", undecided " +
+           std::to_string(undecided) + ", " + time + "\n";
 }
 
 std::string FormatJson(const std::vector<LevelCheckResult>& results, bool stats) {
@@ -136,7 +177,9 @@ std::string FormatJson(const std::vector<LevelCheckResult>& results, bool stats)
             if (stats) j["randomWinShare"] = r.randomWinShare;
         } else {
             j["reason"] = r.reason;
+            if (r.undecided) j["undecided"] = true;
         }
+        if (!r.warnings.empty()) j["warnings"] = r.warnings;
         arr.push_back(j);
     }
     return arr.dump(2) + "\n";

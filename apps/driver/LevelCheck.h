@@ -10,18 +10,22 @@
 #include "game/scenes/MainLayout.h"
 #include "game/solver/BoardModel.h"
 
+struct LevelInfo;
+
 struct LevelCheckResult {
     std::string file;  // as named on the command line or listed from the folder
     bool ok = false;
-    std::string reason;          // why it failed
-    std::vector<Tap> taps;       // the winning sequence when ok
-    double randomWinShare = -1;  // with stats: share of random playthroughs that win
+    bool undecided = false;             // failed because the solver's budget ran out
+    std::string reason;                 // why it failed
+    std::vector<std::string> warnings;  // things the game ignores that the author may not mean
+    std::vector<Tap> taps;              // the winning sequence when ok
+    double randomWinShare = -1;         // with stats: share of random playthroughs that win
 };
 
 struct LevelCheckOptions {
     bool stats = false;
     int randomRuns = 200;
-    long nodeBudget = 2000000;
+    long nodeBudget = 5000000;
     double timeBudgetSeconds = 10;  // solver time per level; 0 = no limit
     int baseTables = Rules::kBaseTables;
     /// The saved level every file is checked as; 0: the first level that plays the file, by its
@@ -46,9 +50,17 @@ std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
 
 /// The regular .json files of a folder in file-name order (full paths). When the folder cannot
-/// be listed, returns none and sets `*error` (if given) to why not.
+/// be listed, or one of them (a symlink) resolves outside it, returns none and sets `*error`
+/// (if given) to why not.
 std::vector<std::string> LevelFilesIn(const std::string& dir, std::string* error = nullptr);
 
-/// One line per result: "OK <file> taps=<n>" or "FAIL <file>: <reason>".
+/// Cells of rows longer than numberOnEachRow, which the game never lays out: one warning per
+/// such row, naming the extra cells.
+std::vector<std::string> LongRowWarnings(const LevelInfo& level);
+
+/// One line per result: "OK <file> taps=<n>" or "FAIL <file>: <reason>", each followed by a
+/// "WARN <file>: <warning>" line per warning.
 std::string FormatText(const std::vector<LevelCheckResult>& results, bool stats);
 std::string FormatJson(const std::vector<LevelCheckResult>& results, bool stats);
+/// "checked N, OK N, failed N, undecided N, S s" (failed leaves the undecided out).
+std::string FormatSummary(const std::vector<LevelCheckResult>& results, double seconds);

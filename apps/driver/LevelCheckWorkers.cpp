@@ -20,16 +20,16 @@ namespace {
 nlohmann::json ToJson(std::size_t index, const LevelCheckResult& r) {
     nlohmann::json taps = nlohmann::json::array();
     for (const Tap& t : r.taps) taps.push_back({t.row, t.column});
-    return {{"index", index},
-            {"ok", r.ok},
-            {"reason", r.reason},
-            {"taps", taps},
-            {"share", r.randomWinShare}};
+    return {
+        {"index", index},         {"ok", r.ok},   {"undecided", r.undecided}, {"reason", r.reason},
+        {"warnings", r.warnings}, {"taps", taps}, {"share", r.randomWinShare}};
 }
 
 void FromJson(const nlohmann::json& j, LevelCheckResult& r) {
     r.ok = j.at("ok").get<bool>();
+    r.undecided = j.at("undecided").get<bool>();
     r.reason = j.at("reason").get<std::string>();
+    r.warnings = j.at("warnings").get<std::vector<std::string>>();
     r.randomWinShare = j.at("share").get<double>();
     for (const auto& t : j.at("taps")) r.taps.push_back({t.at(0).get<int>(), t.at(1).get<int>()});
 }

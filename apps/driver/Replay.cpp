@@ -20,7 +20,11 @@
 
 namespace fs = std::filesystem;
 
-std::string ReplayInGame(const std::string& file, int level, const std::vector<Tap>& taps) {
+namespace {
+
+// One playthrough at one pace; "" when the level is completed.
+std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>& taps,
+                     Autoplay::Pace pace) {
     HeadlessSession::Options options;
     options.echo.reset();  // levelcheck decides whether the game's lines are shown
     options.resetStatics = ResetStatics;
@@ -42,11 +46,22 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
     Scenes::Load(kLoadingSceneName);
 
     Autoplay player(taps);
-    std::string outcome = "the level was not completed within the frame limit";
-    const long kLimit = 60L * 60 * 30;  // thirty minutes of play
-    long settledAfterPlan = 0;
-    for (long f = 0; f < kLimit; ++f) {
+    player.SetPace(pace);
+    std::string outcome;
+    // No limit on the whole game time, which grows with the level: only on the time between
+    // two taps, far beyond what any tap waits for a board at rest.
+    const long kMaxFramesPerTap = 60L * 60 * 5;
+    long settledAfterPlan = 0, sinceTap = 0;
+    for (long f = 0;; ++f) {
+        const std::size_t played = player.Played();
         if (auto tap = player.Step()) backend.QueueTap(tap->x, tap->y);
+        sinceTap = player.Played() == played ? sinceTap + 1 : 0;
+        if (sinceTap > kMaxFramesPerTap) {
+            outcome = "tap " + std::to_string(player.Played() + 1) + " of " +
+                      std::to_string(taps.size()) + " found no board to go into in " +
+                      std::to_string(kMaxFramesPerTap / 60) + " s of play";
+            break;
+        }
         if (!player.Problem().empty()) {
             outcome = player.Problem();
             break;
@@ -80,4 +95,14 @@ std::string ReplayInGame(const std::string& file, int level, const std::vector<T
         }
     }
     return outcome;
+}
+
+}  // namespace
+
+std::string ReplayInGame(const std::string& file, int level, const std::vector<Tap>& taps) {
+    // Eager taps take a fraction of the frames; should the game not take the plan that fast
+    // (the rules model describes a board at rest), the plan is played again at the pace it was
+    // made for, which alone decides.
+    if (PlayOnce(file, level, taps, Autoplay::Pace::Eager).empty()) return "";
+    return PlayOnce(file, level, taps, Autoplay::Pace::Settled);
 }

@@ -2,6 +2,7 @@
 #include "apps/driver/Script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/core/CharConv.h"
@@ -46,6 +47,8 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
     };
     while (std::getline(in, raw)) {
         ++lineNo;
+        // Editors that save UTF-8 with a byte order mark put one before the first line.
+        if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::vector<std::string> w = Words(raw);
         if (w.empty() || w[0][0] == '#') continue;
@@ -63,8 +66,11 @@ ScriptParse ParseScript(const std::string& text, const std::vector<std::string>&
                 return fail("'tap' takes a board row and column (whole numbers, 0 or more)");
             c.kind = ScriptCommand::Kind::Tap;
         } else if (op == "tap-screen") {
-            if (args != 2 || !Number(w[1], c.x) || !Number(w[2], c.y))
-                return fail("'tap-screen' takes X and Y in pixels from the bottom-left");
+            if (args != 2 || !Number(w[1], c.x) || !Number(w[2], c.y) || !std::isfinite(c.x) ||
+                !std::isfinite(c.y))
+                return fail(
+                    "'tap-screen' takes X and Y in pixels from the bottom-left (finite "
+                    "numbers)");
             c.kind = ScriptCommand::Kind::TapScreen;
         } else if (op == "button") {
             if (args != 1) return fail("'button' takes one button type");

@@ -1,15 +1,15 @@
-// TextFiles.cpp: bounded reads of regular files, exclusive temp files for atomic writes.
+// TextFiles.cpp: bounded reads of regular files; writes through the atomic replacement.
 #include "apps/driver/TextFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <random>
+
+#include "platform/backend/posix/PosixFileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -56,29 +56,14 @@ std::string ReadTextFile(const std::string& path, std::string& out, std::size_t 
 }
 
 std::string WriteTextFile(const std::string& path, const std::string& text) {
-    std::error_code ec;
+    PosixFileSystem files;
     fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    // A name no other writer uses: the process, a per-process counter and a random part.
-    static std::atomic<unsigned> counter{0};
-    static const unsigned salt = std::random_device{}();
-    const std::string tmp = path + ".tmp." + std::to_string(::getpid()) + "." +
-                            std::to_string(counter++) + "." + std::to_string(salt);
-    Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
-    if (f.fd < 0) return Errno("cannot create a temp file");
-    std::string why;
-    for (std::size_t done = 0; done < text.size() && why.empty();) {
-        ssize_t n = ::write(f.fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            why = Errno("cannot write");
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    const int closed = ::close(f.fd);
-    f.fd = -1;
-    if (why.empty() && closed != 0) why = Errno("cannot write");
-    if (why.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) why = Errno("cannot replace it");
-    if (!why.empty()) ::unlink(tmp.c_str());
-    return why;
+    if (p.has_parent_path())
+        if (std::string why = files.MakeFolder(p.parent_path().string(), false); !why.empty())
+            return why;
+    return files.WriteAtomically(path, text, false);
+}
+
+std::string OutputTargetProblem(const std::string& path) {
+    return PosixFileSystem::TargetProblem(path, true);
 }

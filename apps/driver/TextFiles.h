@@ -13,7 +13,11 @@ constexpr std::size_t kMaxInputFileBytes = 4u << 20;
 std::string ReadTextFile(const std::string& path, std::string& out,
                          std::size_t maxBytes = kMaxInputFileBytes);
 
-/// Replaces `path` with `text` through a temp file next to it, created exclusively under a name
-/// of its own (never through a link planted there) and removed again when anything fails.
-/// Missing parent folders are created. Returns "" on success, else why not.
+/// Replaces `path` with `text` like FileSystem::WriteAtomically: through a temp file next to it,
+/// never over a folder, device or FIFO. Missing parent folders are created. Returns "" on
+/// success, else why not.
 std::string WriteTextFile(const std::string& path, const std::string& text);
+
+/// Why a file written at the end of a run could not go to `path`, checked before the run starts:
+/// something other than a regular file is there, or its folder cannot be written. "" when it can.
+std::string OutputTargetProblem(const std::string& path);

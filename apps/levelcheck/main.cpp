@@ -1,4 +1,5 @@
 // main.cpp: levelcheck — validates level assets and proves each one winnable.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,11 @@ const char* kHelp =
     "among the .json files of its folder; the game plays assets 1-24 only, and a later file\n"
     "fails as \"never played\". One line per level:\n"
     "  OK <file> taps=<n>     or     FAIL <file>: <reason>\n"
+    "and a line per warning (a row longer than numberOnEachRow: the game ignores the rest):\n"
+    "  WARN <file>: <warning>\n"
+    "A level the solver proves unwinnable fails as \"cannot be won: <why>\"; one it cannot\n"
+    "decide within the budget as \"undecided within S s\". The last line sums up:\n"
+    "  checked N, OK N, failed N, undecided N, S s   (on stderr with --json)\n"
     "\n"
     "options:\n"
     "  --json        the results as a JSON array instead of lines\n"
@@ -121,10 +127,15 @@ int main(int argc, char** argv) {
         return BadArgument("--level N checks one level file, not " + std::to_string(files.size()));
     options.replay = ReplayInGame;
     Log::SetEcho(false);  // the game's own log lines would bury the report; errors reach it anyway
+    const auto start = std::chrono::steady_clock::now();
     std::vector<LevelCheckResult> results = CheckLevelsInWorkers(files, options, jobs);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string report =
         json ? FormatJson(results, options.stats) : FormatText(results, options.stats);
     std::fputs(report.c_str(), stdout);
+    // After the JSON it goes to stderr, so that stdout stays one JSON document.
+    std::fputs(FormatSummary(results, seconds).c_str(), json ? stderr : stdout);
     for (const auto& r : results)
         if (!r.ok) return 1;
     return 0;

@@ -93,6 +93,13 @@ EMSCRIPTEN_KEEPALIVE int tapserve_entry_at(double x, double y) {
     return Web().EntryAt(static_cast<float>(x), static_cast<float>(y));
 }
 
+/// The text of that field now ("" when a press there gives the keyboard to nothing).
+EMSCRIPTEN_KEEPALIVE const char* tapserve_entry_text_at(double x, double y) {
+    static std::string slot;
+    slot = Web().EntryTextAt(static_cast<float>(x), static_cast<float>(y));
+    return slot.c_str();
+}
+
 /// [x, y] in drawable pixels from the bottom-left of the centre of the button of that
 /// UIButtonType, or of the index-th input field that a press would reach; null when none shows.
 EMSCRIPTEN_KEEPALIVE const char* tapserve_button_point(const char* type) {

@@ -31,6 +31,8 @@ enum class Data : std::int32_t {
     PlayerSkinIdx = 8,
     LevelIdx = 9,
     IsSound = 10,
+    /// Motion effects (hops, arcs, particles, camera moves) become plain cuts.
+    IsReducedMotion = 11,
 };
 
 /// How characters' name labels follow them on screen.
@@ -88,7 +90,9 @@ struct EnumInfo<Data> {
         {Data::IsVibration, "IsVibration"},
         {Data::PlayerSkinIdx, "PlayerSkinIdx"},
         {Data::LevelIdx, "LevelIdx"},
-        {Data::IsSound, "IsSound"}};
+        {Data::IsSound, "IsSound"},
+
+        {Data::IsReducedMotion, "IsReducedMotion"}};
 };
 
 template <>

@@ -5,9 +5,11 @@
 #include "framework/extensions/AField.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/ui/BotSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
 #include "game/ui/Sound.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 
@@ -24,6 +26,8 @@ const std::map<Data, DataValue>& GameController::Datas() {
         {Data::PlayerSkinIdx, 0},
         {Data::LevelIdx, -1},
         {Data::IsSound, true},
+        // Stored as 0/1; any other stored value reads as the default (off).
+        {Data::IsReducedMotion, false},
     };
     return datas;
 }
@@ -57,7 +61,7 @@ void GameController::OnCreate() {
         GameHost::Controller([] { return static_cast<Behaviour*>(A::GC()); });
         A::RegisterStaticField<GameController>("Score", &Score);
         A::RegisterStaticField<GameController>("GameTime", &GameTime);
-        A::RegisterStaticField<GameController>("Level", &Level);
+        A::RegisterStaticField<GameController>("Level", &NextLevel);
         A::RegisterStaticField<GameController>("Diamond", &Diamond);
         A::RegisterStaticField<GameController>("Coin", &Coin);
         A::RegisterStaticField<GameController>("Kills", &Kills);
@@ -66,6 +70,7 @@ void GameController::OnCreate() {
         A::RegisterStaticField<GameController>("PlayerName", &PlayerName);
         A::RegisterStaticField<GameController>("IsVibration", &IsVibration);
         A::RegisterStaticField<GameController>("IsSound", &IsSound);
+        A::RegisterStaticField<GameController>("IsReducedMotion", &IsReducedMotion);
         A::RegisterField("gameTime", &GameController::gameTime);
         A::RegisterField("gameOverWaitTime", &GameController::gameOverWaitTime);
         A::RegisterField("levelCompletedWaitTime", &GameController::levelCompletedWaitTime);
@@ -82,8 +87,10 @@ void GameController::OnStart() {
     Coin = I(Data::Coin);
     Diamond = I(Data::Diamond);
     Level = I(Data::Level);
+    NextLevel = Level;
     IsVibration = B(Data::IsVibration);
     IsSound = B(Data::IsSound);
+    IsReducedMotion = B(Data::IsReducedMotion);
     PlayerSkinIdx = I(Data::PlayerSkinIdx);
     Kills = 0;
     Life = 1;
@@ -124,9 +131,15 @@ void GameController::Play() {
     cc->Show(cc->hud.Get());
 }
 
-void GameController::GameOver(bool isComplete) {
-    GameOver(isComplete, LeaderBoardData::GetDatas());
+namespace {
+// The rows as they stand at this moment of the frame, not as the last frame left them.
+std::vector<LeaderBoardData> CurrentRows() {
+    if (BotSpawner* bots = Objects::FindFirst<BotSpawner>()) bots->Scores();
+    return LeaderBoardData::GetDatas();
 }
+}  // namespace
+
+void GameController::GameOver(bool isComplete) { GameOver(isComplete, CurrentRows()); }
 
 void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
@@ -148,7 +161,7 @@ void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> data
         cc->GameOverCor(gameOverWaitTime, Score, Best(), Level, std::move(datas), isComplete));
 }
 
-void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas()); }
+void GameController::LevelCompleted() { LevelCompleted(CurrentRows()); }
 
 void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
@@ -157,8 +170,10 @@ void GameController::LevelCompleted(std::vector<LeaderBoardData> datas) {
     A::Sound(Sfx::Won);
     ExtensionData::Set(Data::IsWin, true);
     ExtensionData::Set(Data::Score, Score);
+    // A level chosen in the settings during play is the next one; otherwise the one after this.
     // Saturates: a saved level at the int maximum stays there rather than wrapping below 1.
-    ExtensionData::Set(Data::Level, MathUtil::SaturatingAdd(Level, 1));
+    if (NextLevel == Level) NextLevel = MathUtil::SaturatingAdd(Level, 1);
+    ExtensionData::Set(Data::Level, NextLevel);
     CanvasController* cc = A::CC();
     cc->StartRoutine(cc->LevelCompletedCor(levelCompletedWaitTime, Level, std::move(datas)));
 }

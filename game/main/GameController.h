@@ -28,7 +28,12 @@ public:
     static inline float Score = 0;
     /// Level time budget in seconds (from gameTime at scene start).
     static inline float GameTime = 0;
+    /// The level being played: the saved level when the scene loaded. Results and events name it.
     static inline int Level = 0;
+    /// The level the next load of "Main" plays (the saved level). The settings panel's LEVEL
+    /// edits this one, so a change takes effect at the next load and never renames the level
+    /// being played; a win raises it unless the player already chose another.
+    static inline int NextLevel = 0;
     static inline int Diamond = 0;
     static inline int Coin = 0;
     static inline int Kills = 0;
@@ -38,6 +43,8 @@ public:
     static inline bool IsVibration = false;
     /// The player's sound switch (saved as IsSound); independent of vibration.
     static inline bool IsSound = false;
+    /// Motion effects are plain cuts (saved under IsReducedMotion).
+    static inline bool IsReducedMotion = false;
     /// Defaults of the saved keys, in key order; a key's type is its default's type.
     static const std::map<Data, DataValue>& Datas();
 

@@ -13,7 +13,9 @@ float LoadingScreen::PulseAlpha(float t) {
     // [0, 2) this way.
     float m = std::fmod(t, 2.0f);
     if (m < 0) m += 2.0f;
-    return 1.0f - std::fabs(m - 1.0f);
+    // Opaque at even seconds (the boot usually ends within the first), faintest at odd ones:
+    // a text that faded out entirely would leave the screen blank while it loads.
+    return 1.0f - (1.0f - kFaintest) * (1.0f - std::fabs(m - 1.0f));
 }
 
 void LoadingScreen::OnFrame() {

@@ -13,8 +13,11 @@ public:
 
     /// Finds the first text label on this object or below it.
     void OnCreate() override;
-    /// Alpha 1 - |(t mod 2) - 1| with t the game time: 0 at even seconds, 1 at odd ones.
+    /// The text's alpha from PulseAlpha of the game time.
     void OnFrame() override;
 
+    /// The faintest the text gets: the colours are chosen to read at this alpha too.
+    static constexpr float kFaintest = 0.7f;
+    /// A triangle wave of period 2 s: 1 at even seconds, kFaintest at odd ones.
     static float PulseAlpha(float t);
 };

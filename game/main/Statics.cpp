@@ -12,6 +12,8 @@ void ResetStatics() {
     GameController::Score = 0;
     GameController::GameTime = 0;
     GameController::Level = 0;
+    GameController::NextLevel = 0;
+    GameController::IsReducedMotion = false;
     GameController::Diamond = 0;
     GameController::Coin = 0;
     GameController::Kills = 0;

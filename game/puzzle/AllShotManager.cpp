@@ -30,3 +30,16 @@ bool AllShotManager::MoveingLine() const {
     return std::any_of(AllBuyersManagers.begin(), AllBuyersManagers.end(),
                        [](const Ref<BuyerManager>& m) { return m && m->moving; });
 }
+
+int AllShotManager::ServedCount() const {
+    // A buyer leaves its line's list when its item starts to fly: that is a serving.
+    std::size_t waiting = 0;
+    for (const Ref<BuyerManager>& m : AllBuyersManagers)
+        if (m) waiting += m->AllBuyers.size();
+    return static_cast<int>(AllBuyers.size() - std::min(waiting, AllBuyers.size()));
+}
+
+float AllShotManager::Served() const {
+    if (AllBuyers.empty()) return 0;
+    return static_cast<float>(ServedCount()) / static_cast<float>(AllBuyers.size());
+}

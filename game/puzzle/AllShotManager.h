@@ -31,4 +31,9 @@ public:
     void OutManger(BuyerManager* b);
     const std::vector<Ref<BuyerManager>>& GetAllBuyersManagers() const { return AllBuyersManagers; }
     bool MoveingLine() const;
+    /// Share of the level's buyers served so far, 0..1 (0 before any buyer registered).
+    float Served() const;
+    /// Buyers served so far and in all.
+    int ServedCount() const;
+    int BuyerCount() const { return static_cast<int>(AllBuyers.size()); }
 };

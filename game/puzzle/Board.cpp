@@ -1,6 +1,7 @@
 // Board.cpp: the board queries, over the scene's managers as they are.
 #include "game/puzzle/Board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,13 +10,17 @@
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Rules.h"
 #include "game/puzzle/TapInput.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -57,6 +62,58 @@ std::optional<Vector3> TapPoint(const Food* unit) { return TapInput::TapPoint(un
 std::optional<Vector3> TapPoint(int row, int column) {
     Food* unit = UnitAt(row, column);
     return unit ? TapPoint(unit) : std::nullopt;
+}
+
+std::optional<float> CellPitch() {
+    const auto* ls = Existing<LevelSpawner>();
+    if (!ls) return std::nullopt;
+    float pitch = INFINITY;
+    for (const UsedCell& a : ls->usedCells)
+        for (const UsedCell& b : ls->usedCells) {
+            const float d = std::max(std::fabs(a.position.x - b.position.x),
+                                     std::fabs(a.position.z - b.position.z));
+            if (d > 1e-4f) pitch = std::min(pitch, d);
+        }
+    return std::isfinite(pitch) ? std::optional<float>(pitch) : std::nullopt;
+}
+
+Food* UnitOnFloor(const Vector3& floor) {
+    const std::optional<float> pitch = CellPitch();
+    if (!pitch) return nullptr;
+    const UsedCell* nearest = nullptr;
+    float best = *pitch * 0.5f;
+    for (const UsedCell& c : Existing<LevelSpawner>()->usedCells) {
+        const float d =
+            std::max(std::fabs(floor.x - c.position.x), std::fabs(floor.z - c.position.z));
+        if (d <= best) best = d, nearest = &c;
+    }
+    return nearest ? UnitAt(nearest->row, nearest->column) : nullptr;
+}
+
+std::optional<ScreenSpot> SpotOf(int row, int column) {
+    Food* unit = UnitAt(row, column);
+    GridMap* cell = CellAt(row, column);
+    const Camera* cam = Camera::Main();
+    const std::optional<float> pitch = CellPitch();
+    const Collider* body = unit ? unit->Get<Collider>() : nullptr;
+    if (!unit || !cell || !cam || !pitch || !body) return std::nullopt;
+    ScreenSpot spot;
+    const Vector3 at = cell->GetTransform()->Position();
+    const float h = *pitch * 0.5f;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (float dx : {-h, h})
+        for (float dz : {-h, h}) {
+            const Vector3 s = cam->WorldToScreenPoint(at + Vector3(dx, 0, dz));
+            x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+            y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+        }
+    spot.cell = Rect::MinMaxRect(x0, y0, x1, y1);
+    auto flat = [](Vector3 s) { return Vector3(s.x, s.y, 0); };
+    spot.figure = flat(cam->WorldToScreenPoint(body->GetBounds().center));
+    const FoodBadge* badge = unit->FindInChildren<FoodBadge>();
+    spot.badge =
+        badge ? flat(cam->WorldToScreenPoint(badge->GetTransform()->Position())) : spot.figure;
+    return spot;
 }
 
 bool Settled() {

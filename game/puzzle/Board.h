@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 
 class Food;
@@ -25,6 +26,25 @@ Food* UnitAt(int row, int column);
 std::optional<Vector3> TapPoint(const Food* unit);
 /// The same for the unit at that position; nullopt when no unit stands there.
 std::optional<Vector3> TapPoint(int row, int column);
+
+/// Distance between neighbouring cell centres of the laid-out board; nullopt before the
+/// layout or on a board of one cell.
+std::optional<float> CellPitch();
+
+/// The unit standing on the cell whose square (half the pitch around its centre either way)
+/// holds this point of the floor: the nearest cell's, so a point between two cells counts for
+/// the nearer; nullptr off the board or on an empty cell.
+Food* UnitOnFloor(const Vector3& floor);
+
+/// Where a player sees a unit, in screen pixels from the bottom-left.
+struct ScreenSpot {
+    Rect cell;       // bounding rectangle of its cell's square on the floor
+    Vector3 figure;  // centre of its figure (head and body)
+    Vector3 badge;   // centre of its symbol badge
+};
+/// The screen spot of the unit at that position; nullopt without a unit, a main camera or a
+/// cell pitch.
+std::optional<ScreenSpot> SpotOf(int row, int column);
 
 /// Nothing is moving or pending on the board while playing: no unit walking, serving or sliding
 /// out of a lift, no line moving up, no search running, and no unit at a table that a line's

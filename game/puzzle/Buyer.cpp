@@ -1,9 +1,12 @@
 // Buyer.cpp: a buyer's enrolment, its walk up the line, and the flight of its item to a unit.
 #include "game/puzzle/Buyer.h"
 
+#include "game/main/GameController.h"
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
+#include "game/puzzle/Rules.h"
+#include "game/ui/CanvasController.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -41,6 +44,8 @@ void Buyer::MoveTarget(Vector3 a, float timer, bool first) {
 }
 
 void Buyer::DoFill(Food* model, Transform* t) {
+    // The serving's coin, seen leaving the buyer for the counter.
+    A::CC()->CoinFrom(tf()->Position() + Vector3(0, 0.8f, 0));
     Vector3 landing = t->TransformPoint(Vector3(0, static_cast<float>(t->ChildCount()) * 0.15f, 0));
     fruit->GetTransform()->SetParent(t, true);
     StartRoutine(doMove(Ref<Food>(model), Ref<Transform>(t), landing));
@@ -55,10 +60,12 @@ Routine Buyer::doMove(Ref<Food> model, Ref<Transform> t, Vector3 landing) {
         p += 2 * Time::DeltaTime();
         Transform* item = fruit->GetTransform();
         Vector3 stack = t->Position();
-        Vector3 pos = Vector3::Lerp(s, Vector3(stack.x, landing.y, stack.z), p);
-        pos.y += curve.Evaluate(p) * 0.5f;
+        // Under reduced motion the item is on the stack at once; the serving's time stays.
+        const float shown = GameController::IsReducedMotion ? 1 : p;
+        Vector3 pos = Vector3::Lerp(s, Vector3(stack.x, landing.y, stack.z), shown);
+        pos.y += curve.Evaluate(shown) * 0.5f;
         item->Position(pos);
-        item->LocalScale(Vector3::Lerp(k, Vector3::One(), p));
+        item->LocalScale(Vector3::Lerp(k, Vector3::One(), shown));
         co_await NextBoardFrame();
     }
     model->DoScaleWaterSize();

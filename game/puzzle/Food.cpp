@@ -2,7 +2,9 @@
 #include "game/puzzle/Food.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "game/main/GameController.h"
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
@@ -20,7 +22,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/MathUtil.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/MeshVisual.h"
 #include "platform/render/Outline.h"
@@ -136,6 +140,7 @@ void Food::MoveMent() {
         o->OutlineWidth(0.5f);
     }
     MainObj->GetChild(0)->SetParent(nullptr, true);
+    if (!GameController::IsReducedMotion) hopLeft = kHopTime;
     MyGrid->SetEmtpy(false);
     Road.push_back(targetTable->tf()->Position());
 }
@@ -211,6 +216,17 @@ void Food::OnFrame() {
         label->GetTransform()->Rotation(A::CM()->tf()->Rotation());
         label->SetText(std::to_string(FoodParent->ChildCount()));
     }
+
+    // The hop lifts the figure's holder only; the unit's own position walks on.
+    if (hopLeft > 0) {
+        hopLeft = std::max(0.0f, hopLeft - Time::DeltaTime());
+        Transform* models = ModelsParent->GetTransform();
+        const float u = 1 - hopLeft / kHopTime;
+        const Vector3 p = models->LocalPosition();
+        models->LocalPosition(
+            Vector3(p.x, hopLeft > 0 ? 0.22f * std::sin(u * MathUtil::PI) : 0, p.z));
+    }
+    if (TableGrid* table = targetTable.Get(); table && !ImDoned) table->serving = WaitNextBottle;
 
     // Walk animation.
     Vector3 pos = self->Position();

@@ -69,6 +69,10 @@ public:
     bool Imfindingshots = false;
     int tCount = 0;
     bool WaitNextBottle = false;
+    /// Seconds left of the hop a unit gives when its walk starts (looks only: the walk itself
+    /// starts at once).
+    float hopLeft = 0;
+    static constexpr float kHopTime = 0.24f;
     bool imhere = false;
     bool IsOnceGoneSpot = false;
     bool IsStarToSpot = false;

@@ -49,11 +49,15 @@ std::optional<LevelMisfit> LevelFit(const LevelInfo& level, const PoolLimits& po
                                   " characters, the row needs " + Str(cols));
             for (int c = 0; c < cols; ++c) {
                 const char ch = codes[static_cast<std::size_t>(c)];
+                // Every character below '0' is an obstacle or a lift; above the last food
+                // type nothing is, so name the character, not the number it would give.
                 if (CharValue(ch) >= pool.foodTypes)
                     return Misfit("StickManPositions", r,
-                                  "character " + Str(c) + " (" + Quoted(ch) + ") is food type " +
-                                      Str(CharValue(ch)) + ", the colour table has " +
-                                      Str(pool.foodTypes));
+                                  Quoted(ch) + " in row " + Str(r) +
+                                      " is not a food type, an obstacle or a lift (column " +
+                                      Str(c) + "; food types are '0' to '" +
+                                      std::string(1, static_cast<char>('0' + pool.foodTypes - 1)) +
+                                      "')");
             }
         }
         // Lift cells are numbered in row-major order; lift k takes lift object k and entry k.
@@ -90,6 +94,13 @@ std::optional<LevelMisfit> LevelFit(const LevelInfo& level, const PoolLimits& po
                 }
             }
     }
+
+    // The game counts lifts by their cells; a stated count beyond the scene's is still no
+    // level of this game.
+    if (level.numberOfLifts > pool.lifts)
+        return Misfit("numberOfLifts", -1,
+                      Str(level.numberOfLifts) + " lifts do not fit the scene's " +
+                          Str(pool.lifts) + " lifts");
 
     const int lines = level.numberOfBallPlacements;
     if (lines > 0) {

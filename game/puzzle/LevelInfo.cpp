@@ -92,13 +92,27 @@ std::vector<std::string> StringsField(const Json& root, const std::string& sourc
 }  // namespace
 
 LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
+    // JSON text never holds a raw NUL byte: the reader would otherwise take what comes before
+    // one as the whole file, or fail on UTF-16 with a message about the end of the input.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const bool utf16 =
+            text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0 || nul <= 1;
+        throw ContentError(
+            source + (utf16 ? ": not UTF-8 text (it looks like UTF-16); save it "
+                              "as UTF-8"
+                            : ": not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")"));
+    }
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::exception& e) {
         // Syntax errors and numbers too large to hold both land here. nlohmann's message
-        // carries the byte position; keep it, it is what an editor needs.
-        throw ContentError(source + ": not valid JSON (" + e.what() + ")");
+        // carries the line and column; keep those, they are what an editor needs, without the
+        // library's "[json.exception...] " tag in front.
+        std::string why = e.what();
+        if (why.rfind("[json.exception.", 0) == 0)
+            if (std::size_t end = why.find("] "); end != std::string::npos) why.erase(0, end + 2);
+        throw ContentError(source + ": not valid JSON (" + why + ")");
     }
     if (!root.is_object())
         throw ContentError(source + ": expected a JSON object, found " + KindName(root));
@@ -111,7 +125,7 @@ LevelInfo LevelInfo::Parse(const std::string& text, const std::string& source) {
     info.StickManPositions = StringsField(root, source, "StickManPositions");
     info.numberOfBallPlacements = CountField(root, source, "numberOfBallPlacements");
     info.BallPositions = StringsField(root, source, "BallPositions");
-    info.numberOfLifts = IntField(root, source, "numberOfLifts");
+    info.numberOfLifts = CountField(root, source, "numberOfLifts");
     info.StickMansInsideLift = StringsField(root, source, "StickMansInsideLift");
     info.cameraDistance = IntField(root, source, "cameraDistance");
     return info;

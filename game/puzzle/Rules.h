@@ -31,7 +31,7 @@ inline constexpr float kLoseSeconds = 3;
 
 /// World z of the serving row: units walk to it from their tables, then along it to a buyer.
 inline constexpr float kServingRowZ = 1.6f;
-/// Height above a unit's feet of the middle of its body, which a tap's ray must hit.
+/// A height above a unit's feet inside its body, where a tap's ray meets the figure.
 inline constexpr float kTapHeight = 0.4f;
 
 }  // namespace Rules

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "game/main/GameController.h"
 #include "game/puzzle/GridManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteVisual.h"
 
@@ -18,6 +20,7 @@ void TableGrid::OnCreate() {
 void TableGrid::ManOn(Color col) { StartRoutine(Blink(col)); }
 
 void TableGrid::BackToBasicCol() {
+    serving = false;
     Spr->SetActive(false);
     ren->Material()->SetColor(basicCol);
     StartRoutine(Blink());
@@ -26,6 +29,7 @@ void TableGrid::BackToBasicCol() {
 Routine TableGrid::Blink(Color col) {
     Color high(col.r + (1 - col.r) * 0.3f, col.g + (1 - col.g) * 0.3f, col.b + (1 - col.b) * 0.3f,
                col.a + (1 - col.a) * 0.3f);
+    high_ = high;
     Spr->SetActive(true);
     // The marker must carry a sprite renderer: a checked reference reports it when not.
     Ref<SpriteVisual>(Spr->Get<SpriteVisual>())->SetColor(high);
@@ -40,6 +44,23 @@ Routine TableGrid::Blink(Color col) {
         co_await NextBoardFrame();
         if (t >= 1) break;
     }
+}
+
+void TableGrid::OnFrame() {
+    SceneObject* marker = Spr.Get();
+    if (!marker || !marker->ActiveSelf()) return;
+    auto* sr = marker->Get<SpriteVisual>();
+    if (!sr) return;
+    float glow = 0;
+    if (serving) {
+        glowTime_ += Time::DeltaTime();
+        glow = GameController::IsReducedMotion
+                   ? 0.5f
+                   : 0.5f - 0.5f * std::cos(glowTime_ * 2 * MathUtil::PI * 2.5f);
+    } else {
+        glowTime_ = 0;
+    }
+    sr->SetColor(Color::Lerp(high_, Color::White(), 0.6f * glow));
 }
 
 Routine TableGrid::Blink() {

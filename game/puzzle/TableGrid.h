@@ -33,8 +33,15 @@ public:
     void ManOn(Color col);
     /// Restores the body colour, hides the marker and shrinks the square away in ~0.1 s.
     void BackToBasicCol();
+    /// While set (a unit at the table is serving), the marker glows: it beats towards white, or
+    /// under reduced motion stays lit. Only the look changes.
+    bool serving = false;
+    /// The glow: brightens the marker while `serving`.
+    void OnFrame() override;
 
 private:
     Routine Blink(Color col);
+    Color high_ = Color::White();
+    float glowTime_ = 0;
     Routine Blink();
 };

@@ -1,6 +1,7 @@
 // TapInput.cpp: the pointer-down ray from the main camera to the unit under it.
 #include "game/puzzle/TapInput.h"
 
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "platform/core/Input.h"
 #include "platform/math/Bounds.h"
@@ -18,7 +19,11 @@ Food* TapInput::UnitAt(const Vector3& screenPoint) {
         if (!hit.collider || hit.collider->IsTrigger()) continue;
         return hit.collider->FindInParent<Food>();
     }
-    return nullptr;
+    // Past every figure the ray meets the floor: a tap on the visible part of a cell sends the
+    // unit standing there, and one between two cells the nearer cell's.
+    if (ray.Direction().y >= 0) return nullptr;
+    const float t = -ray.Origin().y / ray.Direction().y;
+    return Board::UnitOnFloor(ray.Origin() + ray.Direction() * t);
 }
 
 std::optional<Vector3> TapInput::TapPoint(const Food* f) {

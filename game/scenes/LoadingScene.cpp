@@ -44,7 +44,8 @@ void BuildLoadingScene() {
     text->SetText("LOADING...");
     text->FontSize(80);
     text->Alignment(TextAnchor::MiddleCenter);
-    text->SetColor(Color(0.35f, 0.2f, 0.1f, 1));
+    // Dark enough to read on the peach background at the pulse's faintest.
+    text->SetColor(Color(0.22f, 0.1f, 0.04f, 1));
     text->RaycastTarget(false);
     screen->Add<LoadingScreen>();
 

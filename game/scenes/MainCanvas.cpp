@@ -2,10 +2,13 @@
 #include "game/scenes/MainCanvas.h"
 
 #include <string>
+#include <tuple>
 
 #include "game/scenes/MainLooks.h"
+#include "game/ui/Burst.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/HintButton.h"
+#include "game/ui/Sting.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/Widgets.h"
 #include "platform/ui/Button.h"
@@ -21,7 +24,13 @@
 namespace {
 
 // Layout units are those of a 1080x1920 reference screen.
-const Color kPanel(0, 0, 0, 0.55f);
+// Panels darken the board enough for white text over its brightest parts; the settings panel,
+// which may open over the pause panel, hides what lies under it.
+const Color kPanel(0.04f, 0.04f, 0.07f, 0.8f);
+const Color kSettingsPanel(0.08f, 0.08f, 0.11f, 0.96f);
+const Color kDarkInk(0.08f, 0.08f, 0.1f, 1);
+// Canvas units of the rim that keeps text over the board readable.
+constexpr float kRim = 6;
 const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
@@ -66,6 +75,12 @@ UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = fals
     return i;
 }
 
+// Text drawn straight over the board: a rim in black or white keeps it readable on anything.
+UI::Text* Rimmed(UI::Text* t) {
+    t->RimWidth(kRim);
+    return t;
+}
+
 UI::Text* Label(const std::string& name, Transform* parent, const Vector2& anchor,
                 const Vector2& pos, const Vector2& size, const std::string& text, int fontSize) {
     return AddText(Element(name, parent, anchor, pos, size), text, fontSize);
@@ -84,7 +99,7 @@ FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& an
 std::shared_ptr<FlexibleUIData> Skin() {
     static std::shared_ptr<FlexibleUIData> skin = [] {
         auto s = std::make_shared<FlexibleUIData>();
-        s->colors = {Color(0.15f, 0.55f, 0.95f, 1), kPanel};
+        s->colors = {Color(0.05f, 0.36f, 0.78f, 1), kPanel};
         s->fonts = {Font::Default()};
         return s;
     }();
@@ -129,12 +144,21 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->SizeDelta(Vector2(0, rowHeight - 4));
         rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
-        AddText(Element("Name", row->GetTransform(), Vector2(0.35f, 0.5f), Vector2(0, 0),
-                        Vector2(width * 0.65f, rowHeight)),
-                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleLeft);
-        AddText(Element("Score", row->GetTransform(), Vector2(0.85f, 0.5f), Vector2(0, 0),
-                        Vector2(width * 0.3f, rowHeight)),
-                "", static_cast<int>(rowHeight * 0.55f), TextAnchor::MiddleRight);
+        // Names keep their bot colours and the rows theirs: the rim makes any pair readable,
+        // and a margin keeps the letters off the row's ends. One line each: a name too long
+        // for its row is cut short with an ellipsis rather than broken in two or run over the
+        // score (the result panels' wider rows show it whole).
+        const float margin = 10, scoreWidth = 60, nameWidth = width - 3 * margin - scoreWidth;
+        const int fontSize = static_cast<int>(rowHeight * 0.56f);
+        for (auto [name, anchor, x, w, align] :
+             {std::tuple{"Name", 0.0f, margin + nameWidth / 2, nameWidth, TextAnchor::MiddleLeft},
+              std::tuple{"Score", 1.0f, -margin - scoreWidth / 2, scoreWidth,
+                         TextAnchor::MiddleRight}}) {
+            UI::Text* t = Rimmed(AddText(Element(name, row->GetTransform(), Vector2(anchor, 0.5f),
+                                                 Vector2(x, 0), Vector2(w, rowHeight)),
+                                         "", fontSize, align));
+            t->HorizontalWrap(UI::Text::HorizontalOverflow::Shorten);
+        }
     }
     auto* board = o->Add<LeaderBoard>();
     board->isHud = isHud;
@@ -174,12 +198,14 @@ LevelBar* BuildLevelBar(Transform* parent) {
     image("CurLevelBadge", Vector2(-370, 0), Vector2(80, 80), kBarFill);
     bar->curLvlTxt = Ref<UI::Text>(
         Label("CurLevel", t, Vector2(0.5f, 0.5f), Vector2(-370, 0), Vector2(80, 80), "", 44));
-    bar->nxtLvlTxt = Ref<UI::Text>(
-        Label("NextLevel", t, Vector2(0.5f, 0.5f), Vector2(370, 0), Vector2(80, 80), "", 44));
+    bar->curLvlTxt->SetColor(kDarkInk);  // white would not read on the light green
+    // Its badge turns the fill's light green once the level is won: the rim reads on both.
+    bar->nxtLvlTxt = Ref<UI::Text>(Rimmed(
+        Label("NextLevel", t, Vector2(0.5f, 0.5f), Vector2(370, 0), Vector2(80, 80), "", 44)));
     bar->lvlTxt = Ref<UI::Text>(
-        Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52));
+        Rimmed(Label("Caption", t, Vector2(0.5f, 0.5f), Vector2(0, 70), Vector2(500, 70), "", 52)));
     bar->dataTxt = Ref<UI::Text>(
-        Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 30));
+        Rimmed(Label("Progress", t, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(600, 40), "", 34)));
     return bar;
 }
 
@@ -189,10 +215,10 @@ void BuildHint(Transform* hud) {
         Element("HintButton", hud, Vector2(0, 0), Vector2(110, 110), Vector2(140, 140));
     AddImage(o, Color(0.95f, 0.7f, 0.15f, 1), true);
     o->Add<UI::Button>();
-    AddText(Stretched("Label", o->GetTransform()), "?", 80);
+    AddText(Stretched("Label", o->GetTransform()), "?", 80)->SetColor(kDarkInk);
     auto* hint = o->Add<HintButton>();
-    hint->message = Ref<UI::Text>(
-        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48));
+    hint->message = Ref<UI::Text>(Rimmed(
+        Label("HintMessage", hud, Vector2(0.5f, 0), Vector2(0, 280), Vector2(1000, 100), "", 48)));
 }
 
 // A labelled row of the settings panel whose control object is named after its kind.
@@ -222,6 +248,7 @@ void BuildSettings(Transform* parent) {
     auto* settings = root->Add<GameSettings>();
     // The panel is the first child; the component hides it at creation.
     SceneObject* panel = Panel("SettingsPanel", root->GetTransform(), true);
+    panel->Get<UI::Image>()->SetColor(kSettingsPanel);
     Transform* pt = panel->GetTransform();
     Label("Title", pt, Vector2(0.5f, 0.88f), Vector2(0, 0), Vector2(800, 140), "SETTINGS", 96);
     auto row = [&](Data key, const std::string& label, const std::string& kind) {
@@ -232,7 +259,12 @@ void BuildSettings(Transform* parent) {
     };
     using Content = UI::InputField::ContentType;
     SettingsInput(row(Data::PlayerName, "NAME", "InputField"), Content::Standard);
-    SettingsInput(row(Data::Level, "LEVEL", "InputField"), Content::IntegerNumber);
+    SceneObject* level = row(Data::Level, "LEVEL", "InputField");
+    SettingsInput(level, Content::IntegerNumber);
+    // The board in play stays; a saved level is what the next load plays.
+    Label("LevelNote", pt, Vector2(0.5f, 0.5f),
+          UI::UiRect::Of(level)->AnchoredPosition() + Vector2(0, -75), Vector2(460, 40),
+          "from the next level on", 34);
     SettingsInput(row(Data::Coin, "COINS", "InputField"), Content::IntegerNumber);
 
     SceneObject* score = row(Data::Score, "SCORE", "Slider");
@@ -244,12 +276,18 @@ void BuildSettings(Transform* parent) {
     slider->WholeNumbers(true);
     slider->FillRect(UI::UiRect::Of(fill));
 
+    // The box alone does not say which state is which: the word beside it does.
     auto toggleRow = [&](Data key, const std::string& label) {
         SceneObject* control = row(key, label, "Toggle");
         AddImage(control, kBarBack, true);
-        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0.5f, 0.5f),
-                                     Vector2(0, 0), Vector2(90, 90));
-        control->Add<UI::Toggle>()->CheckGraphic(AddImage(check, kBarFill));
+        SceneObject* check = Element("Checkmark", control->GetTransform(), Vector2(0, 0.5f),
+                                     Vector2(65, 0), Vector2(90, 90));
+        auto* toggle = control->Add<UI::Toggle>();
+        toggle->CheckGraphic(AddImage(check, kBarFill));
+        UI::Text* state = AddText(Element("State", control->GetTransform(), Vector2(0.5f, 0.5f),
+                                          Vector2(55, 0), Vector2(300, 110)),
+                                  "", 52);
+        toggle->StateLabel(state, "ON", "OFF");
     };
     toggleRow(Data::IsVibration, "VIBRATION");
     toggleRow(Data::IsSound, "SOUND");
@@ -261,6 +299,8 @@ void BuildSettings(Transform* parent) {
     caption->SetColor(Color::Black());
     dropdown->CaptionText(caption);
     dropdown->AddOptions({"CLASSIC", "CHEF", "ROBOT", "CAT"});
+
+    toggleRow(Data::IsReducedMotion, "LESS MOTION");
 
     AddButton("SaveButton", pt, Vector2(0.5f, 0.12f), Vector2(-330, 0), Vector2(300, 140), "SAVE",
               UIButtonType::Save);
@@ -319,7 +359,7 @@ Ref<CanvasController> BuildMainCanvas() {
     cc->hudLevelBar = Ref<LevelBar>(BuildLevelBar(ht));
 
     cc->hudLeaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 52, 300));
+        Ref<LeaderBoard>(Board("LeaderBoard", ht, Vector2(20, -300), true, 5, 62, 300));
 
     AddButton("PauseButton", ht, Vector2(1, 0), Vector2(-110, 110), Vector2(140, 140), "II",
               UIButtonType::Pause);
@@ -352,6 +392,9 @@ Ref<CanvasController> BuildMainCanvas() {
               Vector2(480, 150), "RESUME", UIButtonType::Resume);
     AddButton("SettingsButton", pause->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
               Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
+    // Starts the level over, as the loss panel's replay does (the hint's "replay?" lands here).
+    AddButton("ReplayButton", pause->GetTransform(), Vector2(0.5f, 0.2f), Vector2(0, 0),
+              Vector2(480, 150), "REPLAY", UIButtonType::Replay);
     cc->pause = Ref<SceneObject>(pause);
 
     // ---- result panels: inactive until shown, so their own start-up runs on first show ----
@@ -368,6 +411,10 @@ Ref<CanvasController> BuildMainCanvas() {
             Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
         AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
                   "REPLAY", UIButtonType::Replay);
+        // The loss lands: a red flash over the board and the title knocked into place.
+        auto* sting = o->Add<Sting>();
+        sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
+        sting->punch = Ref<Transform>(t->GetChild(0));
         return panel;
     };
     // The stuck board's loss shows this panel.
@@ -395,9 +442,18 @@ Ref<CanvasController> BuildMainCanvas() {
         Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
     levelCompleted->leaderBoard =
         Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, 100), false, 5, 70, 700));
+    levelCompleted->placeTxt = Ref<UI::Text>(
+        Label("Place", lt, Vector2(0.5f, 0.4f), Vector2(0, 0), Vector2(900, 90), "", 64));
     SceneObject* earnedCoin =
         Element("CoinIcon", lt, Vector2(0.5f, 0.3f), Vector2(-90, 0), Vector2(110, 110));
-    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, kCoin));
+    levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, Color::White()));
+    levelCompleted->CoinIcon->SetSprite(MainLooks::Coin());
+    // Stars and confetti from behind the title, the first time the panel shows.
+    auto* burst = Stretched("Burst", lt)->Add<Burst>();
+    burst->star = MainLooks::Star();
+    burst->colors = {Color(1, 0.85f, 0.2f, 1), Color(0.3f, 0.85f, 0.4f, 1),
+                     Color(0.25f, 0.6f, 1, 1), Color(1, 0.4f, 0.55f, 1), Color::White()};
+    burst->origin = Vector2(0, 520);
     levelCompleted->tmpTxt = Ref<UI::Text>(
         Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
     // Long enough for the coins to land and count up before the next level loads.
@@ -410,8 +466,17 @@ Ref<CanvasController> BuildMainCanvas() {
     Transform* ct = coins->GetTransform();
     SceneObject* coinIcon =
         Element("CoinIcon", ct, Vector2(1, 1), Vector2(-300, -80), Vector2(70, 70));
-    AddImage(coinIcon, kCoin);
+    AddImage(coinIcon, Color::White())->SetSprite(MainLooks::Coin());
+    cc->coinPicture = Ref<UI::Image>(coinIcon->Get<UI::Image>());
     cc->hudCoin = Ref<FormatTxt>(Counter("Coin", ct, Vector2(1, 1), Vector2(-150, -80), "(data)"));
+    Rimmed(cc->hudCoin->txt.Get());
+    // What the running level has earned so far; banked at the win. In the HUD, so it goes
+    // with it when a result panel shows.
+    cc->hudRunCoin =
+        Ref<FormatTxt>(Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
+    cc->hudRunCoin->txt->SetColor(kCoin);
+    Rimmed(cc->hudRunCoin->txt.Get());
+    cc->hudRunCoin->GetSceneObject()->SetActive(false);
 
     // Last, so it lies over every other panel.
     BuildSettings(rt);

@@ -20,6 +20,8 @@ inline constexpr float kTableZ = 0.9f;     // where the tables stand
 inline constexpr float kHeadZ = 2.0f;      // where a line's head stands, beyond the serving row
 inline constexpr float kLineSpacing = 0.6f;
 inline constexpr float kCellRadius = 0.3f;  // reaches the four orthogonal neighbours only
+inline constexpr float kCameraPitch = 65;   // degrees down from level
+inline constexpr float kCameraFov = 30;     // vertical, degrees
 
 /// The pool the builder makes, which every level must fit (LevelFit).
 inline constexpr PoolLimits kPool{kRows,  kColumns,      kLines,    kBuyersPerLine,

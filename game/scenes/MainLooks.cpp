@@ -99,16 +99,19 @@ const std::shared_ptr<Mesh>& Obstacle() {
 
 const std::shared_ptr<Mesh>& Lift() {
     static const auto mesh = [] {
-        // A glass-less tube: base, cap and three posts, the queue gauge standing inside.
+        // A low open drum, the queue gauge standing inside, kept below the figure on the cell it
+        // feeds so that figure shows whole from the camera behind and above. On its cap an
+        // arrow points at that cell.
         MeshParts parts;
-        parts.Add(Column(12, 0.22f, 0.08f), Tf(Vector3(0, 0.04f, 0)), 0, kLiftBody);
-        parts.Add(Column(12, 0.23f, 0.1f), Tf(Vector3(0, 0.85f, 0)), 0, kLiftBody);
+        parts.Add(Column(12, 0.22f, 0.06f), Tf(Vector3(0, 0.03f, 0)), 0, kLiftBody);
+        parts.Add(Column(12, 0.23f, 0.05f), Tf(Vector3(0, kLiftTop - 0.025f, 0)), 0, kLiftBody);
         for (float deg : {90.0f, 210.0f, 330.0f}) {
             float a = deg * MathUtil::Deg2Rad;
-            parts.Add(Column(6, 0.025f, 0.72f),
-                      Tf(Vector3(0.2f * std::cos(a), 0.44f, 0.2f * std::sin(a))), 0, kLiftBody);
+            parts.Add(Column(6, 0.025f, kLiftTop),
+                      Tf(Vector3(0.2f * std::cos(a), kLiftTop * 0.5f, 0.2f * std::sin(a))), 0,
+                      kLiftBody);
         }
-        parts.Add(Arrow(0.12f), Tf(Vector3(0, 0.01f, 0.3f)), 0, kArrow);
+        parts.Add(Arrow(0.12f), Tf(Vector3(0, kLiftTop + 0.005f, 0.1f)), 0, kArrow);
         return parts.Build("Lift");
     }();
     return mesh;
@@ -123,13 +126,28 @@ const std::shared_ptr<Mesh>& LiftGauge() {
 }
 
 const std::shared_ptr<Mesh>& Padlock() {
+    // A brass body under a tall steel shackle (an arch on two legs), with a dark keyhole on
+    // both faces: the shape reads as a lock from any side, not as a case with a handle.
     static const auto mesh = [] {
-        Mesh shackle;
-        Msh::Torus(shackle, 12, 4, 0.07f, 0.02f, true);
-        return MeshParts()
-            .Add(Block(Vector3(0.24f, 0.2f, 0.1f)), Tf(Vector3(0, 0.1f, 0)))
-            .Add(shackle, Tf(Vector3(0, 0.2f, 0), Vector3(90, 0, 0)))
-            .Build("Padlock");
+        constexpr Color kBrass{0.93f, 0.7f, 0.18f, 1};
+        constexpr Color kSteel{0.78f, 0.8f, 0.86f, 1};
+        constexpr Color kHole{0.12f, 0.1f, 0.08f, 1};
+        constexpr float kBodyH = 0.2f, kArchR = 0.075f, kLeg = 0.07f;
+        Mesh arch;
+        Msh::Torus(arch, 16, 6, kArchR, 0.022f, true);
+        MeshParts parts;
+        parts.Add(Block(Vector3(0.26f, kBodyH, 0.12f)), Tf(Vector3(0, kBodyH / 2, 0)), 0, kBrass)
+            .Add(arch, Tf(Vector3(0, kBodyH + kLeg, 0), Vector3(90, 0, 0)), 0, kSteel);
+        for (float x : {-kArchR, kArchR})
+            parts.Add(Column(8, 0.022f, kLeg), Tf(Vector3(x, kBodyH + kLeg / 2, 0)), 0, kSteel);
+        for (float z : {-0.061f, 0.061f}) {
+            parts
+                .Add(Column(10, 0.026f, 0.004f),
+                     Tf(Vector3(0, kBodyH * 0.6f, z), Vector3(90, 0, 0)), 0, kHole)
+                .Add(Block(Vector3(0.018f, 0.05f, 0.004f)), Tf(Vector3(0, kBodyH * 0.4f, z)), 0,
+                     kHole);
+        }
+        return parts.Build("Padlock");
     }();
     return mesh;
 }
@@ -224,7 +242,58 @@ std::shared_ptr<Sprite> BuildPointingHand() {
     return Sprite::Create(tex, Rect(0, 0, kPixels, kPixels), Vector2(0.3f, 1), kPixels);
 }
 
+// A gold coin seen face on: a rim, a raised face with a stamped bar and a highlight.
+std::shared_ptr<Sprite> BuildCoin() {
+    constexpr int kPixels = 64;
+    const Color rim(0.72f, 0.45f, 0.05f, 1), face(1, 0.8f, 0.15f, 1), stamp(0.85f, 0.58f, 0.08f, 1);
+    auto tex = PixelTexture::Create(kPixels, kPixels);
+    for (int y = 0; y < kPixels; ++y)
+        for (int x = 0; x < kPixels; ++x) {
+            const Vector2 p((float(x) + 0.5f) / kPixels - 0.5f, (float(y) + 0.5f) / kPixels - 0.5f);
+            const float r = p.Magnitude();
+            Color c = r < 0.36f ? face : rim;
+            if (r < 0.36f && r > 0.31f) c = stamp;  // the face's raised edge
+            if (std::abs(p.x) < 0.05f && std::abs(p.y) < 0.18f) c = stamp;
+            // Light from the upper left.
+            const float light =
+                std::clamp(0.25f - Vector2::Distance(p, Vector2(-0.15f, 0.17f)), 0.0f, 1.0f);
+            c = Color::Lerp(c, Color::White(), light * 2.2f);
+            c.a = std::clamp((0.5f - r) * kPixels, 0.0f, 1.0f);  // one pixel of soft edge
+            tex->SetPixel(x, y, c);
+        }
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, kPixels, kPixels), Vector2(0.5f, 0.5f), kPixels);
+}
+
+// A white five-pointed star, to be tinted.
+std::shared_ptr<Sprite> BuildStar() {
+    constexpr int kPixels = 32;
+    auto tex = PixelTexture::Create(kPixels, kPixels);
+    for (int y = 0; y < kPixels; ++y)
+        for (int x = 0; x < kPixels; ++x) {
+            const Vector2 p((float(x) + 0.5f) / kPixels - 0.5f, (float(y) + 0.5f) / kPixels - 0.5f);
+            // The outline's radius swings between the points (0.5) and the notches (0.2).
+            const float a = std::atan2(p.x, p.y) / (2 * MathUtil::PI) * 5;
+            const float swing = std::abs(a - std::round(a)) * 2;  // 0 at a point, 1 at a notch
+            const float edge = 0.48f - 0.27f * swing;
+            const float alpha = std::clamp((edge - p.Magnitude()) * kPixels, 0.0f, 1.0f);
+            tex->SetPixel(x, y, Color(1, 1, 1, alpha));
+        }
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, kPixels, kPixels), Vector2(0.5f, 0.5f), kPixels);
+}
+
 }  // namespace
+
+const std::shared_ptr<Sprite>& Coin() {
+    static const std::shared_ptr<Sprite> coin = BuildCoin();
+    return coin;
+}
+
+const std::shared_ptr<Sprite>& Star() {
+    static const std::shared_ptr<Sprite> star = BuildStar();
+    return star;
+}
 
 const std::shared_ptr<Sprite>& PointingHand() {
     static const std::shared_ptr<Sprite> hand = BuildPointingHand();

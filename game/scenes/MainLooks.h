@@ -20,13 +20,15 @@ const std::shared_ptr<Mesh>& CellMarker();
 /// An obstacle block with a cross marked on its top. Painted (vertex colours): draw it, the
 /// lift and the frame with a white material.
 const std::shared_ptr<Mesh>& Obstacle();
-/// A lift: its open column and the arrow on the floor towards the cell it feeds (+z).
+/// A lift: a low open drum kLiftTop high with an arrow on its cap towards the cell it feeds
+/// (+z).
 const std::shared_ptr<Mesh>& Lift();
+inline constexpr float kLiftTop = 0.2f;
 /// The liquid column inside a lift that shows how much of its queue is left.
 const std::shared_ptr<Mesh>& LiftGauge();
 inline constexpr float kGaugeRadius = 0.15f;
-inline constexpr float kGaugeHeight = 0.72f;
-inline constexpr float kGaugeCentre = 0.44f;
+inline constexpr float kGaugeHeight = 0.13f;
+inline constexpr float kGaugeCentre = 0.115f;
 /// A padlock standing where a table is still locked.
 const std::shared_ptr<Mesh>& Padlock();
 /// The frame of a board of rows x columns cells, centred on the origin in x and z with the exit
@@ -42,5 +44,10 @@ std::shared_ptr<Sprite> TableSquare(bool filled, float size);
 /// the picture (the tutorial pointer's pivot). Mostly transparent, so the unit it points at
 /// stays visible.
 const std::shared_ptr<Sprite>& PointingHand();
+
+/// A gold coin, face on, filling its picture (draw it untinted).
+const std::shared_ptr<Sprite>& Coin();
+/// A white five-pointed star filling its picture, for tinted particles.
+const std::shared_ptr<Sprite>& Star();
 
 }  // namespace MainLooks

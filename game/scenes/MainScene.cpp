@@ -31,12 +31,14 @@
 #include "game/scenes/MainLooks.h"
 #include "game/services/AdManager.h"
 #include "game/services/ProgressionEventHandler.h"
+#include "game/ui/CameraFraming.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshHolder.h"
@@ -181,9 +183,11 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     // Switched off before anything is attached: the parts below are born inactive.
     root->SetActive(active);
     root->GetTransform()->LocalPosition(local);
+    // The figure takes the tap: a column around body and head (the badge has its own box), held
+    // just above the cell so the cell's upward probe starts outside it.
     auto* box = root->Add<BoxCollider>();
-    box->Center(Vector3(0, Rules::kTapHeight, 0));
-    box->Size(Vector3(0.3f, 0.6f, 0.3f));
+    box->Center(Vector3(0, 0.31f, 0));
+    box->Size(Vector3(0.24f, 0.58f, 0.24f));
     auto* food = root->Add<Food>();
 
     SceneObject* mainObj = Child("MainObj", root->GetTransform(), Vector3::Zero());
@@ -205,6 +209,8 @@ Food* BuildUnit(const std::string& name, Transform* parent, const Vector3& local
     badge->Add<MeshHolder>()->SharedMesh(FoodLook::Badge(0));
     badge->Add<MeshVisual>()->SharedMaterial(FoodLook::BadgeMaterial());
     badge->Add<FoodBadge>();
+    // The disc and its raised symbol, turned with the badge.
+    badge->Add<BoxCollider>()->Size(Vector3(1, 0.4f, 1));
     AddUnitAnimators(mainObj, models, food);
 
     food->FoodParent =
@@ -307,8 +313,8 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
 
     SceneObject* body = Child("Body", root->GetTransform(), Vector3::Zero());
     auto* bbox = body->Add<BoxCollider>();
-    bbox->Center(Vector3(0, 0.45f, 0));
-    bbox->Size(Vector3(0.45f, 0.9f, 0.45f));
+    bbox->Center(Vector3(0, MainLooks::kLiftTop * 0.5f, 0));
+    bbox->Size(Vector3(0.45f, MainLooks::kLiftTop, 0.45f));
     Part(body, looks.painted, MainLooks::Lift());
     // The queue gauge: its own liquid material, since the liquid writes to the shared one.
     SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
@@ -322,11 +328,15 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     meter->height = MainLooks::kGaugeHeight;
     meter->liquid = gauge->Add<Liquid>();
 
-    SceneObject* label = Child("Label", root->GetTransform(), Vector3(0, 1.1f, 0));
+    // The count stands on the drum in front of its arrow, low enough to leave the fed cell's
+    // figure in view.
+    SceneObject* label =
+        Child("Label", root->GetTransform(), Vector3(0, MainLooks::kLiftTop + 0.15f, -0.1f));
     auto* text = Child("Count", label->GetTransform(), Vector3::Zero())->Add<WorldText>();
     text->Anchor(TextAnchor::MiddleCenter);
     text->Alignment(TextAlignment::Center);
-    text->CharacterSize(0.22f);
+    // Upright and seen from above, so drawn taller than the units' stack counts.
+    text->CharacterSize(0.28f);
     lift->CountText = text;
 
     SceneObject* inventory = Child("Inventroy", root->GetTransform(), Vector3::Zero());
@@ -394,7 +404,8 @@ TableGrid* BuildTable(const char* name, Transform* parent, const Vector3& local,
 Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, Looks& looks) {
     SceneObject* root = Child(name, parent, local);
     SceneObject* locked = Child("Locked", root->GetTransform(), Vector3::Zero());
-    Part(locked, looks.lock, MainLooks::Padlock());
+    Part(locked, looks.painted, MainLooks::Padlock());
+    locked->GetTransform()->LocalScale(Vector3(1.4f, 1.4f, 1.4f));  // big enough to read as a lock
     SceneObject* holder = Child("Unlocked", root->GetTransform(), Vector3::Zero());
     BuildTable("Table", holder->GetTransform(), Vector3::Zero(), looks);
     holder->SetActive(false);
@@ -445,7 +456,13 @@ void BuildMainScene() {
     // by itself.
     controller->isPauseButton = true;
     BuildMainCanvas();
-    BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(50, 0, 0));
+    // Steep enough that a figure does not hide the cell of the row behind it; the framing
+    // places the rig for each level and screen.
+    Ref<CameraController> rig =
+        BuildCameraRig(Vector3(0, 7.6f, -6.4f), Vector3(kCameraPitch, 0, 0));
+    rig->FindInChildren<Camera>()->FieldOfView(kCameraFov);
+    auto* framing = rig->followTf->GetSceneObject()->Add<CameraFraming>();
+    framing->rig = rig;
     auto* shots = SceneObject::Create("AllShotManager")->Add<AllShotManager>();
     SceneObject::Create("FoodsManager")->Add<FoodsManager>();
     SceneObject* lsObj = SceneObject::Create("LevelSpawner");

@@ -2,6 +2,7 @@
 #include "game/solver/BoardModel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/Rules.h"
@@ -35,20 +36,40 @@ ModelLevel ModelLevel::FromLevel(const LevelInfo& level, int tables) {
     return m;
 }
 
+namespace {
+
+std::vector<Serving::Seat> Seats(const ModelLevel& level) {
+    std::vector<Serving::Seat> out;
+    for (const ModelLevel::SeatedUnit& s : level.seated)
+        if (s.shots < Rules::kItemsPerUnit) out.push_back({s.type, s.shots});
+    return out;
+}
+
+constexpr int kDr[] = {-1, 1, 0, 0};
+constexpr int kDc[] = {0, 0, -1, 1};
+
+}  // namespace
+
 BoardModel::BoardModel(const ModelLevel& level)
     : rows_(level.rows),
       columns_(level.columns),
       cells_(level.cells.size(), kEmpty),
-      liftOf_(level.cells.size(), -1),
-      lifts_(level.lifts),
       liftNext_(level.lifts.size(), 0),
-      lines_(level.lines),
-      heads_(level.lines.size(), 0),
-      tables_(level.tables) {
-    for (const ModelLevel::SeatedUnit& s : level.seated) seated_.push_back({s.type, s.shots});
+      serving_(level.lines, level.tables, Seats(level)) {
+    if (static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_) != cells_.size())
+        throw std::length_error("the board's cells do not match its rows and columns");
+    // The key holds a bit per cell and five per lift besides the lines and the tables.
+    if (cells_.size() > 64 || level.lifts.size() > 8 || level.lines.size() > 8)
+        throw std::length_error("the board is too large for the solver");
+    auto fixed = std::make_shared<Fixed>();
+    fixed->liftOf.assign(cells_.size(), -1);
+    fixed->lifts = level.lifts;
+    for (const auto& q : fixed->lifts)
+        if (q.size() > 30) throw std::length_error("a lift holds too many units for the solver");
     int lift = 0;
     for (std::size_t i = 0; i < level.cells.size(); ++i) {
         int code = level.cells[i];
+        if (code > Serving::kMaxType) throw std::length_error("a unit's food type is out of range");
         if (code >= 0) {
             cells_[i] = code;
         } else if (code == ModelLevel::kEmptyCell) {
@@ -59,129 +80,167 @@ BoardModel::BoardModel(const ModelLevel& level)
             cells_[i] = kLift;
             // A lift feeds the cell in front of it, towards the exit row.
             int r = static_cast<int>(i) / columns_;
-            if (r > 0 && lift < static_cast<int>(lifts_.size()))
-                liftOf_[i - static_cast<std::size_t>(columns_)] = lift;
+            if (r > 0 && lift < static_cast<int>(fixed->lifts.size()))
+                fixed->liftOf[i - static_cast<std::size_t>(columns_)] = lift;
             ++lift;
         }
     }
+    for (const auto& q : fixed->lifts)
+        for (int t : q)
+            if (t < 0 || t > Serving::kMaxType)
+                throw std::length_error("a lift unit's food type is out of range");
+    fixed_ = std::move(fixed);
 }
 
 int BoardModel::CellAt(int row, int column) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return kObstacle;
-    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                  static_cast<std::size_t>(column)];
+    return cells_[Index(row, column)];
 }
 
-int BoardModel::FreeTables() const {
-    int held = 0;
-    for (const Seated& s : seated_)
-        if (s.shots < Rules::kItemsPerUnit) ++held;
-    return tables_ - held;
+int BoardModel::LiftOf(int row, int column) const {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return -1;
+    return fixed_->liftOf[Index(row, column)];
 }
 
-std::size_t BoardModel::BuyersLeft() const {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i) n += lines_[i].size() - heads_[i];
-    return n;
-}
-
-bool BoardModel::CanReachExit(int row, int column) const {
-    if (row == 0) return true;
-    // Breadth-first over empty cells; the real search is depth-first, but whether some empty
-    // exit cell can be reached does not depend on the order.
-    std::vector<char> seen(cells_.size(), 0);
-    std::vector<int> queue{row * columns_ + column};
-    seen[static_cast<std::size_t>(queue[0])] = 1;
+std::vector<char> BoardModel::OpenToExit() const {
+    // One flood from every empty exit cell over empty cells: a unit can leave when it stands on
+    // the exit row or beside a flooded cell. (The real search is depth-first from the unit, but
+    // whether some empty exit cell can be reached does not depend on the order.)
+    std::vector<char> open(cells_.size(), 0);
+    std::vector<int> queue;
+    for (int c = 0; c < columns_ && rows_ > 0; ++c)
+        if (cells_[Index(0, c)] == kEmpty) {
+            open[Index(0, c)] = 1;
+            queue.push_back(c);
+        }
     for (std::size_t q = 0; q < queue.size(); ++q) {
-        int r = queue[q] / columns_, c = queue[q] % columns_;
-        const int dr[] = {-1, 1, 0, 0}, dc[] = {0, 0, -1, 1};
+        const int r = queue[q] / columns_, c = queue[q] % columns_;
         for (int k = 0; k < 4; ++k) {
-            int nr = r + dr[k], nc = c + dc[k];
+            const int nr = r + kDr[k], nc = c + kDc[k];
             if (nr < 0 || nr >= rows_ || nc < 0 || nc >= columns_) continue;
-            std::size_t n = static_cast<std::size_t>(nr) * static_cast<std::size_t>(columns_) +
-                            static_cast<std::size_t>(nc);
-            if (seen[n] || cells_[n] != kEmpty) continue;
-            if (nr == 0) return true;
-            seen[n] = 1;
+            const std::size_t n = Index(nr, nc);
+            if (open[n] || cells_[n] != kEmpty) continue;
+            open[n] = 1;
             queue.push_back(static_cast<int>(n));
         }
     }
+    return open;
+}
+
+bool BoardModel::CanLeave(int row, int column, const std::vector<char>& open) const {
+    if (row == 0) return true;
+    for (int k = 0; k < 4; ++k) {
+        const int nr = row + kDr[k], nc = column + kDc[k];
+        if (nr >= 0 && nr < rows_ && nc >= 0 && nc < columns_ && open[Index(nr, nc)]) return true;
+    }
     return false;
+}
+
+std::vector<char> BoardModel::EverReachable() const {
+    // Every unit gone: the same flood over every cell that is no obstacle and no lift.
+    std::vector<char> reach(cells_.size(), 0);
+    std::vector<int> queue;
+    auto passable = [&](std::size_t i) { return cells_[i] != kObstacle && cells_[i] != kLift; };
+    for (int c = 0; c < columns_ && rows_ > 0; ++c)
+        if (passable(Index(0, c))) {
+            reach[Index(0, c)] = 1;
+            queue.push_back(c);
+        }
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+        const int r = queue[q] / columns_, c = queue[q] % columns_;
+        for (int k = 0; k < 4; ++k) {
+            const int nr = r + kDr[k], nc = c + kDc[k];
+            if (nr < 0 || nr >= rows_ || nc < 0 || nc >= columns_) continue;
+            const std::size_t n = Index(nr, nc);
+            if (reach[n] || !passable(n)) continue;
+            reach[n] = 1;
+            queue.push_back(static_cast<int>(n));
+        }
+    }
+    return reach;
+}
+
+Serving::PerType BoardModel::UnitsLeftPerType(const std::vector<char>& reachable) const {
+    Serving::PerType out{};
+    auto count = [&](int t) {
+        if (t >= 0 && t <= Serving::kMaxType) ++out[static_cast<std::size_t>(t)];
+    };
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (!reachable[i]) continue;
+        count(cells_[i]);
+        if (int lift = fixed_->liftOf[i]; lift >= 0) {
+            const auto& q = fixed_->lifts[static_cast<std::size_t>(lift)];
+            for (std::size_t k = liftNext_[static_cast<std::size_t>(lift)]; k < q.size(); ++k)
+                count(q[k]);
+        }
+    }
+    return out;
 }
 
 std::vector<Tap> BoardModel::Moves() const {
     std::vector<Tap> out;
     if (FreeTables() <= 0) return out;
+    const std::vector<char> open = OpenToExit();
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
-            if (CellAt(r, c) >= 0 && CanReachExit(r, c)) out.push_back({r, c});
+            if (cells_[Index(r, c)] >= 0 && CanLeave(r, c, open)) out.push_back({r, c});
     return out;
 }
 
 void BoardModel::Leave(int row, int column) {
-    std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                    static_cast<std::size_t>(column);
-    int lift = liftOf_[i];
-    if (lift >= 0 &&
-        liftNext_[static_cast<std::size_t>(lift)] < lifts_[static_cast<std::size_t>(lift)].size()) {
-        cells_[i] =
-            lifts_[static_cast<std::size_t>(lift)][liftNext_[static_cast<std::size_t>(lift)]++];
-    } else {
-        cells_[i] = kEmpty;
+    const std::size_t i = Index(row, column);
+    const int lift = fixed_->liftOf[i];
+    if (lift >= 0) {
+        const auto l = static_cast<std::size_t>(lift);
+        if (liftNext_[l] < fixed_->lifts[l].size()) {
+            cells_[i] = fixed_->lifts[l][liftNext_[l]++];
+            return;
+        }
     }
+    cells_[i] = kEmpty;
 }
 
 bool BoardModel::TapUnit(int row, int column) {
-    int type = CellAt(row, column);
-    if (type < 0 || FreeTables() <= 0 || !CanReachExit(row, column)) return false;
-    Leave(row, column);
-    seated_.push_back({type, 0});
-    Settle();
+    const int type = CellAt(row, column);
+    if (type < 0 || FreeTables() <= 0 || !CanLeave(row, column, OpenToExit())) return false;
+    SendOut(row, column);
     return true;
 }
 
-void BoardModel::Settle() {
-    // Picks in order of arrival: the first unit that can take a head takes every free head of
-    // its type, one per line, up to three in all; then the picking starts over.
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (Seated& s : seated_) {
-            if (s.shots >= Rules::kItemsPerUnit) continue;
-            bool took = false;
-            for (std::size_t l = 0; l < lines_.size() && s.shots < Rules::kItemsPerUnit; ++l) {
-                if (heads_[l] < lines_[l].size() && lines_[l][heads_[l]] == s.type) {
-                    ++heads_[l];
-                    ++s.shots;
-                    took = true;
-                }
-            }
-            if (took) {
-                progress = true;
-                break;
-            }
-        }
-    }
+void BoardModel::SendOut(int row, int column) {
+    const int type = CellAt(row, column);
+    if (type < 0 || FreeTables() <= 0) throw std::logic_error("no unit can be sent out there");
+    Leave(row, column);
+    serving_.Arrive(type);
 }
 
 BoardModel::Status BoardModel::GetStatus() const {
-    bool allEmpty = true;
-    for (std::size_t l = 0; l < lines_.size(); ++l)
-        if (heads_[l] < lines_[l].size() || lines_[l].empty()) allEmpty = false;
-    if (allEmpty) return Status::Won;
+    if (serving_.Won()) return Status::Won;
     if (FreeTables() <= 0) return Status::Lost;
     return Moves().empty() ? Status::Stuck : Status::Playing;
 }
 
-std::uint64_t BoardModel::Hash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (int v : cells_) mix(static_cast<std::uint64_t>(v) + 8);
-    for (std::size_t n : liftNext_) mix(n);
-    for (std::size_t n : heads_) mix(n);
-    // Units at tables matter by type and items still wanted; their order only matters while
-    // they still want items.
-    for (const Seated& s : seated_)
-        if (s.shots < Rules::kItemsPerUnit)
-            mix(static_cast<std::uint64_t>(s.type) * 4 + static_cast<std::uint64_t>(s.shots));
-    return h;
+ModelLevel BoardModel::Position() const {
+    ModelLevel m;
+    m.rows = rows_;
+    m.columns = columns_;
+    m.tables = serving_.Tables();
+    for (int v : cells_)
+        m.cells.push_back(v == kEmpty ? ModelLevel::kEmptyCell : v == kLift ? -2 : v);
+    for (std::size_t l = 0; l < fixed_->lifts.size(); ++l)
+        m.lifts.emplace_back(fixed_->lifts[l].begin() + static_cast<std::ptrdiff_t>(liftNext_[l]),
+                             fixed_->lifts[l].end());
+    m.lines = serving_.Remaining();
+    for (int i = 0; i < serving_.SeatedCount(); ++i)
+        m.seated.push_back({serving_.SeatedAt(i).type, serving_.SeatedAt(i).shots});
+    return m;
+}
+
+StateKey BoardModel::Key() const {
+    StateKeyWriter key;
+    // The cells change only by units leaving; a lift's output cell is told apart by its lift.
+    for (std::size_t i = 0; i < cells_.size(); ++i) key.Put(cells_[i] == kEmpty ? 1 : 0, 1);
+    for (std::size_t n : liftNext_) key.Put(n, 5);
+    serving_.WriteKey(key);
+    return key.Key();
 }

@@ -9,8 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "game/solver/Serving.h"
+#include "game/solver/StateKey.h"
 
 struct LevelInfo;
 
@@ -53,11 +57,16 @@ class BoardModel {
 public:
     enum class Status { Playing, Won, Lost, Stuck };
 
+    /// Throws std::length_error for a board, line or table count past what a StateKey holds
+    /// (far beyond the scene's pool).
     explicit BoardModel(const ModelLevel& level);
 
     /// Taps the unit at (row, column). Returns false for a refused tap (no unit there, no free
     /// table, or no way out over empty cells), which changes nothing.
     bool TapUnit(int row, int column);
+    /// TapUnit for a tap that Moves() just listed: the way out is not searched again. Throws
+    /// std::logic_error when there is no unit at the cell or no free table.
+    void SendOut(int row, int column);
     /// Units that a tap would send out right now, in row-major order.
     std::vector<Tap> Moves() const;
 
@@ -67,33 +76,53 @@ public:
 
     /// Food type of the unit at a cell, -1 for an obstacle, -2 for a lift, -3 for empty.
     int CellAt(int row, int column) const;
-    int FreeTables() const;
-    std::size_t BuyersLeft() const;
-    /// Identifies the state for the solver's memo.
-    std::uint64_t Hash() const;
+    int Rows() const { return rows_; }
+    int Columns() const { return columns_; }
+    int FreeTables() const { return serving_.FreeTables(); }
+    std::size_t BuyersLeft() const { return serving_.BuyersLeft(); }
+    const Serving& Lines() const { return serving_; }
+    /// Units per food type still to come that could reach the exit row on a board
+    /// emptied of units: on cells with `reachable` set (row-major), or queued in a lift whose
+    /// output cell has it set.
+    Serving::PerType UnitsLeftPerType(const std::vector<char>& reachable) const;
+    /// Per cell (row-major): whether a unit there could reach the exit row once every other
+    /// unit had left; obstacles and lifts stay where they are.
+    std::vector<char> EverReachable() const;
+    /// The lift feeding each cell (row-major), -1 for none.
+    int LiftOf(int row, int column) const;
+
+    /// The state as a level to start from, in the form LiveBoard::Snapshot gives for the real
+    /// board: emptied cells, what each lift still holds, the buyers still waiting (lines served
+    /// to the end left out), the units at tables.
+    ModelLevel Position() const;
+
+    /// Identifies the state exactly (see StateKey).
+    StateKey Key() const;
 
     static constexpr int kEmpty = -3;
     static constexpr int kObstacle = -1;
     static constexpr int kLift = -2;
 
 private:
-    struct Seated {
-        int type;
-        int shots;  // heads assigned so far (every assigned head is served while settling)
+    /// What never changes during play, shared by every copy.
+    struct Fixed {
+        std::vector<int> liftOf;              // per cell: index of the lift feeding it, or -1
+        std::vector<std::vector<int>> lifts;  // queued types per lift, front first
     };
 
-    bool CanReachExit(int row, int column) const;
+    std::size_t Index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+    /// Per cell: an empty cell joined over empty cells to an empty exit cell.
+    std::vector<char> OpenToExit() const;
+    bool CanLeave(int row, int column, const std::vector<char>& open) const;
     void Leave(int row, int column);
-    void Settle();
 
     int rows_;
     int columns_;
-    std::vector<int> cells_;               // food type, or kEmpty/kObstacle/kLift
-    std::vector<int> liftOf_;              // per cell: index of the lift feeding it, or -1
-    std::vector<std::vector<int>> lifts_;  // queued types per lift, front first
-    std::vector<std::size_t> liftNext_;    // next unit to release per lift
-    std::vector<std::vector<int>> lines_;
-    std::vector<std::size_t> heads_;  // served buyers per line
-    std::vector<Seated> seated_;      // units at tables, in order of arrival
-    int tables_;
+    std::vector<int> cells_;  // food type, or kEmpty/kObstacle/kLift
+    std::shared_ptr<const Fixed> fixed_;
+    std::vector<std::size_t> liftNext_;  // next unit to release per lift
+    Serving serving_;
 };

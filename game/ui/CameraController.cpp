@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/main/GameController.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 
@@ -17,7 +18,7 @@ void CameraController::OnLateFrame() {
     Transform* follow = followTf.Get();
     if (!follow) return;
     Vector3 target = offset + deltaOffset + follow->Position();
-    if (!isSmooth) {
+    if (!isSmooth || GameController::IsReducedMotion) {
         tf()->Position(target);
         return;
     }
@@ -25,7 +26,10 @@ void CameraController::OnLateFrame() {
     tf()->Position(Vector3::LerpUnclamped(tf()->Position(), target, f));
 }
 
-void CameraController::Shake() { StartRoutine(Shake(shakeDuration, shakeMagnitude)); }
+// Under reduced motion the camera cuts: no shake, and glides take no time.
+void CameraController::Shake() {
+    if (!GameController::IsReducedMotion) StartRoutine(Shake(shakeDuration, shakeMagnitude));
+}
 
 Routine CameraController::Shake(float duration, float magnitude) {
     float t = 0;
@@ -41,6 +45,7 @@ Routine CameraController::Shake(float duration, float magnitude) {
 }
 
 float CameraController::GlideTime(const Vector3& pos) const {
+    if (GameController::IsReducedMotion) return 0;
     return Vector3::Distance(tf()->Position(), pos) / zoomMagnitude * zoomDuration;
 }
 

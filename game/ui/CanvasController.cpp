@@ -5,11 +5,15 @@
 
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
+#include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 
 void CanvasController::OnStart() {
@@ -23,7 +27,10 @@ void CanvasController::OnStart() {
 }
 
 void CanvasController::OnFrame() {
-    if (::Food* unit = pointed.Get())
+    // The pointer never lies over a panel or a message, nor over a board that is not in play.
+    if (!(IsPlaying() || IsStarting()) || IsMsgAc)
+        Hide(cursor.Get());
+    else if (::Food* unit = pointed.Get())
         PlacePointer(unit);
     else if (ExtensionTypeCast::I(::Data::Level) == 1)
         UpdateTutorialPointer();
@@ -43,6 +50,44 @@ void CanvasController::OnFrame() {
 
     // While a won level is shown, the level-completed panel counts this counter up itself.
     if (!IsLevelCompleted()) HudCoin(ExtensionTypeCast::I(::Data::Coin));
+    if (IsPlaying() || IsLevelCompleted()) HudProgress();
+}
+
+void CanvasController::CoinFrom(const Vector3& world) {
+    UI::Image* picture = coinPicture.Get();
+    Camera* cam = A::Cam();
+    FormatTxt* counter = hudCoin.Get();
+    if (GameController::IsReducedMotion || !picture || !cam || !counter) return;
+    Transform* pt = picture->GetTransform();
+    const Vector3 from = cam->WorldToScreenPoint(world);
+    SceneObject* copy = Objects::Clone(picture->GetSceneObject(), Vector3(from.x, from.y, 0),
+                                       Quaternion::Identity(), pt->Parent());
+    Ref<SceneObject> coin(copy);
+    Tween::Scale(copy->GetTransform(), pt->LocalScale() * 0.8f, 0.6f);
+    Tween::Move(copy->GetTransform(), counter->tf()->Position(), 0.6f).OnComplete([coin] {
+        Objects::Destroy(coin);
+    });
+}
+
+void CanvasController::HudProgress() {
+    LevelSpawner* ls = A::LS();
+    AllShotManager* shots = ls->ASM.Get();
+    if (!shots) return;
+    // Redrawn only on a change: the bar's texts would otherwise be laid out again every frame.
+    const int served = shots->ServedCount();
+    if (served != shownServed_) {
+        shownServed_ = served;
+        const int total = shots->BuyerCount();
+        HudLevelBar(GameController::Level, shots->Served(), 0,
+                    std::to_string(served) + " / " + std::to_string(total), 1);
+    }
+    if (ls->TmpCoin != shownRunCoin_) {
+        shownRunCoin_ = ls->TmpCoin;
+        if (FormatTxt* run = hudRunCoin.Get()) {
+            run->Data(static_cast<float>(ls->TmpCoin));
+            run->GetSceneObject()->SetActive(ls->TmpCoin > 0);
+        }
+    }
 }
 
 void CanvasController::UpdateTutorialPointer() {
@@ -191,7 +236,9 @@ Routine CanvasController::LevelCompletedCor(float t, int level, std::vector<Lead
 Routine CanvasController::PauseCor(float t) {
     co_await WaitSeconds(t);
     SceneObject* panel = pause.Get();
-    if (!panel) co_return;
+    // Only play pauses: a level that has ended goes on to its result panel and the next level
+    // or the replay, which a held time scale under that panel would stop for good.
+    if (!panel || !IsPlaying()) co_return;
     Show(panel);
     Time::TimeScale(0);
     tmpGs = GameController::State();
@@ -201,7 +248,7 @@ Routine CanvasController::PauseCor(float t) {
 Routine CanvasController::ResumeCor(float t) {
     co_await WaitSeconds(t);
     SceneObject* panel = pause.Get();
-    if (!panel) co_return;
+    if (!panel || !IsPause()) co_return;
     Hide(panel);
     Time::TimeScale(1);
     GameController::State(tmpGs);
@@ -215,7 +262,8 @@ Routine CanvasController::ReplayCor(float t) {
 
 void CanvasController::OnCloned(const CloneMap& map) {
     for (Ref<SceneObject>* r : {&menu, &hud, &pause, &cursor}) map.Remap(*r);
-    for (Ref<FormatTxt>* r : {&hudKills, &hudScore, &hudBest, &hudDiamond, &hudCoin, &hudLife})
+    for (Ref<FormatTxt>* r :
+         {&hudKills, &hudScore, &hudBest, &hudDiamond, &hudCoin, &hudLife, &hudRunCoin})
         map.Remap(*r);
     map.Remap(gameOverComplete);
     map.Remap(gameOverUnCompleted);
@@ -226,4 +274,5 @@ void CanvasController::OnCloned(const CloneMap& map) {
     map.Remap(hudLeaderBoard);
     map.Remap(playerNameInp);
     map.Remap(pointed);
+    map.Remap(coinPicture);
 }

@@ -18,6 +18,7 @@
 
 class Food;
 namespace UI {
+class Image;
 class InputField;
 }  // namespace UI
 
@@ -46,12 +47,18 @@ public:
     /// Also where the level-completed coins fly to.
     Ref<FormatTxt> hudCoin;
     Ref<FormatTxt> hudLife;
+    /// Coins earned in the running level (banked only at the win); hidden while none.
+    Ref<FormatTxt> hudRunCoin;
+    /// The coin picture that served buyers' coins are copied from.
+    Ref<UI::Image> coinPicture;
     Ref<LevelBar> hudLevelBar;
     Ref<LeaderBoard> hudLeaderBoard;
     /// Tutorial pointer (on level 1).
     Ref<SceneObject> cursor;
     /// Tutorial pointer active: cleared by a unit that starts to walk, set again on arrival.
     bool IsTtrAc = false;
+    /// A message is showing over the board (set by whoever shows it); the pointer hides.
+    bool IsMsgAc = false;
 
     void OnStart() override;
     void OnFrame() override;
@@ -77,6 +84,11 @@ public:
     void HudLevelBar(int level, float progressScore, float progressBest,
                      const std::string& progressText, int stage);
     void HudLeaderBoard(const std::vector<LeaderBoardData>& datas);
+    /// The level bar filled with the share of buyers served, and the running level's coins.
+    void HudProgress();
+    /// A coin flies from this world point (a served buyer) to the coin counter, a copy of
+    /// `coinPicture`; nothing under reduced motion or without the picture.
+    void CoinFrom(const Vector3& world);
 
     // ---- player name and start of play ----
     /// Shows the saved name in the input of the object "PlayerName", when there is one.
@@ -117,4 +129,6 @@ private:
     Ref<::Food> pointed;
     float time = 0;
     bool isGameStarted = false;
+    int shownServed_ = -1;
+    int shownRunCoin_ = -1;
 };

@@ -2,6 +2,7 @@
 // store to both) and the panel's open and close.
 #include "game/ui/GameSettings.h"
 
+#include <limits>
 #include <type_traits>
 
 #include "framework/extensions/AField.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace {
@@ -63,10 +65,22 @@ UI::InputField* ChildInput(SceneObject* go, int i) {
     return Widget<UI::InputField>(t->GetSceneObject());
 }
 
+// Whole numbers beyond an int stop at its limits, as the saved counters do; other text is 0.
 int ParseInt(const std::string& s) {
     int v = 0;
-    return NumText::TryParse(s, v) ? v : 0;
+    if (NumText::TryParse(s, v)) return v;
+    const bool negative = !s.empty() && s[0] == '-';
+    const std::size_t digits = negative || (!s.empty() && s[0] == '+') ? 1 : 0;
+    if (s.size() == digits || s.find_first_not_of("0123456789", digits) != std::string::npos)
+        return 0;
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
+
+// The LEVEL row takes levels from 1: an empty, unreadable or lower one is refused.
+bool LevelTextValid(const std::string& text) { return ParseInt(text) >= 1; }
+
+// Drawn over the text of a field that cannot be saved.
+const Color kInvalidText(0.85f, 0.1f, 0.1f, 1);
 float ParseFloat(const std::string& s) {
     float v = 0;
     return NumText::TryParse(s, v) ? v : 0.0f;
@@ -131,7 +145,29 @@ void GameSettings::Done() {
 }
 
 void GameSettings::Save() {
+    // A field that cannot be saved stops the whole save: nothing is stored half-way.
+    bool valid = true;
+    for (const PlayerPrefsData& d : datas) valid = CheckField(d.key, d.go.Get()) && valid;
+    if (!valid) return;
     for (const PlayerPrefsData& d : datas) SaveData(d.key, d.go.Get());
+}
+
+bool GameSettings::CheckField(Data key, SceneObject* go) {
+    if (key != Data::Level || !go || go->Name() != "InputField") return true;
+    UI::Text* text = Widget<UI::InputField>(go)->TextComponent();
+    const bool valid = LevelTextValid(Widget<UI::InputField>(go)->GetText());
+    if (text && !valid && !validTextColor) {
+        validTextColor = text->GetColor();
+        text->SetColor(kInvalidText);
+    } else if (text && valid && validTextColor) {
+        text->SetColor(*validTextColor);
+        validTextColor.reset();
+    }
+    return valid;
+}
+
+bool GameSettings::FieldInvalid(Data key) const {
+    return key == Data::Level && validTextColor.has_value();
 }
 
 void GameSettings::Clear() {
@@ -155,6 +191,7 @@ void GameSettings::ShowData(Data key, SceneObject* go) {
             inp->SetText(NumText::Str(f.Get<float>()));
         else if (KeyIs<std::string>(key))
             inp->SetText(f.Get<std::string>());
+        (void)CheckField(key, go);  // the value shown now decides the mark
     } else if (kind == "Slider") {
         Widget<UI::Slider>(go)->Value(f.Get<float>());
     } else if (kind == "Toggle") {

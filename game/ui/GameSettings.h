@@ -1,12 +1,14 @@
 // GameSettings.h: the settings panel: rows that bind saved keys to controls and live fields.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/Singleton.h"
+#include "platform/math/Color.h"
 
 namespace UI {
 class InputField;
@@ -41,8 +43,12 @@ public:
     void Settings();
     void Show();
     void Done();
-    /// Control values to live fields and the store, for every row.
+    /// Control values to live fields and the store, for every row. A LEVEL field below 1 (or
+    /// empty, or no number) saves nothing: its text turns red until it holds a level again (a
+    /// number beyond an int is the highest level).
     void Save();
+    /// Whether the row's field was refused by the last Save (and not put right since).
+    bool FieldInvalid(Data key) const;
     /// Deletes every stored entry (also keys outside Data) and reloads every row from the
     /// defaults.
     void Clear();
@@ -60,7 +66,11 @@ public:
     T GetValSetInp(UI::InputField* inp, Data key);
 
 private:
+    /// Marks the field of a row that only takes some values; false when it holds none of them.
+    bool CheckField(Data key, SceneObject* go);
+
     Ref<SceneObject> panelSettings;
+    std::optional<Color> validTextColor;  // the LEVEL text's own colour while it shows red
     GameState tmpState = GameState::Playing;
     float tmpTimeScale = 1;
 };

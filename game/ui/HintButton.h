@@ -8,6 +8,7 @@
 #include "game/main/MB.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Solver.h"
+#include "platform/math/Color.h"
 
 class Food;
 namespace UI {
@@ -38,7 +39,7 @@ public:
     Ref<UI::Text> message;
     /// Solver states expanded per hint at most, and per frame.
     long nodeBudget = 300000;
-    long nodesPerFrame = 300;
+    long nodesPerFrame = 150;
 
     void OnCreate() override;
     void OnTeardown() override;
@@ -55,6 +56,11 @@ public:
 
 private:
     void Show(const std::string& text);
+    /// While a press waits for its answer the button beats (or, under reduced motion, stays
+    /// lit); off restores its look.
+    void Pulse(bool on);
+
+    Color restColor_ = Color::White();
 
     Status status_ = Status::Idle;
     std::optional<SolverRun> run_;

@@ -21,6 +21,13 @@ int LevelCompleted::TmpCoin() { return A::LS()->TmpCoin; }
 void LevelCompleted::DataLC(int lvl, const std::vector<LeaderBoardData>& rows) {
     if (FormatTxt* l = level.Get()) l->Data(static_cast<float>(lvl));
     if (LeaderBoard* lb = leaderBoard.Get()) lb->Data(rows);
+    if (UI::Text* place = placeTxt.Get()) {
+        std::vector<LeaderBoardData> sorted = rows;
+        LeaderBoardData::Sort(sorted);
+        const int p = LeaderBoardData::PlayerIdx(sorted);
+        place->SetText(
+            p < 0 ? "" : "PLACE " + std::to_string(p + 1) + " OF " + std::to_string(sorted.size()));
+    }
     if (time > 0) A::Replay(time);
 }
 
@@ -94,4 +101,5 @@ void LevelCompleted::OnCloned(const CloneMap& map) {
     map.Remap(leaderBoard);
     map.Remap(tmpTxt);
     map.Remap(CoinIcon);
+    map.Remap(placeTxt);
 }

@@ -25,6 +25,8 @@ public:
     Ref<UI::Text> tmpTxt;
     /// The coin picture copied for the fly-in.
     Ref<UI::Image> CoinIcon;
+    /// Where the player finished among the round's rows ("PLACE 2 OF 5"); may be unassigned.
+    Ref<UI::Text> placeTxt;
 
     /// Called right after the panel is shown.
     void DataLC(int level, const std::vector<LeaderBoardData>& rows);

@@ -42,6 +42,12 @@ public:
     class Lock {
     public:
         virtual ~Lock() = default;
+        /// False once the folder's path names another folder or none (it was removed, and maybe
+        /// made again): the lock then protects nothing a write to that path would reach.
+        virtual bool StillNamed() const { return true; }
+        /// Why others can write in the locked folder ("" when only its owner, the player, can):
+        /// it belongs to another user, or is writable by others.
+        virtual std::string Exposure() const { return ""; }
     };
 
     virtual ~FileSystem() = default;
@@ -55,19 +61,24 @@ public:
     /// Writes bytes to a fresh temp file beside path (named `<path>.tmp-<unique>`, created
     /// exclusively and never through a symlink), syncs it, renames it over path and syncs the
     /// folder: a reader sees the old file or the new one, never a mix. privateFile makes the
-    /// file readable by its owner only (0600); otherwise 0644. The temp file is removed on
-    /// failure. Returns an empty string on success, else the reason.
+    /// file readable by its owner only (0600); otherwise it is made 0644 less the umask. Only a
+    /// regular file, a symlink to one (the link is replaced) or nothing is replaced: a folder,
+    /// device, FIFO, socket or a symlink to nothing is refused and left as it is. The temp file
+    /// is removed on failure. Returns an empty string on success, else the reason.
     virtual std::string WriteAtomically(const std::string& path, const std::string& bytes,
                                         bool privateFile) = 0;
-    /// Appends bytes to the file with one write in append mode, so concurrent lines land whole;
-    /// creates it (0600 when privateFile, else 0644) when missing, never through a symlink.
-    /// Empty string on success.
+    /// Appends bytes (whole lines) to the file with one write in append mode, so concurrent
+    /// lines land whole; creates it (0600 when privateFile, else 0644) when missing, never
+    /// through a symlink. A write that goes through only in part (a full disk) is cut off again,
+    /// and a last line left torn by an earlier writer is ended before these. Empty string on
+    /// success.
     virtual std::string Append(const std::string& path, const std::string& bytes,
                                bool privateFile) = 0;
     /// Size in bytes of the regular file at path; -1 when there is none.
     virtual std::int64_t SizeOf(const std::string& path) = 0;
     /// Creates the folder and its missing parents. privateFolder makes the last one readable by
-    /// its owner only (0700), also when it existed already. Empty string on success.
+    /// its owner only (0700), also when it existed already; otherwise new folders are 0755 less
+    /// the umask. Empty string on success.
     virtual std::string MakeFolder(const std::string& path, bool privateFolder) = 0;
     /// The entries of a folder (no "." or ".."), in no particular order; nullopt with error set
     /// when it cannot be read.
@@ -90,6 +101,8 @@ public:
     /// removed; nullopt with error set when it cannot be resolved (a loop, a permission).
     virtual std::optional<std::string> Canonical(const std::string& path, std::string& error) = 0;
     /// An advisory lock on folder, exclusive between processes. nullptr with error set when
-    /// another process holds it (error then starts with "in use") or it cannot be taken.
+    /// another process holds it (error then starts with "in use", and says so when the folder
+    /// is another user's or writable by others, since the holder then need not be the game) or
+    /// it cannot be taken.
     virtual std::unique_ptr<Lock> LockFolder(const std::string& folder, std::string& error) = 0;
 };

@@ -1,7 +1,9 @@
 // Vibrator.h: the device's vibration motor as a backend offers it.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A backend's vibrator. Calls return at once; the device plays the vibration. The base does
@@ -21,9 +23,12 @@ public:
     virtual bool HasVibrator() const { return false; }
 };
 
-/// Keeps every call, for backends without a motor (headless, desktop) and for tests to read.
+/// Keeps the newest calls, for the headless backend and for tests to read: a run of any length
+/// holds at most kKept of them.
 class RecordingVibrator : public Vibrator {
 public:
+    static constexpr std::size_t kKept = 1024;
+
     struct Call {
         enum class Kind { OneShot, Pattern, Cancel };
         Kind kind = Kind::OneShot;
@@ -33,18 +38,22 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    void Vibrate(long milliseconds) override {
-        calls_.push_back({Call::Kind::OneShot, milliseconds, {}, -1});
-    }
+    void Vibrate(long milliseconds) override { Keep({Call::Kind::OneShot, milliseconds, {}, -1}); }
     void Vibrate(const std::vector<long>& pattern, int repeat) override {
-        calls_.push_back({Call::Kind::Pattern, 0, pattern, repeat});
+        Keep({Call::Kind::Pattern, 0, pattern, repeat});
     }
-    void Cancel() override { calls_.push_back({Call::Kind::Cancel, 0, {}, -1}); }
+    void Cancel() override { Keep({Call::Kind::Cancel, 0, {}, -1}); }
     bool HasVibrator() const override { return true; }
 
+    /// The newest calls since the last Clear, oldest first.
     const std::vector<Call>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
 
 private:
+    void Keep(Call call) {
+        if (calls_.size() >= kKept) calls_.erase(calls_.begin());
+        calls_.push_back(std::move(call));
+    }
+
     std::vector<Call> calls_;
 };

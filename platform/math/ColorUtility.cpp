@@ -1,6 +1,7 @@
 // ColorUtility.cpp: hex and named colour parsing and formatting.
 #include "platform/math/ColorUtility.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/math/ColorBytes.h"
@@ -97,6 +98,22 @@ bool TryParseHtmlString(std::string_view text, Color& color) {
                                                : values[2 * k] * 16 + values[2 * k + 1]);
     color = ColorBytes(ch[0], ch[1], ch[2], ch[3]);
     return true;
+}
+
+float RelativeLuminance(const Color& color) {
+    const Color lin = color.Linear();
+    return 0.2126f * lin.r + 0.7152f * lin.g + 0.0722f * lin.b;
+}
+
+float ContrastRatio(float luminanceA, float luminanceB) {
+    const float hi = std::max(luminanceA, luminanceB), lo = std::min(luminanceA, luminanceB);
+    return (hi + 0.05f) / (lo + 0.05f);
+}
+
+Color ContrastingInk(const Color& color) {
+    const float l = RelativeLuminance(color);
+    return ContrastRatio(l, 0) >= ContrastRatio(l, 1) ? Color(0, 0, 0, color.a)
+                                                      : Color(1, 1, 1, color.a);
 }
 
 }  // namespace ColorUtility

@@ -20,4 +20,14 @@ std::string ToHtmlStringRGBA(const Color& color);
 /// else: no '#', another length, a non-hex digit, surrounding spaces, an unknown name.
 bool TryParseHtmlString(std::string_view text, Color& color);
 
+/// Relative luminance of an sRGB colour (0 black .. 1 white, alpha ignored), as readability
+/// measures define it.
+float RelativeLuminance(const Color& color);
+/// (lighter + 0.05) / (darker + 0.05) of two luminances: 1 for equal ones, 21 for black on
+/// white. Text wants at least 4.5.
+float ContrastRatio(float luminanceA, float luminanceB);
+/// Black or white, whichever stands out more against `color` (at least 4.58:1 for any colour):
+/// the rim drawn around letters so they read on whatever lies behind.
+Color ContrastingInk(const Color& color);
+
 }  // namespace ColorUtility

@@ -8,6 +8,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/math/ColorUtility.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshHolder.h"
@@ -18,6 +19,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
@@ -183,7 +185,7 @@ void AddRenderers(DrawList& list) {
 // ---- interface
 
 void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shift,
-                const ::Color& color) {
+                const ::Color& color, bool caret = false) {
     ::Rect rect = g.GetUiRect()->ScreenRect();
     rect.x += shift.x * scale;
     rect.y += shift.y * scale;
@@ -192,14 +194,22 @@ void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shif
     d.rect = rect;
     d.color = color;
     if (auto* text = dynamic_cast<UI::Text*>(&g)) {
-        if (text->GetText().empty()) return;
+        // An empty field still shows where typing goes.
+        if (text->GetText().empty() && !caret) return;
         d.kind = UiDraw::Kind::Text;
         d.text = text->GetText();
         d.font = text->GetFont();
         d.pixelSize = float(text->FontSize()) * scale;
         d.anchor = text->Alignment();
         d.wrap = text->HorizontalWrap() == UI::Text::HorizontalOverflow::Wrap;
+        d.shorten = text->HorizontalWrap() == UI::Text::HorizontalOverflow::Shorten;
         d.lineSpacing = text->LineSpacing();
+        d.caret = caret;
+        if (text->RimWidth() > 0 && shift.x == 0 && shift.y == 0) {
+            // At least two pixels and a half, or the rim vanishes on small screens.
+            d.rim = std::max(text->RimWidth() * scale, 2.5f);
+            d.rimColor = ColorUtility::ContrastingInk(color);
+        }
     } else if (auto* image = dynamic_cast<UI::Image*>(&g)) {
         d.sprite = image->GetSprite();
         d.sliced = image->ImageType() == UI::Image::Type::Sliced && d.sprite;
@@ -229,9 +239,29 @@ void AddGraphic(DrawList& list, UI::Graphic& g, float scale, const Vector2& shif
     list.ui.push_back(std::move(d));
 }
 
-void AddElement(DrawList& list, Transform* t, float scale) {
+// The frame around a text field that has the keyboard, drawn over its background.
+void AddFocusFrame(DrawList& list, const ::Rect& r, float scale) {
+    static const ::Color kFocus(1, 0.72f, 0.1f, 1);
+    const float w = std::max(6 * scale, 2.0f);
+    const ::Rect sides[] = {{r.x - w, r.y - w, r.width + 2 * w, w},
+                            {r.x - w, r.YMax(), r.width + 2 * w, w},
+                            {r.x - w, r.y, w, r.height},
+                            {r.XMax(), r.y, w, r.height}};
+    for (const ::Rect& side : sides) {
+        UiDraw d;
+        d.rect = side;
+        d.color = kFocus;
+        list.ui.push_back(std::move(d));
+    }
+}
+
+// `caretText`: the text of the field that has the keyboard, met further down the tree.
+void AddElement(DrawList& list, Transform* t, float scale, const UI::Text* caretText = nullptr) {
     SceneObject* o = t->GetSceneObject();
     if (!o->ActiveInHierarchy()) return;
+    auto* field = o->Get<UI::InputField>();
+    const bool focused = field && field->IsFocused() && field->IsActiveAndEnabled();
+    if (focused) caretText = field->TextComponent();
     if (auto* g = o->Get<UI::Graphic>(); g && g->Enabled()) {
         const ::Color color = g->DrawColor();
         if (color.a > 0) {
@@ -240,10 +270,11 @@ void AddElement(DrawList& list, Transform* t, float scale) {
                 if (shadow->UseGraphicAlpha()) sc.a *= color.a;
                 AddGraphic(list, *g, scale, shadow->EffectDistance(), sc);
             }
-            AddGraphic(list, *g, scale, Vector2(0, 0), color);
+            AddGraphic(list, *g, scale, Vector2(0, 0), color, caretText && g == caretText);
         }
     }
-    for (Transform* child : t->Children()) AddElement(list, child, scale);
+    if (focused) AddFocusFrame(list, field->GetUiRect()->ScreenRect(), scale);
+    for (Transform* child : t->Children()) AddElement(list, child, scale, caretText);
 }
 
 void AddInterface(DrawList& list) {

@@ -91,7 +91,11 @@ struct UiDraw {
     float pixelSize = 14;
     TextAnchor anchor = TextAnchor::UpperLeft;
     bool wrap = false;
+    bool shorten = false;  // a line wider than `rect` is cut and ends with an ellipsis
     float lineSpacing = 1;
+    float rim = 0;  // pixels of a rim in `rimColor` around the letters (0: none)
+    ::Color rimColor;
+    bool caret = false;  // a text field's edit point: a bar after the last letter
 };
 
 /// Everything a frame shows. Built by the render step after OnLateFrame and the overlay pass;

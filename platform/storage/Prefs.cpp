@@ -40,7 +40,8 @@ struct State {
     bool writable = false;   // false: not open, folder in use, or a bad file could not be moved
     bool dirty = false;      // changed since the last snapshot handed to the writer
     bool wanted = false;     // Open was asked for a folder: changes are meant to be saved
-    std::string lastFailed;  // the last snapshot whose failure was reported
+    std::string lastFailed;  // the last snapshot that could not be written
+    std::string lastError;   // the cause reported last: each cause is reported once
     FileSystem* files = nullptr;
     std::unique_ptr<FileSystem::Lock> lock;  // the save folder, for as long as the store is open
     SaveWriter writer;
@@ -249,8 +250,9 @@ void RemoveStaleTemps(FileSystem& files, const std::string& folder) {
     }
 }
 
-// Logs what the writer finished since the last look. A failed snapshot is reported once (its
-// retries are not) and marks the store dirty again so the next frame retries it.
+// Logs what the writer finished since the last look. A failure is reported once per cause (not
+// for each retry or each later snapshot that fails the same way) and marks the store dirty again
+// so the next frame retries it.
 void CollectWrites() {
     State& s = S();
     for (SaveWriter::Result& r : s.writer.Collect()) {
@@ -258,14 +260,42 @@ void CollectWrites() {
             ++g_writes;
             if (!s.lastFailed.empty()) Log::Info("Preferences saved to " + FilePath() + " again");
             s.lastFailed.clear();
+            s.lastError.clear();
             continue;
         }
         g_savesFailed = true;
         s.dirty = true;
-        if (r.bytes != s.lastFailed)
+        if (r.error != s.lastError)
             Log::Error("Preferences not saved: " + r.error + "; will retry");
+        s.lastError = std::move(r.error);
         s.lastFailed = std::move(r.bytes);
     }
+}
+
+// With the folder deleted (and maybe made again) since it was locked, a write to its path would
+// land where no lock of ours is held: take the lock of what is there now, making the folder
+// again if it is gone, or stop saving when another copy holds it. True when saves may go on.
+bool KeepLock() {
+    State& s = S();
+    if (s.lock->StillNamed()) return true;
+    s.writer.Wait();  // the last snapshot went to the old folder, if anywhere
+    CollectWrites();
+    std::string error = s.files->MakeFolder(s.folder, true);
+    std::unique_ptr<FileSystem::Lock> lock;
+    if (error.empty()) lock = s.files->LockFolder(s.folder, error);
+    if (!lock) {
+        Log::Error("Preferences: save folder " + s.folder + " was removed while in use and is " +
+                   (error.rfind("in use", 0) == 0 ? "now " + error : "unusable (" + error + ")") +
+                   "; this copy stops saving");
+        s.writer.Stop();
+        s.writable = false;
+        return false;
+    }
+    s.lock = std::move(lock);
+    Log::Warning("Preferences: save folder " + s.folder +
+                 " was removed while in use; saving into the one there now");
+    s.dirty = true;  // the file went with the old folder: write all values again
+    return true;
 }
 
 // The values as one file, to the writer. Cost on the calling thread: the serialization only.
@@ -347,6 +377,9 @@ bool Open(const std::string& folder) {
         return false;
     }
     RemoveStaleTemps(files, folder);
+    if (std::string exposure = s.lock->Exposure(); !exposure.empty())
+        Log::Warning("Preferences: save folder " + folder + " is not private to this player (" +
+                     exposure + "): others can lock it and stop this game's saves");
 
     // Only a file that is certainly absent means a first run; anything else must load or be
     // kept aside, or the first save would replace it.
@@ -379,7 +412,7 @@ bool Open(const std::string& folder) {
 
 bool Flush() {
     State& s = S();
-    if (s.writable) {
+    if (s.writable && KeepLock()) {
         if (s.dirty) SubmitSnapshot();
         s.writer.Wait();
         CollectWrites();
@@ -393,6 +426,9 @@ void EndOfFrame() {
     State& s = S();
     if (!s.writable) return;
     CollectWrites();
+    // Every frame, not only with a change: a copy started on a folder made again must find it
+    // locked.
+    if (!KeepLock()) return;
     if (s.dirty) SubmitSnapshot();
 }
 
@@ -409,6 +445,7 @@ void Close() {
     s.dirty = false;
     s.wanted = false;
     s.lastFailed.clear();
+    s.lastError.clear();
     s.files = nullptr;
 }
 
@@ -434,5 +471,7 @@ int WriteCount() {
 }
 
 bool SavesFailed() { return g_savesFailed; }
+
+bool Saving() { return S().writable; }
 
 }  // namespace Prefs

@@ -40,7 +40,9 @@ void DeleteAll();
 ///
 /// The folder is locked for as long as the store stays open: a second copy of the game on the
 /// same folder reads the saved values, reports that the folder is in use and plays without
-/// saving. With the lock held, temp files of an interrupted save are removed.
+/// saving. With the lock held, temp files of an interrupted save are removed. When the folder is
+/// removed (and maybe made again) while open, the next save takes the lock of the folder now at
+/// the path, making it again if need be, or stops saving when another copy holds that one.
 ///
 /// A file that cannot be read or parsed (or is no regular file, or is over 16 MB) is renamed to
 /// `prefs.json.corrupt-<UTC time>`, reported as an error, and the store starts empty.
@@ -78,6 +80,10 @@ int SnapshotCount();
 /// Number of files successfully written since the process started (lets tests see that an
 /// unchanged set costs no write). Waits for the writer first.
 int WriteCount();
+
+/// The store is open and holds its folder's lock: changes are saved, and other files in the save
+/// folder may be written too.
+bool Saving();
 
 /// Some change of the session opened last could not be saved: a write failed, or the store
 /// could not save at all (folder unusable or in use) and had changes at Close. Readable after

@@ -152,6 +152,12 @@ TextEntry EntryAt(const Vector2& screen) {
     return EntryOf(WidgetAt(screen));
 }
 
+std::string EntryTextAt(const Vector2& screen) {
+    if (EntryAt(screen) == TextEntry::None) return {};
+    const auto* field = dynamic_cast<const InputField*>(WidgetAt(screen));
+    return field ? field->GetText() : std::string();
+}
+
 Interactive* Selected() { return S().selected.Get(); }
 Interactive* Pressed() { return S().pressed.Get(); }
 

@@ -53,6 +53,9 @@ bool IsPointerOverInteractive(const Vector2& screen);
 /// it, or None. A web page asks this inside its touch handler, the only place where a phone
 /// browser lets it open the on-screen keyboard.
 TextEntry EntryAt(const Vector2& screen);
+/// The text of the field a press here would hand the keyboard to ("" when none): the page's
+/// keyboard input starts from it, so the first backspace already deletes from the field.
+std::string EntryTextAt(const Vector2& screen);
 
 /// The widget of the last press (nullptr after a press on nothing).
 Interactive* Selected();

@@ -1,6 +1,8 @@
 // Text.cpp: size checks of interface text.
 #include "platform/ui/Text.h"
 
+#include <cmath>
+
 #include "platform/core/Errors.h"
 
 namespace UI {
@@ -9,6 +11,12 @@ void Text::FontSize(int size) {
     if (size < 1)
         throw ContentError("text font size " + std::to_string(size) + " must be at least 1");
     fontSize_ = size;
+}
+
+void Text::RimWidth(float width) {
+    if (!(width >= 0) || !std::isfinite(width))
+        throw ContentError("text rim width " + std::to_string(width) + " must be 0 or more");
+    rimWidth_ = width;
 }
 
 void Text::BestFitSizes(int minSize, int maxSize) {

@@ -14,7 +14,9 @@ namespace UI {
 /// Font, FontStyle) use Get/Set, since a member named like its class is impossible anyway.
 class Text : public Graphic {
 public:
-    enum class HorizontalOverflow { Wrap, Overflow };
+    /// Wrap breaks lines at the box's width, Overflow runs past it, Shorten cuts a line that
+    /// does not fit and ends it with "…".
+    enum class HorizontalOverflow { Wrap, Overflow, Shorten };
     enum class VerticalOverflow { Truncate, Overflow };
 
     Text() = default;
@@ -46,6 +48,12 @@ public:
     VerticalOverflow VerticalWrap() const { return vOverflow_; }
     void VerticalWrap(VerticalOverflow mode) { vOverflow_ = mode; }
 
+    /// Width in canvas units of a rim around the letters in black or white, whichever stands
+    /// out from the text's colour, so the text reads over any picture; 0 draws none. Negative
+    /// or non-finite widths throw ContentError.
+    float RimWidth() const { return rimWidth_; }
+    void RimWidth(float width);
+
     bool BestFit() const { return bestFit_; }
     void BestFit(bool on) { bestFit_ = on; }
     int BestFitMinSize() const { return minSize_; }
@@ -63,6 +71,7 @@ private:
     bool richText_ = true;
     HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
+    float rimWidth_ = 0;
     bool bestFit_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;

@@ -29,6 +29,11 @@ TEST(DriverScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
     EXPECT_EQ(p.commands[8].kind, ScriptCommand::Kind::Shot);
     EXPECT_EQ(p.commands[8].name, "pic.png");
     EXPECT_EQ(p.commands[9].kind, ScriptCommand::Kind::Quit);
+
+    // The UTF-8 byte order mark some editors write first.
+    p = ParseScript("\xEF\xBB\xBFuntil Playing\n", kButtons, kStates);
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.commands.at(0).name, "Playing");
 }
 
 TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
@@ -42,6 +47,10 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
         {"tap 1", "line 1: 'tap'"},
         {"tap 1 -2", "line 1: 'tap'"},
         {"tap-screen a 2", "line 1: 'tap-screen'"},
+        {"tap-screen nan nan", "line 1: 'tap-screen'"},
+        {"tap-screen 5 inf", "line 1: 'tap-screen'"},
+        {"tap-screen -inf 5", "line 1: 'tap-screen'"},
+        {"wait 1\n\xEF\xBB\xBFwait 2", "line 2: unknown command"},  // a mark only opens a file
         {"button Jump", "line 1: unknown button type 'Jump'"},
         {"until Flying", "line 1: unknown game state 'Flying'"},
         {"until Playing 0", "line 1: the frame limit"},
@@ -61,7 +70,7 @@ TEST(DriverScript, ABadLineIsNamedAndNothingRuns) {
 TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     ArgsParse ok = ParseArgs({"--headless", "--save-dir", "/tmp/s", "--levels", "L", "--level", "3",
                               "--frames", "100", "--dump-state", "d.json", "--autoplay", "--budget",
-                              "2.5", "--verbose", "--screenshot", "p.png"});
+                              "2.5", "--verbose", "--screenshot", "p.png", "--size", "390x844"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.args.headless);
     EXPECT_TRUE(ok.args.autoplay);
@@ -73,6 +82,10 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(ok.args.budgetSeconds, 2.5);
     EXPECT_TRUE(ok.args.verbose);
     EXPECT_EQ(ok.args.screenshotPath, "p.png");
+    EXPECT_EQ(ok.args.width, 390);
+    EXPECT_EQ(ok.args.height, 844);
+    EXPECT_EQ(ParseArgs({}).args.width, 540);
+    EXPECT_EQ(ParseArgs({}).args.height, 960);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--level"},         {"--level", "0"},
@@ -81,6 +94,11 @@ TEST(DriverArgs, ParsesOptionsAndRefusesBadOnes) {
         {"--bogus"},         {"--script", "s.txt", "--autoplay"},
         {"--budget", "0"},   {"--budget", "nan"},
         {"--budget", "1e9"},
+        {"--size"},          {"--size", "390"},
+        {"--size", "x844"},  {"--size", "390x"},
+        {"--size", "99x640"}, {"--size", "390x8193"},
+        {"--size", "390x844x2"}, {"--size", "-390x844"},
+        {"--size", "390X844"},
     };
     for (const auto& argv : bad) EXPECT_NE(ParseArgs(argv).error, "") << argv[0];
 }

@@ -121,6 +121,43 @@ TEST_F(DriverTest, AutoplayWinsTheFirstLevelAndSavesTheNext) {
     EXPECT_TRUE(won) << sounds;
 }
 
+TEST_F(DriverTest, TheDumpSaysWhereUnitsShowOnTheSurfaceAskedAndATapThereSendsThem) {
+    // First run: where the units show at 360x640. Second run, the same from a fresh save: a
+    // tap at an exit-row unit's badge, in the dump's pixels, sends it to a table.
+    auto run = [&](const std::string& name, const std::string& steps) {
+        DriverArgs a = Args(name);
+        a.level = 6;
+        a.width = 360;
+        a.height = 640;
+        a.scriptPath = Write(name + ".txt", "until Playing 600\nwait 5\n" + steps + "dump " +
+                                                (dir / (name + ".json")).string() + "\n");
+        EXPECT_EQ(RunHeadless(a), kExitOk);
+        return nlohmann::json::parse(Read((dir / (name + ".json")).string()));
+    };
+    const nlohmann::json seen = run("seen", "");
+    EXPECT_EQ(seen["screen"], nlohmann::json::parse(R"({"width": 360, "height": 640})"));
+    int onBoard = 0;
+    for (const auto& row : seen["board"])
+        for (const auto& cell : row) onBoard += cell.is_number();
+    ASSERT_EQ(int(seen["units"].size()), onBoard);
+    const nlohmann::json* exitUnit = nullptr;
+    for (const auto& u : seen["units"]) {
+        const auto& c = u["cell"];
+        EXPECT_GE(c[0].get<double>(), 0);
+        EXPECT_GE(c[1].get<double>(), 0);
+        EXPECT_LE(c[0].get<double>() + c[2].get<double>(), 360);
+        EXPECT_LE(c[1].get<double>() + c[3].get<double>(), 640);
+        if (u["row"] == 0 && !exitUnit) exitUnit = &u;
+    }
+    ASSERT_TRUE(exitUnit);
+    const auto& badge = (*exitUnit)["badge"];
+    const nlohmann::json tapped =
+        run("tapped", "tap-screen " + std::to_string(badge[0].get<double>()) + " " +
+                          std::to_string(badge[1].get<double>()) + "\nwait 2\n");
+    EXPECT_TRUE(tapped["board"][0][(*exitUnit)["column"].get<int>()].is_null())
+        << "the unit did not leave its cell";
+}
+
 TEST_F(DriverTest, RunsBootThroughTheLoadingSceneAndDumpsTheLevelEvents) {
     std::string script =
         Write("boot.txt", "wait 1\ndump " + (dir / "boot.json").string() +
@@ -379,6 +416,25 @@ TEST_F(DriverTest, DumpsNeverWriteThroughAPlantedLinkAndLeaveNoTempFiles) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir / "busy")) left.push_back(e.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"taken"});
+}
+
+TEST_F(DriverTest, OutputsOntoSpecialFilesAreRefusedBeforeTheRunAndLeftAlone) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* script;  // nullptr: --dump-state onto the FIFO
+    } cases[] = {{nullptr}, {"dump "}, {"shot "}};
+    for (const auto& c : cases) {
+        DriverArgs a = Args("save");
+        a.frames = 5;
+        if (c.script)
+            a.scriptPath = Write("s.txt", std::string(c.script) + fifo + "\n");
+        else
+            a.dumpStatePath = fifo;
+        EXPECT_EQ(RunHeadless(a), kExitScriptFailed) << (c.script ? c.script : "--dump-state");
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_FALSE(fs::exists(dir / "save")) << "nothing was played";
+    }
 }
 
 TEST_F(DriverTest, MessagesNameTheFilesTheUserGaveOnce) {

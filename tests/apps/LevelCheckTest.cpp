@@ -33,7 +33,9 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"missing_lift_contents.json", "\"StickMansInsideLift\" index 0: missing"},
         {"overfull_lift.json",
          "\"StickMansInsideLift\" index 0: holds 13 units, the lift has room for 12"},
-        {"bad_food_type.json", "is food type 10, the colour table has 10"},
+        {"bad_food_type.json",
+         "':' in row 0 is not a food type, an obstacle or a lift (column 1; food types are '0' to "
+         "'9')"},
         {"empty_line.json", "buyer line 1 has no buyers"},
         {"too_many_buyers.json", "4 buyers of type 0 but only 1 units"},
         {"lift_without_front.json", "lift 0 has no cell in front of it"},
@@ -41,6 +43,9 @@ TEST(LevelCheck, EachBrokenLevelFailsForItsOwnReason) {
         {"negative_rows.json", "\"numberOfRows\": -1 is negative"},
         {"negative_width.json", "\"numberOnEachRow\": -2 is negative"},
         {"negative_lines.json", "\"numberOfBallPlacements\": -3 is negative"},
+        {"walled_in.json",
+         "cannot be won: 9 buyers of type 5 but only 2 units to serve them (at most 3 each); the "
+         "unit at row 5, column 2 is walled in"},
     };
     Log::SetEcho(false);
     std::vector<std::string> files;
@@ -99,7 +104,9 @@ TEST(LevelCheck, AFileIsCheckedAsTheLevelThatPlaysIt) {
     };
     const Case cases[] = {
         {shipped + "level_10.json", 0, ""},
-        {shipped + "level_10.json", 1, "no tap sequence wins"},
+        {shipped + "level_10.json", 1,
+         "cannot be won: no tap sequence wins: every order the board allows jams the tables or "
+         "leaves no unit a way out (3 states)"},
         {(dir / "level_24.json").string(), 0, ""},
         {(dir / "level_25.json").string(), 0, "never played: the game uses assets 1\u201324"},
         {(dir / "level_25.json").string(), 3, ""},

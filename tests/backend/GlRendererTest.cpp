@@ -303,6 +303,36 @@ TEST_F(GlRendererTest, SlicedImageKeepsItsBorderWidthAndStretchesTheCentre) {
     EXPECT_NEAR(PixelAt(sliced, 200, 200).g, 1, 0.02f);
 }
 
+TEST_F(GlRendererTest, ShortenedTextEndsWithinItsBox) {
+    // A name longer than its row: run on, it passes the box's right edge; shortened, it ends
+    // (with its ellipsis) inside the box.
+    const Rect box(100, 400, 150, 40);
+    auto rightmostInk = [&](bool shorten) {
+        DrawList list;
+        list.screen = Vector2Int(540, 960);
+        UiDraw d;
+        d.kind = UiDraw::Kind::Text;
+        d.rect = box;
+        d.text = "12. Christopher";
+        d.pixelSize = 30;
+        d.anchor = TextAnchor::MiddleLeft;
+        d.shorten = shorten;
+        list.ui.push_back(d);
+        pictures->Draw(list, list.screen);
+        Image img;
+        EXPECT_TRUE(pictures->ReadPixels(img));
+        float last = 0;
+        for (float y = box.y; y < box.YMax(); ++y)
+            for (float x = box.x; x < 540; ++x)
+                if (PixelAt(img, x, y).r > 0.5f) last = std::max(last, x);
+        return last;
+    };
+    EXPECT_GT(rightmostInk(false), box.XMax());
+    const float shortened = rightmostInk(true);
+    EXPECT_LE(shortened, box.XMax());
+    EXPECT_GT(shortened, box.XMax() - 30) << "cut more than it had to";
+}
+
 TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
     auto tex = PixelTexture::Create(4, 4);
     for (int y = 0; y < 4; ++y)

@@ -108,6 +108,22 @@ TEST_F(SdlWindowBackendTest, ResizedWindowKeepsThePortraitPictureAndMapsThePoint
     EXPECT_NO_THROW(window.Present(list));
 }
 
+TEST_F(SdlWindowBackendTest, AWindowBeyondWhatGlCanDrawIsDrawnAtTheLargestSizeItCan) {
+    using GetIntegerv = void (*)(unsigned, int*);
+    auto get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(get, nullptr);
+    int viewport[2] = {0, 0};
+    get(0x0D3A, viewport);  // GL_MAX_VIEWPORT_DIMS
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 32767, 32767);
+    window.PumpEvents();
+    EXPECT_LE(window.ScreenSize().x, viewport[0]);
+    EXPECT_LE(window.ScreenSize().y, viewport[1]);
+    DrawList list;
+    list.screen = window.ScreenSize();
+    window.Present(list);
+    EXPECT_EQ(window.FramesDrawn(), 1);
+}
+
 TEST_F(SdlWindowBackendTest, MinimisedWindowStopsDrawingAndClosingAsksToQuit) {
     DrawList list;
     window.Present(list);

@@ -9,6 +9,7 @@
 #include "../game/scenes/MainFixture.h"
 #include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodLook.h"
+#include "game/scenes/MainLooks.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelBar.h"
@@ -48,6 +49,7 @@ protected:
         MainTest::TearDown();
     }
 
+public:
     void Snap() { picture = ScreenCapture::CaptureScreenshotAsImage(); }
 
     /// The pixel at a screen point (pixels from the bottom-left, as the camera gives them).
@@ -82,6 +84,34 @@ int NearestFood(const Rgb& p) {
 
 float Luma(const Rgb& p) { return 0.299f * p.r + 0.587f * p.g + 0.114f * p.b; }
 
+// The unit's head in its food colour, and around its badge's centre the dark symbol and the
+// light disc, neither of them the body's colour.
+void ExpectColourAndSymbol(const MainPictureTest& t, Food* f) {
+    SCOPED_TRACE("unit of type " + std::to_string(f->foodType) + " at " + f->go()->Name());
+    const Color body = FoodLook::Colors()[std::size_t(f->foodType)];
+    Vector3 head = t.Screen(f->tf()->Position() + Vector3(0, 0.5f, 0));
+    EXPECT_EQ(NearestFood(t.At(int(head.x), int(head.y))), f->foodType);
+
+    FoodBadge* badge = f->FindInChildren<FoodBadge>();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->Shown(), f->foodType);
+    // Looked for within most of the badge's radius on screen (the disc is 0.12 across).
+    Vector3 c = t.Screen(badge->GetTransform()->Position());
+    const int r = std::max(
+        4,
+        int(0.8f * (t.Screen(badge->GetTransform()->Position() + Vector3(0.12f, 0, 0)).x - c.x)));
+    bool dark = false, light = false;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            Rgb p = t.At(int(c.x) + dx, int(c.y) + dy);
+            if (Distance(p, body) < 0.3f) continue;
+            dark = dark || Luma(p) < 0.2f;
+            light = light || Luma(p) > 0.85f;
+        }
+    EXPECT_TRUE(dark) << "no symbol pixels";
+    EXPECT_TRUE(light) << "no badge pixels";
+}
+
 TEST_F(MainPictureTest, EveryUnitShowsItsColourAndItsSymbol) {
     UseLevels({Level({"0123456", "789/012", "3456789"}, {"0123456789", "9876543210", "55", "77"})});
     Load(2, 10);  // past level 1, whose tutorial pointer covers a unit
@@ -90,29 +120,40 @@ TEST_F(MainPictureTest, EveryUnitShowsItsColourAndItsSymbol) {
     for (Food* f : Objects::FindAll<Food>()) {
         if (f->foodType < 0 || !f->MyGrid) continue;
         ++units;
-        SCOPED_TRACE("unit of type " + std::to_string(f->foodType) + " at " + f->go()->Name());
-        const Color body = FoodLook::Colors()[std::size_t(f->foodType)];
-        Vector3 head = Screen(f->tf()->Position() + Vector3(0, 0.5f, 0));
-        EXPECT_EQ(NearestFood(At(int(head.x), int(head.y))), f->foodType);
-
-        FoodBadge* badge = f->FindInChildren<FoodBadge>();
-        ASSERT_TRUE(badge);
-        EXPECT_EQ(badge->Shown(), f->foodType);
-        // Around the badge's centre: the dark symbol and the light disc, neither of them the
-        // body's colour.
-        Vector3 c = Screen(badge->GetTransform()->Position());
-        bool dark = false, light = false;
-        for (int dy = -8; dy <= 8; ++dy)
-            for (int dx = -8; dx <= 8; ++dx) {
-                Rgb p = At(int(c.x) + dx, int(c.y) + dy);
-                if (Distance(p, body) < 0.3f) continue;
-                dark = dark || Luma(p) < 0.2f;
-                light = light || Luma(p) > 0.85f;
-            }
-        EXPECT_TRUE(dark) << "no symbol pixels";
-        EXPECT_TRUE(light) << "no badge pixels";
+        ExpectColourAndSymbol(*this, f);
     }
     EXPECT_EQ(units, 20);
+}
+
+TEST_F(MainPictureTest, TheUnitALiftFeedsShowsWholeAndTheLiftPointsAtIt) {
+    // Lifts stand behind the cells they feed, between the camera and the fed unit; the second
+    // unit out of the lift is checked once it has slid onto the cell.
+    UseLevels({Level({"012", "-3-"}, {"000111222", "333444555666"}, {"45", "6"})});
+    Load(2, 10);
+    Snap();
+    for (int column : {0, 2}) {
+        SCOPED_TRACE("lift in column " + std::to_string(column));
+        Food* fed = Board::UnitAt(0, column);
+        ASSERT_TRUE(fed);
+        ExpectColourAndSymbol(*this, fed);
+        // The arrow on the lift's cap, between its count and the fed cell: light paint.
+        IceCreamLift* lift = CellOf(0, column)->iceCreamLift.Get();
+        ASSERT_TRUE(lift);
+        Vector3 arrow = Screen(lift->tf()->Position() + Vector3(0, MainLooks::kLiftTop, 0.12f));
+        EXPECT_GT(Luma(At(int(arrow.x), int(arrow.y))), 0.85f) << "no arrow on the lift";
+    }
+    Food* first = Board::UnitAt(0, 0);
+    TapUnit(first);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Board::UnitAt(0, 0) && Board::UnitAt(0, 0) != first &&
+                   Board::UnitAt(0, 0)->MyGrid;
+        },
+        120));
+    Frames(2);
+    Snap();
+    EXPECT_EQ(Board::UnitAt(0, 0)->foodType, 4);
+    ExpectColourAndSymbol(*this, Board::UnitAt(0, 0));
 }
 
 TEST_F(MainPictureTest, LineHeadsShowTheSymbolOfWhatTheyWant) {
@@ -188,12 +229,14 @@ namespace {
 
 class HudPictureTest : public MainPictureTest, public ::testing::WithParamInterface<Vector2Int> {};
 
-/// Rows of a screen rectangle holding near-white pixels (the HUD's letters).
+/// Rows of a screen rectangle holding near-white or near-black pixels (the HUD's letters: white
+/// ones with a dark rim, or dark ones on a light badge).
 int InkRows(const Rect& r, const std::function<Rgb(int, int)>& at) {
     int rows = 0;
     for (int y = int(r.y); y < int(r.y + r.height); ++y) {
         bool ink = false;
-        for (int x = int(r.x); x < int(r.x + r.width) && !ink; ++x) ink = Luma(at(x, y)) > 0.9f;
+        for (int x = int(r.x); x < int(r.x + r.width) && !ink; ++x)
+            ink = Luma(at(x, y)) > 0.9f || Luma(at(x, y)) < 0.2f;
         rows += ink;
     }
     return rows;

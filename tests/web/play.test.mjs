@@ -1,13 +1,17 @@
 // play.test.mjs: the web build in headless chromium: first frame, a touch that sends a unit out
 // and starts the sound, level 1 played by touch and saved across a reload, a picture with
-// colours, the desktop layout and mouse, a corrupt save kept aside, a browser that blocks audio,
-// the message without WebGL2, no console errors.
+// colours, the same frame as the native headless picture, the desktop layout and mouse, typing
+// into a settings field, a corrupt save kept aside, a browser that blocks audio, the message
+// without WebGL2, no console errors.
 //
-// Run with `make web-test` (or `npm test` here after `make web`). Figures (first frame, frame
+// Run with `make web-test` (or `npm test` here after `make web` and the native build, whose
+// `tapserve` draws the headless picture; TAPSERVE_BIN names another). Figures (first frame, frame
 // times, download sizes) are printed and written to build-web/web-figures.json.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import http from "node:http";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -17,6 +21,7 @@ import { chromium } from "playwright-core";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.TAPSERVE_WEB_DIR || path.join(here, "../../build-web"));
 const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
+const nativeBin = path.resolve(process.env.TAPSERVE_BIN || path.join(here, "../../build/bin/tapserve"));
 const figures = {};
 
 const types = {
@@ -206,6 +211,97 @@ test("the picture is not blank", async () => {
   assert.ok(colours >= 4, `only ${colours} colours on screen`);
 });
 
+// Level 2 at rest, at 540x960 drawable pixels: the same frame, frame for frame, in both.
+const kFrame = 240;
+
+test("a frame looks the same in chromium as in the native headless picture", async () => {
+  assert.ok(fs.existsSync(nativeBin), `no native tapserve at ${nativeBin}: build it (make build) or set TAPSERVE_BIN`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tapserve-frame-"));
+  try {
+    const script = path.join(dir, "frame.txt"), shot = path.join(dir, "headless.png");
+    fs.writeFileSync(script, `until Playing\nshot ${shot}\n`);
+    execFileSync(nativeBin, ["--headless", "--save-dir", path.join(dir, "save"), "--level", "2",
+                             "--frames", String(kFrame), "--script", script], {
+      stdio: "pipe", env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy", LP_NUM_THREADS: "2" },
+    });
+    // The headless picture is taken once play starts; the page is measured later, both with
+    // the board at rest (nothing on it moves until a tap).
+    const headless = fs.readFileSync(shot);
+
+    const ctx = await browser.newContext({
+      viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true,
+    });
+    const p = await ctx.newPage();
+    p.on("console", (m) => { if (m.type() === "error") consoleErrors.push(m.text()); });
+    p.on("pageerror", (e) => consoleErrors.push(String(e)));
+    const ready = () => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
+                                          window.tapserve.state().state === "Playing", null, { timeout: 30000 });
+    try {
+      await p.goto(web.url);
+      await ready();
+      await p.evaluate(() => new Promise((resolve, reject) => {
+        Module.FS.writeFile("/save/prefs.json", JSON.stringify({ version: 1, values: { Level: { int: 2 } } }));
+        Module.FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+      }));
+      await p.reload();
+      await ready();
+      await p.waitForFunction((n) => window.tapserve.settled() && window.tapserve.state().frame >= n,
+                              kFrame, { timeout: 30000 });
+      const page = await p.locator("#canvas").screenshot();
+      // Around every unit's figure, where an outline that covers the figure would show.
+      const report = await p.evaluate(async ([a, b]) => {
+        const pixels = async (b64) => {
+          const img = new Image();
+          img.src = "data:image/png;base64," + b64;
+          await img.decode();
+          const c = document.createElement("canvas");
+          c.width = img.width;
+          c.height = img.height;
+          const g = c.getContext("2d");
+          g.drawImage(img, 0, 0);
+          return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
+        };
+        const [x, y] = [await pixels(a), await pixels(b)];
+        if (x.w !== y.w || x.h !== y.h) return { size: [x.w, x.h, y.w, y.h] };
+        const canvas = document.getElementById("canvas"), rect = canvas.getBoundingClientRect();
+        const k = canvas.width / rect.width;
+        const board = window.tapserve.state().board;
+        let n = 0, sum = 0, far = 0, units = 0;
+        for (let r = 0; r < board.length; ++r)
+          for (let col = 0; col < board[r].length; ++col) {
+            const at = board[r][col] !== null && window.tapserve.unitPoint(r, col);
+            if (!at) continue;
+            ++units;
+            const cx = Math.round((at.x - rect.left) * k), cy = Math.round((at.y - rect.top) * k);
+            for (let py = cy - 30; py <= cy + 20; ++py)
+              for (let px = cx - 18; px <= cx + 18; ++px) {
+                if (px < 0 || py < 0 || px >= x.w || py >= x.h) continue;
+                const i = 4 * (py * x.w + px);
+                let most = 0;
+                for (let ch = 0; ch < 3; ++ch) {
+                  const diff = Math.abs(x.d[i + ch] - y.d[i + ch]);
+                  sum += diff;
+                  most = Math.max(most, diff);
+                }
+                n += 3;
+                far += most > 64;
+              }
+          }
+        return { units, mean: sum / n / 255, far: far / (n / 3) };
+      }, [page.toString("base64"), headless.toString("base64")]);
+      assert.equal(report.size, undefined, `pictures of different sizes: ${report.size}`);
+      assert.ok(report.units > 0, "no unit on the board");
+      figures.frameDifference = { mean: +report.mean.toFixed(4), farShare: +report.far.toFixed(4) };
+      assert.ok(report.mean < 0.01 && report.far < 0.01,
+                `chromium and headless differ around the units: ${JSON.stringify(report)}`);
+    } finally {
+      await ctx.close();
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test("on a desktop window the canvas is a portrait column and the mouse plays", async () => {
   // A context of its own: its own storage, so it starts on level 1.
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -242,10 +338,21 @@ test("a touch on a settings field opens the keyboard, and what is typed there is
   };
   await touch(await page.evaluate(() => window.tapserve.buttonPoint("Settings")), "the settings button");
   await waitFor(() => window.tapserve.fieldPoint(0) !== null);
+  // What the page's input holds right after the touch, before the game has seen it: a phone
+  // player starts deleting or typing there at once.
+  await page.evaluate(() => {
+    window.keyboardAtTouch = null;
+    Module.canvas.addEventListener("touchend", () => {
+      const e = document.getElementById("tapserve-keyboard");
+      window.keyboardAtTouch = e && document.activeElement === e ? e.value : null;
+    }, { once: true });
+  });
   await touch(await page.evaluate(() => window.tapserve.fieldPoint(0)), "the name field");
+  const saved = (await state()).saved.PlayerName;
+  assert.equal(await page.evaluate(() => window.keyboardAtTouch), saved,
+               "the page's input does not start from the field's text");
   // The page's text input has the focus from inside the touch, where a phone opens its keyboard,
   // and it shows the name the field holds.
-  const saved = (await state()).saved.PlayerName;
   const keyboard = await page.evaluate(() => {
     const e = document.activeElement;
     return { id: e.id, mode: e.inputMode, value: e.value };

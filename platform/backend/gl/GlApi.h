@@ -52,6 +52,7 @@
     X(GENTEXTURES, GenTextures)                         \
     X(GENVERTEXARRAYS, GenVertexArrays)                 \
     X(GETERROR, GetError)                               \
+    X(GETINTEGERV, GetIntegerv)                         \
     X(GETPROGRAMINFOLOG, GetProgramInfoLog)             \
     X(GETPROGRAMIV, GetProgramiv)                       \
     X(GETSHADERINFOLOG, GetShaderInfoLog)               \

@@ -173,6 +173,11 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                             BufferOffset(offsetof(FlatVertex, r)));
     gl_.BindVertexArray(0);
+    GLint viewport[2] = {0, 0}, renderbuffer = 0;
+    gl_.GetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    gl_.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    maxDrawable_ =
+        Vector2Int(std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     gl_.GenTextures(1, &white_);
@@ -453,6 +458,7 @@ void GlRenderer::CheckErrors(const char* where) {
         const GLenum e = gl_.GetError();
         if (e == GL_NO_ERROR) return;
         ++glErrors_;
+        if (e == GL_OUT_OF_MEMORY) outOfMemory_ = true;
         if (!loggedErrors_[e]) {
             loggedErrors_[e] = true;
             char buf[96];
@@ -788,6 +794,26 @@ void GlRenderer::FlushFlat() {
     flatVerts_.clear();
 }
 
+void GlRenderer::ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) const {
+    const auto wide = [&] {
+        if (glyphs.empty()) return false;
+        float lo = glyphs.front().x0, hi = glyphs.front().x1;
+        for (const GlyphQuad& q : glyphs) lo = std::min(lo, q.x0), hi = std::max(hi, q.x1);
+        return hi - lo > d.rect.width;
+    };
+    std::string text = d.text;
+    while (wide() && !text.empty()) {
+        // Drop the last character (all of its UTF-8 bytes) and any spaces before it.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();
+        if (!text.empty()) text.pop_back();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        glyphs.clear();
+        atlas_.Layout(text + "\u2026", d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor),
+                      false, d.lineSpacing, glyphs);
+    }
+}
+
 void GlRenderer::DrawInterface(const DrawList& list) {
     if (list.ui.empty()) return;
     gl_.Disable(GL_DEPTH_TEST);
@@ -817,8 +843,39 @@ void GlRenderer::DrawInterface(const DrawList& list) {
             glyphs.clear();
             atlas_.Layout(d.text, d.pixelSize, d.rect, AlignX(d.anchor), AlignY(d.anchor), d.wrap,
                           d.lineSpacing, glyphs);
+            if (d.shorten) ShortenToFit(d, glyphs);
+            if (d.rim > 0) {
+                // The letters again underneath, pushed out in sixteen directions and in eight
+                // at half the width, so thin strokes get a rim without gaps.
+                const float ink[4] = {d.rimColor.r, d.rimColor.g, d.rimColor.b, d.rimColor.a};
+                for (int k = 0; k < 24; ++k) {
+                    const float r = k < 16 ? d.rim : d.rim * 0.5f;
+                    const float a = float(k < 16 ? k : 2 * (k - 16)) * 0.3926991f;
+                    const float dx = r * std::cos(a), dy = r * std::sin(a);
+                    for (const GlyphQuad& q : glyphs)
+                        quad(atlasTex_, true, q.x0 + dx, q.y0 + dy, q.x1 + dx, q.y1 + dy, q.u0,
+                             q.v0, q.u1, q.v1, ink);
+                }
+            }
             for (const GlyphQuad& q : glyphs)
                 quad(atlasTex_, true, q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, rgba);
+            if (d.caret) {
+                // After the last letter (and the spaces typed after it), on the line's middle.
+                float x = x0 + d.rect.width * AlignX(d.anchor);
+                if (!glyphs.empty()) {
+                    x = glyphs.front().x1;
+                    for (const GlyphQuad& q : glyphs) x = std::max(x, q.x1);
+                    for (auto c = d.text.rbegin(); c != d.text.rend() && *c == ' '; ++c)
+                        x += 0.32f * d.pixelSize;
+                    x += 0.08f * d.pixelSize;
+                }
+                const float ay = AlignY(d.anchor);
+                const float mid = ay >= 1   ? y1 - 0.6f * d.pixelSize
+                                  : ay <= 0 ? y0 + 0.6f * d.pixelSize
+                                            : (y0 + y1) * 0.5f;
+                const float w = std::max(2.0f, 0.07f * d.pixelSize), h = 0.45f * d.pixelSize;
+                quad(plainTex, plainSdf, x, mid - h, x + w, mid + h, wu, wv, wu, wv, rgba);
+            }
             continue;
         }
         if (d.sprite && d.sprite->Texture()) {

@@ -17,6 +17,7 @@
 struct DrawList;
 struct DrawLight;
 struct MeshDraw;
+struct UiDraw;
 class Mesh;
 class PixelTexture;
 class Material;
@@ -66,6 +67,12 @@ public:
     }
     int DrawCalls() const { return drawCalls_; }
     long GlErrors() const { return glErrors_; }
+    /// The largest area the context can draw into (its viewport and renderbuffer limits).
+    Vector2Int MaxDrawable() const { return maxDrawable_; }
+    /// The context ran out of memory since the last ClearOutOfMemory: its state is unknown, so
+    /// a caller stops drawing until something (a smaller surface) has changed.
+    bool OutOfMemory() const { return outOfMemory_; }
+    void ClearOutOfMemory() { outOfMemory_ = false; }
     /// Whether GL errors are looked for after every frame (default: in debug builds only).
     void CheckEveryFrame(bool on) { checkEveryFrame_ = on; }
 
@@ -113,6 +120,8 @@ private:
     void DrawMeshes(const DrawList& list, const Matrix4& viewProj);
     void DrawTransparent(const DrawList& list, const Matrix4& viewProj);
     void DrawInterface(const DrawList& list);
+    /// Lays out a shorter text ending in an ellipsis until the line fits the item's box.
+    void ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) const;
     void SetBlend(const Material& m);
     void BeginMesh(Program& p, const Material& m, const Matrix4& viewProj, const DrawLight& light);
     void DrawInstances(const std::vector<const MeshDraw*>& items);
@@ -145,6 +154,8 @@ private:
     bool flatSdf_ = false;
     int drawCalls_ = 0;
     long glErrors_ = 0;
+    bool outOfMemory_ = false;
+    Vector2Int maxDrawable_;
 #ifdef NDEBUG
     bool checkEveryFrame_ = false;
 #else

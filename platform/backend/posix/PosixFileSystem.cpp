@@ -47,18 +47,69 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+const char* ModeName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// Why others than the player can write in the folder open as fd ("" when none can).
+std::string ExposureOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return "";
+    if (st.st_uid != ::geteuid())
+        return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    if ((st.st_mode & S_IWOTH) != 0) return "it is writable by every user";
+    return "";
+}
+
 class FolderLock : public FileSystem::Lock {
 public:
-    explicit FolderLock(int fd) : fd_(fd) {}
+    FolderLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     ~FolderLock() override { ::close(fd_); }  // closing the descriptor drops the lock
+
+    bool StillNamed() const override {
+        struct stat held {
+        }, named{};
+        if (::fstat(fd_, &held) != 0 || ::stat(path_.c_str(), &named) != 0) return false;
+        return held.st_nlink > 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+    std::string Exposure() const override { return ExposureOf(fd_); }
 
 private:
     int fd_;
+    std::string path_;
 };
 
 std::atomic<unsigned> g_tempCounter{0};
 
 }  // namespace
+
+// Only nothing, a regular file or a symlink to one is ever replaced: a rename over a device node
+// or a FIFO would swap it for a plain file.
+std::string PosixFileSystem::TargetProblem(const std::string& path, bool checkFolder) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+            return path + " is a symlink to nothing; it is left as it is";
+        if (!S_ISREG(st.st_mode))
+            return path + " is " + ModeName(st.st_mode) +
+                   ", not a regular file; it is left as it is";
+    } else if (errno != ENOENT && errno != ENOTDIR) {  // nothing there: the write says more
+        return "cannot look at " + path + " (" + Why(errno) + ")";
+    }
+    if (!checkFolder) return "";
+    // A missing folder is made by the write; one that is there must take a new file.
+    const std::string folder = FolderOf(path);
+    if (::stat(folder.c_str(), &st) != 0)
+        return errno == ENOENT ? "" : "cannot use folder " + folder + " (" + Why(errno) + ")";
+    if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot create a file in folder " + folder + " (" + Why(errno) + ")";
+    return "";
+}
 
 FileSystem::Kind PosixFileSystem::KindOf(const std::string& path, bool followLinks) {
     struct stat st {};
@@ -110,23 +161,28 @@ std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path, st
 
 std::string PosixFileSystem::WriteAtomically(const std::string& path, const std::string& bytes,
                                              bool privateFile) {
+    if (std::string problem = TargetProblem(path); !problem.empty()) return problem;
     const mode_t mode = privateFile ? 0600 : 0644;
     std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
                       std::to_string(g_tempCounter.fetch_add(1));
     // Exclusive and not through a link: a planted file or symlink under this name is never
     // written through.
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) return "cannot create " + tmp + " (" + Why(errno) + ")";
+    if (fd < 0) return "cannot create a file in folder " + FolderOf(path) + " (" + Why(errno) + ")";
     std::string error;
-    if (::fchmod(fd, mode) != 0)  // the umask must not widen or narrow what we asked for
-        error = "cannot set the mode of " + tmp + " (" + Why(errno) + ")";
+    // A private file must not be widened by the umask; a shared one honours it, as any new file.
+    if (privateFile && ::fchmod(fd, mode) != 0)
+        error = "cannot set the mode of a temp file for " + path + " (" + Why(errno) + ")";
     else if (!WriteAll(fd, bytes))
-        error = "cannot write " + tmp + " (" + Why(errno) + ")";
+        error = "cannot write " + path + " (" + Why(errno) + ")";
     else if (::fsync(fd) != 0)
-        error = "cannot sync " + tmp + " (" + Why(errno) + ")";
-    if (::close(fd) != 0 && error.empty()) error = "cannot close " + tmp + " (" + Why(errno) + ")";
+        error = "cannot sync " + path + " (" + Why(errno) + ")";
+    if (::close(fd) != 0 && error.empty())
+        error = "cannot close a temp file for " + path + " (" + Why(errno) + ")";
+    // Again just before the rename: the target may have changed while the temp was written.
+    if (error.empty()) error = TargetProblem(path);
     if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
-        error = "cannot rename " + tmp + " to " + path + " (" + Why(errno) + ")";
+        error = "cannot rename a temp file over " + path + " (" + Why(errno) + ")";
     if (!error.empty()) {
         ::unlink(tmp.c_str());
         return error;
@@ -143,17 +199,31 @@ std::string PosixFileSystem::WriteAtomically(const std::string& path, const std:
 
 std::string PosixFileSystem::Append(const std::string& path, const std::string& bytes,
                                     bool privateFile) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
                           privateFile ? 0600 : 0644);
     if (fd < 0) return "cannot open " + path + ": " + Why(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return path + " is not a regular file";
+    }
+    // A line torn by an earlier writer (a full disk, a kill) is ended first, so ours is whole.
+    std::string text;
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') text = "\n";
+    text += bytes;
     ssize_t n;
     do {
-        n = ::write(fd, bytes.data(), bytes.size());
+        n = ::write(fd, text.data(), text.size());
     } while (n < 0 && errno == EINTR);
-    const int err = errno;
+    const int err = n < 0 ? errno : ENOSPC;
+    if (n != static_cast<ssize_t>(text.size())) {
+        // Cut off what did get written: a reader never sees half a line of ours.
+        if (n > 0) (void)::ftruncate(fd, st.st_size);
+        ::close(fd);
+        return "cannot append to " + path + ": " + Why(err);
+    }
     ::close(fd);
-    if (n != static_cast<ssize_t>(bytes.size()))
-        return "cannot append to " + path + ": " + Why(n < 0 ? err : EIO);
     return "";
 }
 
@@ -174,7 +244,8 @@ std::string PosixFileSystem::MakeFolder(const std::string& path, bool privateFol
         sofar = path.substr(0, pos);
         if (sofar.empty() || sofar == "/") continue;
         if (::mkdir(sofar.c_str(), mode) == 0) {
-            if (::chmod(sofar.c_str(), mode) != 0)
+            // Only a private folder is forced to its mode; a shared one honours the umask.
+            if (privateFolder && ::chmod(sofar.c_str(), mode) != 0)
                 return "cannot set the mode of " + sofar + " (" + Why(errno) + ")";
         } else if (errno != EEXIST) {
             return "cannot create " + sofar + " (" + Why(errno) + ")";
@@ -258,10 +329,18 @@ std::unique_ptr<FileSystem::Lock> PosixFileSystem::LockFolder(const std::string&
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        error = errno == EWOULDBLOCK ? "in use by another copy of the game"
-                                     : "cannot lock " + folder + " (" + Why(errno) + ")";
+        if (errno == EWOULDBLOCK) {
+            // Anyone who can open the folder can lock it: blame the game only where only the
+            // player could have.
+            const std::string exposure = ExposureOf(fd);
+            error = exposure.empty() ? "in use by another copy of the game"
+                                     : "in use by another process (" + exposure +
+                                           ", so that need not be a copy of the game)";
+        } else {
+            error = "cannot lock " + folder + " (" + Why(errno) + ")";
+        }
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<FolderLock>(fd);
+    return std::make_unique<FolderLock>(fd, folder);
 }

@@ -22,4 +22,9 @@ public:
     std::string Absolute(const std::string& path) override;
     std::optional<std::string> Canonical(const std::string& path, std::string& error) override;
     std::unique_ptr<Lock> LockFolder(const std::string& folder, std::string& error) override;
+
+    /// Why a write would not be renamed over path ("" when it would): something other than
+    /// nothing, a regular file or a symlink to one is there. With checkFolder also when the
+    /// folder it would go in exists but cannot be written.
+    static std::string TargetProblem(const std::string& path, bool checkFolder = false);
 };

@@ -25,6 +25,10 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
                         std::string& error) {
     Close();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // On X11, EGL rather than GLX: where Mesa has no driver, GLX fails with an X error that
+    // ends the process, while EGL fails with an answer we can fall back on. The variable
+    // SDL_VIDEO_X11_FORCE_EGL=0 still picks GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video device: ") + SDL_GetError();
         return false;
@@ -83,6 +87,9 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
         Close();
         return false;
     }
+    // A window manager may make the window any size; GL cannot draw beyond its limits.
+    const Vector2Int most = renderer_->MaxDrawable();
+    if (most.x > 0 && most.y > 0) SDL_SetWindowMaximumSize(window_, most.x, most.y);
     error.clear();
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -34,6 +36,12 @@ void SdlWindowBackend::TextFocus(TextEntry entry, const std::string&) {
 
 void SdlWindowBackend::UpdateViewport() {
     drawable_ = context_.DrawableSize();
+    // Never more than GL can draw into: the rest of a larger surface stays undrawn.
+    const Vector2Int most = context_.Renderer().MaxDrawable();
+    if (most.x > 0) drawable_.x = std::min(drawable_.x, most.x);
+    if (most.y > 0) drawable_.y = std::min(drawable_.y, most.y);
+    // A new size is a new chance for a context that ran out of memory.
+    context_.Renderer().ClearOutOfMemory();
     viewport_ = Letterbox(drawable_, logical_);
     if (viewport_.width > 0 && viewport_.height > 0)
         lastScreen_ = Vector2Int(viewport_.width, viewport_.height);
@@ -114,6 +122,16 @@ void SdlWindowBackend::Present(const DrawList& list) {
     last_ = &list;
     if (minimised_ || viewport_.width < 1 || viewport_.height < 1) return;
     GlRenderer& r = context_.Renderer();
+    // Out of memory, GL's state is undefined and drawing on can crash the driver: the game
+    // plays on undrawn until the window changes size.
+    if (r.OutOfMemory()) {
+        if (!outOfMemoryReported_)
+            Log::Error(
+                "The window is too large for the graphics memory; nothing is drawn "
+                "until it is made smaller");
+        outOfMemoryReported_ = true;
+        return;
+    }
     // Bars first: the whole drawable black, then the picture in its viewport.
     DrawList bars;
     bars.screen = drawable_;

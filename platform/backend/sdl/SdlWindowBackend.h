@@ -44,8 +44,8 @@ public:
     std::string DataFolder() override { return PosixSystem::DataFolder(); }
     std::string AssetsFolder() override { return PosixSystem::AssetsFolder(); }
     std::int64_t UnixTime() override { return PosixSystem::UnixTime(); }
-    /// A desktop has no motor: the calls are kept, as headless keeps them.
-    RecordingVibrator& GetVibrator() override { return vibrator_; }
+    /// A desktop has no motor: calls are dropped, nothing is kept.
+    Vibrator& GetVibrator() override { return vibrator_; }
     /// The default audio output (silent, with one log line, where none opens); quiet while the
     /// window is minimised.
     SdlSpeaker& GetSpeaker() override { return speaker_; }
@@ -60,8 +60,9 @@ private:
 
     SdlGlContext context_;
     PosixFileSystem files_;
-    RecordingVibrator vibrator_;
+    Vibrator vibrator_;
     SdlSpeaker speaker_;
+    bool outOfMemoryReported_ = false;
     Vector2Int logical_{540, 960};
     Vector2Int drawable_{0, 0};
     RectInt viewport_;

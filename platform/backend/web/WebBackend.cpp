@@ -106,6 +106,9 @@ bool WebBackend::Init(std::string& error) {
     attrs.alpha = EM_FALSE;
     attrs.antialias = EM_FALSE;
     attrs.depth = EM_TRUE;
+    // The outline pass draws only where the outlined objects did not mark the stencil; without
+    // a stencil buffer the test always passes and outlines cover the objects themselves.
+    attrs.stencil = EM_TRUE;
     attrs.premultipliedAlpha = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvas_.c_str(), &attrs);
     if (ctx <= 0) {
@@ -160,6 +163,10 @@ void WebBackend::TextFocus(TextEntry entry, const std::string& text) {
 int WebBackend::EntryAt(float cssX, float cssY) const {
     const Vector2 p = pointer_.ToPixels(cssX, cssY);
     return static_cast<int>(UI::EventSystem::EntryAt(p));
+}
+
+std::string WebBackend::EntryTextAt(float cssX, float cssY) const {
+    return UI::EventSystem::EntryTextAt(pointer_.ToPixels(cssX, cssY));
 }
 
 void WebBackend::Queue(const std::optional<PointerEvent>& e) {

@@ -67,6 +67,8 @@ public:
     /// The TextEntry (as a number) of the field under a point in CSS pixels from the canvas's
     /// top-left: the page asks inside its touch handler, where it may still open the keyboard.
     int EntryAt(float cssX, float cssY) const;
+    /// The text that field holds now ("" when there is none).
+    std::string EntryTextAt(float cssX, float cssY) const;
 
     FileSystem& Files() override { return files_; }
     std::uint32_t EntropySeed() override;

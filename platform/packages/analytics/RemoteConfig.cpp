@@ -25,16 +25,18 @@ void Load(const std::string& folder) {
     if (folder.empty() || !backend) return;
     FileSystem& files = backend->Files();
     const std::string path = folder + "/remote_config.json";
-    if (files.KindOf(path) != FileSystem::Kind::File) return;  // no file: every key has its default
+    // No file: every key has its default. Anything else there is the player's file gone wrong,
+    // reported as an error (once: the folder is read once) so it shows without a verbose log.
+    if (files.KindOf(path, false) == FileSystem::Kind::Missing) return;
     std::string error;
     std::optional<std::string> text = files.ReadFile(path, kMaxBytes, error);
     if (!text) {
-        Log::Warning("RemoteConfig: " + path + " " + error + "; using defaults");
+        Log::Error("RemoteConfig: " + path + " " + error + "; using defaults");
         return;
     }
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Log::Warning("RemoteConfig: " + path + " is not a JSON object; using defaults");
+        Log::Error("RemoteConfig: " + path + " is not a JSON object; using defaults");
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it)

@@ -88,8 +88,10 @@ void Api::NotifyLevelFailed(LevelType type, std::int64_t level,
 void Api::Notify(const char* kind, LevelType type, std::int64_t level,
                  const std::function<void()>& onComplete, const std::string& custom) {
     events_.push_back({kind, type, level});
+    // Only the copy that holds the save folder writes in it: one playing without saving leaves
+    // the journal to the copy that saves.
     const std::string file = Prefs::FilePath();
-    if (!file.empty()) {
+    if (Prefs::Saving() && !file.empty()) {
         nlohmann::ordered_json line;
         line["time"] = Time::UnscaledTime();
         line["kind"] = kind;

@@ -59,9 +59,9 @@ struct LevelEvent {
 ///
 /// Delivery: every event is appended as one JSON line to "events.jsonl" in the save folder (the
 /// folder of the open preference store), one write per line, so a crash never leaves half a
-/// line; past 1 MB the file is rotated to "events.1.jsonl". Without an open store the events are
-/// kept in memory only. A journal that cannot be written is reported once as a warning; the
-/// events still count as sent.
+/// line; past 1 MB the file is rotated to "events.1.jsonl". Without an open store, or with one
+/// that plays without saving (another copy holds the folder), the events are kept in memory only. A
+/// journal that cannot be written is reported once as a warning; the events still count as sent.
 class Api {
 public:
     static constexpr int kReadyDelayFrames = 3;

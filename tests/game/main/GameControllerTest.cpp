@@ -143,7 +143,7 @@ TEST_F(ScreensTest, LevelCompletedSavesTheNextLevelAndShowsTheCompletedOne) {
     Build();
     gc->levelCompletedWaitTime = 0.25f;
     Frames(1);
-    GameController::Level = 6;
+    GameController::Level = GameController::NextLevel = 6;
     GameController::Score = 42;
     gc->LevelCompleted();
 

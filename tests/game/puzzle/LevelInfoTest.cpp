@@ -87,8 +87,20 @@ TEST(LevelInfoParse, ReadsEveryField) {
 }
 
 TEST(LevelInfoParse, ReportsFileFieldAndIndex) {
+    // kGood with numberOfLifts set to `lifts`.
+    auto lifts = [](const char* lifts) {
+        std::string t = kGood;
+        const std::string field = "\"numberOfLifts\": 1";
+        return t.replace(t.find(field), field.size(), std::string("\"numberOfLifts\": ") + lifts);
+    };
+    // kGood as UTF-16 little-endian, with or without its byte order mark.
+    auto utf16 = [](bool bom) {
+        std::string t = bom ? "\xFF\xFE" : "";
+        for (char ch : std::string(kGood)) t += std::string{ch, '\0'};
+        return t;
+    };
     struct Case {
-        const char* text;
+        std::string text;
         std::vector<std::string> mustName;
     };
     const Case cases[] = {
@@ -110,6 +122,12 @@ TEST(LevelInfoParse, ReportsFileFieldAndIndex) {
              "numberOfBallPlacements": 1, "BallPositions": ["0"], "numberOfLifts": 0,
              "StickMansInsideLift": []})",
          {"\"cameraDistance\"", "missing"}},
+        // A count of lifts is a count like the others, though the game does not read it.
+        {lifts("-1"), {"\"numberOfLifts\"", "-1 is negative"}},
+        {lifts("-2147483648"), {"\"numberOfLifts\"", "negative"}},
+        {std::string(kGood) + std::string(3, '\0') + "more", {"bad.json", "NUL byte at byte"}},
+        {utf16(true), {"bad.json", "not UTF-8", "UTF-16"}},
+        {utf16(false), {"bad.json", "not UTF-8", "UTF-16"}},
     };
     for (const Case& c : cases) {
         try {

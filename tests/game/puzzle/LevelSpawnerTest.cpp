@@ -122,6 +122,14 @@ TEST_F(MainTest, LevelsThatDoNotFitAreReportedAndPlayGoesOn) {
          json(Level({"----"}, {"000"}, {"0", "0", "0", "0"})),
          1,
          {"\"StickManPositions\" index 0", "lift 3", "3 lifts"}},
+        {"a count of lifts beyond the lift objects",
+         [&] {
+             LevelInfo l = Level({"0"}, {"000"});
+             l.numberOfLifts = 2147483647;
+             return json(l);
+         }(),
+         1,
+         {"\"numberOfLifts\"", "2147483647 lifts", "3 lifts"}},
         {"a lift without its content string",
          json(Level({"0-"}, {"000"}, {})),
          1,
@@ -141,7 +149,7 @@ TEST_F(MainTest, LevelsThatDoNotFitAreReportedAndPlayGoesOn) {
         {"a food type without colour",
          json(Level({"0A"}, {"000"})),
          1,
-         {"\"StickManPositions\" index 0", "food type 17"}},
+         {"\"StickManPositions\" index 0", "'A' in row 0 is not a food type"}},
         {"a buyer wanting no food",
          json(Level({"0"}, {"00/"})),
          1,

@@ -5,6 +5,7 @@
 #include "platform/math/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 
 TEST_F(MainTest, PressOverTheInterfaceDoesNotReachTheBoard) {
@@ -55,7 +56,25 @@ TEST_F(MainTest, ATapInTheFirstFrameWaitsForTheCellsAndTheLiftStillFeeds) {
     // and the lift have met, would orphan the lift.
     UseLevels({Level({"0", "-"}, {"000000"}, {"0"})});
     Load(1);
-    const Vector3 at = ScreenOf(Unit(0, 0));
+    // The start menu still shows in the first frame: tap a point of the unit that none of the
+    // menu's buttons covers.
+    std::vector<Rect> menuButtons;
+    for (UI::Button* b : Objects::FindAll<UI::Button>(true))
+        for (Transform* t = b->GetTransform(); t; t = t->Parent())
+            if (t->GetSceneObject()->Name() == "Menu")
+                menuButtons.push_back(UI::UiRect::Of(b->GetSceneObject())->ScreenRect());
+    ASSERT_FALSE(menuButtons.empty());
+    std::optional<Vector3> free;
+    const Rect cell = Board::SpotOf(0, 0)->cell;
+    for (float y = cell.y; y < cell.y + 2 * cell.height && !free; y += 2)
+        for (float x = cell.x; x < cell.XMax() && !free; x += 2) {
+            const Vector3 p(x, y, 0);
+            bool covered = false;
+            for (const Rect& r : menuButtons) covered |= r.Contains(Vector2(x, y));
+            if (!covered && TapInput::UnitAt(p) == Unit(0, 0)) free = p;
+        }
+    ASSERT_TRUE(free) << "the menu's buttons cover the whole unit";
+    const Vector3 at = *free;
     ResetStatics();
     ExtensionData::Set(Data::Level, 1);
     Scenes::Load("Main");
@@ -75,9 +94,9 @@ TEST_F(MainTest, ATapInTheFirstFrameWaitsForTheCellsAndTheLiftStillFeeds) {
 }
 
 TEST_F(MainTest, ATapStopsAtTheFirstSolidBody) {
-    // An obstacle in front of one unit, a lift in front of another: a press where the obstacle
-    // or the lift covers a unit reaches nobody, though the ray goes on to the unit.
-    UseLevels({Level({"/0", "00", "-0"}, {"00000000"}, {"0"})});
+    // An obstacle in front of a unit (a lift stands lower than the figures and hides none): a
+    // press where the obstacle covers the unit reaches nobody, though the ray goes on to it.
+    UseLevels({Level({"00", "/0", "0-"}, {"00000000"}, {"0"})});
     Load(1);
     Camera* cam = Camera::Main();
     std::vector<Vector3> hidden;

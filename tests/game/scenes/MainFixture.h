@@ -168,8 +168,9 @@ protected:
         return !A::IsPlaying();
     }
 
-    /// A hash of everything the puzzle's state is made of, in creation order.
-    static std::uint64_t StateHash() {
+    /// A hash of everything the puzzle's state is made of, in creation order. Without
+    /// `itemFlights` the places of the items in flight are left out: they are looks only.
+    static std::uint64_t StateHash(bool itemFlights = true) {
         std::uint64_t h = 1469598103934665603ull;
         auto mix = [&](const void* p, std::size_t n) {
             const unsigned char* b = static_cast<const unsigned char*>(p);
@@ -190,7 +191,7 @@ protected:
         for (Buyer* b : Objects::FindAll<Buyer>()) {
             mixv(b->GetTransform()->Position());
             mixi(b->ImDoned);
-            if (b->fruit) mixv(b->fruit->GetTransform()->Position());
+            if (b->fruit && itemFlights) mixv(b->fruit->GetTransform()->Position());
         }
         for (const Ref<TableGrid>& t : GM()->TableGridsGrids) mixi(t->_empty);
         mixi(GM()->isFinding);

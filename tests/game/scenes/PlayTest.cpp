@@ -1,7 +1,10 @@
 // PlayTest.cpp: whole levels of "Main" played with real taps: won, lost, paused, replayed.
 #include "MainFixture.h"
+#include "game/main/LeaderBoardData.h"
 #include "game/ui/CanvasController.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 TEST_F(MainTest, EverySampleLevelCanBeWon) {
     for (int level = 1; level <= 6; ++level) {
@@ -183,5 +186,67 @@ TEST_F(MainTest, NoLossWhileAServingIsCompleting) {
     // The freed table lets the unit behind out, and the level is won from here.
     TapUnit(Unit(1, 0));
     EXPECT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, 60 * 60));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(MainTest, ProgressShowsDuringPlayAndIsFullAtTheWin) {
+    ExtensionData::Set(Data::Coin, 40);
+    Load(1);
+    CanvasController* cc = A::CC();
+    LevelBar* bar = cc->hudLevelBar.Get();
+    const int buyers = AllShotManager::Instance()->BuyerCount();
+    ASSERT_GT(buyers, 0);
+    auto botScores = [] {
+        std::vector<float> out;
+        for (const LeaderBoardData& d : LeaderBoardData::GetDatas())
+            if (!d.isPlayer) out.push_back(d.score);
+        return out;
+    };
+    auto playerScore = [] {
+        for (const LeaderBoardData& d : LeaderBoardData::GetDatas())
+            if (d.isPlayer) return d.score;
+        return -1.0f;
+    };
+    Frames(1);
+    EXPECT_EQ(bar->scrImg->FillAmount(), 0.0f);
+    EXPECT_FALSE(cc->hudRunCoin->GetSceneObject()->ActiveSelf()) << "nothing earned yet";
+    const std::vector<float> botsAtStart = botScores();
+
+    // Played to the end, the fill, the running coins and the player's row only ever rise.
+    float fill = 0;
+    int coins = 0;
+    bool rose = false;
+    for (int i = 0; i < 60 * 240 && A::IsPlaying(); ++i) {
+        if (!PlayToEnd(1)) {
+            const float f = bar->scrImg->FillAmount();
+            ASSERT_GE(f, fill);
+            ASSERT_GE(A::LS()->TmpCoin, coins);
+            rose |= f > 0 && f < 1;
+            fill = f;
+            // The HUD takes the count in the frame after a serving: check it once it has.
+            const bool steady = coins == A::LS()->TmpCoin;
+            coins = A::LS()->TmpCoin;
+            if (coins > 0 && steady) {
+                ASSERT_TRUE(cc->hudRunCoin->GetSceneObject()->ActiveSelf());
+                EXPECT_EQ(cc->hudRunCoin->txt->GetText(), "+" + std::to_string(coins));
+                EXPECT_EQ(cc->hudCoin->txt->GetText(), "40") << "banked only at the win";
+                EXPECT_EQ(playerScore(), static_cast<float>(coins));
+            }
+        }
+    }
+    ASSERT_TRUE(A::IsLevelCompleted());
+    EXPECT_TRUE(rose) << "the bar filled part way during play";
+    Frames(1);
+    EXPECT_EQ(bar->scrImg->FillAmount(), 1.0f);
+    EXPECT_EQ(bar->dataTxt->GetText(), std::to_string(buyers) + " / " + std::to_string(buyers));
+    EXPECT_EQ(A::LS()->TmpCoin, buyers);
+    EXPECT_NE(botScores(), botsAtStart) << "the bots' scores moved during play";
+    for (float s : botScores()) {
+        EXPECT_GE(s, 0);
+        EXPECT_LE(s, static_cast<float>(buyers));
+    }
+    // The panel's rows hold the win's last serving.
+    ASSERT_TRUE(RunUntil([&] { return cc->levelCompleted->GetSceneObject()->ActiveSelf(); }, 60));
+    EXPECT_EQ(playerScore(), static_cast<float>(buyers));
     EXPECT_EQ(Errors(), 0);
 }

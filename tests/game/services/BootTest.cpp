@@ -91,17 +91,25 @@ TEST_F(BootTest, LoadingTextPulsesWithGameTime) {
     struct Case {
         float t, alpha;
     };
-    for (Case c : {Case{0, 0}, {0.5f, 0.5f}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5.25f, 0.75f}})
+    // Opaque when the boot starts, never fainter than kFaintest.
+    const float f = LoadingScreen::kFaintest;
+    for (Case c : {Case{0, 1},
+                   {0.5f, (1 + f) / 2},
+                   {1, f},
+                   {2, 1},
+                   {3, f},
+                   {4, 1},
+                   {5.25f, 1 - (1 - f) * 0.75f}})
         EXPECT_NEAR(LoadingScreen::PulseAlpha(c.t), c.alpha, 1e-5f) << "t = " << c.t;
 
     VeltricNuvari::Api().HoldReady(true);
     Scenes::Load(kLoadingSceneName);
-    Frames(60);  // one second of game time: the text is opaque
+    Frames(60);  // one second of game time: the text is at its faintest
     LoadingScreen* screen = Objects::FindFirst<LoadingScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_NEAR(screen->loadingText->GetColor().a,
                 LoadingScreen::PulseAlpha(Time::TimeSinceStart()), 1e-5f);
-    EXPECT_GT(screen->loadingText->GetColor().a, 0.95f);
+    EXPECT_NEAR(screen->loadingText->GetColor().a, LoadingScreen::kFaintest, 0.02f);
 }
 
 TEST_F(BootTest, FirstLaunchSendsTheLevelZeroPairThenStartedOnce) {
@@ -163,11 +171,10 @@ TEST_F(BootTest, APauseJustAfterAWinDoesNotReportTheWinAgain) {
     Load(1);
     ASSERT_TRUE(PlayToEnd(60 * 240));
     ASSERT_TRUE(A::IsLevelCompleted());
-    // Paused before the results show; resuming hands the completed state back.
+    // A pause pressed before the results show is refused: the won level goes on to the next.
     A::CC()->Pause(0);
-    ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 10));
-    A::CC()->Resume(0);
-    ASSERT_TRUE(RunUntil([] { return A::IsLevelCompleted(); }, 10));
+    Frames(2);
+    EXPECT_TRUE(A::IsLevelCompleted());
     EXPECT_EQ(Sent(), (Events{{"started", 1}, {"completed", 1}}));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiRect.h"
 
@@ -136,12 +137,35 @@ TEST_F(SettingsTest, ClearDeletesEveryEntryAndResetsTheRowsToTheDefaults) {
     EXPECT_EQ(Text(Data::Level), "1");
 }
 
-TEST_F(SettingsTest, ASavedLevelBelowOneIsReportedAtTheNextLoadAndPlayGoesOn) {
+TEST_F(SettingsTest, TheLevelFieldRefusesLevelsBelowOneAndClampsHugeOnes) {
+    ExtensionData::Set(Data::Coin, 5);
     Load(1);
     Press(UIButtonType::Settings);
-    Type(Data::Level, "\b0");
+    auto* text = Control(Data::Level)->Get<UI::InputField>()->TextComponent();
+    const Color shown = text->GetColor();
+    Type(Data::Coin, "\b7");
+    for (const char* typed : {"\b", "\b0", "\b-3", "\b-"}) {
+        SCOPED_TRACE(typed);
+        Type(Data::Level, typed);
+        Press(UIButtonType::Save);
+        EXPECT_TRUE(A::GS()->FieldInvalid(Data::Level));
+        EXPECT_NE(text->GetColor(), shown) << "the field shows it is invalid";
+        EXPECT_EQ(ExtensionData::Get<int>(Data::Level), 1) << "nothing is saved";
+        EXPECT_EQ(ExtensionData::Get<int>(Data::Coin), 5) << "not even the other rows";
+        Type(Data::Level, "\b\b\b1");
+    }
+    Type(Data::Level, "\b99999999999999");
     Press(UIButtonType::Save);
-    Press(UIButtonType::Done);
+    EXPECT_FALSE(A::GS()->FieldInvalid(Data::Level));
+    EXPECT_EQ(text->GetColor(), shown);
+    EXPECT_EQ(ExtensionData::Get<int>(Data::Level), 2147483647);
+    EXPECT_EQ(ExtensionData::Get<int>(Data::Coin), 7);
+}
+
+// A level below 1 can still come from outside the panel: the next load reports it.
+TEST_F(SettingsTest, ASavedLevelBelowOneIsReportedAtTheNextLoadAndPlayGoesOn) {
+    Load(1);
+    ExtensionData::Set(Data::Level, 0);
     ASSERT_EQ(Errors(), 0);
 
     A::Replay(0);

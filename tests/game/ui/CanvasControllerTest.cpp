@@ -88,15 +88,20 @@ TEST_F(ScreensTest, PauseStopsTimeAndTheCountdownAndResumeRestoresTheState) {
     EXPECT_EQ(GameController::State(), GameState::Playing);
 }
 
-TEST_F(ScreensTest, PauseRestoresWhateverStateItInterrupted) {
-    Build();
-    Frames(1);
-    GameController::State(GameState::GameOver);
-    cc->Pause(0);
-    Frames(1);
-    cc->Resume(0);
-    Frames(1);
-    EXPECT_EQ(GameController::State(), GameState::GameOver);
+TEST_F(ScreensTest, PauseIsRefusedOnceTheLevelHasEnded) {
+    // Time held under a result panel would stop the reload or the replay for good.
+    for (GameState ended : {GameState::GameOver, GameState::LevelCompleted}) {
+        Build();
+        Frames(1);
+        GameController::State(ended);
+        cc->Pause(0);
+        Frames(1);
+        EXPECT_FALSE(cc->pause->ActiveSelf());
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+        cc->Resume(0);
+        Frames(1);
+        EXPECT_EQ(GameController::State(), ended);
+    }
 }
 
 TEST_F(ScreensTest, WithoutAPausePanelPauseAndResumeChangeNothing) {

@@ -8,6 +8,7 @@
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -57,15 +58,21 @@ TEST_F(HintTest, FollowingHintsFromTheStartWinsEveryShippedLevel) {
     }
 }
 
-TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSo) {
-    // Three tables and a line that wants type 3 first: sending 0, 1 and 2 out jams the tables.
-    UseLevels({Level({"0123"}, {"333000111222"})});
+TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSoWithinAQuarterSecond) {
+    // Three tables and a line that wants 2, 2, 3, 2, 3, 3 before 0 and 1: units 2 and 3 must
+    // share the tables, so sending 0 and 1 out first leaves one table, and either of 2 and 3
+    // takes it and waits. A table is still free and taps are still possible, but no tap order
+    // wins: the search proves it, not a count.
+    UseLevels({Level({"0123"}, {"223233000111"})});
     Load(1);
     ASSERT_EQ(AskHint(), HintButton::Status::Pointing);
-    EXPECT_EQ(Hint()->Target(), (::Tap{0, 3})) << "only serving the head first wins";
-    for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
+    EXPECT_GE(Hint()->Target().column, 2) << "only 2 or 3 first wins";
+    TapUnit(Unit(0, 0));
     ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
-    ASSERT_EQ(AskHint(), HintButton::Status::NoWay);
+    TapUnit(Unit(0, 1));
+    ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
+    ASSERT_FALSE(GM()->HaveEmptyTable()) << "a table is still free";
+    ASSERT_EQ(AskHint(15), HintButton::Status::NoWay) << "within 15 frames (0.25 s) of the press";
     UI::Text* message = Hint()->message.Get();
     EXPECT_TRUE(message->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(message->GetText(), "No way to win from here \u2014 replay?");
@@ -81,4 +88,56 @@ TEST_F(HintTest, AskingForAHintChangesNothingInTheGame) {
     hint->OnFrame();
     EXPECT_EQ(hint->GetStatus(), HintButton::Status::Pointing);
     EXPECT_EQ(StateHash(), before);
+}
+
+TEST_F(HintTest, APressWhileTheBoardMovesShowsAtOnceAndOutlastsAPause) {
+    Load(2);
+    TapUnit(Unit(0, 0));
+    ASSERT_FALSE(Board::Settled());
+    HintButton* hint = Hint();
+    const Color rest = hint->Get<UI::Image>()->GetColor();
+    hint->Ask();
+    Frames(10);
+    // Taken and on its way: the button beats and is lit while the unit still walks.
+    ASSERT_EQ(hint->GetStatus(), HintButton::Status::Waiting);
+    EXPECT_NE(hint->tf()->LocalScale(), Vector3::One());
+    EXPECT_NE(hint->Get<UI::Image>()->GetColor(), rest);
+
+    A::CC()->Pause(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 5));
+    Frames(120);
+    EXPECT_EQ(hint->GetStatus(), HintButton::Status::Waiting) << "a pause drops the press";
+    A::CC()->Resume(0);
+    ASSERT_TRUE(
+        RunUntil([hint] { return hint->GetStatus() != HintButton::Status::Waiting; }, 60 * 20));
+    EXPECT_EQ(hint->GetStatus(), HintButton::Status::Pointing);
+    EXPECT_EQ(hint->tf()->LocalScale(), Vector3::One());
+    EXPECT_EQ(hint->Get<UI::Image>()->GetColor(), rest);
+
+    // Under a pause the hinted unit's pointer hides, and it comes back after.
+    ASSERT_TRUE(A::CC()->cursor->ActiveSelf());
+    A::CC()->Pause(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPause(); }, 5));
+    Frames(1);
+    EXPECT_FALSE(A::CC()->cursor->ActiveSelf());
+    A::CC()->Resume(0);
+    ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 5));
+    Frames(1);
+    EXPECT_TRUE(A::CC()->cursor->ActiveSelf());
+}
+
+TEST_F(HintTest, TheTutorialPointerHidesUnderTheNoWayMessageAndTheLossPanel) {
+    // Level 1 points at its units; jamming the tables ends in "no way", then in the loss.
+    UseLevels({Level({"0123"}, {"333000111222"})});
+    Load(1);
+    Frames(1);
+    ASSERT_TRUE(A::CC()->cursor->ActiveSelf());
+    for (int c = 0; c < 3; ++c) TapUnit(Unit(0, c));
+    ASSERT_TRUE(RunUntil([] { return Board::Settled() && A::CC()->IsTtrAc; }, 600));
+    ASSERT_EQ(AskHint(), HintButton::Status::NoWay);
+    Frames(1);
+    EXPECT_FALSE(A::CC()->cursor->ActiveSelf()) << "the hand beside the message";
+    ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10));
+    Frames(2);
+    EXPECT_FALSE(A::CC()->cursor->ActiveSelf()) << "the hand over the loss panel";
 }

@@ -33,7 +33,7 @@ protected:
         ExtensionData::Set(Data::Level, 2);
         cc->levelCompleted->time = panelTime;
         Frames(1);
-        GameController::Level = 2;
+        GameController::Level = GameController::NextLevel = 2;
         spawner->TmpCoin = earned;
         gc->LevelCompleted();
         Frames(2);  // the panel is shown, then starts

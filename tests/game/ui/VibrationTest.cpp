@@ -84,3 +84,12 @@ TEST_F(MainTest, NoFeedbackWhileTheSettingIsOff) {
     ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10));
     EXPECT_TRUE(backend.GetVibrator().Calls().empty());
 }
+
+TEST(RecordingVibrator, AnyNumberOfCallsKeepsOnlyTheNewest) {
+    RecordingVibrator v;
+    const long total = static_cast<long>(RecordingVibrator::kKept) * 3 + 7;
+    for (long i = 0; i < total; ++i) v.Vibrate(i);
+    ASSERT_EQ(v.Calls().size(), RecordingVibrator::kKept);
+    EXPECT_EQ(v.Calls().front(), Once(total - static_cast<long>(RecordingVibrator::kKept)));
+    EXPECT_EQ(v.Calls().back(), Once(total - 1));
+}

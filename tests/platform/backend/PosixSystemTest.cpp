@@ -1,11 +1,13 @@
 // PosixSystemTest.cpp: the data folder and the special files the POSIX file layer refuses.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -94,6 +96,78 @@ TEST(PosixFileSystem, ReadsOnlyRegularFilesUpToTheCap) {
     }
     std::string error;
     EXPECT_FALSE(files.ReadFile("/dev/zero", 1 << 20, error)) << "a device is no regular file";
+    fs::remove_all(dir);
+}
+
+// What a write does to each kind of thing already at its path: regular files and links to them
+// are replaced, anything else is left exactly as it was.
+TEST(PosixFileSystem, WritesReplaceOnlyRegularFilesOrLinksToThem) {
+    fs::path dir = fs::temp_directory_path() / ("tapserve-target-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "file") << "old";
+    std::ofstream(dir / "linked") << "old";
+    fs::create_symlink(dir / "linked", dir / "link");
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    fs::create_symlink("/dev/null", dir / "devlink");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const bool haveNode = ::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    std::ofstream(dir / "plain") << "x";
+    PosixFileSystem files;
+    const struct {
+        const char* name;
+        const char* error;  // nullptr: written
+    } cases[] = {
+        {"file", nullptr},
+        {"new", nullptr},
+        {"link", nullptr},  // the link itself is replaced, its old target kept
+        {"dangling", "symlink to nothing"},
+        {"devlink", "a device"},
+        {"null", "a device"},
+        {"fifo", "a FIFO"},
+        {"folder", "a folder"},
+        {"plain/inside", "cannot create a file in folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "null" && !haveNode) continue;
+        const fs::path path = dir / c.name;
+        const fs::file_status before = fs::symlink_status(path);
+        const std::string error = files.WriteAtomically(path.string(), "new", false);
+        if (!c.error) {
+            EXPECT_EQ(error, "");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_EQ(fs::symlink_status(path).type(), before.type()) << "left as it was";
+        }
+    }
+    std::ifstream linked(dir / "linked");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(linked), {}), "old");
+    EXPECT_NE(files.WriteAtomically("/dev/null", "x", false), "");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    fs::remove_all(dir);
+}
+
+TEST(PosixFileSystem, SharedFilesAndFoldersHonourTheUmask) {
+    fs::path dir = fs::temp_directory_path() / ("tapserve-umask-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    PosixFileSystem files;
+    const mode_t old = ::umask(077);
+    const std::string folderError = files.MakeFolder((dir / "shots").string(), false);
+    const std::string fileError =
+        files.WriteAtomically((dir / "shots" / "a.png").string(), "x", false);
+    ::umask(old);
+    ASSERT_EQ(folderError, "");
+    ASSERT_EQ(fileError, "");
+    struct stat folder {
+    }, file{};
+    ASSERT_EQ(::stat((dir / "shots").c_str(), &folder), 0);
+    ASSERT_EQ(::stat((dir / "shots" / "a.png").c_str(), &file), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
     fs::remove_all(dir);
 }
 

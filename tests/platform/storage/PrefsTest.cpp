@@ -349,7 +349,7 @@ TEST_F(PrefsTest, FolderNamedLikeATempFileDoesNotBlockSaves) {
     EXPECT_FALSE(Prefs::SavesFailed());
 }
 
-TEST_F(PrefsTest, FailedSaveIsReportedPerChangeRetriedAndRemembered) {
+TEST_F(PrefsTest, FailedSaveIsReportedPerCauseRetriedAndRemembered) {
     ASSERT_TRUE(Prefs::Open(dir.string()));
     fs::create_directories(dir / "prefs.json");  // nothing can be renamed over a folder
     Prefs::SetInt("a", 3);
@@ -358,9 +358,17 @@ TEST_F(PrefsTest, FailedSaveIsReportedPerChangeRetriedAndRemembered) {
     EXPECT_EQ(errors.size(), 1u) << "retries of one snapshot are reported once";
     EXPECT_TRUE(Prefs::IsDirty());
     EXPECT_TRUE(Prefs::SavesFailed());
+    for (int i = 4; i < 40; ++i) {
+        Prefs::SetInt("a", i);
+        Prefs::EndOfFrame();
+    }
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(errors.size(), 1u) << "later changes failing for the same cause add nothing";
+    fs::remove(dir / "prefs.json");
+    ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0600), 0);
     Prefs::SetInt("a", 4);
     EXPECT_FALSE(Prefs::Flush());
-    EXPECT_EQ(errors.size(), 2u) << "a new change that cannot be saved is reported again";
+    EXPECT_EQ(errors.size(), 2u) << "a new cause is reported";
     EXPECT_TRUE(Temps().empty()) << "a failed write leaves no temp file";
 
     fs::remove(dir / "prefs.json");
@@ -405,6 +413,91 @@ TEST_F(PrefsTest, FifoAsTheFileIsKeptAsideWithoutWaiting) {
     EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
     Prefs::SetInt("a", 1);
     EXPECT_TRUE(Prefs::Flush());
+}
+
+// The save folder removed under a running copy (and maybe made again, maybe locked by a newer
+// copy at once): saves go only where this copy holds the lock, and a copy started afterwards
+// finds the folder locked. A second lock of the same folder stands in for another process.
+TEST_F(PrefsTest, TheLockFollowsASaveFolderRemovedUnderIt) {
+    FileSystem& files = backend.Files();
+    const struct {
+        const char* name;
+        bool remake;  // made again (empty) before the next frame
+        bool taken;   // and locked by another copy that saved there
+    } cases[] = {{"removed", false, false}, {"made again", true, false}, {"taken", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::Close();
+        fs::remove_all(dir);
+        errors.clear();
+        ASSERT_TRUE(Prefs::Open(dir.string()));
+        Prefs::SetInt("a", 1);
+        ASSERT_TRUE(Prefs::Flush());
+        fs::remove_all(dir);
+        std::string error;
+        std::unique_ptr<FileSystem::Lock> other;
+        if (c.remake) fs::create_directories(dir);
+        if (c.taken) {
+            other = files.LockFolder(dir.string(), error);
+            ASSERT_TRUE(other) << error;
+            WriteAll(dir / "prefs.json", "theirs");
+        }
+        Prefs::EndOfFrame();
+        Prefs::SetInt("b", 2);
+        const bool saved = Prefs::Flush();
+        if (c.taken) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(ReadAll(dir / "prefs.json"), "theirs") << "the other copy's save is kept";
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("in use by another copy"), std::string::npos) << errors[0];
+            continue;
+        }
+        EXPECT_TRUE(saved);
+        const std::string text = ReadAll(dir / "prefs.json");
+        EXPECT_NE(text.find("\"a\""), std::string::npos) << "every value is written again";
+        EXPECT_NE(text.find("\"b\""), std::string::npos);
+        EXPECT_FALSE(files.LockFolder(dir.string(), error)) << "a copy started now must not save";
+        EXPECT_EQ(error.rfind("in use", 0), 0u) << error;
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// Anyone who can open a folder can lock it: where others can write (or own) the folder, the
+// game says so rather than blame another copy of itself, and still takes the lock.
+TEST_F(PrefsTest, AFolderOthersCanReachIsNamedAsSuch) {
+    FileSystem& files = backend.Files();
+    const struct {
+        mode_t mode;
+        uid_t owner;       // 0: ours
+        const char* said;  // nullptr: nothing to say
+    } cases[] = {{0700, 0, nullptr},
+                 {0777, 0, "writable by every user"},
+                 {0755, 4242, "belongs to another user"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        if (c.owner != 0 && ::geteuid() != 0) continue;  // only root can give a folder away
+        Prefs::Close();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
+        if (c.owner != 0) {
+            ASSERT_EQ(::chown(dir.c_str(), c.owner, c.owner), 0);
+        }
+        warnings.clear();
+        errors.clear();
+        EXPECT_TRUE(Prefs::Open(dir.string()));
+        std::string error;
+        EXPECT_FALSE(files.LockFolder(dir.string(), error)) << "the lock stays exclusive";
+        if (!c.said) {
+            EXPECT_TRUE(warnings.empty());
+            EXPECT_EQ(error, "in use by another copy of the game");
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.said), std::string::npos) << warnings[0];
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        EXPECT_NE(error.find("need not be a copy of the game"), std::string::npos) << error;
+    }
 }
 
 // A second process on the same folder while the first holds it: the second reads the saved

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -140,6 +141,39 @@ TEST_F(UiWidgetTest, InputFieldTypingShowsTextAndPlaceholder) {
     EXPECT_FALSE(f->IsFocused());
 }
 
+TEST_F(UiWidgetTest, FocusedFieldDrawsAFrameAndACaretEvenWhenEmpty) {
+    auto* f = Widget<InputField>("field", 10, 10, 200, 40);
+    auto* shown = SceneObject::Create("text", f->GetTransform())->Add<Text>();
+    PlaceAt(shown->GetSceneObject(), 10, 10, 200, 40);
+    f->TextComponent(shown);
+    struct Case {
+        const char* text;
+        bool focused;
+        std::size_t draws;  // background, text (when shown), four sides of the frame
+        bool caret;
+    };
+    for (Case c : {Case{"Ann", false, 2, false},
+                   {"Ann", true, 6, true},
+                   {"", false, 1, false},
+                   {"", true, 6, true}}) {
+        SCOPED_TRACE(std::string(c.text) + (c.focused ? " focused" : ""));
+        f->SetText(c.text);
+        if (c.focused)
+            f->ActivateInputField();
+        else
+            f->DeactivateInputField();
+        DrawList list;
+        list.Build(Vector2Int(540, 960));
+        ASSERT_EQ(list.ui.size(), c.draws);
+        bool caret = false;
+        for (const UiDraw& d : list.ui) caret = caret || (d.kind == UiDraw::Kind::Text && d.caret);
+        EXPECT_EQ(caret, c.caret);
+        if (c.focused) {  // right after the background: the frame, around the field, not over it
+            EXPECT_LE(list.ui[1].rect.x, 10 - 2.0f);
+        }
+    }
+}
+
 TEST_F(UiWidgetTest, DropdownValueStaysInsideTheOptions) {
     auto* d = Make<Dropdown>();
     auto* caption = Make<Text>("caption");
@@ -176,6 +210,14 @@ TEST_F(UiWidgetTest, ToggleAndImageValues) {
     t->IsOn(false);
     EXPECT_EQ(events, 1);
     EXPECT_FALSE(check->Enabled());
+    // The state word follows every change, also those made without notifying.
+    auto* word = Make<Text>("state");
+    t->StateLabel(word, "ON", "OFF");
+    EXPECT_EQ(word->GetText(), "OFF");
+    t->OnPointerClick();
+    EXPECT_EQ(word->GetText(), "ON");
+    t->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(word->GetText(), "OFF");
 
     auto* img = Make<UI::Image>();
     const std::pair<float, float> fills[] = {{0.3f, 0.3f}, {-1, 0}, {1.5f, 1}, {std::nanf(""), 0}};

@@ -1,0 +1,246 @@
+// Every text of the HUD, the panels and the loading screen reads against what is drawn around
+// its letters (a contrast ratio of at least 4.5:1) and is at least 11 pixels high on a 360x640
+// phone. The text runs come from the frame's draw list; each one is drawn alone to find its
+// letters, and the real picture is measured there and in the band of pixels touching them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../backend/OffscreenFixture.h"
+#include "../game/scenes/MainFixture.h"
+#include "game/main/A.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/GameSettings.h"
+#include "platform/math/ColorUtility.h"
+#include "platform/packages/nuvari/VeltricNuvari.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiRect.h"
+
+namespace {
+
+constexpr float kMinContrast = 4.5f;
+constexpr float kMinPixels = 11;  // letter size at 360x640
+// Pixels of the band around the letters that may fall short: where two runs' letters meet, or
+// where the band reaches a neighbouring edge of the same backing.
+constexpr float kAllowedShort = 0.03f;
+
+float Luminance(const Rgb& p) { return ColorUtility::RelativeLuminance(Color(p.r, p.g, p.b, 1)); }
+
+class TextContrastTest : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        std::string why;
+        offscreen = SharedOffscreen(why);
+        if (!offscreen) GTEST_SKIP() << "no offscreen GL context: " << why;
+        backend.Pictures(offscreen);
+        backend.KeepDrawLists(true);
+        backend.Resize(360, 640);
+        Assets::SetFolderOverride("LevelData", "");  // the shipped levels
+    }
+    void TearDown() override {
+        backend.Pictures(nullptr);
+        MainTest::TearDown();
+    }
+
+    /// Sends a few units that can leave, then lets them walk: the HUD as it looks mid-play.
+    void PlayALittle() {
+        for (int sent = 0; sent < 2; ++sent) {
+            if (!RunUntil([&] { return !GM()->Finding() && GM()->HaveEmptyTable(); }, 120)) break;
+            Food* pick = nullptr;
+            for (Food* f : BoardUnits())
+                if (OutlineWidth(f) >= 1.0f) pick = pick ? pick : f;
+            ASSERT_TRUE(pick);
+            TapUnit(pick);
+        }
+        Frames(90);
+        ASSERT_TRUE(A::IsPlaying());
+    }
+
+    /// Measures every text run of the frame just presented; one failure per run that falls
+    /// short, named by its text.
+    void ExpectReadable(const std::string& screen) {
+        SCOPED_TRACE(screen);
+        const Image picture = ScreenCapture::CaptureScreenshotAsImage();
+        if (const char* dir = std::getenv("TAPSERVE_PICTURES"))  // to look at them
+            ImageCodec::WritePngFile(std::string(dir) + "/" + screen + ".png", picture);
+        const DrawList list = backend.LastDrawList();
+        int measured = 0;
+        for (std::size_t i = 0; i < list.ui.size(); ++i) {
+            const UiDraw& run = list.ui[i];
+            if (run.kind != UiDraw::Kind::Text || run.text.empty() || run.color.a <= 0) continue;
+            const std::vector<float> ink = Letters(list, run);
+            const Rect box = InkBox(ink, picture.width, picture.height);
+            if (!(box.width > 0) || Covered(list, i, box)) continue;
+            ++measured;
+            SCOPED_TRACE("text \"" + run.text + "\"");
+            EXPECT_GE(run.pixelSize, kMinPixels);
+            MeasureContrast(picture, ink);
+        }
+        EXPECT_GT(measured, 0) << "no text on screen";
+    }
+
+    /// Coverage (0..1) of the run's letters alone, per pixel, rows from the top.
+    std::vector<float> Letters(const DrawList& frame, const UiDraw& run) {
+        DrawList alone;
+        alone.screen = frame.screen;
+        UiDraw d = run;
+        d.color = Color::White();
+        d.rim = 0;
+        d.caret = false;
+        alone.ui.push_back(d);
+        offscreen->Draw(alone, alone.screen);
+        Image img;
+        EXPECT_TRUE(offscreen->ReadPixels(img));
+        std::vector<float> out(std::size_t(img.width) * std::size_t(img.height));
+        for (std::size_t p = 0; p < out.size(); ++p) out[p] = img.rgba[4 * p] / 255.0f;
+        return out;
+    }
+
+    static Rect InkBox(const std::vector<float>& ink, int w, int h) {
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (ink[std::size_t(y * w + x)] >= 0.5f)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                    y1 = std::max(y1, y);
+        if (x1 < 0) return Rect(0, 0, 0, 0);
+        // Back to pixels from the bottom-left, as the draw list has them.
+        return Rect(float(x0), float(h - 1 - y1), float(x1 - x0 + 1), float(y1 - y0 + 1));
+    }
+
+    /// Hidden or dimmed on purpose: a plain quad drawn later that covers the letters with at
+    /// least half alpha (a panel over the HUD).
+    static bool Covered(const DrawList& list, std::size_t i, const Rect& box) {
+        for (std::size_t j = i + 1; j < list.ui.size(); ++j) {
+            const UiDraw& q = list.ui[j];
+            if (q.kind != UiDraw::Kind::Quad || q.sprite || q.texture || q.color.a < 0.5f) continue;
+            if (q.rect.x <= box.x && q.rect.y <= box.y && q.rect.XMax() >= box.XMax() &&
+                q.rect.YMax() >= box.YMax())
+                return true;
+        }
+        return false;
+    }
+
+    /// The letters' colour as drawn (the median of the pixels wholly inside them) against every
+    /// pixel of the band just outside them (next to a pixel that is at least half letter).
+    static void MeasureContrast(const Image& picture, const std::vector<float>& ink) {
+        const int w = picture.width, h = picture.height;
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = &picture.rgba[4 * std::size_t(y * w + x)];
+            return Luminance({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f});
+        };
+        std::vector<float> letters;
+        std::vector<char> band(ink.size(), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float c = ink[std::size_t(y * w + x)];
+                if (c >= 0.95f) letters.push_back(at(x, y));
+                if (c < 0.5f) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        if (ink[std::size_t(ny * w + nx)] <= 0.05f)
+                            band[std::size_t(ny * w + nx)] = 1;
+                    }
+            }
+        ASSERT_FALSE(letters.empty());
+        std::nth_element(letters.begin(), letters.begin() + long(letters.size() / 2),
+                         letters.end());
+        const float text = letters[letters.size() / 2];
+        int total = 0, shortOf = 0;
+        float worst = 21;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!band[std::size_t(y * w + x)]) continue;
+                const float ratio = ColorUtility::ContrastRatio(text, at(x, y));
+                ++total;
+                shortOf += ratio < kMinContrast;
+                worst = std::min(worst, ratio);
+            }
+        ASSERT_GT(total, 0);
+        EXPECT_LE(float(shortOf), kAllowedShort * float(total))
+            << shortOf << " of " << total << " pixels around the letters are under " << kMinContrast
+            << ":1 (worst " << worst << ":1)";
+    }
+
+    SdlOffscreen* offscreen = nullptr;
+};
+
+TEST_F(TextContrastTest, HudMidPlayOnLevels2_11And24) {
+    for (int level : {2, 11, 24}) {
+        Load(level, 10);
+        PlayALittle();
+        ExpectReadable("hud-level-" + std::to_string(level));
+    }
+}
+
+TEST_F(TextContrastTest, PauseAndSettingsPanels) {
+    Load(2, 10);
+    A::CC()->Pause(0);
+    Frames(2);
+    ASSERT_TRUE(A::IsPause());
+    ExpectReadable("pause");
+    A::GS()->Settings();
+    Frames(2);
+    ExpectReadable("settings");
+
+    // The name field with the keyboard: a frame around it, and a caret after the name.
+    auto* name = A::GS()->datas.at(0).go->Get<UI::InputField>();
+    ASSERT_TRUE(name);
+    const Rect field = UI::UiRect::Of(name->GetSceneObject())->ScreenRect();
+    // The right-most dark pixel on the field's middle line.
+    auto lastInk = [&](const Image& picture) {
+        float last = 0;
+        for (float x = field.x + 2; x < field.XMax() - 2; ++x)
+            if (Luminance(PixelAt(picture, x, field.y + field.height / 2)) < 0.1f) last = x;
+        return last;
+    };
+    Frames(1);  // the measuring drew over the last picture
+    const float unfocused = lastInk(ScreenCapture::CaptureScreenshotAsImage());
+    UI::EventSystem::SetSelected(name);
+    Frames(1);
+    ASSERT_TRUE(name->IsFocused());
+    ExpectReadable("settings-typing");
+    Frames(1);
+    const Image picture = ScreenCapture::CaptureScreenshotAsImage();
+    const Rgb frame = PixelAt(picture, field.x - 1, field.y + field.height / 2);
+    EXPECT_GT(frame.r, 0.9f);
+    EXPECT_LT(frame.b, 0.3f) << "no focus frame left of the field";
+    EXPECT_GE(lastInk(picture), unfocused + 2) << "no caret after the name";
+}
+
+TEST_F(TextContrastTest, WinAndLossPanels) {
+    Load(11, 10);
+    PlayALittle();
+    A::LevelCompleted();
+    Frames(90);  // the panel, its coins landing and counting up
+    ExpectReadable("win");
+
+    Load(11, 10);
+    PlayALittle();
+    A::GameOver(true);
+    Frames(30);
+    ExpectReadable("loss");
+}
+
+TEST_F(TextContrastTest, LoadingScreen) {
+    RegisterScenes();
+    VeltricNuvari::Api().HoldReady(true);
+    Scenes::Load(kLoadingSceneName);
+    for (int frame : {2, 60}) {  // as it starts, and at the pulse's faintest
+        Frames(frame == 2 ? 2 : 58);
+        ExpectReadable("loading-" + std::to_string(frame));
+    }
+    VeltricNuvari::Api().HoldReady(false);
+}
+
+}  // namespace
