@@ -71,25 +71,32 @@ Kind KindOf(const Object* o);
 /// object of another kind ContentError.
 Vector3 PosOf(const Object* o, Kind kind);
 
+/// The distances of object elements: each element's position, measured as the first element's
+/// kind, to the point `to(kind)`; nothing when that kind has no position.
+template <class T, class To>
+std::optional<std::vector<float>> ObjectDistances(const std::vector<T>& l, To to) {
+    const Object* first = ObjectElem<T>::Get(l.front());
+    if (!first) throw MissingReferenceError("the first element of the list is absent");
+    Kind kind = KindOf(first);
+    if (kind == Kind::None) return std::nullopt;
+    Vector3 target = to(kind);
+    std::vector<float> d;
+    d.reserve(l.size());
+    for (const T& x : l) d.push_back(Vector3::Distance(PosOf(ObjectElem<T>::Get(x), kind), target));
+    return d;
+}
+
 /// Distances of every element to t (or to position pos), or nothing when the element type has
 /// no distance function.
 template <class T>
 std::optional<std::vector<float>> Distances(const std::vector<T>& l, const T& t) {
-    std::vector<float> d;
     if constexpr (kValueDis<T>) {
+        std::vector<float> d;
         d.reserve(l.size());
         for (const T& x : l) d.push_back(ValueDis(x, t));
         return d;
     } else if constexpr (ObjectElem<T>::value) {
-        const Object* first = ObjectElem<T>::Get(l.front());
-        if (!first) throw MissingReferenceError("the first element of the list is absent");
-        Kind kind = KindOf(first);
-        if (kind == Kind::None) return std::nullopt;
-        Vector3 target = PosOf(ObjectElem<T>::Get(t), kind);
-        d.reserve(l.size());
-        for (const T& x : l)
-            d.push_back(Vector3::Distance(PosOf(ObjectElem<T>::Get(x), kind), target));
-        return d;
+        return ObjectDistances(l, [&t](Kind kind) { return PosOf(ObjectElem<T>::Get(t), kind); });
     } else {
         return std::nullopt;
     }
@@ -97,20 +104,13 @@ std::optional<std::vector<float>> Distances(const std::vector<T>& l, const T& t)
 
 template <class T>
 std::optional<std::vector<float>> PosDistances(const std::vector<T>& l, const Vector3& pos) {
-    std::vector<float> d;
     if constexpr (std::is_same_v<T, Vector3>) {
+        std::vector<float> d;
         d.reserve(l.size());
         for (const Vector3& x : l) d.push_back(Vector3::Distance(x, pos));
         return d;
     } else if constexpr (ObjectElem<T>::value) {
-        const Object* first = ObjectElem<T>::Get(l.front());
-        if (!first) throw MissingReferenceError("the first element of the list is absent");
-        Kind kind = KindOf(first);
-        if (kind == Kind::None) return std::nullopt;
-        d.reserve(l.size());
-        for (const T& x : l)
-            d.push_back(Vector3::Distance(PosOf(ObjectElem<T>::Get(x), kind), pos));
-        return d;
+        return ObjectDistances(l, [&pos](Kind) { return pos; });
     } else {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "framework/vectors/SignPresets.h"
 #include "platform/math/Vector2.h"
 
 namespace V2 {
@@ -18,15 +19,7 @@ inline constexpr Vector2 negInf{-std::numeric_limits<float>::infinity(),
                                 -std::numeric_limits<float>::infinity()};
 inline constexpr Vector2 posInf{std::numeric_limits<float>::infinity(),
                                 std::numeric_limits<float>::infinity()};
-inline constexpr Vector2 nn{-1, -1};
-inline constexpr Vector2 nz{-1, 0};
-inline constexpr Vector2 np{-1, 1};
-inline constexpr Vector2 zn{0, -1};
-inline constexpr Vector2 zz{0, 0};
-inline constexpr Vector2 zp{0, 1};
-inline constexpr Vector2 pn{1, -1};
-inline constexpr Vector2 pz{1, 0};
-inline constexpr Vector2 pp{1, 1};
+SIGN_PRESETS_2(Vector2)
 
 /// A copy of v with the named components set.
 constexpr Vector2 X(Vector2 v, float x) { return {x, v.y}; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/vectors/IntDiv.h"
+#include "framework/vectors/SignPresets.h"
 #include "platform/math/Vector2Int.h"
 
 namespace V2I {
@@ -13,15 +14,7 @@ inline constexpr Vector2Int d{0, -1};
 inline constexpr Vector2Int u{0, 1};
 inline constexpr Vector2Int O{0, 0};
 inline constexpr Vector2Int I{1, 1};
-inline constexpr Vector2Int nn{-1, -1};
-inline constexpr Vector2Int nz{-1, 0};
-inline constexpr Vector2Int np{-1, 1};
-inline constexpr Vector2Int zn{0, -1};
-inline constexpr Vector2Int zz{0, 0};
-inline constexpr Vector2Int zp{0, 1};
-inline constexpr Vector2Int pn{1, -1};
-inline constexpr Vector2Int pz{1, 0};
-inline constexpr Vector2Int pp{1, 1};
+SIGN_PRESETS_2(Vector2Int)
 
 /// A copy of v with the named components set.
 constexpr Vector2Int X(Vector2Int v, int x) { return {x, v.y}; }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/vectors/SignPresets.h"
 #include "platform/math/Vector3.h"
 
 /// Angles in degrees unless a parameter says radians. Everything is allocation-free.
@@ -26,33 +27,7 @@ inline constexpr Vector3 negInf{-std::numeric_limits<float>::infinity(),
 inline constexpr Vector3 posInf{std::numeric_limits<float>::infinity(),
                                 std::numeric_limits<float>::infinity(),
                                 std::numeric_limits<float>::infinity()};
-inline constexpr Vector3 nnn{-1, -1, -1};
-inline constexpr Vector3 nnz{-1, -1, 0};
-inline constexpr Vector3 nnp{-1, -1, 1};
-inline constexpr Vector3 nzn{-1, 0, -1};
-inline constexpr Vector3 nzz{-1, 0, 0};
-inline constexpr Vector3 nzp{-1, 0, 1};
-inline constexpr Vector3 npn{-1, 1, -1};
-inline constexpr Vector3 npz{-1, 1, 0};
-inline constexpr Vector3 npp{-1, 1, 1};
-inline constexpr Vector3 znn{0, -1, -1};
-inline constexpr Vector3 znz{0, -1, 0};
-inline constexpr Vector3 znp{0, -1, 1};
-inline constexpr Vector3 zzn{0, 0, -1};
-inline constexpr Vector3 zzz{0, 0, 0};
-inline constexpr Vector3 zzp{0, 0, 1};
-inline constexpr Vector3 zpn{0, 1, -1};
-inline constexpr Vector3 zpz{0, 1, 0};
-inline constexpr Vector3 zpp{0, 1, 1};
-inline constexpr Vector3 pnn{1, -1, -1};
-inline constexpr Vector3 pnz{1, -1, 0};
-inline constexpr Vector3 pnp{1, -1, 1};
-inline constexpr Vector3 pzn{1, 0, -1};
-inline constexpr Vector3 pzz{1, 0, 0};
-inline constexpr Vector3 pzp{1, 0, 1};
-inline constexpr Vector3 ppn{1, 1, -1};
-inline constexpr Vector3 ppz{1, 1, 0};
-inline constexpr Vector3 ppp{1, 1, 1};
+SIGN_PRESETS_3(Vector3)
 
 /// A copy of v with the named components set.
 constexpr Vector3 X(Vector3 v, float x) { return {x, v.y, v.z}; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/vectors/IntDiv.h"
+#include "framework/vectors/SignPresets.h"
 #include "platform/math/Vector3Int.h"
 
 namespace V3I {
@@ -16,33 +17,7 @@ inline constexpr Vector3Int b{0, 0, -1};
 inline constexpr Vector3Int f{0, 0, 1};
 inline constexpr Vector3Int O{0, 0, 0};
 inline constexpr Vector3Int I{1, 1, 1};
-inline constexpr Vector3Int nnn{-1, -1, -1};
-inline constexpr Vector3Int nnz{-1, -1, 0};
-inline constexpr Vector3Int nnp{-1, -1, 1};
-inline constexpr Vector3Int nzn{-1, 0, -1};
-inline constexpr Vector3Int nzz{-1, 0, 0};
-inline constexpr Vector3Int nzp{-1, 0, 1};
-inline constexpr Vector3Int npn{-1, 1, -1};
-inline constexpr Vector3Int npz{-1, 1, 0};
-inline constexpr Vector3Int npp{-1, 1, 1};
-inline constexpr Vector3Int znn{0, -1, -1};
-inline constexpr Vector3Int znz{0, -1, 0};
-inline constexpr Vector3Int znp{0, -1, 1};
-inline constexpr Vector3Int zzn{0, 0, -1};
-inline constexpr Vector3Int zzz{0, 0, 0};
-inline constexpr Vector3Int zzp{0, 0, 1};
-inline constexpr Vector3Int zpn{0, 1, -1};
-inline constexpr Vector3Int zpz{0, 1, 0};
-inline constexpr Vector3Int zpp{0, 1, 1};
-inline constexpr Vector3Int pnn{1, -1, -1};
-inline constexpr Vector3Int pnz{1, -1, 0};
-inline constexpr Vector3Int pnp{1, -1, 1};
-inline constexpr Vector3Int pzn{1, 0, -1};
-inline constexpr Vector3Int pzz{1, 0, 0};
-inline constexpr Vector3Int pzp{1, 0, 1};
-inline constexpr Vector3Int ppn{1, 1, -1};
-inline constexpr Vector3Int ppz{1, 1, 0};
-inline constexpr Vector3Int ppp{1, 1, 1};
+SIGN_PRESETS_3(Vector3Int)
 
 /// A copy of v with the named components set.
 constexpr Vector3Int X(Vector3Int v, int x) { return {x, v.y, v.z}; }

@@ -230,7 +230,7 @@ void Food::OnFrame() {
 
     // Walk animation.
     Vector3 pos = self->Position();
-    if ((PastFrPos - pos).SqrMagnitude() < 9.9999994e-11f) {
+    if (PastFrPos == pos) {
         ManAnim->SetInteger("Mode", 0);
     } else {
         ManAnim->SetInteger("Mode", 1);

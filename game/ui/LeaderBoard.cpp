@@ -19,9 +19,7 @@ UI::Text* TextAt(Transform* row, const std::string& path) {
 }
 
 // A colour this close to (0, 0, 0, 0) stands for "no colour".
-bool IsNone(const Color& c) {
-    return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 9.9999994e-11f;
-}
+bool IsNone(const Color& c) { return c == Color(); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ComponentLookup.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -49,7 +50,7 @@ const ComponentType* TypeOf() {
 
 /// Anything attached to a scene object. Owned by its scene object; lives until the scene object
 /// or the component itself is destroyed.
-class Component : public Object {
+class Component : public Object, public ComponentLookup<Component> {
 public:
     Component() = default;
     /// Copies the fields of a component for Clone; the copy is unattached until the engine
@@ -61,17 +62,6 @@ public:
     Transform* GetTransform() const;
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
-
-    template <class T>
-    T* Get() const;
-    template <class T>
-    std::vector<T*> GetAll() const;
-    template <class T>
-    T* FindInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* FindInParent(bool includeInactive = false) const;
 
     /// Called once after the whole hierarchy of a Clone copy exists, so a component can
     /// point references that named parts of the original at the matching parts of the copy.
@@ -91,6 +81,8 @@ protected:
 
 private:
     friend class SceneObject;
+    template <class>
+    friend class ComponentLookup;
     friend class World;
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
@@ -197,27 +189,18 @@ namespace component_detail {
 
 // `&T::OnFrame` names Behaviour's own function exactly when T does not override it. An override
 // the check cannot see (not public) counts as one.
-template <class T>
-constexpr bool OverridesFixedStep() {
-    if constexpr (requires { &T::OnFixedStep; })
-        return !std::is_same_v<decltype(&T::OnFixedStep), void (Behaviour::*)()>;
-    else
-        return true;
-}
-template <class T>
-constexpr bool OverridesFrame() {
-    if constexpr (requires { &T::OnFrame; })
-        return !std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>;
-    else
-        return true;
-}
-template <class T>
-constexpr bool OverridesLateFrame() {
-    if constexpr (requires { &T::OnLateFrame; })
-        return !std::is_same_v<decltype(&T::OnLateFrame), void (Behaviour::*)()>;
-    else
-        return true;
-}
+#define COMPONENT_OVERRIDES(Callback)                                                  \
+    template <class T>                                                                 \
+    constexpr bool Overrides##Callback() {                                             \
+        if constexpr (requires { &T::On##Callback; })                                  \
+            return !std::is_same_v<decltype(&T::On##Callback), void (Behaviour::*)()>; \
+        else                                                                           \
+            return true;                                                               \
+    }
+COMPONENT_OVERRIDES(FixedStep)
+COMPONENT_OVERRIDES(Frame)
+COMPONENT_OVERRIDES(LateFrame)
+#undef COMPONENT_OVERRIDES
 
 template <class T>
 constexpr std::uint8_t CallbacksOf() {

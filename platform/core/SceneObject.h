@@ -21,7 +21,7 @@ using ComponentList =
 /// A scene node. Created with `SceneObject::Create`, owned by the engine, torn down at the end
 /// of the frame in which it is destroyed (or at a scene load unless marked to survive). Every
 /// scene object has a Transform as its first component.
-class SceneObject : public Object {
+class SceneObject : public Object, public ComponentLookup<SceneObject> {
 public:
     /// Creates an active object at the scene root (or under `parent`). OnCreate/OnActivate of
     /// components added inside a CreationScope run when the outermost scope closes.
@@ -57,19 +57,6 @@ public:
     template <class T, class... Args>
     T* Add(Args&&... args);
 
-    template <class T>
-    T* Get() const;
-    template <class T>
-    std::vector<T*> GetAll() const;
-    /// Self first, then children depth first; inactive objects only with includeInactive.
-    template <class T>
-    T* FindInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
-    /// Self first, then each parent up to the root.
-    template <class T>
-    T* FindInParent(bool includeInactive = false) const;
-
     const ComponentList& Components() const { return components_; }
 
     /// Kept alive through scene loads (applies to a root object and everything below it).
@@ -82,6 +69,8 @@ public:
 private:
     friend class World;
     friend class Transform;
+    template <class>
+    friend class ComponentLookup;
     SceneObject();
     Component* Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
                       const ComponentType* type);
@@ -129,68 +118,53 @@ T* SceneObject::Add(Args&&... args) {
     return static_cast<T*>(Attach(std::move(c), cloner, TypeOf<T>()));
 }
 
+template <class Self>
 template <class T>
-T* SceneObject::Get() const {
-    for (auto& c : components_)
+T* ComponentLookup<Self>::Get() const {
+    for (auto& c : Looked().components_)
         if (auto* t = ComponentCast<T>(c.get()); t && !c->teardownDone_) return t;
     return nullptr;
 }
 
+template <class Self>
 template <class T>
-std::vector<T*> SceneObject::GetAll() const {
+std::vector<T*> ComponentLookup<Self>::GetAll() const {
     std::vector<T*> out;
-    for (auto& c : components_)
+    for (auto& c : Looked().components_)
         if (auto* t = ComponentCast<T>(c.get()); t && !c->teardownDone_) out.push_back(t);
     return out;
 }
 
-// Component forwarding, defined here where SceneObject is complete.
-template <class T>
-T* Component::Get() const {
-    return owner_->Get<T>();
-}
-template <class T>
-std::vector<T*> Component::GetAll() const {
-    return owner_->GetAll<T>();
-}
-template <class T>
-T* Component::FindInChildren(bool inc) const {
-    return owner_->FindInChildren<T>(inc);
-}
-template <class T>
-std::vector<T*> Component::FindAllInChildren(bool inc) const {
-    return owner_->FindAllInChildren<T>(inc);
-}
-template <class T>
-T* Component::FindInParent(bool inc) const {
-    return owner_->FindInParent<T>(inc);
-}
-
 #include "platform/core/Transform.h"
 
+template <class Self>
 template <class T>
-T* SceneObject::FindInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_ && !asset_) return nullptr;
-    if (T* t = Get<T>()) return t;
-    for (Transform* child : transform_->Children())
+T* ComponentLookup<Self>::FindInChildren(bool includeInactive) const {
+    const SceneObject& o = Looked();
+    if (!includeInactive && !o.activeInHierarchy_ && !o.asset_) return nullptr;
+    if (T* t = o.Get<T>()) return t;
+    for (Transform* child : o.transform_->Children())
         if (T* t = child->GetSceneObject()->FindInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
+template <class Self>
 template <class T>
-std::vector<T*> SceneObject::FindAllInChildren(bool includeInactive) const {
+std::vector<T*> ComponentLookup<Self>::FindAllInChildren(bool includeInactive) const {
+    const SceneObject& o = Looked();
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_ && !asset_) return out;
-    for (T* t : GetAll<T>()) out.push_back(t);
-    for (Transform* child : transform_->Children())
+    if (!includeInactive && !o.activeInHierarchy_ && !o.asset_) return out;
+    for (T* t : o.GetAll<T>()) out.push_back(t);
+    for (Transform* child : o.transform_->Children())
         for (T* t : child->GetSceneObject()->FindAllInChildren<T>(includeInactive))
             out.push_back(t);
     return out;
 }
 
+template <class Self>
 template <class T>
-T* SceneObject::FindInParent(bool includeInactive) const {
-    for (const SceneObject* o = this; o;
+T* ComponentLookup<Self>::FindInParent(bool includeInactive) const {
+    for (const SceneObject* o = &Looked(); o;
          o = o->transform_->Parent() ? o->transform_->Parent()->GetSceneObject() : nullptr) {
         if (!includeInactive && !o->activeInHierarchy_ && !o->asset_) continue;
         if (T* t = o->Get<T>()) return t;

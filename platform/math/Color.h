@@ -2,16 +2,19 @@
 #pragma once
 
 #include "platform/core/Errors.h"
+#include "platform/math/ComponentOps.h"
 #include "platform/math/Vector4.h"
 
 /// A colour with float channels r, g, b, a, nominally 0..1 (HDR values above 1 are allowed).
 /// Built from three values it is opaque; the default value is all zeros (transparent black).
 /// Inline, allocation-free, cheap.
-struct Color {
+struct Color : Arithmetic<Color, float> {
     float r = 0;
     float g = 0;
     float b = 0;
     float a = 0;
+    static constexpr auto Parts() { return std::array{&Color::r, &Color::g, &Color::b, &Color::a}; }
+    static constexpr const char* kPartName = "Color channel";
 
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
@@ -31,22 +34,6 @@ struct Color {
     static constexpr Color Grey() { return Gray(); }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
-    /// Channel by index (0..3 = r, g, b, a); throws IndexOutOfRangeError otherwise.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return r;
-            case 1:
-                return g;
-            case 2:
-                return b;
-            case 3:
-                return a;
-        }
-        throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Color channel");
-    }
-    constexpr float operator[](int i) const { return const_cast<Color&>(*this)[i]; }
-
     /// Perceived brightness (Rec. 601 weights); alpha is ignored.
     constexpr float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     /// Largest of r, g, b (alpha is ignored).
@@ -56,40 +43,6 @@ struct Color {
     }
     /// The same colour with a different alpha.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-
-    constexpr Color& operator+=(const Color& o) {
-        r += o.r, g += o.g, b += o.b, a += o.a;
-        return *this;
-    }
-    constexpr Color& operator-=(const Color& o) {
-        r -= o.r, g -= o.g, b -= o.b, a -= o.a;
-        return *this;
-    }
-    constexpr Color& operator*=(const Color& o) {
-        r *= o.r, g *= o.g, b *= o.b, a *= o.a;
-        return *this;
-    }
-    constexpr Color& operator*=(float s) {
-        r *= s, g *= s, b *= s, a *= s;
-        return *this;
-    }
-    constexpr Color& operator/=(float s) {
-        r /= s, g /= s, b /= s, a /= s;
-        return *this;
-    }
-    friend constexpr Color operator+(Color x, const Color& y) { return x += y; }
-    friend constexpr Color operator-(Color x, const Color& y) { return x -= y; }
-    friend constexpr Color operator*(Color x, const Color& y) { return x *= y; }
-    friend constexpr Color operator*(Color x, float s) { return x *= s; }
-    friend constexpr Color operator*(float s, Color x) { return x *= s; }
-    friend constexpr Color operator/(Color x, float s) { return x /= s; }
-
-    /// Equal when the squared channel differences sum below 9.9999994e-11.
-    friend constexpr bool operator==(const Color& x, const Color& y) {
-        float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
-        return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
-    }
-    friend constexpr bool operator!=(const Color& x, const Color& y) { return !(x == y); }
 
     /// Channel-wise interpolation with t clamped to [0, 1].
     static constexpr Color Lerp(const Color& x, const Color& y, float t) {

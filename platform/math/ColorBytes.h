@@ -1,18 +1,24 @@
 // ColorBytes.h: RGBA colour of four bytes, the form pixels and hex strings use.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/core/Errors.h"
 #include "platform/math/Color.h"
+#include "platform/math/ComponentOps.h"
 
 /// A colour with 8-bit channels. Converting from Color clamps each channel to 0..1 and rounds
 /// channel * 255 to the nearest byte; converting back divides by 255. Inline and cheap.
-struct ColorBytes {
+struct ColorBytes : Indexed<ColorBytes> {
     uint8_t r = 0;
     uint8_t g = 0;
     uint8_t b = 0;
     uint8_t a = 0;
+    static constexpr auto Parts() {
+        return std::array{&ColorBytes::r, &ColorBytes::g, &ColorBytes::b, &ColorBytes::a};
+    }
+    static constexpr const char* kPartName = "ColorBytes channel";
 
     constexpr ColorBytes() = default;
     constexpr ColorBytes(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
@@ -23,22 +29,6 @@ struct ColorBytes {
         return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
                 static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
-
-    /// Channel by index (0..3 = r, g, b, a); throws IndexOutOfRangeError otherwise.
-    constexpr uint8_t& operator[](int i) {
-        switch (i) {
-            case 0:
-                return r;
-            case 1:
-                return g;
-            case 2:
-                return b;
-            case 3:
-                return a;
-        }
-        throw IndexOutOfRangeError(static_cast<long long>(i), 4, "ColorBytes channel");
-    }
-    constexpr uint8_t operator[](int i) const { return const_cast<ColorBytes&>(*this)[i]; }
 
     friend constexpr bool operator==(const ColorBytes& x, const ColorBytes& y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;

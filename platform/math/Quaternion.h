@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Errors.h"
+#include "platform/math/ComponentOps.h"
 #include "platform/math/Vector3.h"
 
 /// A rotation stored as a quaternion (x, y, z, w) of 32-bit floats.
@@ -15,32 +16,21 @@
 /// The default value is all zeros, which is not a rotation: code uses it as a "no rotation
 /// given" marker, recognised with Equals(Quaternion()). Use Identity() for "no rotation".
 /// Operations are allocation-free; the trigonometric ones cost tens of flops.
-struct Quaternion {
+struct Quaternion : Indexed<Quaternion> {
     float x = 0;
     float y = 0;
     float z = 0;
     float w = 0;
+    static constexpr auto Parts() {
+        return std::array{&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w};
+    }
+    static constexpr const char* kPartName = "Quaternion component";
 
     constexpr Quaternion() = default;
     constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
     static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
 
-    /// Component by index (0..3 = x, y, z, w); throws IndexOutOfRangeError otherwise.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-        }
-        throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Quaternion component");
-    }
-    constexpr float operator[](int i) const { return const_cast<Quaternion&>(*this)[i]; }
     constexpr void Set(float x_, float y_, float z_, float w_) { x = x_, y = y_, z = z_, w = w_; }
 
     /// Exact component-wise equality (for the all-zero marker and for bit-exact checks).

@@ -1,15 +1,19 @@
 // Vector2.h: two-component float vector for screen positions, UV and planar maths.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/math/ComponentOps.h"
 
 /// A 2D vector of 32-bit floats. All operations are inline, allocation-free and cheap (a few flops)
 /// unless noted. Angles are in degrees.
-struct Vector2 {
+struct Vector2 : Arithmetic<Vector2, float> {
     float x = 0;
     float y = 0;
+    static constexpr auto Parts() { return std::array{&Vector2::x, &Vector2::y}; }
+    static constexpr const char* kPartName = "Vector2 component";
 
     constexpr Vector2() = default;
     constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
@@ -23,14 +27,6 @@ struct Vector2 {
     static constexpr Vector2 PositiveInfinity() { return {HUGE_VALF, HUGE_VALF}; }
     static constexpr Vector2 NegativeInfinity() { return {-HUGE_VALF, -HUGE_VALF}; }
 
-    /// Component by index (0 = x, 1 = y); throws IndexOutOfRangeError otherwise.
-    constexpr float& operator[](int i) {
-        if (i == 0) return x;
-        if (i == 1) return y;
-        throw IndexOutOfRangeError(static_cast<long long>(i), 2, "Vector2 component");
-    }
-    constexpr float operator[](int i) const { return const_cast<Vector2&>(*this)[i]; }
-
     constexpr float SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     /// Unit vector in the same direction, or zero when the magnitude is below 1e-5.
@@ -41,46 +37,6 @@ struct Vector2 {
     /// Normalises in place (zero for tiny vectors, as Normalized).
     void Normalize() { *this = Normalized(); }
     constexpr void Set(float x_, float y_) { x = x_, y = y_; }
-
-    constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(const Vector2& o) {
-        x += o.x, y += o.y;
-        return *this;
-    }
-    constexpr Vector2& operator-=(const Vector2& o) {
-        x -= o.x, y -= o.y;
-        return *this;
-    }
-    constexpr Vector2& operator*=(const Vector2& o) {
-        x *= o.x, y *= o.y;
-        return *this;
-    }
-    constexpr Vector2& operator/=(const Vector2& o) {
-        x /= o.x, y /= o.y;
-        return *this;
-    }
-    constexpr Vector2& operator*=(float s) {
-        x *= s, y *= s;
-        return *this;
-    }
-    constexpr Vector2& operator/=(float s) {
-        x /= s, y /= s;
-        return *this;
-    }
-
-    friend constexpr Vector2 operator+(Vector2 a, const Vector2& b) { return a += b; }
-    friend constexpr Vector2 operator-(Vector2 a, const Vector2& b) { return a -= b; }
-    friend constexpr Vector2 operator*(Vector2 a, const Vector2& b) { return a *= b; }
-    friend constexpr Vector2 operator/(Vector2 a, const Vector2& b) { return a /= b; }
-    friend constexpr Vector2 operator*(Vector2 a, float s) { return a *= s; }
-    friend constexpr Vector2 operator*(float s, Vector2 a) { return a *= s; }
-    friend constexpr Vector2 operator/(Vector2 a, float s) { return a /= s; }
-
-    /// Approximate equality: squared distance below 9.99999944e-11 (distance about 1e-5).
-    friend constexpr bool operator==(const Vector2& a, const Vector2& b) {
-        return (a - b).SqrMagnitude() < 9.99999944e-11f;
-    }
-    friend constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
 
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static float Distance(const Vector2& a, const Vector2& b) { return (a - b).Magnitude(); }

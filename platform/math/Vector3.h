@@ -1,18 +1,22 @@
 // Vector3.h: three-component float vector for world positions, directions and scales.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/math/ComponentOps.h"
 #include "platform/math/Vector2.h"
 
 /// A 3D vector of 32-bit floats in the engine's left-handed, y-up world: +x right, +y up,
 /// +z forward. All operations are inline, allocation-free and cheap unless noted. Angles in
 /// degrees.
-struct Vector3 {
+struct Vector3 : Arithmetic<Vector3, float> {
     float x = 0;
     float y = 0;
     float z = 0;
+    static constexpr auto Parts() { return std::array{&Vector3::x, &Vector3::y, &Vector3::z}; }
+    static constexpr const char* kPartName = "Vector3 component";
 
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
@@ -32,20 +36,6 @@ struct Vector3 {
     static constexpr Vector3 PositiveInfinity() { return {HUGE_VALF, HUGE_VALF, HUGE_VALF}; }
     static constexpr Vector3 NegativeInfinity() { return {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF}; }
 
-    /// Component by index (0 = x, 1 = y, 2 = z); throws IndexOutOfRangeError otherwise.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-        }
-        throw IndexOutOfRangeError(static_cast<long long>(i), 3, "Vector3 component");
-    }
-    constexpr float operator[](int i) const { return const_cast<Vector3&>(*this)[i]; }
-
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     /// Unit vector in the same direction, or zero when the magnitude is below 1e-5.
@@ -55,43 +45,6 @@ struct Vector3 {
     }
     void Normalize() { *this = Normalized(); }
     constexpr void Set(float x_, float y_, float z_) { x = x_, y = y_, z = z_; }
-
-    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vector3& operator+=(const Vector3& o) {
-        x += o.x, y += o.y, z += o.z;
-        return *this;
-    }
-    constexpr Vector3& operator-=(const Vector3& o) {
-        x -= o.x, y -= o.y, z -= o.z;
-        return *this;
-    }
-    constexpr Vector3& operator*=(float s) {
-        x *= s, y *= s, z *= s;
-        return *this;
-    }
-    constexpr Vector3& operator/=(float s) {
-        x /= s, y /= s, z /= s;
-        return *this;
-    }
-
-    friend constexpr Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
-    friend constexpr Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
-    friend constexpr Vector3 operator*(Vector3 a, float s) { return a *= s; }
-    friend constexpr Vector3 operator*(float s, Vector3 a) { return a *= s; }
-    friend constexpr Vector3 operator/(Vector3 a, float s) { return a /= s; }
-    /// Component-wise product and quotient (the same as Scale for *).
-    friend constexpr Vector3 operator*(const Vector3& a, const Vector3& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z};
-    }
-    friend constexpr Vector3 operator/(const Vector3& a, const Vector3& b) {
-        return {a.x / b.x, a.y / b.y, a.z / b.z};
-    }
-
-    /// Approximate equality: squared distance below 9.99999944e-11 (distance about 1e-5).
-    friend constexpr bool operator==(const Vector3& a, const Vector3& b) {
-        return (a - b).SqrMagnitude() < 9.99999944e-11f;
-    }
-    friend constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z;

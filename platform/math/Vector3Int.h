@@ -1,12 +1,14 @@
 // Vector3Int.h: three-component int vector for grid cells in space.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
 #include "platform/core/Errors.h"
+#include "platform/math/ComponentOps.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
@@ -14,10 +16,14 @@
 /// A 3D vector of 32-bit ints with exact equality; arithmetic wraps on overflow and division by
 /// zero throws EngineError. Converts to Vector3 implicitly; from Vector3 and to Vector2Int only
 /// explicitly (truncating toward zero, saturating) or through FloorToInt / RoundToInt / CeilToInt.
-struct Vector3Int {
+struct Vector3Int : Arithmetic<Vector3Int, int32_t> {
     int32_t x = 0;
     int32_t y = 0;
     int32_t z = 0;
+    static constexpr auto Parts() {
+        return std::array{&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
+    }
+    static constexpr const char* kPartName = "Vector3Int component";
 
     constexpr Vector3Int() = default;
     constexpr Vector3Int(int32_t x_, int32_t y_, int32_t z_ = 0) : x(x_), y(y_), z(z_) {}
@@ -52,20 +58,6 @@ struct Vector3Int {
         return {MathUtil::CeilToInt(v.x), MathUtil::CeilToInt(v.y), MathUtil::CeilToInt(v.z)};
     }
 
-    /// Component by index (0 = x, 1 = y, 2 = z); throws IndexOutOfRangeError otherwise.
-    constexpr int32_t& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-        }
-        throw IndexOutOfRangeError(static_cast<long long>(i), 3, "Vector3Int component");
-    }
-    constexpr int32_t operator[](int i) const { return const_cast<Vector3Int&>(*this)[i]; }
-
     constexpr int32_t SqrMagnitude() const {
         using namespace IntVectorMath;
         return Add(Add(Mul(x, x), Mul(y, y)), Mul(z, z));
@@ -80,41 +72,6 @@ struct Vector3Int {
         y = y < min.y ? min.y : (y > max.y ? max.y : y);
         z = z < min.z ? min.z : (z > max.z ? max.z : z);
     }
-
-    constexpr Vector3Int operator-() const {
-        using namespace IntVectorMath;
-        return {Sub(0, x), Sub(0, y), Sub(0, z)};
-    }
-    friend constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {
-        using namespace IntVectorMath;
-        return {Add(a.x, b.x), Add(a.y, b.y), Add(a.z, b.z)};
-    }
-    friend constexpr Vector3Int operator-(const Vector3Int& a, const Vector3Int& b) {
-        using namespace IntVectorMath;
-        return {Sub(a.x, b.x), Sub(a.y, b.y), Sub(a.z, b.z)};
-    }
-    friend constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) {
-        using namespace IntVectorMath;
-        return {Mul(a.x, b.x), Mul(a.y, b.y), Mul(a.z, b.z)};
-    }
-    friend constexpr Vector3Int operator*(const Vector3Int& a, int32_t s) {
-        using namespace IntVectorMath;
-        return {Mul(a.x, s), Mul(a.y, s), Mul(a.z, s)};
-    }
-    friend constexpr Vector3Int operator*(int32_t s, const Vector3Int& a) { return a * s; }
-    friend constexpr Vector3Int operator/(const Vector3Int& a, int32_t s) {
-        using namespace IntVectorMath;
-        return {Div(a.x, s), Div(a.y, s), Div(a.z, s)};
-    }
-    constexpr Vector3Int& operator+=(const Vector3Int& o) { return *this = *this + o; }
-    constexpr Vector3Int& operator-=(const Vector3Int& o) { return *this = *this - o; }
-    constexpr Vector3Int& operator*=(int32_t s) { return *this = *this * s; }
-    constexpr Vector3Int& operator/=(int32_t s) { return *this = *this / s; }
-
-    friend constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z;
-    }
-    friend constexpr bool operator!=(const Vector3Int& a, const Vector3Int& b) { return !(a == b); }
 
     static float Distance(const Vector3Int& a, const Vector3Int& b) {
         double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y,

@@ -1,17 +1,23 @@
 // Vector4.h: four-component float vector for homogeneous coordinates and packed parameters.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/math/ComponentOps.h"
 #include "platform/math/Vector3.h"
 
 /// A 4D vector of 32-bit floats. Inline, allocation-free, cheap.
-struct Vector4 {
+struct Vector4 : Arithmetic<Vector4, float> {
     float x = 0;
     float y = 0;
     float z = 0;
     float w = 0;
+    static constexpr auto Parts() {
+        return std::array{&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+    }
+    static constexpr const char* kPartName = "Vector4 component";
 
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
@@ -31,22 +37,6 @@ struct Vector4 {
         return {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
     }
 
-    /// Component by index (0..3 = x, y, z, w); throws IndexOutOfRangeError otherwise.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-        }
-        throw IndexOutOfRangeError(static_cast<long long>(i), 4, "Vector4 component");
-    }
-    constexpr float operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
-
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z + w * w; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     /// Unit vector in the same direction, or zero when the magnitude is below 1e-5.
@@ -56,42 +46,6 @@ struct Vector4 {
     }
     void Normalize() { *this = Normalized(); }
     constexpr void Set(float x_, float y_, float z_, float w_) { x = x_, y = y_, z = z_, w = w_; }
-
-    constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
-    constexpr Vector4& operator+=(const Vector4& o) {
-        x += o.x, y += o.y, z += o.z, w += o.w;
-        return *this;
-    }
-    constexpr Vector4& operator-=(const Vector4& o) {
-        x -= o.x, y -= o.y, z -= o.z, w -= o.w;
-        return *this;
-    }
-    constexpr Vector4& operator*=(float s) {
-        x *= s, y *= s, z *= s, w *= s;
-        return *this;
-    }
-    constexpr Vector4& operator/=(float s) {
-        x /= s, y /= s, z /= s, w /= s;
-        return *this;
-    }
-
-    friend constexpr Vector4 operator+(Vector4 a, const Vector4& b) { return a += b; }
-    friend constexpr Vector4 operator-(Vector4 a, const Vector4& b) { return a -= b; }
-    friend constexpr Vector4 operator*(Vector4 a, float s) { return a *= s; }
-    friend constexpr Vector4 operator*(float s, Vector4 a) { return a *= s; }
-    friend constexpr Vector4 operator/(Vector4 a, float s) { return a /= s; }
-    friend constexpr Vector4 operator*(const Vector4& a, const Vector4& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-    }
-    friend constexpr Vector4 operator/(const Vector4& a, const Vector4& b) {
-        return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
-    }
-
-    /// Approximate equality: squared distance below 9.99999944e-11.
-    friend constexpr bool operator==(const Vector4& a, const Vector4& b) {
-        return (a - b).SqrMagnitude() < 9.99999944e-11f;
-    }
-    friend constexpr bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
 
     static constexpr float Dot(const Vector4& a, const Vector4& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

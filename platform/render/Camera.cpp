@@ -26,9 +26,11 @@ float SafeDepth(float z) {
     return std::fabs(z) < kMin ? (z < 0 ? -kMin : kMin) : z;
 }
 
-void CheckPositive(float v, const char* what) {
+/// v itself when it is a positive finite number, else ContentError naming what.
+float Positive(float v, const char* what) {
     if (!(v > 0) || !std::isfinite(v))
         throw ContentError(std::string("camera ") + what + " must be positive");
+    return v;
 }
 
 }  // namespace
@@ -60,22 +62,10 @@ void Camera::FieldOfView(float degrees) {
         throw ContentError("camera field of view must be inside (0, 180) degrees");
     fov_ = degrees;
 }
-void Camera::OrthographicSize(float size) {
-    CheckPositive(size, "orthographic size");
-    orthoSize_ = size;
-}
-void Camera::NearClipPlane(float distance) {
-    CheckPositive(distance, "near clip plane");
-    near_ = distance;
-}
-void Camera::FarClipPlane(float distance) {
-    CheckPositive(distance, "far clip plane");
-    far_ = distance;
-}
-void Camera::Aspect(float aspect) {
-    CheckPositive(aspect, "aspect ratio");
-    aspect_ = aspect;
-}
+void Camera::OrthographicSize(float size) { orthoSize_ = Positive(size, "orthographic size"); }
+void Camera::NearClipPlane(float distance) { near_ = Positive(distance, "near clip plane"); }
+void Camera::FarClipPlane(float distance) { far_ = Positive(distance, "far clip plane"); }
+void Camera::Aspect(float aspect) { aspect_ = Positive(aspect, "aspect ratio"); }
 
 const Transform* Camera::Place() const {
     const Transform* t = GetTransform();

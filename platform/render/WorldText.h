@@ -7,22 +7,13 @@
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/render/Font.h"
+#include "platform/render/TextContent.h"
 
 /// Text drawn at its transform in the world, facing the transform's -z (towards a camera
 /// that looks along +z). Size: a glyph line is FontSize() * CharacterSize() / 10 world units
 /// high (font size 0 means the font's default of 13). Accessors named like types use Get/Set.
-class WorldText : public Component {
+class WorldText : public Component, public TextContent {
 public:
-    const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-    const std::shared_ptr<::Font>& GetFont() const { return font_; }
-    /// nullptr restores the default font.
-    void SetFont(std::shared_ptr<::Font> font) {
-        if (font)
-            font_ = std::move(font);
-        else
-            font_ = ::Font::Default();
-    }
     /// Points; 0 uses the font's default. Negative sizes throw ContentError.
     int FontSize() const { return fontSize_; }
     void FontSize(int size);
@@ -41,8 +32,6 @@ public:
     void SetFontStyle(::FontStyle style) { style_ = style; }
 
 private:
-    std::string text_;
-    std::shared_ptr<::Font> font_ = ::Font::Default();
     int fontSize_ = 0;
     float characterSize_ = 1;
     float lineSpacing_ = 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/Font.h"
+#include "platform/render/TextContent.h"
 #include "platform/ui/Graphic.h"
 
 namespace UI {
@@ -12,7 +13,7 @@ namespace UI {
 /// Text laid out in the element's rectangle. With best fit the size shrinks (down to
 /// MinSize) or grows (up to MaxSize) until the text fits. Accessors named like types (Text,
 /// Font, FontStyle) use Get/Set, since a member named like its class is impossible anyway.
-class Text : public Graphic {
+class Text : public Graphic, public TextContent {
 public:
     /// Wrap breaks lines at the box's width, Overflow runs past it, Shorten cuts a line that
     /// does not fit and ends it with "…".
@@ -22,16 +23,6 @@ public:
     Text() = default;
     Text(const Text&) = default;
 
-    const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-    const std::shared_ptr<::Font>& GetFont() const { return font_; }
-    /// nullptr restores the default font.
-    void SetFont(std::shared_ptr<::Font> font) {
-        if (font)
-            font_ = std::move(font);
-        else
-            font_ = ::Font::Default();
-    }
     /// Pixels at scale factor 1; must be positive (ContentError).
     int FontSize() const { return fontSize_; }
     void FontSize(int size);
@@ -62,8 +53,6 @@ public:
     void BestFitSizes(int minSize, int maxSize);
 
 private:
-    std::string text_;
-    std::shared_ptr<::Font> font_ = ::Font::Default();
     int fontSize_ = 14;
     ::FontStyle style_ = ::FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;

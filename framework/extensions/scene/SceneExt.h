@@ -128,13 +128,25 @@ struct LocalEuler {
 
 enum Axes : unsigned { X = 1, Y = 2, Z = 4 };
 
-/// Replaces (or, with delta, adds to) the components named by axes and keeps the others.
+/// The axes a lower-case spelling names: "xz" is X | Z.
+constexpr unsigned AxesOf(std::string_view names) {
+    unsigned axes = 0;
+    for (char c : names) {
+        if (c == 'x') axes |= X;
+        if (c == 'y') axes |= Y;
+        if (c == 'z') axes |= Z;
+    }
+    return axes;
+}
+
+/// Replaces (or, with delta, adds to) the components named by axes with those of by and keeps
+/// the others.
 template <class Q>
-void Edit(Transform* t, unsigned axes, bool delta, float x, float y, float z) {
+void Edit(Transform* t, unsigned axes, bool delta, const Vector3& by) {
     Vector3 v = Q::Get(t);
-    if (axes & X) v.x = delta ? v.x + x : x;
-    if (axes & Y) v.y = delta ? v.y + y : y;
-    if (axes & Z) v.z = delta ? v.z + z : z;
+    if (axes & X) v.x = delta ? v.x + by.x : by.x;
+    if (axes & Y) v.y = delta ? v.y + by.y : by.y;
+    if (axes & Z) v.z = delta ? v.z + by.z : by.z;
     Q::Set(t, v);
 }
 
@@ -190,38 +202,35 @@ bool Contains(const R& a) {
 
 // ---- navigation ----
 
+/// Beside each look-up Name(a, ...) that finds a transform: Name##Go(a, ...), its scene object,
+/// and Name<T>(a, ...), its T; nullptr where the transform or the T is missing.
+#define SCENE_EXT_VARIANTS(Name, Params, Args)                 \
+    template <Resolvable R>                                    \
+    SceneObject* Name##Go(const R& a, SCENE_EXT_LIST Params) { \
+        Transform* t = Name(a, SCENE_EXT_LIST Args);           \
+        return t ? t->GetSceneObject() : nullptr;              \
+    }                                                          \
+    template <class T, Resolvable R>                           \
+    T* Name(const R& a, SCENE_EXT_LIST Params) {               \
+        Transform* t = Name(a, SCENE_EXT_LIST Args);           \
+        return t ? t->template Get<T>() : nullptr;             \
+    }
+#define SCENE_EXT_LIST(...) __VA_ARGS__
+
 /// The ancestor parent + 1 levels up (0: the parent, 1: the grandparent; below 0 counts as 0),
 /// or nullptr when the chain ends first.
 template <Resolvable R>
 Transform* Parent(const R& a, int parent = 0) {
     return Detail::ParentOf(Detail::Tra(a), parent);
 }
-template <Resolvable R>
-SceneObject* ParentGo(const R& a, int parent = 0) {
-    Transform* t = Parent(a, parent);
-    return t ? t->GetSceneObject() : nullptr;
-}
-template <class T, Resolvable R>
-T* Parent(const R& a, int parent = 0) {
-    Transform* t = Parent(a, parent);
-    return t ? t->template Get<T>() : nullptr;
-}
+SCENE_EXT_VARIANTS(Parent, (int parent = 0), (parent))
 
 /// Child `sibling` of a's parent (possibly a itself); nullptr for a root object.
 template <Resolvable R>
 Transform* Sibling(const R& a, int sibling = 0) {
     return Detail::SiblingOf(Detail::Tra(a), sibling);
 }
-template <Resolvable R>
-SceneObject* SiblingGo(const R& a, int sibling = 0) {
-    Transform* t = Sibling(a, sibling);
-    return t ? t->GetSceneObject() : nullptr;
-}
-template <class T, Resolvable R>
-T* Sibling(const R& a, int sibling = 0) {
-    Transform* t = Sibling(a, sibling);
-    return t ? t->template Get<T>() : nullptr;
-}
+SCENE_EXT_VARIANTS(Sibling, (int sibling = 0), (sibling))
 
 /// Descends from a through the indices of childs (ints, or a digit path: "1/0" is the first
 /// child of a's second child; "" is a itself).
@@ -229,14 +238,7 @@ template <Resolvable R>
 Transform* Child(const R& a, ChildPath childs = {}) {
     return Detail::ChildOf(Detail::Tra(a), childs);
 }
-template <Resolvable R>
-SceneObject* ChildGo(const R& a, ChildPath childs = {}) {
-    return Child(a, childs)->GetSceneObject();
-}
-template <class T, Resolvable R>
-T* Child(const R& a, ChildPath childs = {}) {
-    return Child(a, childs)->template Get<T>();
-}
+SCENE_EXT_VARIANTS(Child, (ChildPath childs = {}), (childs))
 
 /// Child(ParentGo(a, parent), childs); MissingReferenceError when that ancestor does not exist.
 template <Resolvable R>
@@ -245,14 +247,7 @@ Transform* ParentChild(const R& a, int parent = 0, ChildPath childs = {}) {
     Detail::Need(p, "the ancestor of a ParentChild look-up");
     return Detail::ChildOf(p, childs);
 }
-template <Resolvable R>
-SceneObject* ParentChildGo(const R& a, int parent = 0, ChildPath childs = {}) {
-    return ParentChild(a, parent, childs)->GetSceneObject();
-}
-template <class T, Resolvable R>
-T* ParentChild(const R& a, int parent = 0, ChildPath childs = {}) {
-    return ParentChild(a, parent, childs)->template Get<T>();
-}
+SCENE_EXT_VARIANTS(ParentChild, (int parent = 0, ChildPath childs = {}), (parent, childs))
 
 /// a's direct children in order.
 template <Resolvable R>
@@ -282,16 +277,10 @@ template <Resolvable R>
 Transform* Find(const R& a, const std::string& name) {
     return Detail::Tra(a)->Find(name);
 }
-template <Resolvable R>
-SceneObject* FindGo(const R& a, const std::string& name) {
-    Transform* t = Find(a, name);
-    return t ? t->GetSceneObject() : nullptr;
-}
-template <class T, Resolvable R>
-T* Find(const R& a, const std::string& name) {
-    Transform* t = Find(a, name);
-    return t ? t->template Get<T>() : nullptr;
-}
+SCENE_EXT_VARIANTS(Find, (const std::string& name), (name))
+
+#undef SCENE_EXT_VARIANTS
+#undef SCENE_EXT_LIST
 
 template <Resolvable R>
 int SibIdx(const R& a) {
@@ -394,57 +383,33 @@ bool Tag(const R& a, std::string_view tag) {
 
 // ---- coordinates, turning and moving ----
 
+/// Name(a, x, y, z) as Name(a, Vector3(x, y, z)); a further last parameter, declared as `tail`,
+/// is passed on.
+#define SCENE_EXT_XYZ(Ret, Name, ...)                                            \
+    template <Resolvable R>                                                      \
+    Ret Name(const R& a, float x, float y, float z __VA_OPT__(, ) __VA_ARGS__) { \
+        return Name(a, Vector3(x, y, z) __VA_OPT__(, tail));                     \
+    }
+
+/// Name(a, v): v mapped through a's Method, in both forms.
+#define SCENE_EXT_MAPPING(Name, Method)          \
+    template <Resolvable R>                      \
+    Vector3 Name(const R& a, const Vector3& v) { \
+        return Detail::Tra(a)->Method(v);        \
+    }                                            \
+    SCENE_EXT_XYZ(Vector3, Name)
+
 /// Directions: rotation only.
-template <Resolvable R>
-Vector3 TfDir(const R& a, const Vector3& d) {
-    return Detail::Tra(a)->TransformDirection(d);
-}
-template <Resolvable R>
-Vector3 TfDir(const R& a, float x, float y, float z) {
-    return TfDir(a, Vector3(x, y, z));
-}
-template <Resolvable R>
-Vector3 TfInvDir(const R& a, const Vector3& d) {
-    return Detail::Tra(a)->InverseTransformDirection(d);
-}
-template <Resolvable R>
-Vector3 TfInvDir(const R& a, float x, float y, float z) {
-    return TfInvDir(a, Vector3(x, y, z));
-}
+SCENE_EXT_MAPPING(TfDir, TransformDirection)
+SCENE_EXT_MAPPING(TfInvDir, InverseTransformDirection)
 /// Vectors: rotation and scale.
-template <Resolvable R>
-Vector3 TfVec(const R& a, const Vector3& v) {
-    return Detail::Tra(a)->TransformVector(v);
-}
-template <Resolvable R>
-Vector3 TfVec(const R& a, float x, float y, float z) {
-    return TfVec(a, Vector3(x, y, z));
-}
-template <Resolvable R>
-Vector3 TfInvVec(const R& a, const Vector3& v) {
-    return Detail::Tra(a)->InverseTransformVector(v);
-}
-template <Resolvable R>
-Vector3 TfInvVec(const R& a, float x, float y, float z) {
-    return TfInvVec(a, Vector3(x, y, z));
-}
+SCENE_EXT_MAPPING(TfVec, TransformVector)
+SCENE_EXT_MAPPING(TfInvVec, InverseTransformVector)
 /// Points: the full placement.
-template <Resolvable R>
-Vector3 TfPnt(const R& a, const Vector3& p) {
-    return Detail::Tra(a)->TransformPoint(p);
-}
-template <Resolvable R>
-Vector3 TfPnt(const R& a, float x, float y, float z) {
-    return TfPnt(a, Vector3(x, y, z));
-}
-template <Resolvable R>
-Vector3 TfInvPnt(const R& a, const Vector3& p) {
-    return Detail::Tra(a)->InverseTransformPoint(p);
-}
-template <Resolvable R>
-Vector3 TfInvPnt(const R& a, float x, float y, float z) {
-    return TfInvPnt(a, Vector3(x, y, z));
-}
+SCENE_EXT_MAPPING(TfPnt, TransformPoint)
+SCENE_EXT_MAPPING(TfInvPnt, InverseTransformPoint)
+
+#undef SCENE_EXT_MAPPING
 
 /// Turns a so its forward axis points at the target (up: world up unless given).
 template <Resolvable R>
@@ -456,20 +421,14 @@ template <Resolvable R>
 void TfLookAt(const R& a, const Vector3& point, const Vector3& up = Vector3::Up()) {
     Detail::Tra(a)->LookAt(point, up);
 }
-template <Resolvable R>
-void TfLookAt(const R& a, float x, float y, float z) {
-    TfLookAt(a, Vector3(x, y, z));
-}
+SCENE_EXT_XYZ(void, TfLookAt)
 
 /// Turns a by Euler angles in degrees, in its own space unless spc is World.
 template <Resolvable R>
 void TfRot(const R& a, const Vector3& euler, Space spc = Space::Self) {
     Detail::Tra(a)->Rotate(euler, spc == Space::World);
 }
-template <Resolvable R>
-void TfRot(const R& a, float x, float y, float z, Space spc = Space::Self) {
-    TfRot(a, Vector3(x, y, z), spc);
-}
+SCENE_EXT_XYZ(void, TfRot, Space tail = Space::Self)
 /// Turns a by ang degrees about axis, in its own space unless spc is World.
 template <Resolvable R>
 void TfRot(const R& a, const Vector3& axis, float ang, Space spc = Space::Self) {
@@ -487,93 +446,58 @@ template <Resolvable R>
 void TfTra(const R& a, const Vector3& d, Space spc = Space::Self) {
     Detail::Tra(a)->Translate(d, spc == Space::World);
 }
-template <Resolvable R>
-void TfTra(const R& a, float x, float y, float z, Space spc = Space::Self) {
-    TfTra(a, Vector3(x, y, z), spc);
-}
+SCENE_EXT_XYZ(void, TfTra, Space tail = Space::Self)
 template <Resolvable R>
 void TfTra(const R& a, const Vector3& d, const Transform* tf) {
     Detail::Translate(Detail::Tra(a), d, tf);
 }
-template <Resolvable R>
-void TfTra(const R& a, float x, float y, float z, const Transform* tf) {
-    TfTra(a, Vector3(x, y, z), tf);
-}
+SCENE_EXT_XYZ(void, TfTra, const Transform* tail)
 
 // ---- placement shortcuts: Tp (world position), Tlp (local position), Tls (local scale),
 // Te (world Euler angles), Tle (local Euler angles). Each has a getter, whole setters, one- and
 // two-component setters that keep the other components, and the same as deltas. ----
 
-#define SCENE_EXT_PLACEMENT(P, Q)                                                                  \
-    template <Resolvable R>                                                                        \
-    Vector3 P(const R& a) {                                                                        \
-        return Detail::Q::Get(Detail::Tra(a));                                                     \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P(const R& a, const Vector3& v) {                                                         \
-        Detail::Q::Set(Detail::Tra(a), v);                                                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P(const R& a, float x, float y, float z) {                                                \
-        P(a, Vector3(x, y, z));                                                                    \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##X(const R& a, float x) {                                                               \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X, false, x, 0, 0);                        \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Y(const R& a, float y) {                                                               \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y, false, 0, y, 0);                        \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Z(const R& a, float z) {                                                               \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Z, false, 0, 0, z);                        \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Xy(const R& a, float x, float y) {                                                     \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y, false, x, y, 0);            \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Xz(const R& a, float x, float z) {                                                     \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Z, false, x, 0, z);            \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Yz(const R& a, float y, float z) {                                                     \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y | Detail::Z, false, 0, y, z);            \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##D(const R& a, const Vector3& d) {                                                      \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y | Detail::Z, true, d.x, d.y, \
-                                d.z);                                                              \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##D(const R& a, float x, float y, float z) {                                             \
-        P##D(a, Vector3(x, y, z));                                                                 \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dx(const R& a, float x) {                                                              \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X, true, x, 0, 0);                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dy(const R& a, float y) {                                                              \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y, true, 0, y, 0);                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dz(const R& a, float z) {                                                              \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Z, true, 0, 0, z);                         \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dxy(const R& a, float x, float y) {                                                    \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y, true, x, y, 0);             \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dxz(const R& a, float x, float z) {                                                    \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Z, true, x, 0, z);             \
-    }                                                                                              \
-    template <Resolvable R>                                                                        \
-    void P##Dyz(const R& a, float y, float z) {                                                    \
-        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::Y | Detail::Z, true, 0, y, z);             \
+/// Name(a, c...): the components c of quantity Q set to (Delta: moved by) the values given.
+#define SCENE_EXT_EDIT(Name, Q, Delta, ...)                                               \
+    template <Resolvable R>                                                               \
+    void Name(const R& a, SCENE_EXT_FLOATS(__VA_ARGS__)) {                                \
+        Vector3 by;                                                                       \
+        SCENE_EXT_FILL(__VA_ARGS__)                                                       \
+        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::AxesOf(#__VA_ARGS__), Delta, by); \
     }
+// One or two component names: their parameters, and their copies into `by`.
+#define SCENE_EXT_FLOATS(c, ...) float c __VA_OPT__(, float __VA_ARGS__)
+#define SCENE_EXT_FILL(c, ...) \
+    by.c = c;                  \
+    __VA_OPT__(by.__VA_ARGS__ = __VA_ARGS__;)
+
+#define SCENE_EXT_PLACEMENT(P, Q)                                                            \
+    template <Resolvable R>                                                                  \
+    Vector3 P(const R& a) {                                                                  \
+        return Detail::Q::Get(Detail::Tra(a));                                               \
+    }                                                                                        \
+    template <Resolvable R>                                                                  \
+    void P(const R& a, const Vector3& v) {                                                   \
+        Detail::Q::Set(Detail::Tra(a), v);                                                   \
+    }                                                                                        \
+    SCENE_EXT_XYZ(void, P)                                                                   \
+    SCENE_EXT_EDIT(P##X, Q, false, x)                                                        \
+    SCENE_EXT_EDIT(P##Y, Q, false, y)                                                        \
+    SCENE_EXT_EDIT(P##Z, Q, false, z)                                                        \
+    SCENE_EXT_EDIT(P##Xy, Q, false, x, y)                                                    \
+    SCENE_EXT_EDIT(P##Xz, Q, false, x, z)                                                    \
+    SCENE_EXT_EDIT(P##Yz, Q, false, y, z)                                                    \
+    template <Resolvable R>                                                                  \
+    void P##D(const R& a, const Vector3& d) {                                                \
+        Detail::Edit<Detail::Q>(Detail::Tra(a), Detail::X | Detail::Y | Detail::Z, true, d); \
+    }                                                                                        \
+    SCENE_EXT_XYZ(void, P##D)                                                                \
+    SCENE_EXT_EDIT(P##Dx, Q, true, x)                                                        \
+    SCENE_EXT_EDIT(P##Dy, Q, true, y)                                                        \
+    SCENE_EXT_EDIT(P##Dz, Q, true, z)                                                        \
+    SCENE_EXT_EDIT(P##Dxy, Q, true, x, y)                                                    \
+    SCENE_EXT_EDIT(P##Dxz, Q, true, x, z)                                                    \
+    SCENE_EXT_EDIT(P##Dyz, Q, true, y, z)
 
 SCENE_EXT_PLACEMENT(Tp, WorldPosition)
 SCENE_EXT_PLACEMENT(Tlp, LocalPosition)
@@ -582,6 +506,10 @@ SCENE_EXT_PLACEMENT(Te, WorldEuler)
 SCENE_EXT_PLACEMENT(Tle, LocalEuler)
 
 #undef SCENE_EXT_PLACEMENT
+#undef SCENE_EXT_EDIT
+#undef SCENE_EXT_FLOATS
+#undef SCENE_EXT_FILL
+#undef SCENE_EXT_XYZ
 
 template <Resolvable R>
 Quaternion Tr(const R& a) {

@@ -20,7 +20,7 @@
 class HeadlessSession {
 public:
     /// The seed of every headless run unless told otherwise.
-    static constexpr std::uint32_t kSeed = 0x7a95e11u;
+    static constexpr std::uint32_t kSeed = HeadlessBackend::kDefaultSeed;
 
     enum class Save {
         None,       // no store is opened: saved data lives in memory only
