@@ -9,7 +9,7 @@ CMAKE_GEN  := -G Ninja
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8080
 
-.PHONY: all deps deps-play deps-web deps-fuzz configure build play test asan bench fuzz tidy web serve web-test clean
+.PHONY: all deps deps-play deps-web deps-fuzz configure build play test asan bench fuzz tidy format-check clang shuffled web serve web-test clean
 
 all: build
 
@@ -81,6 +81,23 @@ TIDY_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(platform|framework|game
 tidy: build
 	printf '%s\n' $(TIDY_SOURCES) | xargs -P $(JOBS) -n 8 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
 	@echo "tidy: clean"
+
+# Every tracked C++ file as the committed .clang-format lays it out; any difference fails.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@echo "format: clean"
+
+# The whole tree built by clang as well (its warnings differ from g++'s); the tests are not run.
+CLANG_BUILD ?= build-clang
+clang: deps
+	cmake -S . -B $(CLANG_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DTAPSERVE_BENCH=OFF
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# Every test binary of $(BUILD) twice more, repeated and in shuffled order, so no test depends
+# on what ran before it. The seed is printed; SEED=n replays a run.
+shuffled: build
+	scripts/run-shuffled $(BUILD) $(SEED)
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer; not part of CI). The play target's seeds
 # are the broken levels and fuzz/corpus/play, which tests/apps replays through the driver; the

@@ -19,6 +19,7 @@
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
 #include "game/scenes/IconScene.h"
+#include "game/puzzle/LevelInfo.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/HintButton.h"
 #include "platform/backend/headless/HeadlessSession.h"
@@ -320,7 +321,7 @@ int RunHeadless(const DriverArgs& args) {
     options.save =
         args.saveDir.empty() ? HeadlessSession::Save::Backend : HeadlessSession::Save::Folder;
     options.saveDir = args.saveDir;
-    options.levelsDir = LevelOverride(args);
+    options.folderOverrides = {{LevelInfo::kFolder, LevelOverride(args)}};
     options.seed.reset();  // the backend's entropy seed, applied by Engine::Use, makes runs repeat
     options.echo = args.verbose;
     options.onLog = PrintErrors(log, args.verbose, levelFolder);

@@ -1,10 +1,20 @@
-// TextFile.cpp: whole-file replacement through the backend's atomic write.
+// TextFile.cpp: whole-file reads and replacement through the backend's files.
 #include "framework/extensions/TextFile.h"
+
+#include <optional>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 
 namespace TextFile {
+
+std::string Read(const std::string& path, std::size_t maxBytes) {
+    std::string error;
+    std::optional<std::string> text = Engine::Files().ReadFile(path, maxBytes, error);
+    if (!text) throw EngineError("cannot read \"" + path + "\": " + error);
+    return std::move(*text);
+}
 
 void Replace(const std::string& path, const std::string& text) {
     const std::string error = Engine::Files().WriteAtomically(path, text, false);

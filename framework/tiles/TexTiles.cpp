@@ -2,8 +2,6 @@
 #include "framework/tiles/TexTiles.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "framework/extensions/NumText.h"
 #include "framework/extensions/TextFile.h"
@@ -138,12 +136,7 @@ std::shared_ptr<Sprite> TexSpr(const std::shared_ptr<PixelTexture>& tex) {
 }
 
 void SetSprBorder(const std::string& path, const Vector4& border) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EngineError("cannot read \"" + path + "\" to set its sprite border");
-    std::ostringstream read;
-    read << in.rdbuf();
-    if (in.bad()) throw EngineError("cannot read \"" + path + "\" to set its sprite border");
-    const std::string text = read.str();
+    const std::string text = TextFile::Read(path);
     const std::string key = "spriteBorder:";
     const std::string value = "spriteBorder: {x: " + NumText::Str(border.x) +
                               ", y: " + NumText::Str(border.y) + ", z: " + NumText::Str(border.z) +

@@ -2,7 +2,6 @@
 #include "game/puzzle/LevelInfo.h"
 
 #include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
+#include "platform/resources/StampedFiles.h"
 
 namespace {
 
@@ -139,34 +139,15 @@ LevelInfo LevelInfo::Load(const std::string& resourcePath) {
 
 namespace {
 
-// What LoadAll read before, per folder: the listing under the folder's stamp, and per file the
-// parse (or the error) under the file's stamp. Every scene load asks for all levels; parsing
-// them again is most of what that would cost.
+// A level file as read: the parse, or why it did not load. Every scene load asks for all levels,
+// and parsing them again is most of what that would cost, so the reads are kept (StampedFiles).
 struct ReadLevel {
-    std::optional<FileStamp> stamp;
     LevelInfo info;
     std::string errorType;  // of a file that did not load
 };
-struct ReadFolder {
-    std::optional<FileStamp> stamp;
-    std::vector<std::string> paths;
-    std::map<std::string, ReadLevel> levels;
-};
 
-std::map<std::string, ReadFolder>& ReadFolders() {
-    static std::map<std::string, ReadFolder> folders;
-    return folders;
-}
-
-// Kept only while the stamp is unchanged, and only if it had settled when it was taken (a file
-// written in the same tick of the file clock could change without its stamp changing).
-bool StillCurrent(const std::optional<FileStamp>& now, const std::optional<FileStamp>& then) {
-    return now && then && then->settled && *now == *then;
-}
-
-ReadLevel ReadOne(const std::string& path, std::optional<FileStamp> stamp) {
+ReadLevel ReadOne(const std::string& path) {
     ReadLevel r;
-    r.stamp = stamp;
     try {
         r.info = LevelInfo::Load(path);
     } catch (const EngineError& e) {
@@ -180,27 +161,12 @@ ReadLevel ReadOne(const std::string& path, std::optional<FileStamp> stamp) {
 }  // namespace
 
 std::vector<LevelInfo> LevelInfo::LoadAll(const std::string& folder) {
-    ReadFolder& cache = ReadFolders()[folder];
-    std::optional<FileStamp> folderStamp = Assets::Stamp(folder);
-    if (!StillCurrent(folderStamp, cache.stamp)) {
-        cache.paths = Assets::List(folder, ".json");
-        cache.stamp = folderStamp;
-    }
     std::vector<LevelInfo> out;
-    out.reserve(cache.paths.size());
-    std::map<std::string, ReadLevel> levels;
-    for (const std::string& path : cache.paths) {
-        std::optional<FileStamp> stamp = Assets::Stamp(path);
-        auto before = cache.levels.find(path);
-        ReadLevel level = before != cache.levels.end() && StillCurrent(stamp, before->second.stamp)
-                              ? std::move(before->second)
-                              : ReadOne(path, stamp);
+    for (const auto& level : StampedFiles::ReadAll<ReadLevel>(folder, ".json", ReadOne)) {
         // A bad file is reported at every load, kept or read afresh.
-        if (!level.info.Valid()) Log::Exception(level.errorType, level.info.loadError);
-        out.push_back(level.info);
-        levels[path] = std::move(level);
+        if (!level->info.Valid()) Log::Exception(level->errorType, level->info.loadError);
+        out.push_back(level->info);
     }
-    cache.levels.swap(levels);  // files no longer listed are forgotten
     return out;
 }
 

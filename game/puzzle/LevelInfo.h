@@ -35,9 +35,11 @@ struct LevelInfo {
     static LevelInfo Parse(const std::string& text, const std::string& source);
     /// Reads and parses the file at a resource path (ContentError when absent or bad).
     static LevelInfo Load(const std::string& resourcePath);
+    /// The resource folder of the shipped levels.
+    static constexpr const char* kFolder = "LevelData";
     /// Every asset under "LevelData/" in file-name order. A file that does not load keeps its
     /// place in the list (so later levels keep their assets) with loadError set.
-    static std::vector<LevelInfo> LoadAll(const std::string& folder = "LevelData");
+    static std::vector<LevelInfo> LoadAll(const std::string& folder = kFolder);
 
     /// The JSON text of this asset (the form Parse reads).
     std::string ToJson() const;

@@ -26,6 +26,7 @@
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/CharacterTemplates.h"
 #include "game/scenes/LiftGauge.h"
+#include "game/scenes/LiquidShader.h"
 #include "game/scenes/MainCanvas.h"
 #include "game/scenes/MainLooks.h"
 #include "game/services/AdManager.h"
@@ -318,7 +319,7 @@ IceCreamLift* BuildLift(int index, Looks& looks) {
     // The queue gauge: its own liquid material, since the liquid writes to the shared one.
     SceneObject* gauge = Child("Gauge", root->GetTransform(), Vector3::Zero());
     gauge->Add<MeshHolder>()->SharedMesh(MainLooks::LiftGauge());
-    auto liquidMat = Material::Create("Liquid");
+    auto liquidMat = Material::Create(LiquidShader());
     liquidMat->SetColor(Color(1.0f, 0.72f, 0.3f, 1));
     liquidMat->SetColor("_TopColor", Color(1.0f, 0.86f, 0.55f, 1));
     gauge->Add<MeshVisual>()->SharedMaterial(liquidMat);

@@ -106,11 +106,11 @@ std::vector<char> BoardModel::OpenToExit() const {
     // One flood from every empty exit cell over empty cells: a unit can leave when it stands on
     // the exit row or beside a flooded cell. (The real search is depth-first from the unit, but
     // whether some empty exit cell can be reached does not depend on the order.)
-    std::vector<char> open(cells_.size(), 0);
+    std::vector<char> flooded(cells_.size(), 0);
     std::vector<int> queue;
     for (int c = 0; c < columns_ && rows_ > 0; ++c)
         if (cells_[Index(0, c)] == kEmpty) {
-            open[Index(0, c)] = 1;
+            flooded[Index(0, c)] = 1;
             queue.push_back(c);
         }
     for (std::size_t q = 0; q < queue.size(); ++q) {
@@ -119,12 +119,12 @@ std::vector<char> BoardModel::OpenToExit() const {
             const int nr = r + kDr[k], nc = c + kDc[k];
             if (nr < 0 || nr >= rows_ || nc < 0 || nc >= columns_) continue;
             const std::size_t n = Index(nr, nc);
-            if (open[n] || cells_[n] != kEmpty) continue;
-            open[n] = 1;
+            if (flooded[n] || cells_[n] != kEmpty) continue;
+            flooded[n] = 1;
             queue.push_back(static_cast<int>(n));
         }
     }
-    return open;
+    return flooded;
 }
 
 bool BoardModel::CanLeave(int row, int column, const std::vector<char>& open) const {

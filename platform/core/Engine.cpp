@@ -10,7 +10,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/DrawList.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/StampedFiles.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Overlay.h"
@@ -72,6 +75,7 @@ void RunFrame() {
     Overlay::RunOverlayPass();  // before the render step, so its labels are in this frame's picture
     Render();
     w.EndFrame();
+    DebugLines::EndOfFrame();
     w.RunPhase(FramePhase::EndOfFrame);
     Prefs::EndOfFrame();  // a frame that changed saved values hands one snapshot to the writer
 }
@@ -94,13 +98,22 @@ void Shutdown() {
     Prefs::Close();
 }
 
+// Every engine static, in one list: objects first (their teardown still sees the modules),
+// then each module's own state.
 void Reset() {
     g_drawList.Clear();
-    World::Get().Reset();
-    Time::Reset();
+    World::Get().Reset();  // objects, templates, frame hooks
+    Scenes::Reset();
+    Time::Reset();  // with the application's quit request and frame-rate target
     Input::Reset();
-    Scenes::TakePending();
-    Application::ClearQuit();
+    UI::EventSystem::Reset();
+    Overlay::Reset();
+    DebugLines::Clear();
+    PhysicsWorld::Get().Gravity(PhysicsWorld::kDefaultGravity);
+    Prefs::Close();
+    Assets::Reset();
+    StampedFiles::Reset();
+    Log::ResetCount();
     g_shutDown = false;
 }
 

@@ -1,4 +1,4 @@
-// Engine.h: the frame loop that calls every component, and the backend it runs on.
+// Engine.h: the frame loop that calls every component, the backend it runs on, and the reset.
 #pragma once
 
 #include "platform/core/Backend.h"
@@ -25,7 +25,11 @@ long RunUntilQuit(long maxFrames = -1);
 /// OnQuit of every component, then the quit hooks; saved data is written and the
 /// store closed (waiting for its last write).
 void Shutdown();
-/// Drops every object, hook state and clock: a clean engine for the next session or test.
+/// A clean engine for the next session or test: every object and template, frame hooks, scene
+/// builders, clocks and the quit request, input, the interface's pointer state, overlay, debug
+/// lines, gravity, the preference store (closed), the assets root, folder overrides and kept
+/// reads, and the log's error count. The backend in use, log subscribers and the log's echo
+/// stay: they belong to the program.
 void Reset();
 
 /// Screen size of the current backend (540x960 without one).

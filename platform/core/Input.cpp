@@ -60,11 +60,7 @@ void Poll() {
     s.queue.clear();
 }
 
-void Reset() {
-    auto test = S().uiTest;
-    S() = State{};
-    S().uiTest = test;
-}
+void Reset() { S() = State{}; }
 
 bool OverInteractiveUI() { return S().overUi; }
 void SetUiHitTest(std::function<bool(const Vector3&)> test) { S().uiTest = std::move(test); }

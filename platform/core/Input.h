@@ -39,7 +39,7 @@ const std::string& Text();
 
 /// Engine-internal: folds the queued events into this frame's state.
 void Poll();
-/// Engine-internal: forget all state (tests).
+/// Engine-internal (Engine::Reset): forgets all state, the UI hit test included.
 void Reset();
 
 /// Whether the pointer is over an interactive interface element, so the game can ignore presses

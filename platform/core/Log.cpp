@@ -107,6 +107,7 @@ void Unsubscribe(int id) {
 void SetEcho(bool echo) { S().echo = echo; }
 bool Echo() { return S().echo; }
 int ErrorCount() { return S().errors; }
+void ResetCount() { S().errors = 0; }
 
 const char* TypeName(LogType type) { return NamesOf(type).name; }
 

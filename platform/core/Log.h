@@ -45,8 +45,12 @@ void Unsubscribe(int id);
 void SetEcho(bool echo);
 bool Echo();
 
-/// Counts of errors and exceptions since start, for tests and the headless driver's exit status.
+/// Counts of errors and exceptions since start (or the last engine reset), for tests and the
+/// headless driver's exit status.
 int ErrorCount();
+/// Engine-internal (Engine::Reset): the count back to 0. Subscribers belong to whoever
+/// subscribed and the echo to the program, so both stay.
+void ResetCount();
 
 /// The type's name as messages show it: "Log", "Warning", "Error" or "Exception".
 const char* TypeName(LogType type);

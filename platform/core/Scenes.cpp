@@ -48,6 +48,8 @@ std::string TakePending() {
     return p;
 }
 
+void Reset() { S() = State{}; }
+
 }  // namespace Scenes
 
 void World::PerformPendingSceneLoad() {

@@ -25,5 +25,8 @@ std::string PendingScene();
 
 /// Engine-internal: takes the pending request.
 std::string TakePending();
+/// Engine-internal (Engine::Reset): forgets every builder and the pending request, so a
+/// session sees only the scenes it registered.
+void Reset();
 
 }  // namespace Scenes

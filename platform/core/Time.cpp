@@ -45,11 +45,7 @@ void AdvanceFrame(double unscaledSeconds) {
     ++c.frames;
 }
 
-void Reset() {
-    int fps = C().targetFps;
-    C() = Clock{};
-    C().targetFps = fps;
-}
+void Reset() { C() = Clock{}; }
 
 }  // namespace Time
 

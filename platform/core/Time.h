@@ -25,7 +25,7 @@ float MaximumDeltaTime();
 
 /// Engine-internal: advances the clocks at the start of a frame.
 void AdvanceFrame(double unscaledSeconds);
-/// Engine-internal: back to time 0, scale 1 (tests).
+/// Engine-internal (Engine::Reset): back to time 0, scale 1, 60 frames per second, no quit.
 void Reset();
 
 }  // namespace Time
@@ -39,7 +39,7 @@ void TargetFrameRate(int fps);
 void Quit();
 bool QuitRequested();
 void ClearQuit();
-/// True in the editor-less desktop and headless builds too: there is no editor.
+/// Always false: no build of this engine has an editor.
 inline bool IsEditor() { return false; }
 
 }  // namespace Application

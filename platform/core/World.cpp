@@ -272,6 +272,7 @@ void World::Reset() {
     fixedAccumulator_ = 0;
     frame_ = 0;
     scene_ = InternedName();
+    hooks_.clear();  // ids keep counting, so a stale id never removes a new session's hook
 }
 
 // ---------------------------------------------------------------- lifecycle

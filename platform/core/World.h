@@ -102,7 +102,8 @@ public:
     void SetCurrentScene(std::string_view name) { scene_ = InternedName(name); }
     /// Tears down everything that does not survive scene loads.
     void UnloadScene();
-    /// Tears down every object, survivors and templates included (tests and shutdown).
+    /// Tears down every object, survivors and templates included, and drops every hook (tests
+    /// and shutdown).
     void Reset();
 
 private:

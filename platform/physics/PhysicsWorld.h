@@ -32,6 +32,7 @@ public:
     void Register(Rigidbody* b);
     void Unregister(Rigidbody* b);
 
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
     Vector3 Gravity() const { return gravity_; }
     void Gravity(const Vector3& g) { gravity_ = g; }
 
@@ -117,5 +118,5 @@ private:
     std::uint64_t queriedActivity_ = 0;    // SceneObject::ActivityVersion at the last query
     bool entriesHoles_ = false;
     bool bodiesHoles_ = false;
-    Vector3 gravity_{0, -9.81f, 0};
+    Vector3 gravity_ = kDefaultGravity;
 };

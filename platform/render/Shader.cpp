@@ -47,16 +47,6 @@ std::deque<Shader>& Registry() {
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
         s.emplace_back("Sprite", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
-        // The fill effect: a lit liquid cut off above a tilting surface (the Liquid component
-        // writes "_FillAmount", "_WobbleX" and "_WobbleZ" each frame), drawn two-sided so the
-        // inner walls seen through the cut show as the surface.
-        ShaderProperty fill;
-        fill.name = "_FillAmount";
-        fill.type = ShaderProperty::Type::Vector;
-        s.emplace_back(
-            "Liquid", RenderQueue::Geometry, true,
-            std::vector<ShaderProperty>{C("_Color", Color::White()), C("_TopColor", Color::White()),
-                                        fill, F("_WobbleX", 0), F("_WobbleZ", 0), F("_Cull", 0)});
         s.emplace_back("Interface", RenderQueue::Transparent, false,
                        std::vector<ShaderProperty>{C("_Color", Color::White()), T("_MainTex")});
         return s;

@@ -44,8 +44,8 @@ public:
     /// The declared input with this name, or nullptr.
     const ShaderProperty* FindProperty(const std::string& name) const;
 
-    /// The shader registered under this name, or nullptr. Built in: "Standard" and "Liquid"
-    /// (the fill effect; both lit, 2000), "Flat", "FlatTextured" (2000),
+    /// The shader registered under this name, or nullptr. Built in: "Standard" (lit, 2000),
+    /// "Flat", "FlatTextured" (2000),
     /// "FlatBlended", "Sprite", "Interface" (3000). Cost: a short linear search.
     static const Shader* Find(const std::string& name);
     /// Adds a shader (the renderer registers its extra programs, e.g. a liquid shader). A name

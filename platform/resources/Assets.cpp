@@ -121,6 +121,8 @@ Resolved Resolve(const std::string& resourcePath) {
 
 }  // namespace
 
+void Reset() { S() = State{}; }
+
 void SetRoot(const std::string& path) {
     if (path.empty())
         S().root.reset();

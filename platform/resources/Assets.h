@@ -25,6 +25,8 @@ std::string Root();
 /// driver can point at another level set; paths below it are confined to dir. An empty dir
 /// removes the override. The folder name is matched as whole leading components.
 void SetFolderOverride(const std::string& resourceFolder, const std::string& dir);
+/// Engine-internal (Engine::Reset): no root set, no overrides.
+void Reset();
 
 /// The whole file as bytes; nullopt when there is no regular file at that path.
 /// Throws ContentError for a path that leaves its folder, or for a file that exists but

@@ -107,6 +107,11 @@ void Deliver(Interactive* w, const char* what, F&& f) {
 
 bool g_installed = false;
 
+void Reset() {
+    S() = State{};
+    g_installed = false;
+}
+
 void EnsureInstalled() {
     if (g_installed) return;
     g_installed = true;

@@ -35,8 +35,8 @@ class Interactive;
 /// world-space canvases are tested through Camera::Main.
 namespace EventSystem {
 
-/// Installs the input hit test once per process and turns on Dispatch. Cheap after the first
-/// call.
+/// Installs the input hit test once per engine session and turns on Dispatch. Cheap after the
+/// first call.
 void EnsureInstalled();
 
 struct Hit {
@@ -73,6 +73,9 @@ void SetOpenDropdown(Dropdown* dropdown);
 /// Delivers this frame's pointer events: the frame's UI dispatch step (does nothing before
 /// EnsureInstalled).
 void Dispatch();
+/// Engine-internal (Engine::Reset, after Input::Reset): no press, selection or open list, and
+/// not installed until the next canvas asks.
+void Reset();
 
 }  // namespace EventSystem
 

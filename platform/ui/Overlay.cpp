@@ -64,6 +64,8 @@ Vector2 ScreenToOverlay(const Vector2& screen) {
     return Vector2(screen.x, float(Engine::ScreenHeight()) - screen.y);
 }
 
+void Reset() { S() = State{}; }
+
 void RunOverlayPass() {
     State& s = S();
     s.labels.clear();

@@ -69,5 +69,7 @@ Vector2 ScreenToOverlay(const Vector2& screen);
 
 /// Engine-internal: the frame's overlay pass (clears the list, runs OnOverlay and drawers).
 void RunOverlayPass();
+/// Engine-internal (Engine::Reset, after the objects are gone): no labels, behaviours or drawers.
+void Reset();
 
 }  // namespace Overlay

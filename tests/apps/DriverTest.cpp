@@ -203,7 +203,7 @@ TEST_F(DriverTest, AfterALossAutoplayPressesReplayThroughThePointer) {
           R"("numberOfBallPlacements":1,"BallPositions":["333000111222"],"numberOfLifts":0,)"
           R"("StickMansInsideLift":[],"cameraDistance":10})");
     HeadlessSession::Options options;
-    options.levelsDir = (dir / "levels").string();
+    options.folderOverrides = {{LevelInfo::kFolder, (dir / "levels").string()}};
     options.resetStatics = ResetStatics;
     HeadlessSession session(options);
     HeadlessBackend& backend = session.Backend();

@@ -35,14 +35,12 @@ void RegisterShaders() {
     Shader::Register(Shader("Test/Inputs", RenderQueue::Geometry, false,
                             {{"_FillAmount", ShaderProperty::Type::Float, 0, {}, {}},
                              {"_WobbleX", ShaderProperty::Type::Float, 0, {}, {}}}));
-    Shader::Register(Shader("Test/Broken", RenderQueue::Geometry, false, {}));
     ShaderSources::Register({"Test/Inputs", "", R"(
 uniform float _FillAmount;
 uniform float _WobbleX;
 out vec4 o_color;
 void main() { o_color = vec4(_FillAmount, _WobbleX, 0.0, 1.0); }
 )"});
-    ShaderSources::Register({"Test/Broken", "", "this is not GLSL"});
 }
 
 }  // namespace
@@ -351,7 +349,13 @@ TEST_F(GlRendererTest, SpriteIsDrawnTintedAndBlendedOverWhatIsBehind) {
 }
 
 TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
-    Cube(-0.8f, "Test/Broken");
+    // The renderer outlives the test (one context per program) and reports each failing program
+    // once, so every run of this test brings a program it has not seen.
+    static int runs = 0;
+    const std::string broken = "Test/Broken" + std::to_string(++runs);
+    Shader::Register(Shader(broken, RenderQueue::Geometry, false, {}));
+    ShaderSources::Register({broken, "", "this is not GLSL"});
+    Cube(-0.8f, broken);
     Cube(0.8f, "Flat")->SetColor(Color(1, 0, 0, 1));
     Frames(3);
     // Camera looks along +z, so world -x is on the left of the picture.
@@ -360,7 +364,7 @@ TEST_F(GlRendererTest, ShaderThatFailsToCompileSkipsItsDrawsAndTheRestIsDrawn) {
     EXPECT_NEAR(right.r, 1, 0.02f);
     int mentions = 0;
     for (const auto& e : log)
-        mentions += e.message.find("\"Test/Broken\" does not compile") != std::string::npos;
+        mentions += e.message.find("\"" + broken + "\" does not compile") != std::string::npos;
     EXPECT_EQ(mentions, 1) << "logged once, not every frame";
 }
 

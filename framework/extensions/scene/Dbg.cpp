@@ -1,45 +1,19 @@
-// Dbg.cpp: the debug line list and the wire shapes built from it.
+// Dbg.cpp: the wire shapes, as lines of the engine's debug line list.
 #include "framework/extensions/scene/Dbg.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
+#include "platform/render/DebugLines.h"
 
 namespace {
 
 constexpr int kSegments = 10;
 constexpr float kStep = 2 * 3.14159265358979f / kSegments;  // 36 degrees
 
-struct State {
-    std::vector<DebugLine> lines;
-    float lastNow = 0;
-    bool hooked = false;
-};
-
-State& S() {
-    static State s;
-    return s;
-}
-
-void Prune() {
-    State& s = S();
-    float now = Time::UnscaledTime();
-    // The clock only goes back when the engine was reset: nothing drawn before belongs to it.
-    if (now < s.lastNow) s.lines.clear();
-    s.lastNow = now;
-    std::erase_if(s.lines, [now](const DebugLine& l) { return l.until <= now; });
-}
-
 void Add(const Vector3& a, const Vector3& b, const Color& col, float dur) {
-    State& s = S();
-    if (!s.hooked) {
-        s.hooked = true;
-        World::Get().AddHook(FramePhase::EndOfFrame, Prune);
-    }
     Color c = col == Color() ? Color::Black() : col;
-    s.lines.push_back({a, b, c, Time::UnscaledTime() + (dur > 0 ? dur : 0)});
+    DebugLines::Add({a, b, c, Time::UnscaledTime() + (dur > 0 ? dur : 0)});
 }
 
 /// A circle of kSegments segments about centre, in the plane spanned by the unit axes u and v.
@@ -97,8 +71,8 @@ void Cube(const Vector3& pos, const Vector3& size, const Color& col, float dur) 
             if (!(i & bit)) Add(corner(i), corner(i | bit), col, dur);
 }
 
-const std::vector<DebugLine>& Lines() { return S().lines; }
+const std::vector<DebugLine>& Lines() { return DebugLines::All(); }
 
-void Clear() { S().lines.clear(); }
+void Clear() { DebugLines::Clear(); }
 
 }  // namespace Dbg

@@ -5,20 +5,12 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-
-/// One collected line, in world units. `until` is the unscaled time (Time::UnscaledTime) at
-/// which it stops being shown; a line whose time has passed is dropped at the end of a frame,
-/// so a line drawn with dur 0 lives through the end of the frame it was drawn in.
-struct DebugLine {
-    Vector3 a;
-    Vector3 b;
-    Color col;
-    float until = 0;
-};
+#include "platform/render/DebugLines.h"
 
 /// A colour of (0, 0, 0, 0) means opaque black throughout. Durations are seconds of unscaled
-/// time, so lines outlast a paused game only as long as asked. Each call appends to one list
-/// (amortised, no other allocation).
+/// time, so lines outlast a paused game only as long as asked. Each call appends to the engine's
+/// one list (DebugLines: amortised, no other allocation), which drops a line at the end of the
+/// frame in which its time has passed, so a line of dur 0 lives through its frame.
 namespace Dbg {
 
 void Line(const Vector3& a, const Vector3& b, const Color& col = Color(), float dur = 0);

@@ -374,13 +374,19 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
     const GLsizei stride = 12 * sizeof(float);
-    const int sizes[4] = {3, 3, 2, 4};
+    struct Attribute {
+        int location, size;
+    };
+    const Attribute perVertex[4] = {{MeshInput::kPosition, 3},
+                                    {MeshInput::kNormal, 3},
+                                    {MeshInput::kUv, 2},
+                                    {MeshInput::kColor, 4}};
     std::size_t offset = 0;
-    for (int a = 0; a < 4; ++a) {
-        gl_.EnableVertexAttribArray(GLuint(a));
-        gl_.VertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
+    for (const Attribute& a : perVertex) {
+        gl_.EnableVertexAttribArray(GLuint(a.location));
+        gl_.VertexAttribPointer(GLuint(a.location), a.size, GL_FLOAT, GL_FALSE, stride,
                                 BufferOffset(offset * sizeof(float)));
-        offset += std::size_t(sizes[a]);
+        offset += std::size_t(a.size);
     }
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(std::uint32_t)),
@@ -388,11 +394,15 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
     // The per-instance attributes come from the shared instance buffer.
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const GLsizei istride = kInstanceFloats * sizeof(float);
+    // Four model columns, then the colour and the texture scale and offset: one vec4 each.
+    static_assert(MeshInput::kInstColor == MeshInput::kModel0 + 4 &&
+                  MeshInput::kInstST == MeshInput::kInstColor + 1);
     for (int a = 0; a < 6; ++a) {
-        gl_.EnableVertexAttribArray(GLuint(4 + a));
-        gl_.VertexAttribPointer(GLuint(4 + a), 4, GL_FLOAT, GL_FALSE, istride,
+        const auto location = GLuint(MeshInput::kModel0 + a);
+        gl_.EnableVertexAttribArray(location);
+        gl_.VertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, istride,
                                 BufferOffset(std::size_t(a) * 4 * sizeof(float)));
-        gl_.VertexAttribDivisor(GLuint(4 + a), 1);
+        gl_.VertexAttribDivisor(location, 1);
     }
     gl_.BindVertexArray(0);
     return &g;
@@ -767,21 +777,21 @@ void GlRenderer::FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], 
     }
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int c : {0, 1, 2, 0, 2, 3})
-        flat_verts_.push_back({xyz[c][0], xyz[c][1], xyz[c][2], uv[c][0], uv[c][1], rgba[0],
-                               rgba[1], rgba[2], rgba[3]});
+        flatVerts_.push_back({xyz[c][0], xyz[c][1], xyz[c][2], uv[c][0], uv[c][1], rgba[0], rgba[1],
+                              rgba[2], rgba[3]});
 }
 
 void GlRenderer::FlushFlat() {
-    if (flat_verts_.empty()) return;
+    if (flatVerts_.empty()) return;
     gl_.BindTexture(GL_TEXTURE_2D, flatTexture_);
     gl_.Uniform1f(flat_.Uniform(*this, N().sdf), flatSdf_ ? 1.0f : 0.0f);
     gl_.BindVertexArray(flatVao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, flatVbo_);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(flat_verts_.size() * sizeof(FlatVertex)),
-                   flat_verts_.data(), GL_STREAM_DRAW);
-    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(flat_verts_.size()));
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(flatVerts_.size() * sizeof(FlatVertex)),
+                   flatVerts_.data(), GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(flatVerts_.size()));
     ++drawCalls_;
-    flat_verts_.clear();
+    flatVerts_.clear();
 }
 
 void GlRenderer::ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) const {

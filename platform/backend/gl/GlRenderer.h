@@ -149,7 +149,7 @@ private:
     unsigned instanceVbo_ = 0;
     unsigned flatVao_ = 0, flatVbo_ = 0;
     std::vector<float> instances_;
-    std::vector<FlatVertex> flat_verts_;
+    std::vector<FlatVertex> flatVerts_;
     unsigned flatTexture_ = 0;
     bool flatSdf_ = false;
     int drawCalls_ = 0;

@@ -7,18 +7,7 @@ namespace GlShaders {
 // draw does not need are compiled out rather than switched off by uniforms: a software
 // rasteriser runs both sides of every branch for every pixel.
 const ShaderSource& Mesh() {
-    static const ShaderSource s{"Standard", R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-layout(location = 4) in vec4 a_model0;
-layout(location = 5) in vec4 a_model1;
-layout(location = 6) in vec4 a_model2;
-layout(location = 7) in vec4 a_model3;
-layout(location = 8) in vec4 a_instColor;
-layout(location = 9) in vec4 a_instST;
-uniform mat4 u_viewProj;
+    static const ShaderSource s{"Standard", ShaderSources::MeshInputs() + R"(
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;

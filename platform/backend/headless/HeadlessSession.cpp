@@ -37,7 +37,8 @@ HeadlessSession::HeadlessSession(Options options)
         if (options_.onLog) options_.onLog(e);
     });
     if (!options_.assetsRoot.empty()) Assets::SetRoot(options_.assetsRoot);
-    Assets::SetFolderOverride("LevelData", options_.levelsDir);
+    for (const FolderOverride& o : options_.folderOverrides)
+        Assets::SetFolderOverride(o.resourceFolder, o.dir);
     switch (options_.save) {
         case Save::None:
             Prefs::Close();
@@ -60,8 +61,6 @@ HeadlessSession::HeadlessSession(Options options)
 HeadlessSession::~HeadlessSession() {
     Engine::Reset();
     Engine::Use(nullptr);
-    Prefs::Close();
-    Assets::SetFolderOverride("LevelData", "");
     if (options_.resetStatics) options_.resetStatics();
     Log::Unsubscribe(logSub_);
     Log::SetEcho(echoBefore_);

@@ -12,9 +12,9 @@
 
 /// Owns everything a headless run needs and restores the process on the way out, so runs in one
 /// process (tests, benchmark repetitions, levelcheck's replays) cannot see each other:
-/// a clean engine on a headless backend, the saved data in a given or a temporary folder,
-/// an optional level folder, a fixed random seed, the log captured as typed entries and the
-/// caller's statics reset (the game passes its `ResetStatics`).
+/// a clean engine on a headless backend (Engine::Reset at both ends), the saved data in a given
+/// or a temporary folder, resource folders served from elsewhere, a fixed random seed, the log
+/// captured as typed entries and the caller's statics reset (the game passes its `ResetStatics`).
 ///
 /// One session at a time: the engine, the store and the log are process-wide.
 class HeadlessSession {
@@ -29,13 +29,19 @@ public:
         Backend,    // the backend's own data folder, kept (as a real run of the program)
     };
 
+    struct FolderOverride {
+        std::string resourceFolder;  // "LevelData", "A/B"
+        std::string dir;
+    };
+
     struct Options {
         Save save = Save::Temporary;
         std::string saveDir;  // with Save::Folder
         /// The assets folder ("": as Assets::Root finds it).
         std::string assetsRoot;
-        /// Serves "LevelData/" from this folder instead of the shipped levels ("": shipped).
-        std::string levelsDir;
+        /// Resource folders served from other folders during the session (see
+        /// Assets::SetFolderOverride; an empty dir serves the shipped one).
+        std::vector<FolderOverride> folderOverrides;
         std::optional<std::uint32_t> seed = kSeed;
         /// Echo log lines to stderr during the session (unset: leave the echo as it is).
         std::optional<bool> echo = false;

@@ -5,6 +5,7 @@
 
 #include "framework/math/Hpm.h"
 #include "platform/physics/Physics.h"
+#include "tests/platform/EngineFixture.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ void ExpectNear(const Vector3& got, const Vector3& want, float tol, const char* 
     EXPECT_NEAR(got.z, want.z, tol) << what;
 }
 
-class HpmTest : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = Physics::Gravity(); }
-    void TearDown() override { Physics::Gravity(saved_); }
-    Vector3 saved_;
-};
+using HpmTest = EngineTest;  // the session's engine reset puts gravity back
 
 TEST_F(HpmTest, PointsFollowTheThrow) {
     Physics::Gravity(Vector3(0, -10, 0));

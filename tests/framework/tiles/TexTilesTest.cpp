@@ -254,6 +254,7 @@ TEST_F(TexFilesTest, SpriteBorderLinesAreRewrittenInPlace) {
     const auto missing = dir / "none.border.txt";
     EXPECT_THROW(A::SetSprBorder(missing.string(), Vector4()), EngineError);
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_THROW(A::SetSprBorder(dir.string(), Vector4()), EngineError) << "a folder is no file";
 }
 
 /// A backend that has presented one known frame.

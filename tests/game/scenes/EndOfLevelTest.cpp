@@ -113,8 +113,7 @@ TEST_F(EndOfLevel, APauseAnywhereNearALossEndsInAWorkingReplay) {
                 EXPECT_FALSE(paused) << "offset " << offset;
             }
             ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10)) << "offset " << offset;
-            ASSERT_TRUE(
-                RunUntil([this] { return UIButton::FirstShowing(UIButtonType::Replay); }, 60))
+            ASSERT_TRUE(RunUntil([] { return UIButton::FirstShowing(UIButtonType::Replay); }, 60))
                 << "offset " << offset << ": no Replay button is showing";
             ASSERT_TRUE(Press(UIButtonType::Replay));
             ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 10)) << "offset " << offset;

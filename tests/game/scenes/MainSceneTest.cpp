@@ -1,42 +1,15 @@
 // MainSceneTest.cpp: what the Main scene is made of: pool, cells, tables by level, camera view.
-#include <climits>
-
 #include "MainFixture.h"
 #include "game/puzzle/LevelFit.h"
 
 TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     Load(1);
     LevelSpawner* ls = A::LS();
-    // Counted from the objects themselves: what a level can really be laid out on.
-    PoolLimits made;
-    made.rows = static_cast<int>(ls->listOfFoods.size());
-    made.cellsPerRow = INT_MAX;
-    for (const ListOfFoods& row : ls->listOfFoods) {
-        int units = 0;
-        for (const Ref<Transform>& t : row.rowOfFoods)
-            units += t && t->GetSceneObject()->Get<Food>() != nullptr;
-        made.cellsPerRow = std::min(made.cellsPerRow, units);
-    }
-    made.lines = static_cast<int>(ls->listOfBuyers.size());
-    made.buyersPerLine = INT_MAX;
-    made.foodTypes = static_cast<int>(ls->AllGameColors.size());
-    for (const Ref<Transform>& line : ls->listOfBuyers) {
-        int places = 0;
-        for (int i = 0; i < line->ChildCount(); ++i)
-            if (Buyer* b = line->GetChild(i)->GetSceneObject()->Get<Buyer>()) {
-                ++places;
-                made.foodTypes = std::min(made.foodTypes, static_cast<int>(b->FruitList.size()));
-            }
-        made.buyersPerLine = std::min(made.buyersPerLine, places);
-    }
-    made.lifts = static_cast<int>(ls->listOfLifts.size());
-    made.unitsPerLift = INT_MAX;
-    for (const Ref<Transform>& lift : ls->listOfLifts)
-        made.unitsPerLift =
-            std::min(made.unitsPerLift,
-                     lift->GetSceneObject()->Get<IceCreamLift>()->Inventroy->ChildCount());
-    EXPECT_EQ(made, MainLayout::kPool);
     EXPECT_EQ(ls->Pool(), MainLayout::kPool);
+    // Pool counts the row slots; each must hold a unit for a level to stand on it.
+    for (const ListOfFoods& row : ls->listOfFoods)
+        for (const Ref<Transform>& t : row.rowOfFoods)
+            EXPECT_TRUE(t && t->GetSceneObject()->Get<Food>()) << "an empty slot in a row";
 
     std::vector<std::string> frames;
     for (const Ref<Transform>& b : ls->listOfBorders) frames.push_back(b->GetSceneObject()->Name());

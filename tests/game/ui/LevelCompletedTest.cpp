@@ -87,7 +87,7 @@ TEST_F(LevelCompletedFlow, NothingEarnedFliesNothingAndKeepsTheTotal) {
 }
 
 TEST_F(LevelCompletedFlow, PanelTimeReloadsMainBeforeAnyCoinFliesAndTheCoinsAreKept) {
-    if (!Scenes::Has("Main")) Scenes::Register("Main", [] {});
+    Scenes::Register("Main", [] {});  // an empty one: the reload is what is watched
     Win(7, 10, 1);
     // The panel was shown one frame ago; its reload comes one second after that.
     Frames(57);

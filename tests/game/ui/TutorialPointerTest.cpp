@@ -10,7 +10,7 @@
 
 class TutorialPointer : public ScreensTest {
 protected:
-    void Setup(int savedLevel) {
+    void BuildAtLevel(int savedLevel) {
         ExtensionData::Set(Data::Level, savedLevel);
         Build();
         BuildCameraRig();
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(TutorialPointer, FollowsTheFirstUnitAndHidesWhileOneWalks) {
-    Setup(1);
+    BuildAtLevel(1);
     SceneObject* cursor = cc->cursor.Get();
     Frames(1);
     ASSERT_TRUE(cursor->ActiveSelf());
@@ -58,7 +58,7 @@ TEST_F(TutorialPointer, FollowsTheFirstUnitAndHidesWhileOneWalks) {
 }
 
 TEST_F(TutorialPointer, OtherLevelsLeaveThePointerAsLaidOut) {
-    Setup(2);
+    BuildAtLevel(2);
     Frames(2);
     EXPECT_FALSE(cc->cursor->ActiveSelf());
     cc->cursor->SetActive(true);

@@ -6,10 +6,17 @@
 
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/DebugLines.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +27,7 @@ TEST(HeadlessSession, SetsUpAndPutsBackEverythingItTouches) {
     {
         HeadlessSession::Options o;
         o.resetStatics = [&] { ++resets; };
-        o.levelsDir = fs::temp_directory_path().string();
+        o.folderOverrides = {{"LevelData", fs::temp_directory_path().string()}};
         HeadlessSession s(o);
         EXPECT_EQ(resets, 1);
         save = s.SaveDir();
@@ -53,6 +60,51 @@ TEST(HeadlessSession, SetsUpAndPutsBackEverythingItTouches) {
     EXPECT_EQ(next.Errors(), 0);
     EXPECT_NE(next.SaveDir(), save);
     EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+// Every engine static a session can change, changed, and none of it seen by the next session.
+TEST(HeadlessSession, TheNextSessionStartsOnAFreshEngine) {
+    int hookRuns = 0;
+    const std::string empty = (fs::temp_directory_path() / "tapserve-no-levels").string();
+    fs::create_directories(empty);
+    {
+        HeadlessSession s;
+        Scenes::Register("Left", [] {});
+        Scenes::Load("Left");
+        World::Get().AddHook(FramePhase::EndOfFrame, [&] { ++hookRuns; });
+        Physics::Gravity({0, -1, 0});
+        Time::TimeScale(0.5f);
+        Application::TargetFrameRate(30);
+        DebugLines::Add({{0, 0, 0}, {1, 0, 0}, Color::Red(), 1e9f});
+        Assets::SetFolderOverride("LevelData", empty);
+        ASSERT_TRUE(Assets::List("LevelData", ".json").empty());
+        SceneObject::Create("Canvas")->Add<UI::Canvas>();
+        Input::Queue({PointerEvent::Kind::Down, 10, 10});
+        s.Frames(1);
+        ASSERT_TRUE(Input::Held());
+        ASSERT_EQ(hookRuns, 1);
+        Application::Quit();
+        Log::Error("left behind");
+    }
+    HeadlessSession next;
+    EXPECT_FALSE(Scenes::Has("Left"));
+    EXPECT_EQ(Scenes::PendingScene(), "");
+    EXPECT_EQ(Physics::Gravity(), Vector3(0, -9.81f, 0));
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(Time::UnscaledTime(), 0);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_TRUE(DebugLines::All().empty());
+    EXPECT_FALSE(Assets::List("LevelData", ".json").empty()) << "the override is gone";
+    EXPECT_FALSE(Input::Held());
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    next.Frames(1);
+    EXPECT_EQ(hookRuns, 1) << "the old session's hook is gone";
+    // Without a canvas in this session, nothing asks the old interface whether a press is on it.
+    Input::Queue({PointerEvent::Kind::Down, 10, 10});
+    EXPECT_NO_THROW(next.Frames(1));
+    EXPECT_FALSE(Input::OverInteractiveUI());
+    fs::remove_all(empty);
 }
 
 // A run that reports errors as they come (the driver) sees the store's, logged while the

@@ -67,7 +67,7 @@ TEST_F(LifecycleTest, CallbacksRunInFrameOrder) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.OnFrame", "a.OnLateFrame", "a.OnDeactivate",
                                                   "a.OnTeardown"}));
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->updates, MissingReferenceError);
+    EXPECT_THROW((void)ref->updates, MissingReferenceError);
 }
 
 TEST_F(LifecycleTest, ScopeDefersOnCreateUntilFieldsAreSetAndAllOnCreateBeforeStart) {

@@ -19,13 +19,7 @@ struct StepCounter : Behaviour {
     void OnFixedStep() override { ++steps; }
 };
 
-class PhysicsBodyTest : public EngineTest {
-protected:
-    void TearDown() override {
-        Physics::Gravity({0, -9.81f, 0});  // gravity is process-wide
-        EngineTest::TearDown();
-    }
-};
+using PhysicsBodyTest = EngineTest;
 
 TEST_F(PhysicsBodyTest, GravityVelocityAndFreezesOverOneSecond) {
     using RC = FreezeAxes;

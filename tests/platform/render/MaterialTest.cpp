@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshVisual.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SpriteVisual.h"
 
 namespace {
@@ -148,7 +149,17 @@ TEST(MaterialInputIds, ReadsByIdSeeWhatNamedWritesSetAndOneNameIsOneId) {
     EXPECT_FALSE(PropertyId("_FillAmount") == PropertyId("_WobbleX"));
     EXPECT_EQ(PropertyId("_MainTex").ScaleOffsetName(), "_MainTex_ST");
 
-    Material m("Liquid");
+    if (!Shader::Find("Test/Wobble")) {
+        ShaderProperty top, wobble, wobbleZ, cull;
+        top.name = "_TopColor";
+        top.type = ShaderProperty::Type::Color;
+        wobble.name = "_WobbleX";
+        wobbleZ.name = "_WobbleZ";
+        cull.name = "_Cull";
+        Shader::Register(
+            Shader("Test/Wobble", RenderQueue::Geometry, true, {top, wobble, wobbleZ, cull}));
+    }
+    Material m("Test/Wobble");
     m.SetFloat("_WobbleX", 0.25f);
     m.SetColor("_TopColor", Color(1, 0, 0, 1));
     m.SetFloat("_NewInput", 3);  // not declared by the program: added

@@ -611,8 +611,11 @@ std::string Payload(int c) {
 }
 
 TEST_F(PrefsTest, KilledWriterAlwaysLeavesACompleteSnapshot) {
-    unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    // GoogleTest's seed: 0 in ordered runs, the printed one in shuffled runs, so any run replays
+    // with --gtest_random_seed.
+    const auto seed = unsigned(::testing::UnitTest::GetInstance()->random_seed());
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (--gtest_random_seed=" + std::to_string(seed) +
+                 " with --gtest_shuffle)");
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delayUs(0, 5000);
     fs::create_directories(dir);
