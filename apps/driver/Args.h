@@ -19,7 +19,7 @@ struct DriverArgs {
     std::optional<long> frames;
     std::string dumpStatePath;
     std::string screenshotPath;  // PNG of the last frame, drawn offscreen
-    int width = 540;  // headless surface, pixels
+    int width = 540;             // headless surface, pixels
     int height = 960;
     int iconSize = 0;           // --icon: the home-screen icon's size in pixels (0: no icon)
     std::string iconPath;       // where --icon writes it (PNG)
