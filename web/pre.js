@@ -50,7 +50,9 @@ function tapserveProbeStorage(done) {
 }
 
 Module.preRun = [].concat(Module.preRun || [], function () {
-  FS.mkdir("/save");
+  // The save folder is the player's own (0700), as on the desktop; a folder others could write
+  // would be reported as one they can lock.
+  FS.mkdir("/save", 448);
   addRunDependency("tapserve-saves");
   tapserveProbeStorage(function (why) {
     if (why) {
@@ -59,6 +61,7 @@ Module.preRun = [].concat(Module.preRun || [], function () {
       return;
     }
     FS.mount(IDBFS, {}, "/save");
+    FS.chmod("/save", 448);  // a mounted store's root starts open to everyone
     FS.syncfs(true, function (err) {
       if (err) {
         // Start clean rather than from whatever part of the store was read.
