@@ -19,7 +19,7 @@ enum class PrimitiveShapeType {
 
 /// Each frame: makes sure its object has a mesh (Msh::Init), builds the shape of `type` from the
 /// fields below and places it by `t`, so an edited field shows at once. Meant for authoring and
-/// small counts: the default sphere is about 500 vertices a frame. A copy (Clone) builds a
+/// small counts: the default sphere is about 500 vertices a frame. A copy made by Clone builds a
 /// mesh of its own instead of sharing the original's.
 class PrimitiveShape : public Behaviour {
 public:

@@ -11,7 +11,7 @@
 
 /// The profile `points` (x = distance from the axis, y = height) swept around y in `n` steps
 /// and placed by `t` (see Msh::RotModel). Built only by UpdateMesh, never per frame. A copy
-/// (Clone) builds a mesh of its own on its first UpdateMesh.
+/// made by Clone builds a mesh of its own on its first UpdateMesh.
 class RotModel : public Behaviour {
 public:
     RotModel() = default;

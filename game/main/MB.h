@@ -14,7 +14,7 @@ class Rigidbody;
 class MB : public Behaviour {
 public:
     MB() = default;
-    /// A copy (Clone) finds its own body again rather than the original's.
+    /// A copy made by Clone finds its own body again rather than the original's.
     MB(const MB& other) : Behaviour(other), mp(other.mp) {}
 
     /// A pointer position that subclasses record (e.g. on each press), in screen pixels.

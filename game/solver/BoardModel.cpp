@@ -102,14 +102,12 @@ int BoardModel::LiftOf(int row, int column) const {
     return fixed_->liftOf[Index(row, column)];
 }
 
-std::vector<char> BoardModel::OpenToExit() const {
-    // One flood from every empty exit cell over empty cells: a unit can leave when it stands on
-    // the exit row or beside a flooded cell. (The real search is depth-first from the unit, but
-    // whether some empty exit cell can be reached does not depend on the order.)
+template <class Passable>
+std::vector<char> BoardModel::FloodFromExitRow(Passable passable) const {
     std::vector<char> flooded(cells_.size(), 0);
     std::vector<int> queue;
     for (int c = 0; c < columns_ && rows_ > 0; ++c)
-        if (cells_[Index(0, c)] == kEmpty) {
+        if (passable(Index(0, c))) {
             flooded[Index(0, c)] = 1;
             queue.push_back(c);
         }
@@ -119,12 +117,19 @@ std::vector<char> BoardModel::OpenToExit() const {
             const int nr = r + kDr[k], nc = c + kDc[k];
             if (nr < 0 || nr >= rows_ || nc < 0 || nc >= columns_) continue;
             const std::size_t n = Index(nr, nc);
-            if (flooded[n] || cells_[n] != kEmpty) continue;
+            if (flooded[n] || !passable(n)) continue;
             flooded[n] = 1;
             queue.push_back(static_cast<int>(n));
         }
     }
     return flooded;
+}
+
+std::vector<char> BoardModel::OpenToExit() const {
+    // One flood from every empty exit cell over empty cells: a unit can leave when it stands on
+    // the exit row or beside a flooded cell. (The real search is depth-first from the unit, but
+    // whether some empty exit cell can be reached does not depend on the order.)
+    return FloodFromExitRow([&](std::size_t i) { return cells_[i] == kEmpty; });
 }
 
 bool BoardModel::CanLeave(int row, int column, const std::vector<char>& open) const {
@@ -138,26 +143,8 @@ bool BoardModel::CanLeave(int row, int column, const std::vector<char>& open) co
 
 std::vector<char> BoardModel::EverReachable() const {
     // Every unit gone: the same flood over every cell that is no obstacle and no lift.
-    std::vector<char> reach(cells_.size(), 0);
-    std::vector<int> queue;
-    auto passable = [&](std::size_t i) { return cells_[i] != kObstacle && cells_[i] != kLift; };
-    for (int c = 0; c < columns_ && rows_ > 0; ++c)
-        if (passable(Index(0, c))) {
-            reach[Index(0, c)] = 1;
-            queue.push_back(c);
-        }
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-        const int r = queue[q] / columns_, c = queue[q] % columns_;
-        for (int k = 0; k < 4; ++k) {
-            const int nr = r + kDr[k], nc = c + kDc[k];
-            if (nr < 0 || nr >= rows_ || nc < 0 || nc >= columns_) continue;
-            const std::size_t n = Index(nr, nc);
-            if (reach[n] || !passable(n)) continue;
-            reach[n] = 1;
-            queue.push_back(static_cast<int>(n));
-        }
-    }
-    return reach;
+    return FloodFromExitRow(
+        [&](std::size_t i) { return cells_[i] != kObstacle && cells_[i] != kLift; });
 }
 
 Serving::PerType BoardModel::UnitsLeftPerType(const std::vector<char>& reachable) const {

@@ -114,6 +114,9 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column);
     }
+    /// Per cell: joined to an exit cell over cells that pass (exit cells included).
+    template <class Passable>
+    std::vector<char> FloodFromExitRow(Passable passable) const;
     /// Per cell: an empty cell joined over empty cells to an empty exit cell.
     std::vector<char> OpenToExit() const;
     bool CanLeave(int row, int column, const std::vector<char>& open) const;

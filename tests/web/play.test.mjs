@@ -596,11 +596,19 @@ test("cold starts: first frame in a new browser profile each time", async () => 
   figures.firstFrameColdMedianMs = Math.round(median(cold));
 });
 
+// The built page's files (without their gzip copies) in a new temporary folder, to be edited
+// and served as another build.
+function copyOfSite(prefix) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  for (const name of fs.readdirSync(site))
+    if (!name.endsWith(".gz") && fs.statSync(path.join(site, name)).isFile())
+      fs.copyFileSync(path.join(site, name), path.join(dir, name));
+  return dir;
+}
+
 test("a second build served is run after one online visit, and no load mixes the two", async () => {
   // The second build: this one with a changed tapserve.js, stamped as the build stamps it.
-  const second = fs.mkdtempSync(path.join(os.tmpdir(), "tapserve-second-build-"));
-  for (const name of fs.readdirSync(site)) if (!name.endsWith(".gz") && fs.statSync(path.join(site, name)).isFile())
-    fs.copyFileSync(path.join(site, name), path.join(second, name));
+  const second = copyOfSite("tapserve-second-build-");
   fs.appendFileSync(path.join(second, "tapserve.js"), "\n// the second build\n");
   execFileSync("cmake", [`-DSITE=${second}`, `-DWEB=${path.join(repo, "web")}`, "-P", path.join(repo, "cmake/WebPage.cmake")],
                { stdio: "pipe" });
@@ -639,9 +647,7 @@ test("a second build served is run after one online visit, and no load mixes the
 
 test("a service worker that cannot install leaves the page playing online", async () => {
   // A worker whose list does not match the files served: it must refuse to keep any of them.
-  const broken = fs.mkdtempSync(path.join(os.tmpdir(), "tapserve-broken-worker-"));
-  for (const name of fs.readdirSync(site)) if (!name.endsWith(".gz") && fs.statSync(path.join(site, name)).isFile())
-    fs.copyFileSync(path.join(site, name), path.join(broken, name));
+  const broken = copyOfSite("tapserve-broken-worker-");
   const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
   fs.writeFileSync(path.join(broken, "sw.js"), worker.replace(/"sha256":"[0-9a-f]{64}"/, `"sha256":"${"0".repeat(64)}"`));
   web.root = broken;
