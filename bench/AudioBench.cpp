@@ -111,11 +111,10 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
     SdlWindowBackend window;
     std::string why;
     bool noDisplay = false;
-    if (!window.Open(why, noDisplay) || !window.GetSpeaker().IsOpen()) {
-        state.SkipWithError(("no window or no disk audio: " + why).c_str());
+    if (!window.Open(why, noDisplay)) {
+        state.SkipWithError(("no window: " + why).c_str());
         return;
     }
-    const std::uint64_t opened = SDL_GetPerformanceCounter();
     Engine::Reset();
     Engine::Use(&window);
     Prefs::Open(save);
@@ -125,6 +124,16 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
     auto frames = [](int n) {
         for (int i = 0; i < n; ++i) Engine::RunFrame();
     };
+    // The window opens its audio device in the wait after the first frame.
+    frames(1);
+    window.WaitForNextFrame();
+    if (!window.GetSpeaker().IsOpen()) {
+        state.SkipWithError("no disk audio");
+        Engine::Shutdown();
+        Engine::Use(nullptr);
+        return;
+    }
+    const std::uint64_t opened = SDL_GetPerformanceCounter();
     for (int i = 0; i < 600 && !(A::IsPlaying() && Board::Settled()); ++i) frames(1);
     std::string problem;
     std::vector<Tap> plan = SolveLaidOutLevel(problem);

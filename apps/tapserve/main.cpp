@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/driver/Args.h"
 #include "apps/driver/Driver.h"
+#include "game/ui/Sound.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
 
@@ -86,10 +88,16 @@ int main(int argc, char** argv) {
         args.summary = true;
         return RunHeadless(args);
     }
+    // The effects are made in code (some milliseconds of arithmetic) on a thread of their own
+    // while the window opens, which waits mostly on loading the GL library; the loading scene
+    // finds them made.
+    std::thread sounds(&SoundBank::Build);
     SdlWindowBackend window;
     std::string error;
     bool noDisplay = false;
-    if (window.Open(error, noDisplay)) return RunWindow(args, window);
+    const bool opened = window.Open(error, noDisplay);
+    sounds.join();
+    if (opened) return RunWindow(args, window);
     std::printf("tapserve: %s, so the game plays itself headless on a temporary save folder\n",
                 noDisplay ? "no display can be opened" : ("no window: " + error).c_str());
     return SelfPlayDemo(args);

@@ -9,8 +9,6 @@
 #include <unordered_set>
 
 #include "platform/backend/gl/GlShaders.h"
-#include "platform/backend/posix/PosixFileSystem.h"
-#include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
@@ -143,7 +141,8 @@ int GlRenderer::Program::ScaleOffset(GlRenderer& r, PropertyId texture) {
     return CachedLocation(r.gl_, id, scaleOffsets, texture.Index(), texture.ScaleOffsetName());
 }
 
-GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl) {
+GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl, const std::function<FontLoad()>& font)
+    : desktop_(desktopGl) {
     const std::string missing = gl_.Load(load);
     if (!missing.empty()) {
         error_ = "the GL context lacks " + missing;
@@ -186,19 +185,10 @@ GlRenderer::GlRenderer(GlApi::Loader load, bool desktopGl) : desktop_(desktopGl)
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    // The build bakes the atlas beside the program; the font is still read to tie the two.
-    PosixFileSystem files;
-    std::vector<std::string> tried;
-    const std::string font = GlyphAtlas::FindDefaultFont(files, tried);
-    std::string why, note;
-    if (font.empty()) {
-        std::string list;
-        for (const std::string& t : tried) list += (list.empty() ? "" : ", ") + t;
-        fontError_ = "text is not drawn: no DejaVu Sans font found (looked in " + list + ")";
-    } else if (!atlas_.Load(files, font, PosixSystem::InstalledFile("glyphs.atlas"), why, note)) {
-        fontError_ = "text is not drawn: " + why;
-    }
-    if (!note.empty()) Log::Warning(note);
+    FontLoad text = font();
+    atlas_ = std::move(text.atlas);
+    fontError_ = std::move(text.error);
+    if (!text.note.empty()) Log::Warning(text.note);
     if (!fontError_.empty()) {
         Log::Error(fontError_);
     } else {

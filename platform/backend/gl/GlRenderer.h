@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,8 +42,10 @@ class Material;
 class GlRenderer {
 public:
     /// Loads the entry points through `load` and builds the programs. `desktopGl` selects the
-    /// GLSL 3.30 core header. Check Ready().
-    GlRenderer(GlApi::Loader load, bool desktopGl);
+    /// GLSL 3.30 core header. `font` gives the text's atlas (a caller may have it loaded on
+    /// another thread meanwhile). Check Ready().
+    GlRenderer(GlApi::Loader load, bool desktopGl,
+               const std::function<FontLoad()>& font = LoadDefaultFont);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;

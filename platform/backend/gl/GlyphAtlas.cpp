@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/backend/gl/TrueTypeCheck.h"
+#include "platform/backend/posix/PosixFileSystem.h"
+#include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/FileSystem.h"
 
 // Static linkage keeps this copy of stb_truetype private to the renderer.
@@ -186,6 +188,23 @@ bool GlyphAtlas::Load(FileSystem& files, const std::string& fontPath, const std:
         return false;
     }
     return true;
+}
+
+FontLoad LoadDefaultFont() {
+    FontLoad out;
+    PosixFileSystem files;
+    std::vector<std::string> tried;
+    const std::string font = GlyphAtlas::FindDefaultFont(files, tried);
+    std::string why;
+    if (font.empty()) {
+        std::string list;
+        for (const std::string& t : tried) list += (list.empty() ? "" : ", ") + t;
+        out.error = "text is not drawn: no DejaVu Sans font found (looked in " + list + ")";
+    } else if (!out.atlas.Load(files, font, PosixSystem::InstalledFile("glyphs.atlas"), why,
+                               out.note)) {
+        out.error = "text is not drawn: " + why;
+    }
+    return out;
 }
 
 bool GlyphAtlas::Bake(const std::string& font, std::string& error) {

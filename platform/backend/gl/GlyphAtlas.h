@@ -86,3 +86,15 @@ private:
     float whiteV_ = 0;
     Glyph box_{};  // drawn for code points the font lacks
 };
+
+/// What start-up has for text: the default font's atlas, or why there is none.
+struct FontLoad {
+    GlyphAtlas atlas;
+    std::string error;  // "" when text can be drawn
+    std::string note;   // why a baked file that was there went unused
+};
+
+/// Finds the default font and loads its atlas: the file the build baked beside the program
+/// when it was baked from this very font, otherwise a bake now. It touches no GL state and logs
+/// nothing, so it may run on another thread while the GL library loads.
+FontLoad LoadDefaultFont();

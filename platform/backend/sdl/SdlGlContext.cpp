@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <future>
+
 namespace {
 
 void* LoadGl(const char* name) { return SDL_GL_GetProcAddress(name); }
@@ -34,6 +36,9 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
         return false;
     }
     sdlStarted_ = true;
+    // The text's atlas needs no GL: it is read and checked on its own thread while the GL
+    // library loads and the context starts, the longest waits of a start.
+    std::future<FontLoad> font = std::async(std::launch::async, &LoadDefaultFont);
     // The video system and the GL library stay loaded for the rest of the process once they
     // worked: unloading Mesa at every close costs a reload each time and drops its allocations
     // with the library, which leak checkers then report as lost.
@@ -81,7 +86,7 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
         Close();
         return false;
     }
-    renderer_ = std::make_unique<GlRenderer>(&LoadGl, desktop);
+    renderer_ = std::make_unique<GlRenderer>(&LoadGl, desktop, [&font] { return font.get(); });
     if (!renderer_->Ready()) {
         error = "the renderer cannot start: " + renderer_->Error();
         Close();

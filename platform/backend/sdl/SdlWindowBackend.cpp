@@ -42,7 +42,6 @@ bool SdlWindowBackend::Open(std::string& error, bool& noDisplay, int width, int 
     SDL_GL_SetSwapInterval(1);  // vsync where the display has it; WaitForNextFrame paces the rest
     SDL_StopTextInput();        // until a field has the keyboard (TextFocus)
     UpdateViewport();
-    speaker_.Open();
     nextFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -174,6 +173,13 @@ bool SdlWindowBackend::ReadPixels(Image& out) {
 }
 
 void SdlWindowBackend::WaitForNextFrame() {
+    // The audio device opens in the wait after the first frame drawn: opening it (probing the
+    // sound servers, starting SDL's audio thread) takes milliseconds the first picture should
+    // not wait for, and nothing sounds before the player has seen something.
+    if (drawn_ > 0 && !speakerTried_) {
+        speakerTried_ = true;
+        speaker_.Open();
+    }
     // Vsync makes the swap wait where the display has it; the sleep to the next 1/60 s tick
     // covers displays without it (and minimised windows, which do not swap), so play never runs
     // faster than the simulation's fixed step.

@@ -47,7 +47,7 @@ public:
     /// A desktop has no motor: calls are dropped, nothing is kept.
     Vibrator& GetVibrator() override { return vibrator_; }
     /// The default audio output (silent, with one log line, where none opens); quiet while the
-    /// window is minimised.
+    /// window is minimised. It opens in the frame wait after the first frame drawn.
     SdlSpeaker& GetSpeaker() override { return speaker_; }
 
     /// Frames actually drawn (not skipped while minimised).
@@ -73,4 +73,5 @@ private:
     const DrawList* last_ = nullptr;
     std::uint64_t nextFrameTicks_ = 0;
     long drawn_ = 0;
+    bool speakerTried_ = false;  // the audio device was asked for (it opens once)
 };
