@@ -73,6 +73,32 @@ Module.preRun = [].concat(Module.preRun || [], function () {
   });
 });
 
+// The glyph atlas a visit baked: index.html starts reading it from the page's cache storage
+// with the downloads, and main() finds it at /glyphs/glyphs.atlas. The game checks that it was
+// baked from this font and glyph set; otherwise it bakes, and hands the new atlas back
+// (tapserveKeepAtlas) for the next visit.
+Module.preRun.push(function () {
+  FS.mkdir("/glyphs");
+  var kept = Module.tapserveKeptAtlas;
+  if (!kept) return;
+  addRunDependency("tapserve-atlas");
+  kept.then(function (bytes) {
+    try {
+      if (bytes) FS.writeFile("/glyphs/glyphs.atlas", new Uint8Array(bytes));
+    } finally {
+      removeRunDependency("tapserve-atlas");
+    }
+  });
+});
+
+Module.tapserveKeepAtlas = function (bytes) {
+  if (typeof caches === "undefined") return;
+  // Full or blocked storage: the next visit bakes again.
+  caches.open("glyph-atlas").then(function (cache) {
+    return cache.put("glyphs.atlas", new Response(bytes));
+  }).catch(function () {});
+};
+
 // Copies the save folder to IndexedDB; a request during a copy runs once that copy ends. Each
 // copy is one IndexedDB transaction, so a copy cut short by a reload or a closed tab leaves the
 // store as it was before it.

@@ -382,7 +382,7 @@ TEST_F(GlRendererTest, ZeroSizeSurfaceSkipsTheFrameAndScreenshotsSayThereIsNone)
 }
 
 TEST(GlRendererFaults, NoContextLeavesTheRendererUnreadyAndDrawingHarmless) {
-    GlRenderer r([](const char*) -> void* { return nullptr; }, false);
+    GlRenderer r([](const char*) -> void* { return nullptr; }, false, [] { return FontLoad{}; });
     EXPECT_FALSE(r.Ready());
     EXPECT_NE(r.Error().find("lacks gl"), std::string::npos) << r.Error();
     DrawList list;

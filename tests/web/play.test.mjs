@@ -551,10 +551,11 @@ async function until(p, fn, arg, what, timeout = 30000) {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
-// Waits until the service worker of the page runs and holds exactly one build's cache.
+// Waits until the service worker of the page runs and holds exactly one build's cache. Build
+// caches are the "tapserve-" ones: the glyph atlas the page baked ("glyph-atlas") is no build's.
 const workerReady = (p) => until(p, async () => {
   const reg = await navigator.serviceWorker.getRegistration();
-  const keys = await caches.keys();
+  const keys = (await caches.keys()).filter((k) => k.startsWith("tapserve-"));
   return !!(reg?.active && !reg.installing && !reg.waiting && navigator.serviceWorker.controller &&
             keys.length === 1 && keys[0] === "tapserve-" + Module.tapserveBuild);
 }, null, "the service worker and its one cache");
@@ -596,6 +597,40 @@ test("cold starts: first frame in a new browser profile each time", async () => 
   figures.firstFrameColdMedianMs = Math.round(median(cold));
 });
 
+// The atlas the page keeps in its cache storage, as a SHA-256 ("" when none is kept).
+async function keptAtlas() {
+  const response = await (await caches.open("glyph-atlas")).match("glyphs.atlas");
+  if (!response) return "";
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+test("a damaged glyph atlas kept from an earlier visit is baked again and replaced", async () => {
+  const { ctx, p, errors } = await freshPage();
+  try {
+    await p.goto(web.url);
+    await playing(p);
+    // The first visit bakes its glyphs and keeps the atlas for the next one.
+    await until(p, async (read) => !!(await eval(`(${read})`)()), keptAtlas.toString(), "the kept atlas");
+    const good = await p.evaluate(async (read) => eval(`(${read})`)(), keptAtlas.toString());
+    for (const damage of ["a flipped byte", "cut short"]) {
+      await p.evaluate(async (how) => {
+        const cache = await caches.open("glyph-atlas");
+        const bytes = new Uint8Array(await (await cache.match("glyphs.atlas")).arrayBuffer());
+        if (how === "a flipped byte") bytes[bytes.length >> 1] ^= 0xff;
+        await cache.put("glyphs.atlas", new Response(how === "cut short" ? bytes.slice(0, 1000) : bytes));
+      }, damage);
+      await p.reload();
+      await playing(p);
+      await until(p, async ([read, want]) => (await eval(`(${read})`)()) === want, [keptAtlas.toString(), good],
+                  `the atlas ${damage} to be baked again`);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await ctx.close();
+  }
+});
+
 // The built page's files (without their gzip copies) in a new temporary folder, to be edited
 // and served as another build.
 function copyOfSite(prefix) {
@@ -626,7 +661,7 @@ test("a second build served is run after one online visit, and no load mixes the
     assert.deepEqual(await versionsAsked(p), [first]);
     // ...fetches the new one in the background and hands over once it is all there.
     await until(p, async (old) => {
-      const keys = await caches.keys();
+      const keys = (await caches.keys()).filter((k) => k.startsWith("tapserve-"));
       return keys.length === 1 && keys[0] !== "tapserve-" + old;
     }, first, "the new build's cache alone");
     await p.reload();
@@ -659,7 +694,7 @@ test("a service worker that cannot install leaves the page playing online", asyn
       const reg = await navigator.serviceWorker.getRegistration();
       return !reg || (!reg.installing && !reg.waiting && !reg.active);
     }, null, "the worker's install to fail");
-    assert.deepEqual(await p.evaluate(() => caches.keys()), []);
+    assert.deepEqual(await p.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith("tapserve-"))), []);
     await p.reload();
     await playing(p);
     await sendFirstUnit(p);

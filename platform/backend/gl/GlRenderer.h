@@ -42,10 +42,9 @@ class Material;
 class GlRenderer {
 public:
     /// Loads the entry points through `load` and builds the programs. `desktopGl` selects the
-    /// GLSL 3.30 core header. `font` gives the text's atlas (a caller may have it loaded on
-    /// another thread meanwhile). Check Ready().
-    GlRenderer(GlApi::Loader load, bool desktopGl,
-               const std::function<FontLoad()>& font = LoadDefaultFont);
+    /// GLSL 3.30 core header. `font` gives the text's atlas (LoadDefaultFont; a caller may
+    /// have it loaded on another thread meanwhile). Check Ready().
+    GlRenderer(GlApi::Loader load, bool desktopGl, const std::function<FontLoad()>& font);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;

@@ -8,7 +8,6 @@
 
 #include "platform/backend/gl/TrueTypeCheck.h"
 #include "platform/backend/posix/PosixFileSystem.h"
-#include "platform/backend/posix/PosixSystem.h"
 #include "platform/core/FileSystem.h"
 
 // Static linkage keeps this copy of stb_truetype private to the renderer.
@@ -162,6 +161,8 @@ void GlyphAtlas::Clear() {
     pixels_.clear();
     width_ = height_ = 0;
     box_ = Glyph{};
+    fontId_ = 0;
+    fromBakedFile_ = false;
 }
 
 std::uint64_t GlyphAtlas::FontId(const std::string& font) {
@@ -180,7 +181,10 @@ bool GlyphAtlas::Load(FileSystem& files, const std::string& fontPath, const std:
     }
     if (!bakedPath.empty() && files.KindOf(bakedPath, false) != FileSystem::Kind::Missing) {
         const std::optional<std::string> baked = files.ReadFile(bakedPath, kMaxBakedBytes, why);
-        if (baked && LoadBaked(*baked, FontId(*font), why)) return true;
+        if (baked && LoadBaked(*baked, FontId(*font), why)) {
+            fromBakedFile_ = true;
+            return true;
+        }
         note = "the baked glyph atlas '" + bakedPath + "' " + why + "; baking the glyphs instead";
     }
     if (!Bake(*font, why)) {
@@ -190,7 +194,7 @@ bool GlyphAtlas::Load(FileSystem& files, const std::string& fontPath, const std:
     return true;
 }
 
-FontLoad LoadDefaultFont() {
+FontLoad LoadDefaultFont(const std::string& bakedPath) {
     FontLoad out;
     PosixFileSystem files;
     std::vector<std::string> tried;
@@ -200,11 +204,47 @@ FontLoad LoadDefaultFont() {
         std::string list;
         for (const std::string& t : tried) list += (list.empty() ? "" : ", ") + t;
         out.error = "text is not drawn: no DejaVu Sans font found (looked in " + list + ")";
-    } else if (!out.atlas.Load(files, font, PosixSystem::InstalledFile("glyphs.atlas"), why,
-                               out.note)) {
+    } else if (!out.atlas.Load(files, font, bakedPath, why, out.note)) {
         out.error = "text is not drawn: " + why;
     }
     return out;
+}
+
+// Shelf packing: pictures side by side in rows of the atlas's width, the rows from the top.
+struct GlyphAtlas::Shelves {
+    std::vector<std::uint8_t> top;  // rows from the top, grown as pictures are placed
+    int penX = 0, penY = 0, rowH = 0;
+
+    /// Copies a `w` x `h` picture in and says where it went; false when it does not fit.
+    bool Place(const std::uint8_t* px, int w, int h, int& x, int& y) {
+        if (w <= 0 || h <= 0 || w > kAtlasWidth) return false;
+        if (penX + w > kAtlasWidth) penX = 0, penY += rowH + 1, rowH = 0;
+        if (penY + h > kMaxAtlasHeight) return false;
+        top.resize(std::max(top.size(), std::size_t(penY + h) * std::size_t(kAtlasWidth)));
+        for (int row = 0; row < h; ++row)
+            std::copy_n(px + std::size_t(row) * std::size_t(w), w,
+                        top.begin() + std::ptrdiff_t(penY + row) * kAtlasWidth + penX);
+        x = penX;
+        y = penY;
+        penX += w + 1;
+        rowH = std::max(rowH, h);
+        return true;
+    }
+};
+
+void GlyphAtlas::Place(Shelves& shelves, const std::uint8_t* px, int w, int h, int xoff, int yoff,
+                       Glyph& g) {
+    int x = 0, y = 0;
+    if (!shelves.Place(px, w, h, x, y)) return;  // a glyph left out keeps an empty quad
+    g.x0 = float(xoff) / kBakeEm;
+    g.x1 = float(xoff + w) / kBakeEm;
+    g.y1 = float(-yoff) / kBakeEm;
+    g.y0 = float(-yoff - h) / kBakeEm;
+    g.u0 = float(x) / float(kAtlasWidth);
+    g.u1 = float(x + w) / float(kAtlasWidth);
+    // Pixel rows from the top until the atlas's height is known (FinishBake).
+    g.v1 = float(y);
+    g.v0 = float(y + h);
 }
 
 bool GlyphAtlas::Bake(const std::string& font, std::string& error) {
@@ -226,40 +266,29 @@ bool GlyphAtlas::Bake(const std::string& font, std::string& error) {
     lineHeight_ = float(asc - desc + gap) * scale / kBakeEm;
 
     width_ = kAtlasWidth;
-    std::vector<std::uint8_t> top;  // rows from the top, grown as glyphs are placed
-    int penX = 0, penY = 0, rowH = 0;
-    // Copies a distance field into the atlas; the v coordinates hold pixel rows from the top
-    // until the atlas's height is known.
-    auto place = [&](const std::uint8_t* px, int w, int h, int xoff, int yoff, Glyph& g) {
-        if (w <= 0 || h <= 0 || w > width_) return;
-        if (penX + w > width_) penX = 0, penY += rowH + 1, rowH = 0;
-        if (penY + h > kMaxAtlasHeight) return;
-        top.resize(std::max(top.size(), std::size_t(penY + h) * std::size_t(width_)));
-        for (int y = 0; y < h; ++y)
-            std::copy_n(px + std::size_t(y) * std::size_t(w), w,
-                        top.begin() + std::ptrdiff_t(penY + y) * std::ptrdiff_t(width_) + penX);
-        g.x0 = float(xoff) / kBakeEm;
-        g.x1 = float(xoff + w) / kBakeEm;
-        g.y1 = float(-yoff) / kBakeEm;
-        g.y0 = float(-yoff - h) / kBakeEm;
-        g.u0 = float(penX) / float(width_);
-        g.u1 = float(penX + w) / float(width_);
-        g.v1 = float(penY);
-        g.v0 = float(penY + h);
-        penX += w + 1;
-        rowH = std::max(rowH, h);
-    };
-
+    Shelves shelves;
     // The full-alpha patch first, in the top-left corner.
     const std::vector<std::uint8_t> white(16, 255);
     Glyph patch{};
-    place(white.data(), 4, 4, 0, 0, patch);
+    Place(shelves, white.data(), 4, 4, 0, 0, patch);
     // The box for missing code points: a cap-height outline with a thin stroke.
     const int boxW = int(0.55f * kBakeEm) + 2 * kPadding, boxH = int(0.7f * kBakeEm) + 2 * kPadding;
     const std::vector<std::uint8_t> box = BoxField(boxW, boxH, 0.07f * kBakeEm);
     box_.advance = 0.7f;
-    place(box.data(), boxW, boxH, int(0.075f * kBakeEm) - kPadding, -(boxH - kPadding), box_);
+    Place(shelves, box.data(), boxW, boxH, int(0.075f * kBakeEm) - kPadding, -(boxH - kPadding),
+          box_);
+    BakeGlyphs(info, scale, shelves);
+    if (glyphs_.empty()) {
+        error = "has none of the letters drawn";
+        Clear();
+        return false;
+    }
+    FinishBake(shelves, patch);
+    fontId_ = FontId(font);
+    return true;
+}
 
+void GlyphAtlas::BakeGlyphs(const stbtt_fontinfo& info, float scale, Shelves& shelves) {
     for (std::uint32_t cp : GlyphSet()) {
         const int index = stbtt_FindGlyphIndex(&info, int(cp));
         if (index <= 0 || index >= info.numGlyphs) continue;  // not in the font: the box
@@ -273,17 +302,14 @@ bool GlyphAtlas::Bake(const std::string& font, std::string& error) {
         int w = 0, h = 0, xoff = 0, yoff = 0;
         unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, index, kPadding, kOnEdge, kDistScale,
                                                &w, &h, &xoff, &yoff);
-        if (sdf) place(sdf, w, h, xoff, yoff, g);
+        if (sdf) Place(shelves, sdf, w, h, xoff, yoff, g);
         if (sdf) stbtt_FreeSDF(sdf, nullptr);
         glyphs_[cp] = g;
     }
-    if (glyphs_.empty()) {
-        error = "has none of the letters drawn";
-        Clear();
-        return false;
-    }
+}
 
-    height_ = (penY + rowH + 3) / 4 * 4;
+void GlyphAtlas::FinishBake(Shelves& shelves, Glyph& patch) {
+    height_ = (shelves.penY + shelves.rowH + 3) / 4 * 4;
     auto toV = [this](Glyph& g) {
         if (g.u1 <= g.u0) return;
         g.v1 = 1.0f - g.v1 / float(height_);
@@ -295,19 +321,23 @@ bool GlyphAtlas::Bake(const std::string& font, std::string& error) {
     whiteU_ = (patch.u0 + patch.u1) / 2;
     whiteV_ = (patch.v0 + patch.v1) / 2;
     // Rows from the bottom, as textures are uploaded.
+    std::vector<std::uint8_t>& top = shelves.top;
     top.resize(std::size_t(width_) * std::size_t(height_));
     pixels_.resize(top.size());
     for (int y = 0; y < height_; ++y)
         std::copy_n(top.begin() + std::ptrdiff_t(y) * std::ptrdiff_t(width_), width_,
                     pixels_.begin() + std::ptrdiff_t(height_ - 1 - y) * std::ptrdiff_t(width_));
-    return true;
 }
 
-std::string GlyphAtlas::Save(const std::string& font) const {
+std::string GlyphAtlas::Save(const std::string& font) const { return SaveFor(FontId(font)); }
+
+std::string GlyphAtlas::Save() const { return SaveFor(fontId_); }
+
+std::string GlyphAtlas::SaveFor(std::uint64_t fontId) const {
     std::string out(kMagic, sizeof kMagic);
     Put(out, kByteOrder);
     Put(out, kFormat);
-    Put(out, FontId(font));
+    Put(out, fontId);
     Put(out, SetId());
     const std::uint32_t dims[3] = {std::uint32_t(width_), std::uint32_t(height_),
                                    std::uint32_t(glyphs_.size() + 1)};
@@ -385,6 +415,7 @@ bool GlyphAtlas::LoadBaked(const std::string& file, std::uint64_t fontId, std::s
     whiteU_ = metrics[2];
     whiteV_ = metrics[3];
     pixels_.assign(file.begin() + std::ptrdiff_t(r.at), file.end());
+    fontId_ = fontId;
     return true;
 }
 

@@ -15,6 +15,7 @@ struct GlyphQuad {
 };
 
 class FileSystem;
+struct stbtt_fontinfo;
 
 /// Bakes the glyph set of one TrueType font (Latin, Latin-1, Latin Extended-A, General
 /// Punctuation and the symbols the interface draws; the set is fixed at build time) into an
@@ -35,12 +36,16 @@ public:
     bool Bake(const std::string& font, std::string& error);
     /// The atlas as a file for LoadBaked, tied to the font whose bytes are `font`.
     std::string Save(const std::string& font) const;
+    /// The same, tied to the font it was made from (by Bake, LoadBaked or Load).
+    std::string Save() const;
     /// Loads what Save wrote for the font `fontId` (FontId of its bytes). False, with `error`
     /// saying why, for anything else: another font, glyph set or format, or a damaged file.
     bool LoadBaked(const std::string& file, std::uint64_t fontId, std::string& error);
     /// The identity of a font file: its size and a hash of its bytes.
     static std::uint64_t FontId(const std::string& font);
     bool Loaded() const { return !glyphs_.empty(); }
+    /// Whether Load took the baked file (rather than baking).
+    bool FromBakedFile() const { return fromBakedFile_; }
     /// Whether the font has a glyph for `cp` (otherwise Layout draws the box).
     bool Has(std::uint32_t cp) const { return glyphs_.count(cp) != 0; }
 
@@ -72,8 +77,15 @@ private:
         float u0, v0, u1, v1;
         float advance;  // em units
     };
+    struct Shelves;  // the packing of a bake
+    // Bake's steps: place one picture, bake the glyph set, then turn rows into v and flip.
+    static void Place(Shelves& shelves, const std::uint8_t* px, int w, int h, int xoff, int yoff,
+                      Glyph& g);
+    void BakeGlyphs(const stbtt_fontinfo& info, float scale, Shelves& shelves);
+    void FinishBake(Shelves& shelves, Glyph& patch);
     const Glyph& Find(std::uint32_t cp) const;
     void Clear();
+    std::string SaveFor(std::uint64_t fontId) const;
     float Advance(const std::vector<std::uint32_t>& line) const;
 
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
@@ -84,7 +96,9 @@ private:
     float lineHeight_ = 1.2f;
     float whiteU_ = 0;
     float whiteV_ = 0;
-    Glyph box_{};  // drawn for code points the font lacks
+    Glyph box_{};               // drawn for code points the font lacks
+    std::uint64_t fontId_ = 0;  // FontId of the font the atlas was made from
+    bool fromBakedFile_ = false;
 };
 
 /// What start-up has for text: the default font's atlas, or why there is none.
@@ -94,7 +108,7 @@ struct FontLoad {
     std::string note;   // why a baked file that was there went unused
 };
 
-/// Finds the default font and loads its atlas: the file the build baked beside the program
-/// when it was baked from this very font, otherwise a bake now. It touches no GL state and logs
-/// nothing, so it may run on another thread while the GL library loads.
-FontLoad LoadDefaultFont();
+/// Finds the default font and loads its atlas: the baked file at `bakedPath` when it was baked
+/// from this very font, otherwise a bake now. It touches no GL state and logs nothing, so it
+/// may run on another thread while the GL library loads.
+FontLoad LoadDefaultFont(const std::string& bakedPath);

@@ -5,6 +5,8 @@
 
 #include <future>
 
+#include "platform/backend/posix/PosixSystem.h"
+
 namespace {
 
 void* LoadGl(const char* name) { return SDL_GL_GetProcAddress(name); }
@@ -38,7 +40,9 @@ bool SdlGlContext::Open(const std::string& title, int width, int height, bool of
     sdlStarted_ = true;
     // The text's atlas needs no GL: it is read and checked on its own thread while the GL
     // library loads and the context starts, the longest waits of a start.
-    std::future<FontLoad> font = std::async(std::launch::async, &LoadDefaultFont);
+    std::future<FontLoad> font = std::async(std::launch::async, [] {
+        return LoadDefaultFont(PosixSystem::InstalledFile("glyphs.atlas"));  // baked by the build
+    });
     // The video system and the GL library stay loaded for the rest of the process once they
     // worked: unloading Mesa at every close costs a reload each time and drops its allocations
     // with the library, which leak checkers then report as lost.

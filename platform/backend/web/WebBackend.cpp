@@ -20,6 +20,10 @@ namespace {
 
 WebBackend* Self(void* user) { return static_cast<WebBackend*>(user); }
 
+// The page keeps the atlas a visit baked in its cache storage and puts it here before main
+// (web/pre.js): a reload loads it instead of baking every glyph again.
+constexpr const char* kKeptAtlas = "/glyphs/glyphs.atlas";
+
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     WebBackend* b = Self(user);
     for (int i = 0; i < e->numTouches; ++i) {
@@ -114,13 +118,31 @@ bool WebBackend::Init(std::string& error) {
     // a stencil buffer the test always passes and outlines cover the objects themselves.
     attrs.stencil = EM_TRUE;
     attrs.premultipliedAlpha = EM_FALSE;
+    // The renderer uses WebGL2's core only. Turning every extension the browser offers on (the
+    // default) asks for each one in turn, tens of milliseconds of a page's start.
+    attrs.enableExtensionsByDefault = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvas_.c_str(), &attrs);
     if (ctx <= 0) {
         error = "this browser gives no WebGL2 context";
         return false;
     }
     emscripten_webgl_make_context_current(ctx);
-    renderer_ = std::make_unique<GlRenderer>(&emscripten_webgl_get_proc_address, false);
+    // The page makes this context before the game starts (index.html), and a canvas keeps its
+    // first one: one made with other attributes would draw with alpha or without a stencil.
+    EmscriptenWebGLContextAttributes got;
+    if (emscripten_webgl_get_context_attributes(ctx, &got) == EMSCRIPTEN_RESULT_SUCCESS &&
+        (got.alpha != attrs.alpha || got.depth != attrs.depth || got.stencil != attrs.stencil ||
+         got.antialias != attrs.antialias || got.premultipliedAlpha != attrs.premultipliedAlpha))
+        Log::Warning("the page's WebGL2 context has other attributes than the game asks for");
+    renderer_ = std::make_unique<GlRenderer>(&emscripten_webgl_get_proc_address, false, [this] {
+        FontLoad font = LoadDefaultFont(kKeptAtlas);
+        // A kept atlas of another font or glyph set is expected after an update: it is
+        // replaced, and only the debug log hears of it.
+        if (!font.note.empty()) Log::Info(font.note);
+        font.note.clear();
+        if (font.error.empty() && !font.atlas.FromBakedFile()) atlasToKeep_ = font.atlas.Save();
+        return font;
+    });
     if (!renderer_->Ready()) {
         error = "the renderer cannot start on this browser's WebGL2 (" + renderer_->Error() + ")";
         renderer_.reset();
@@ -198,6 +220,12 @@ void WebBackend::Tick(void* self) { static_cast<WebBackend*>(self)->AnimationFra
 
 void WebBackend::AnimationFrame() {
     double start = emscripten_get_now();
+    // A fresh bake goes to the page's cache once the first frame is on screen.
+    if (presented_ > 0 && !atlasToKeep_.empty()) {
+        EM_ASM({ Module.tapserveKeepAtlas(HEAPU8.slice($0, $0 + $1)); }, atlasToKeep_.data(),
+               atlasToKeep_.size());
+        std::string().swap(atlasToKeep_);
+    }
     int due = stepper_.Due(start / 1000.0);
     for (int i = 0; i < due; ++i) {
         // Only the last frame of a catch-up is seen: the others skip the render step.

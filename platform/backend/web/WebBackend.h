@@ -113,4 +113,5 @@ private:
     long delivered_ = 0;
     bool drawThisFrame_ = true;
     std::vector<PointerEvent> pending_;
+    std::string atlasToKeep_;  // a glyph atlas baked at this start, for the page to keep
 };
