@@ -8,8 +8,8 @@
 
 namespace {
 
-StateKey KeyOf(const Serving& s) {
-    StateKeyWriter w;
+LinesKey KeyOf(const Serving& s) {
+    KeyWriter<LinesKey> w;
     s.WriteKey(w);
     return w.Key();
 }
@@ -47,7 +47,7 @@ OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerTy
             ++lost_;
             return Result::Lost;
         }
-    const StateKey key = KeyOf(s);
+    const LinesKey key = KeyOf(s);
     if (const std::uint8_t known = memo_.Find(key))
         return known == kWin ? Result::Win : Result::Lost;
     auto decide = [&](bool win) {
