@@ -1,12 +1,14 @@
 // Animator.h: a small state machine that drives procedural animations by named states.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/InternedName.h"
 
 class Animator;
 
@@ -69,19 +71,51 @@ public:
     float Speed() const { return speed_; }
     void Speed(float speed) { speed_ = speed; }
 
-    /// Parameters are created on first set; reading one never set gives 0 / false.
-    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
-    int GetInteger(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-    float GetFloat(const std::string& name) const;
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
-    bool GetBool(const std::string& name) const;
+    /// Parameters are created on first set; reading one never set gives 0 / false. A name is a
+    /// string or an InternedName: per-frame callers keep theirs interned
+    /// (`static const InternedName`), which makes each look-up a pointer compare.
+    template <class Name>
+    void SetInteger(const Name& name, int value) {
+        ints_[name] = value;
+    }
+    template <class Name>
+    int GetInteger(const Name& name) const {
+        return ints_.Get(name);
+    }
+    template <class Name>
+    void SetFloat(const Name& name, float value) {
+        floats_[name] = value;
+    }
+    template <class Name>
+    float GetFloat(const Name& name) const {
+        return floats_.Get(name);
+    }
+    template <class Name>
+    void SetBool(const Name& name, bool value) {
+        bools_[name] = value;
+    }
+    template <class Name>
+    bool GetBool(const Name& name) const {
+        return bools_.Get(name);
+    }
     /// A trigger stays set until a condition consumes it or it is reset.
-    void SetTrigger(const std::string& name) { triggers_[name] = true; }
-    void ResetTrigger(const std::string& name) { triggers_.Erase(name); }
-    bool GetTrigger(const std::string& name) const { return triggers_.Find(name) != nullptr; }
+    template <class Name>
+    void SetTrigger(const Name& name) {
+        triggers_[name] = true;
+    }
+    template <class Name>
+    void ResetTrigger(const Name& name) {
+        triggers_.Erase(name);
+    }
+    template <class Name>
+    bool GetTrigger(const Name& name) const {
+        return triggers_.Find(name) != nullptr;
+    }
     /// For conditions: true once per SetTrigger, clearing it.
-    bool ConsumeTrigger(const std::string& name) { return triggers_.Erase(name); }
+    template <class Name>
+    bool ConsumeTrigger(const Name& name) {
+        return triggers_.Erase(name);
+    }
 
     /// Advances by dt seconds of animation time (before Speed) now: what OnFrame does each frame.
     void Step(float dt);
@@ -90,21 +124,30 @@ public:
 
 private:
     /// Parameters by name. An animator has a handful, read by its conditions every frame, so a
-    /// short list searched in order beats a tree of strings.
+    /// short list searched in order beats a tree of strings. Names are kept interned: looked
+    /// up by an InternedName a key compares as a pointer, by a string as its text.
     template <class V>
     class Params {
     public:
-        const V* Find(const std::string& name) const {
+        template <class Name>
+        const V* Find(const Name& name) const {
             for (const auto& [key, value] : items_)
                 if (key == name) return &value;
             return nullptr;
         }
-        V& operator[](const std::string& name) {
+        template <class Name>
+        V Get(const Name& name) const {
+            const V* v = Find(name);
+            return v ? *v : V{};
+        }
+        template <class Name>
+        V& operator[](const Name& name) {
             for (auto& [key, value] : items_)
                 if (key == name) return value;
-            return items_.emplace_back(name, V{}).second;
+            return items_.emplace_back(InternedName(name), V{}).second;
         }
-        bool Erase(const std::string& name) {
+        template <class Name>
+        bool Erase(const Name& name) {
             for (std::size_t i = 0; i < items_.size(); ++i)
                 if (items_[i].first == name) {
                     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -114,7 +157,7 @@ private:
         }
 
     private:
-        std::vector<std::pair<std::string, V>> items_;
+        std::vector<std::pair<InternedName, V>> items_;
     };
 
     struct Transition {
@@ -144,4 +187,5 @@ private:
     double fadeDuration_ = 0;
     float speed_ = 1;
     float updatingWeight_ = -1;
+    std::uint64_t stateChanges_ = 0;  // states added or replaced so far (see Run)
 };
