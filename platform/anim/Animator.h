@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,23 @@
 #include "platform/core/InternedName.h"
 
 class Animator;
+
+/// The name of an animator parameter: a string, or an InternedName, which the animator
+/// compares as a pointer. Code that sets a parameter every frame keeps its name interned
+/// (`static const InternedName`). Holds a reference: for the length of one call.
+class ParamName {
+public:
+    ParamName(const InternedName& name) : interned_(&name) {}
+    ParamName(std::string_view name) : text_(name) {}
+    ParamName(const std::string& name) : text_(name) {}
+    ParamName(const char* name) : text_(name) {}
+    bool Is(const InternedName& key) const { return interned_ ? key == *interned_ : key == text_; }
+    InternedName Interned() const { return interned_ ? *interned_ : InternedName(text_); }
+
+private:
+    const InternedName* interned_ = nullptr;
+    std::string_view text_;
+};
 
 /// A named state. `update` is called every frame the state plays, with its normalised time
 /// (looping states: the phase in [0, 1); others: clamped to [0, 1]) and the frame's animation
@@ -71,51 +89,19 @@ public:
     float Speed() const { return speed_; }
     void Speed(float speed) { speed_ = speed; }
 
-    /// Parameters are created on first set; reading one never set gives 0 / false. A name is a
-    /// string or an InternedName: per-frame callers keep theirs interned
-    /// (`static const InternedName`), which makes each look-up a pointer compare.
-    template <class Name>
-    void SetInteger(const Name& name, int value) {
-        ints_[name] = value;
-    }
-    template <class Name>
-    int GetInteger(const Name& name) const {
-        return ints_.Get(name);
-    }
-    template <class Name>
-    void SetFloat(const Name& name, float value) {
-        floats_[name] = value;
-    }
-    template <class Name>
-    float GetFloat(const Name& name) const {
-        return floats_.Get(name);
-    }
-    template <class Name>
-    void SetBool(const Name& name, bool value) {
-        bools_[name] = value;
-    }
-    template <class Name>
-    bool GetBool(const Name& name) const {
-        return bools_.Get(name);
-    }
+    /// Parameters are created on first set; reading one never set gives 0 / false.
+    void SetInteger(ParamName name, int value) { ints_[name] = value; }
+    int GetInteger(ParamName name) const { return ints_.Get(name); }
+    void SetFloat(ParamName name, float value) { floats_[name] = value; }
+    float GetFloat(ParamName name) const { return floats_.Get(name); }
+    void SetBool(ParamName name, bool value) { bools_[name] = value; }
+    bool GetBool(ParamName name) const { return bools_.Get(name); }
     /// A trigger stays set until a condition consumes it or it is reset.
-    template <class Name>
-    void SetTrigger(const Name& name) {
-        triggers_[name] = true;
-    }
-    template <class Name>
-    void ResetTrigger(const Name& name) {
-        triggers_.Erase(name);
-    }
-    template <class Name>
-    bool GetTrigger(const Name& name) const {
-        return triggers_.Find(name) != nullptr;
-    }
+    void SetTrigger(ParamName name) { triggers_[name] = true; }
+    void ResetTrigger(ParamName name) { triggers_.Erase(name); }
+    bool GetTrigger(ParamName name) const { return triggers_.Find(name) != nullptr; }
     /// For conditions: true once per SetTrigger, clearing it.
-    template <class Name>
-    bool ConsumeTrigger(const Name& name) {
-        return triggers_.Erase(name);
-    }
+    bool ConsumeTrigger(ParamName name) { return triggers_.Erase(name); }
 
     /// Advances by dt seconds of animation time (before Speed) now: what OnFrame does each frame.
     void Step(float dt);
@@ -124,32 +110,27 @@ public:
 
 private:
     /// Parameters by name. An animator has a handful, read by its conditions every frame, so a
-    /// short list searched in order beats a tree of strings. Names are kept interned: looked
-    /// up by an InternedName a key compares as a pointer, by a string as its text.
+    /// short list searched in order beats a tree of strings.
     template <class V>
     class Params {
     public:
-        template <class Name>
-        const V* Find(const Name& name) const {
+        const V* Find(ParamName name) const {
             for (const auto& [key, value] : items_)
-                if (key == name) return &value;
+                if (name.Is(key)) return &value;
             return nullptr;
         }
-        template <class Name>
-        V Get(const Name& name) const {
+        V Get(ParamName name) const {
             const V* v = Find(name);
             return v ? *v : V{};
         }
-        template <class Name>
-        V& operator[](const Name& name) {
+        V& operator[](ParamName name) {
             for (auto& [key, value] : items_)
-                if (key == name) return value;
-            return items_.emplace_back(InternedName(name), V{}).second;
+                if (name.Is(key)) return value;
+            return items_.emplace_back(name.Interned(), V{}).second;
         }
-        template <class Name>
-        bool Erase(const Name& name) {
+        bool Erase(ParamName name) {
             for (std::size_t i = 0; i < items_.size(); ++i)
-                if (items_[i].first == name) {
+                if (name.Is(items_[i].first)) {
                     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
                     return true;
                 }
