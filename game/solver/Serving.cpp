@@ -110,4 +110,3 @@ Serving::PerType Serving::RoomPerType() const {
     }
     return out;
 }
-
