@@ -17,8 +17,8 @@
 #include "game/scenes/IconScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/posix/PosixFileSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/storage/Prefs.h"
 

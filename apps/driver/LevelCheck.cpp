@@ -11,7 +11,7 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/Solver.h"
 #include "platform/backend/posix/PosixFileSystem.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace fs = std::filesystem;
 

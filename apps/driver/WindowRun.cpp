@@ -6,8 +6,9 @@
 #include "apps/driver/StopSignals.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/LevelInfo.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 

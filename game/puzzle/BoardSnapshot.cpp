@@ -15,7 +15,7 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

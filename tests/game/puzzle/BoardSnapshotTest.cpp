@@ -2,7 +2,7 @@
 // and the state hash each take from it.
 #include "../scenes/MainFixture.h"
 #include "game/solver/LiveBoard.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 
