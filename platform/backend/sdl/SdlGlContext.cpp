@@ -6,6 +6,7 @@
 #include <future>
 
 #include "platform/backend/posix/PosixSystem.h"
+#include "platform/math/Vector2Int.h"
 
 namespace {
 
