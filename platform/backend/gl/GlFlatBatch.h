@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlObjectOwner.h"
 
 struct Matrix4;
 struct GlProgram;
@@ -11,12 +11,10 @@ struct GlProgram;
 /// Sprites, world text and the interface go through the flat program as quads. Neighbouring
 /// quads with the same texture (and the same distance-field flag) share one draw; a change of
 /// either, or Flush, draws what was collected.
-class GlFlatBatch {
+class GlFlatBatch : GlObjectOwner {
 public:
-    explicit GlFlatBatch(const GlApi& gl) : gl_(gl) {}
+    using GlObjectOwner::GlObjectOwner;
     ~GlFlatBatch();
-    GlFlatBatch(const GlFlatBatch&) = delete;
-    GlFlatBatch& operator=(const GlFlatBatch&) = delete;
 
     /// Makes the vertex array for `program`, the flat program (once the entry points are
     /// loaded).
@@ -39,7 +37,6 @@ private:
         float x, y, z, u, v, r, g, b, a;
     };
 
-    const GlApi& gl_;
     GlProgram* program_ = nullptr;
     unsigned vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;

@@ -3,18 +3,16 @@
 
 #include <vector>
 
-#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlObjectOwner.h"
 
 struct MeshDraw;
 
 /// One buffer refilled for every instanced draw: each instance's model matrix, colour and main
 /// texture scale and offset, read by the mesh programs' a_model0..3, a_instColor and a_instST.
-class GlInstanceBuffer {
+class GlInstanceBuffer : GlObjectOwner {
 public:
-    explicit GlInstanceBuffer(const GlApi& gl) : gl_(gl) {}
+    using GlObjectOwner::GlObjectOwner;
     ~GlInstanceBuffer();
-    GlInstanceBuffer(const GlInstanceBuffer&) = delete;
-    GlInstanceBuffer& operator=(const GlInstanceBuffer&) = delete;
 
     /// Makes the buffer (once the entry points are loaded).
     void Create();
@@ -24,7 +22,6 @@ public:
     void Fill(const std::vector<const MeshDraw*>& items);
 
 private:
-    const GlApi& gl_;
     unsigned vbo_ = 0;
     std::vector<float> data_;  // kept between draws for its capacity
 };

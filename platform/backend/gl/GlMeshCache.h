@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlObjectOwner.h"
 
 class GlInstanceBuffer;
 class Mesh;
@@ -14,7 +14,7 @@ class Mesh;
 /// Owns the context's vertex arrays: one per Mesh drawn, with its vertex and index buffers,
 /// re-uploaded when the mesh's revision changes. Each array also reads the shared instance
 /// buffer for its per-instance attributes.
-class GlMeshCache {
+class GlMeshCache : GlObjectOwner {
 public:
     struct SubMesh {
         int first = 0, count = 0;  // indices
@@ -34,10 +34,8 @@ public:
     };
 
     GlMeshCache(const GlApi& gl, const GlInstanceBuffer& instances)
-        : gl_(gl), instances_(instances) {}
+        : GlObjectOwner(gl), instances_(instances) {}
     ~GlMeshCache();
-    GlMeshCache(const GlMeshCache&) = delete;
-    GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     /// The frame that the meshes asked for from now on are used in.
     void BeginFrame(std::int64_t frame) { frame_ = frame; }
@@ -52,7 +50,6 @@ private:
     void SetLayout(const GpuMesh& g, const std::vector<float>& vertices,
                    const std::vector<std::uint32_t>& indices);
 
-    const GlApi& gl_;
     const GlInstanceBuffer& instances_;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::int64_t frame_ = 0;

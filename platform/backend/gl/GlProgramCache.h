@@ -4,20 +4,18 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlObjectOwner.h"
 #include "platform/backend/gl/GlProgram.h"
 #include "platform/backend/gl/GlShaders.h"
 
 /// Owns every program of one context: the built-in mesh program's variants, the flat program
 /// and the registered ones by shader name. A program that fails to compile is logged once and
 /// kept with id 0, so it is not compiled again and its draws are skipped.
-class GlProgramCache {
+class GlProgramCache : GlObjectOwner {
 public:
     /// `desktopGl` selects the GLSL 3.30 core header. Compiles nothing yet.
-    GlProgramCache(const GlApi& gl, bool desktopGl) : gl_(gl), desktop_(desktopGl) {}
+    GlProgramCache(const GlApi& gl, bool desktopGl) : GlObjectOwner(gl), desktop_(desktopGl) {}
     ~GlProgramCache();
-    GlProgramCache(const GlProgramCache&) = delete;
-    GlProgramCache& operator=(const GlProgramCache&) = delete;
 
     /// The built-in mesh program with `features` (GlShaders::MeshFeature bits), or nullptr when
     /// it does not compile.
@@ -36,7 +34,6 @@ private:
     unsigned Stage(unsigned kind, const std::string& body, const std::string& defines,
                    std::string& log);
 
-    const GlApi& gl_;
     bool desktop_;
     GlProgram meshVariants_[GlShaders::kMeshFeatures];
     bool meshTried_[GlShaders::kMeshFeatures] = {};

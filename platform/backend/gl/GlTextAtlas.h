@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlObjectOwner.h"
 #include "platform/backend/gl/GlyphAtlas.h"
 
 enum class TextAnchor;
 
 /// The glyph atlas the passes draw text with, and its one-channel texture (the flat program
 /// reads distance fields from red).
-class GlTextAtlas {
+class GlTextAtlas : GlObjectOwner {
 public:
-    explicit GlTextAtlas(const GlApi& gl) : gl_(gl) {}
+    using GlObjectOwner::GlObjectOwner;
     ~GlTextAtlas();
-    GlTextAtlas(const GlTextAtlas&) = delete;
-    GlTextAtlas& operator=(const GlTextAtlas&) = delete;
 
     GlyphAtlas& Atlas() { return atlas_; }
     const GlyphAtlas& Atlas() const { return atlas_; }
@@ -35,7 +33,6 @@ public:
     static float AlignY(TextAnchor anchor);
 
 private:
-    const GlApi& gl_;
     GlyphAtlas atlas_;
     unsigned texture_ = 0;
 };

@@ -5,18 +5,16 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/backend/gl/GlApi.h"
+#include "platform/backend/gl/GlObjectOwner.h"
 
 class PixelTexture;
 
 /// Owns the context's texture objects: one per PixelTexture drawn, re-uploaded when its
 /// revision changes, plus the plain white texture that stands for "no texture".
-class GlTextureCache {
+class GlTextureCache : GlObjectOwner {
 public:
-    explicit GlTextureCache(const GlApi& gl) : gl_(gl) {}
+    using GlObjectOwner::GlObjectOwner;
     ~GlTextureCache();
-    GlTextureCache(const GlTextureCache&) = delete;
-    GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     /// Makes the 1x1 white texture (once the entry points are loaded).
     void CreateWhite();
@@ -38,7 +36,6 @@ private:
     };
     void Upload(const PixelTexture& tex, unsigned id);
 
-    const GlApi& gl_;
     std::unordered_map<const PixelTexture*, Entry> textures_;
     unsigned white_ = 0;
     std::int64_t frame_ = 0;
