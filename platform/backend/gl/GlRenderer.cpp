@@ -8,6 +8,7 @@
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/posix/PosixSystem.h"
+#include "platform/core/Image.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 

@@ -16,10 +16,10 @@
 #include "platform/backend/gl/GlTextAtlas.h"
 #include "platform/backend/gl/GlTextureCache.h"
 #include "platform/backend/gl/GlTransparentPass.h"
-#include "platform/core/Backend.h"
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;
+struct Image;
 
 /// The one renderer. It needs a current GL context for its whole life; the window and the
 /// offscreen backends own that context. Meshes and textures are uploaded on first use and again
