@@ -37,7 +37,7 @@ struct Image;
 /// the passes, checks for errors and reads pixels back.
 ///
 /// Faults never throw: without a usable context or default program Ready() is false and Render
-/// only clears; a program that fails to compile is logged once and its draws are skipped; GL
+/// draws nothing; a program that fails to compile is logged once and its draws are skipped; GL
 /// errors are counted (GlErrors) and the first of each kind logged. Asking the GPU for errors
 /// waits for it (a round trip of milliseconds in a browser), so release builds ask after
 /// start-up, after a frame whose size changed and after a read-back, and debug builds (or
