@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Aggregate.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
@@ -148,11 +149,7 @@ void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
     state.counters["waits"] = double(waits);
     state.counters["reloads"] = double(reloads);
 }
-BENCHMARK(BM_MainFrameMidPlayLargestBoard)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(600)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainFrameMidPlayLargestBoard)->Apply(Aggregate<benchmark::kMicrosecond, 5, 600>);
 
 // The offscreen GL context the render benchmarks draw into; skips the benchmark without one.
 bool OpenPictures(SdlOffscreen& pictures, benchmark::State& state) {
@@ -213,11 +210,7 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     }
     state.counters["vertex_shader_runs"] = double(runs);
 }
-BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)->Apply(Aggregate<benchmark::kMillisecond, 5, 200>);
 
 // Drawing the won-level panel over the board as its star and confetti burst flies (arg: frames
 // after the panel showed; at 75 the earned coins fly in as well), as the render benchmark
@@ -251,10 +244,7 @@ void BM_RenderWinPanelWithBurst(benchmark::State& state) {
 BENCHMARK(BM_RenderWinPanelWithBurst)
     ->Arg(12)
     ->Arg(75)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(Aggregate<benchmark::kMillisecond, 5, 200>);
 
 // The part of that frame spent deciding whether the pointer is over an interactive interface
 // element: the interface layer's hit test, which the input poll asks in frames with pointer
@@ -274,10 +264,7 @@ void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     }
     state.counters["overUi"] = Input::OverInteractiveUI();
 }
-BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)->Apply(Aggregate<benchmark::kMicrosecond, 5>);
 
 // The board of the solver corpus that takes the longest to decide (no tap order wins).
 ModelLevel HardestCorpusBoard() {
@@ -431,10 +418,7 @@ void BM_MainSceneLoadAndLayout(benchmark::State& state) {
         Engine::RunFrame();  // load, then every OnStart: the level layout and the cells
     }
 }
-BENCHMARK(BM_MainSceneLoadAndLayout)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainSceneLoadAndLayout)->Apply(Aggregate<benchmark::kMillisecond, 5>);
 
 // Framework group: the board's path search on its own, on an 8x8 board (the size of the largest
 // shipped boards) of empty cells (the start cell in a corner away from the exit row, every exit
@@ -473,9 +457,6 @@ void BM_Framework_PathSearch8x8(benchmark::State& state) {
     }
     state.counters["walk"] = static_cast<double>(walk);
 }
-BENCHMARK(BM_Framework_PathSearch8x8)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Framework_PathSearch8x8)->Apply(Aggregate<benchmark::kMicrosecond, 5>);
 
 }  // namespace

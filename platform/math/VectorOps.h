@@ -15,12 +15,20 @@ template <class T, class S>
 struct VectorPresets : Arithmetic<T, S> {
     static constexpr T Zero() { return T{}; }
     static constexpr T One() { return Filled(1); }
-    static constexpr T Right() requires(T::Parts().size() <= 3) { return Unit(0, 1); }
-    static constexpr T Left() requires(T::Parts().size() <= 3) { return Unit(0, -1); }
-    static constexpr T Up() requires(T::Parts().size() <= 3) { return Unit(1, 1); }
-    static constexpr T Down() requires(T::Parts().size() <= 3) { return Unit(1, -1); }
-    static constexpr T Forward() requires(T::Parts().size() == 3) { return Unit(2, 1); }
-    static constexpr T Back() requires(T::Parts().size() == 3) { return Unit(2, -1); }
+    // The steps along the axes, for 2D and 3D vectors only (the template parameter defers the
+    // check until T is complete).
+    template <class U = T>
+    requires(U::Parts().size() <= 3) static constexpr T Right() { return Unit(0, 1); }
+    template <class U = T>
+    requires(U::Parts().size() <= 3) static constexpr T Left() { return Unit(0, -1); }
+    template <class U = T>
+    requires(U::Parts().size() <= 3) static constexpr T Up() { return Unit(1, 1); }
+    template <class U = T>
+    requires(U::Parts().size() <= 3) static constexpr T Down() { return Unit(1, -1); }
+    template <class U = T>
+    requires(U::Parts().size() == 3) static constexpr T Forward() { return Unit(2, 1); }
+    template <class U = T>
+    requires(U::Parts().size() == 3) static constexpr T Back() { return Unit(2, -1); }
 
     static constexpr T Min(const T& a, const T& b) {
         return MathOps::Zip(a, b, [](S p, S q) { return p < q ? p : q; });

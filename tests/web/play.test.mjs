@@ -606,14 +606,29 @@ function copyOfSite(prefix) {
   return dir;
 }
 
+// Runs body on a fresh page while a copy of the site, prepared by prepare(dir), exists; the
+// site itself is served again and the copy removed afterwards.
+async function withSiteCopy(prefix, prepare, body) {
+  const dir = copyOfSite(prefix);
+  prepare(dir);
+  const page = await freshPage();
+  try {
+    await body(page, dir);
+  } finally {
+    web.root = site;
+    await page.ctx.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 test("a second build served is run after one online visit, and no load mixes the two", async () => {
   // The second build: this one with a changed tapserve.js, stamped as the build stamps it.
-  const second = copyOfSite("tapserve-second-build-");
-  fs.appendFileSync(path.join(second, "tapserve.js"), "\n// the second build\n");
-  execFileSync("cmake", [`-DSITE=${second}`, `-DWEB=${path.join(repo, "web")}`, "-P", path.join(repo, "cmake/WebPage.cmake")],
-               { stdio: "pipe" });
-  const { ctx, p, errors } = await freshPage();
-  try {
+  const stamp = (second) => {
+    fs.appendFileSync(path.join(second, "tapserve.js"), "\n// the second build\n");
+    execFileSync("cmake", [`-DSITE=${second}`, `-DWEB=${path.join(repo, "web")}`, "-P", path.join(repo, "cmake/WebPage.cmake")],
+                 { stdio: "pipe" });
+  };
+  await withSiteCopy("tapserve-second-build-", stamp, async ({ p, errors }, second) => {
     await p.goto(web.url);
     await playing(p);
     const first = await p.evaluate(() => Module.tapserveBuild);
@@ -638,21 +653,17 @@ test("a second build served is run after one online visit, and no load mixes the
               "a file of the new build was asked for under the old version");
     await sendFirstUnit(p);
     assert.deepEqual(errors, []);
-  } finally {
-    web.root = site;
-    await ctx.close();
-    fs.rmSync(second, { recursive: true, force: true });
-  }
+  });
 });
 
 test("a service worker that cannot install leaves the page playing online", async () => {
   // A worker whose list does not match the files served: it must refuse to keep any of them.
-  const broken = copyOfSite("tapserve-broken-worker-");
-  const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
-  fs.writeFileSync(path.join(broken, "sw.js"), worker.replace(/"sha256":"[0-9a-f]{64}"/, `"sha256":"${"0".repeat(64)}"`));
-  web.root = broken;
-  const { ctx, p, errors } = await freshPage();
-  try {
+  const breakWorker = (broken) => {
+    const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
+    fs.writeFileSync(path.join(broken, "sw.js"), worker.replace(/"sha256":"[0-9a-f]{64}"/, `"sha256":"${"0".repeat(64)}"`));
+    web.root = broken;
+  };
+  await withSiteCopy("tapserve-broken-worker-", breakWorker, async ({ p, errors }) => {
     await p.goto(web.url);
     await playing(p);
     await until(p, async () => {
@@ -664,11 +675,7 @@ test("a service worker that cannot install leaves the page playing online", asyn
     await playing(p);
     await sendFirstUnit(p);
     assert.deepEqual(errors, []);
-  } finally {
-    web.root = site;
-    await ctx.close();
-    fs.rmSync(broken, { recursive: true, force: true });
-  }
+  });
 });
 
 test("where storage is blocked the page plays from defaults in memory and says progress is not kept", async () => {
