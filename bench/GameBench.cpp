@@ -107,6 +107,18 @@ struct MainRun {
             }
         }
     }
+    /// The largest board, 30 s into play.
+    void MidPlayLargestBoard() {
+        Load(kLargestLevel, 10);
+        PlayFor(60 * 30);
+    }
+    /// That many frames with a player tapping (TapSomeone before each).
+    void PlayFor(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            TapSomeone();
+            Engine::RunFrame();
+        }
+    }
 };
 
 // True when the next frame moves something: a unit with a walk ahead of it, or a tween running
@@ -125,11 +137,7 @@ bool SomethingMoves() {
 // a unit walking or a tween running; "waits" counts the frames played in between.
 void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
+    run.MidPlayLargestBoard();
     long waits = 0, reloads = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -187,11 +195,7 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     SdlOffscreen pictures;
     if (!OpenPictures(pictures, state)) return;
     MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
+    run.MidPlayLargestBoard();
     DrawList list;
     DrawEachIteration(pictures, state, list);
     state.counters["meshes"] = double(list.meshes.size());
@@ -251,11 +255,7 @@ BENCHMARK(BM_RenderWinPanelWithBurst)
 // events, so each poll has one pointer move over the middle of the board queued.
 void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
+    run.MidPlayLargestBoard();
     const PointerEvent move{PointerEvent::Kind::Move, Engine::ScreenWidth() * 0.5f,
                             Engine::ScreenHeight() * 0.5f};
     for (auto _ : state) {
