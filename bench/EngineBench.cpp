@@ -7,9 +7,9 @@
 
 #include "bench/Aggregate.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 
 namespace {

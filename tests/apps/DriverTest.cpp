@@ -14,7 +14,6 @@
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/LevelPlaythrough.h"
 #include "apps/driver/Replay.h"
-#include "apps/driver/TextFiles.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
@@ -23,9 +22,9 @@
 #include "game/scenes/MainScene.h"
 #include "game/solver/Solver.h"
 #include "platform/backend/headless/HeadlessSession.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/engine/Engine.h"
 
 namespace fs = std::filesystem;
 

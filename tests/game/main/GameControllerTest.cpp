@@ -8,6 +8,7 @@
 #include "../scenes/MainFixture.h"
 #include "framework/extensions/NumText.h"
 #include "game/main/ExtensionData.h"
+#include "platform/core/Application.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
