@@ -215,8 +215,7 @@ const std::shared_ptr<Mesh>& GetMesh(PrimitiveType type) {
 
 const MaterialPtr& DefaultMaterial() {
     static const MaterialPtr material = [] {
-        auto m = Material::Create("Standard");
-        m->Name("Default-Material");
+        auto m = Material::Create("Standard", "Default-Material");
         m->SetColor(Color::White());
         return m;
     }();
