@@ -310,26 +310,8 @@ void BuildSettings(Transform* parent) {
               UIButtonType::Done);
 }
 
-}  // namespace
-
-SceneObject* CreateScreenCanvas(const std::string& name) {
-    SceneObject* root = SceneObject::Create(name);
-    auto* canvas = root->Add<UI::Canvas>();
-    canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas->Scaling(UI::Canvas::ScaleMode::ScaleToReference);
-    canvas->ReferenceResolution(Vector2(1080, 1920));
-    canvas->WidthHeightBlend(0.5f);
-    return root;
-}
-
-Ref<CanvasController> BuildMainCanvas() {
-    CreationScope scope;
-
-    SceneObject* root = CreateScreenCanvas("Canvas");
-    auto* cc = root->Add<CanvasController>();
-    Transform* rt = root->GetTransform();
-
-    // ---- start menu: visible until play starts on the first frame ----
+// The start menu: visible until play starts on the first frame.
+void BuildMenu(Transform* rt, CanvasController* cc) {
     SceneObject* menu = Panel("Menu", rt, true);
     Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
           "TAP TO PLAY", 96)
@@ -348,8 +330,10 @@ Ref<CanvasController> BuildMainCanvas() {
     AddButton("SettingsButton", menu->GetTransform(), Vector2(0.5f, 0.25f), Vector2(0, 0),
               Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
     cc->menu = Ref<SceneObject>(menu);
+}
 
-    // ---- HUD ----
+// The HUD; returns its transform, which the run's coin counter joins later.
+Transform* BuildHud(Transform* rt, CanvasController* cc) {
     SceneObject* hud = Stretched("Hud", rt);
     Transform* ht = hud->GetTransform();
     cc->hud = Ref<SceneObject>(hud);
@@ -366,9 +350,12 @@ Ref<CanvasController> BuildMainCanvas() {
     AddButton("SettingsButton", ht, Vector2(1, 0), Vector2(-270, 110), Vector2(140, 140), "SET",
               UIButtonType::Settings, 40);
     BuildHint(ht);
+    return ht;
+}
 
-    // ---- tutorial pointer: placed over the first tutorial unit while level 1 is played ----
-    // The hand circles a little around the pointed place, so the eye finds it.
+// The tutorial pointer: placed over the first tutorial unit while level 1 is played. The hand
+// circles a little around the pointed place, so the eye finds it.
+void BuildTutorialCursor(Transform* rt, CanvasController* cc) {
     SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
     SceneObject* hand =
         Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
@@ -383,8 +370,9 @@ Ref<CanvasController> BuildMainCanvas() {
     cursor->SetActive(false);
     cc->cursor = Ref<SceneObject>(cursor);
     cc->IsTtrAc = true;
+}
 
-    // ---- pause ----
+void BuildPause(Transform* rt, CanvasController* cc) {
     SceneObject* pause = Panel("Pause", rt, false);
     Label("Title", pause->GetTransform(), Vector2(0.5f, 0.65f), Vector2(0, 0), Vector2(800, 160),
           "PAUSED", 110);
@@ -396,34 +384,30 @@ Ref<CanvasController> BuildMainCanvas() {
     AddButton("ReplayButton", pause->GetTransform(), Vector2(0.5f, 0.2f), Vector2(0, 0),
               Vector2(480, 150), "REPLAY", UIButtonType::Replay);
     cc->pause = Ref<SceneObject>(pause);
+}
 
-    // ---- result panels: inactive until shown, so their own start-up runs on first show ----
-    auto gameOverPanel = [&](const std::string& name, const std::string& title) {
-        SceneObject* o = Panel(name, rt, false);
-        Transform* t = o->GetTransform();
-        Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
-        auto* panel = o->Add<::GameOver>();
-        panel->score = Ref<FormatTxt>(
-            Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
-        panel->best = Ref<FormatTxt>(
-            Counter("Best", t, Vector2(0.5f, 0.65f), Vector2(0, 0), "BEST (data)", 48));
-        panel->leaderBoard =
-            Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
-        AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
-                  "REPLAY", UIButtonType::Replay);
-        // The loss lands: a red flash over the board and the title knocked into place.
-        auto* sting = o->Add<Sting>();
-        sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
-        sting->punch = Ref<Transform>(t->GetChild(0));
-        return panel;
-    };
-    // The stuck board's loss shows this panel.
-    ::GameOver* failed = gameOverPanel("GameOverComplete", "LEVEL FAILED");
-    Label("Reason", failed->GetTransform(), Vector2(0.5f, 0.74f), Vector2(0, 0), Vector2(900, 90),
-          "Out of moves", 60);
-    cc->gameOverComplete = Ref<::GameOver>(failed);
-    cc->gameOverUnCompleted = Ref<::GameOver>(gameOverPanel("GameOverUnCompleted", "GAME OVER"));
+// A loss panel: title, score, best, the round's leaderboard and a replay button.
+::GameOver* BuildGameOverPanel(Transform* rt, const std::string& name, const std::string& title) {
+    SceneObject* o = Panel(name, rt, false);
+    Transform* t = o->GetTransform();
+    Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
+    auto* panel = o->Add<::GameOver>();
+    panel->score =
+        Ref<FormatTxt>(Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
+    panel->best =
+        Ref<FormatTxt>(Counter("Best", t, Vector2(0.5f, 0.65f), Vector2(0, 0), "BEST (data)", 48));
+    panel->leaderBoard =
+        Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
+    AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150), "REPLAY",
+              UIButtonType::Replay);
+    // The loss lands: a red flash over the board and the title knocked into place.
+    auto* sting = o->Add<Sting>();
+    sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
+    sting->punch = Ref<Transform>(t->GetChild(0));
+    return panel;
+}
 
+::NewBest* BuildNewBest(Transform* rt) {
     SceneObject* nb = Panel("NewBest", rt, false);
     Label("Title", nb->GetTransform(), Vector2(0.5f, 0.75f), Vector2(0, 0), Vector2(900, 160),
           "NEW BEST!", 110);
@@ -432,8 +416,10 @@ Ref<CanvasController> BuildMainCanvas() {
         Counter("Score", nb->GetTransform(), Vector2(0.5f, 0.6f), Vector2(0, 0), "(data)", 120));
     AddButton("ReplayButton", nb->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
               Vector2(480, 150), "REPLAY", UIButtonType::Replay);
-    cc->newBest = Ref<::NewBest>(newBest);
+    return newBest;
+}
 
+::LevelCompleted* BuildLevelCompleted(Transform* rt) {
     SceneObject* lc = Panel("LevelCompleted", rt, false);
     Transform* lt = lc->GetTransform();
     Label("Title", lt, Vector2(0.5f, 0.82f), Vector2(0, 0), Vector2(900, 140), "COMPLETED!", 100);
@@ -458,10 +444,25 @@ Ref<CanvasController> BuildMainCanvas() {
         Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
     // Long enough for the coins to land and count up before the next level loads.
     levelCompleted->time = 3.5f;
-    cc->levelCompleted = Ref<::LevelCompleted>(levelCompleted);
+    return levelCompleted;
+}
 
-    // ---- coins: outside the HUD and made last, so they show over the result panels, where
-    // the won level's coins fly in and count up ----
+// The result panels: inactive until shown, so their own start-up runs on first show.
+void BuildResultPanels(Transform* rt, CanvasController* cc) {
+    // The stuck board's loss shows this panel.
+    ::GameOver* failed = BuildGameOverPanel(rt, "GameOverComplete", "LEVEL FAILED");
+    Label("Reason", failed->GetTransform(), Vector2(0.5f, 0.74f), Vector2(0, 0), Vector2(900, 90),
+          "Out of moves", 60);
+    cc->gameOverComplete = Ref<::GameOver>(failed);
+    cc->gameOverUnCompleted =
+        Ref<::GameOver>(BuildGameOverPanel(rt, "GameOverUnCompleted", "GAME OVER"));
+    cc->newBest = Ref<::NewBest>(BuildNewBest(rt));
+    cc->levelCompleted = Ref<::LevelCompleted>(BuildLevelCompleted(rt));
+}
+
+// The coins: outside the HUD and made after the result panels, so they show over them, where
+// the won level's coins fly in and count up.
+void BuildCoins(Transform* rt, Transform* hud, CanvasController* cc) {
     SceneObject* coins = Stretched("Coins", rt);
     Transform* ct = coins->GetTransform();
     SceneObject* coinIcon =
@@ -473,11 +474,37 @@ Ref<CanvasController> BuildMainCanvas() {
     // What the running level has earned so far; banked at the win. In the HUD, so it goes
     // with it when a result panel shows.
     cc->hudRunCoin =
-        Ref<FormatTxt>(Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
+        Ref<FormatTxt>(Counter("RunCoin", hud, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
     cc->hudRunCoin->txt->SetColor(kCoin);
     Rimmed(cc->hudRunCoin->txt.Get());
     cc->hudRunCoin->GetSceneObject()->SetActive(false);
+}
 
+}  // namespace
+
+SceneObject* CreateScreenCanvas(const std::string& name) {
+    SceneObject* root = SceneObject::Create(name);
+    auto* canvas = root->Add<UI::Canvas>();
+    canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
+    canvas->Scaling(UI::Canvas::ScaleMode::ScaleToReference);
+    canvas->ReferenceResolution(Vector2(1080, 1920));
+    canvas->WidthHeightBlend(0.5f);
+    return root;
+}
+
+Ref<CanvasController> BuildMainCanvas() {
+    CreationScope scope;
+
+    SceneObject* root = CreateScreenCanvas("Canvas");
+    auto* cc = root->Add<CanvasController>();
+    Transform* rt = root->GetTransform();
+    // Creation order is drawing order: each panel lies over the ones made before it.
+    BuildMenu(rt, cc);
+    Transform* hud = BuildHud(rt, cc);
+    BuildTutorialCursor(rt, cc);
+    BuildPause(rt, cc);
+    BuildResultPanels(rt, cc);
+    BuildCoins(rt, hud, cc);
     // Last, so it lies over every other panel.
     BuildSettings(rt);
     return Ref<CanvasController>(cc);

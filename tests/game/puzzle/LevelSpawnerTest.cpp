@@ -1,6 +1,7 @@
 // LevelSpawnerTest.cpp: laying level assets out on the scene's pool, and bad assets reported.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/IceCreamLift.h"
+#include "game/scenes/MainLayout.h"
 #include "platform/render/WorldText.h"
 
 namespace {

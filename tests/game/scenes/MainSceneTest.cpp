@@ -1,6 +1,7 @@
 // MainSceneTest.cpp: what the Main scene is made of: pool, cells, tables by level, camera view.
 #include "MainFixture.h"
 #include "game/puzzle/LevelFit.h"
+#include "game/scenes/MainLayout.h"
 
 TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     Load(1);
