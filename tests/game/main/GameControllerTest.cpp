@@ -8,6 +8,11 @@
 #include "../scenes/MainFixture.h"
 #include "framework/extensions/NumText.h"
 #include "game/main/ExtensionData.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/GameOver.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/LevelCompleted.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 

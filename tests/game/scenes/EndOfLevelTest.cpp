@@ -2,7 +2,9 @@
 // pressed as a player would, on the buttons that show.
 #include "MainFixture.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/LevelCompleted.h"
 #include "game/ui/UIButton.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

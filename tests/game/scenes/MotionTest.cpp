@@ -3,6 +3,7 @@
 #include "MainFixture.h"
 #include "game/ui/Burst.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/LevelCompleted.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteVisual.h"
 
