@@ -21,8 +21,8 @@
 #include "platform/audio/Synth.h"
 #include "platform/backend/sdl/SdlSpeaker.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 
 namespace {

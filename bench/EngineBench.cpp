@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/puzzle/Rules.h"
 #include "game/scenes/MainLayout.h"
 #include "game/solver/Solver.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

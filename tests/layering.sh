@@ -17,6 +17,11 @@ check() { # label, dirs, pattern[, files allowed to match]
 check "platform includes framework or game" "platform" '#include *"(framework|game)/'
 check "framework includes game" "framework" '#include *"game/'
 check "platform core includes a backend" "$(ls -d platform/* | grep -v backend)" '#include *"platform/backend/'
+# Inside the engine: the frame loop (platform/engine) includes every module, so no module may
+# include it back, and platform/base sits below everything else in the platform.
+modules="$(ls -d platform/* | grep -vE '^platform/(backend|engine)$')"
+check "a platform module includes the frame loop" "$modules" '#include *"platform/engine/'
+check "platform base includes the rest of the platform" "platform/base" '#include *"platform/'
 check "game or framework sees a window system" "game framework $(ls -d platform/* | grep -v backend)" '#include *[<"](SDL|GL/|GLES|EGL|X11|emscripten)'
 engine="$(ls -d platform/* | grep -v backend)"
 os_calls='(^|[^A-Za-z0-9_])(open|fopen|freopen|fsync|fdatasync|rename|unlink|mkdir|opendir|flock|getenv|secure_getenv|getpwuid|getpwnam|gettimeofday|clock_gettime)\(|(^|[^A-Za-z0-9_])(std)?::time\(|std::(random_device|ofstream|ifstream|fstream)|system_clock|high_resolution_clock|#include *<(fstream|unistd\.h|fcntl\.h|pwd\.h|dirent\.h|sys/[a-z]+\.h)>'

@@ -20,7 +20,7 @@
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/core/Backend.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Speaker.h"

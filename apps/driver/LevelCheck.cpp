@@ -11,7 +11,7 @@
 #include "apps/driver/TextFiles.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/Solver.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace fs = std::filesystem;
 

@@ -14,8 +14,8 @@
 #include "game/puzzle/Rules.h"
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/headless/HeadlessSession.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/Assets.h"
 
 namespace fs = std::filesystem;

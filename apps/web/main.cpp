@@ -9,7 +9,7 @@
 #include "game/puzzle/Board.h"
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/web/WebBackend.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"

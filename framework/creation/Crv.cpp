@@ -7,7 +7,7 @@
 #include "framework/extensions/ExtensionList.h"
 #include "framework/extensions/NumText.h"
 #include "framework/vectors/V3.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace Crv {
 

@@ -8,8 +8,8 @@
 
 #include "framework/creation/GameHost.h"
 #include "framework/extensions/AField.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Component.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Routine.h"
 
 namespace DelayedField {

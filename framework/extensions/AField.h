@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 /// A field found by name, bound to one object (or to none for a static field): read and write
 /// it through Get and Set. Valid while that object lives.

@@ -9,7 +9,7 @@
 
 #include "framework/extensions/ExtensionString.h"
 #include "framework/extensions/ExtensionTypeCast.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Log.h"
 
 namespace ListDetail {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "framework/extensions/Rgx.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

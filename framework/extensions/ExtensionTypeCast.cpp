@@ -6,7 +6,7 @@
 
 #include "framework/extensions/Rgx.h"
 #include "framework/math/M.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Transform.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/BackendInUse.h"
+#include "platform/core/FileSystem.h"
 
 namespace TextFile {
 

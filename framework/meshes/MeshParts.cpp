@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/meshes/Msh.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 MeshParts& MeshParts::Add(const Mesh& shape, const Tf& tf, int subMesh) {
     if (subMesh < 0)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/Material.h"

@@ -3,7 +3,7 @@
 
 #include "framework/extensions/NumText.h"
 #include "framework/extensions/TextFile.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshHolder.h"
 #include "platform/render/Renderer.h"

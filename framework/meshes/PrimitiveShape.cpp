@@ -2,7 +2,7 @@
 #include "framework/meshes/PrimitiveShape.h"
 
 #include "framework/meshes/Msh.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 void PrimitiveShape::OnFrame() { Build(); }
 

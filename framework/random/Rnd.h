@@ -8,7 +8,7 @@
 
 #include "framework/extensions/EnumInfo.h"
 #include "framework/extensions/ValueEq.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"

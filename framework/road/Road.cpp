@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "framework/extensions/AGeneric.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/MathUtil.h"
 
 namespace {

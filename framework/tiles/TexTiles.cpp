@@ -5,7 +5,7 @@
 
 #include "framework/extensions/NumText.h"
 #include "framework/extensions/TextFile.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/render/ScreenCapture.h"
 
 namespace {

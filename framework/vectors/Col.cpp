@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/math/M.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

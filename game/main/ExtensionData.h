@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "game/main/Enum.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"

@@ -9,6 +9,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
 #include "game/ui/Sound.h"
+#include "platform/core/Application.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"

@@ -2,7 +2,7 @@
 #include "game/puzzle/FoodBadge.h"
 
 #include "game/puzzle/FoodLook.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshHolder.h"
 

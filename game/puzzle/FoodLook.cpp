@@ -6,7 +6,7 @@
 
 #include "framework/meshes/MeshParts.h"
 #include "framework/meshes/Msh.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 

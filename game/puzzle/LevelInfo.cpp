@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "game/puzzle/Rules.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/StampedFiles.h"

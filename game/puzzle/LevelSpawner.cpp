@@ -10,7 +10,7 @@
 #include "game/puzzle/Food.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelFit.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Time.h"
 #include "platform/render/PixelTexture.h"
 

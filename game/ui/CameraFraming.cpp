@@ -13,7 +13,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/HintButton.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Objects.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"

@@ -7,7 +7,7 @@
 #include "framework/creation/Crt.h"
 #include "game/main/GameController.h"
 #include "game/ui/BotSpawner.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/render/WorldText.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Waypoint.h"

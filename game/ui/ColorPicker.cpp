@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Rect.h"
 #include "platform/render/PixelTexture.h"

@@ -9,7 +9,7 @@
 #include "framework/extensions/NumText.h"
 #include "game/main/GameController.h"
 #include "game/ui/ColorPicker.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/storage/Prefs.h"

@@ -8,7 +8,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/Sound.h"
 #include "platform/anim/Tween.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

@@ -7,7 +7,7 @@
 #include "game/main/GameController.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Backend.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 
 #include "game/main/A.h"
 #include "game/main/GameController.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
+#include "platform/core/Vibrator.h"
 
 namespace {
 

@@ -3,25 +3,15 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "platform/core/FileSystem.h"
-#include "platform/core/Vibrator.h"
-#include "platform/math/Vector2Int.h"
+#include "platform/core/TextEntry.h"
 
 struct DrawList;
+struct Image;
+struct Vector2Int;
+class FileSystem;
 class Speaker;
-
-/// What the focused text field takes, so that a phone can bring up the fitting on-screen
-/// keyboard (None: no field has the keyboard).
-enum class TextEntry { None, Text, Number };
-
-/// An RGBA8 picture, rows from the top.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+class Vibrator;
 
 /// One backend drives the engine: it supplies frame time and pointer events, owns the surface
 /// and shows the rendered frame, and it is the engine's only door to the machine (files, the
@@ -60,10 +50,7 @@ public:
         (void)text;
     }
     /// The device's vibrator; the default one does nothing. Lives as long as the backend.
-    virtual Vibrator& GetVibrator() {
-        static Vibrator none;
-        return none;
-    }
+    virtual Vibrator& GetVibrator();
     /// Where short sounds play (platform/core/Speaker.h); the default one is silent. Lives as
     /// long as the backend.
     virtual Speaker& GetSpeaker();

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 std::array<std::string, 32>& Names() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SlabPool.h"
 
 /// An object's identity: a slot in the process-wide object table plus the slot's generation.

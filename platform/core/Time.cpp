@@ -12,8 +12,6 @@ struct Clock {
     double unscaledTime = 0;
     float scale = 1;
     std::int64_t frames = 0;
-    int targetFps = 60;
-    bool quit = false;
 };
 
 Clock& C() {
@@ -48,13 +46,3 @@ void AdvanceFrame(double unscaledSeconds) {
 void Reset() { C() = Clock{}; }
 
 }  // namespace Time
-
-namespace Application {
-
-int TargetFrameRate() { return C().targetFps; }
-void TargetFrameRate(int fps) { C().targetFps = fps; }
-void Quit() { C().quit = true; }
-bool QuitRequested() { return C().quit; }
-void ClearQuit() { C().quit = false; }
-
-}  // namespace Application

@@ -25,21 +25,7 @@ float MaximumDeltaTime();
 
 /// Engine-internal: advances the clocks at the start of a frame.
 void AdvanceFrame(double unscaledSeconds);
-/// Engine-internal (Engine::Reset): back to time 0, scale 1, 60 frames per second, no quit.
+/// Engine-internal (Engine::Reset): back to time 0, scale 1.
 void Reset();
 
 }  // namespace Time
-
-namespace Application {
-
-/// Frames per second the backend aims for; headless runs always step 1/60 s.
-int TargetFrameRate();
-void TargetFrameRate(int fps);
-/// Asks the app loop to stop after the current frame.
-void Quit();
-bool QuitRequested();
-void ClearQuit();
-/// Always false: no build of this engine has an editor.
-inline bool IsEditor() { return false; }
-
-}  // namespace Application

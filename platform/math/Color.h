@@ -1,7 +1,7 @@
 // Color.h: linear RGBA colour of four floats, with presets and HSV conversion.
 #pragma once
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/ComponentOps.h"
 #include "platform/math/Vector4.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/Color.h"
 #include "platform/math/ComponentOps.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace IntVectorMath {
 // Integer arithmetic wraps on overflow (two's complement) instead of being undefined behaviour.

@@ -1,7 +1,7 @@
 // Matrix4.h: 4x4 float matrix for placement (TRS) and projection transforms.
 #pragma once
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"

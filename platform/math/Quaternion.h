@@ -1,7 +1,7 @@
 // Quaternion.h: rotations as unit quaternions, with the engine's Euler-angle convention.
 #pragma once
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/ComponentOps.h"
 #include "platform/math/Vector3.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/ComponentOps.h"
 
 /// A 2D vector of 32-bit floats. All operations are inline, allocation-free and cheap (a few flops)

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/ComponentOps.h"
 #include "platform/math/Vector2.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/math/ComponentOps.h"
 #include "platform/math/MathUtil.h"
 #include "platform/math/Vector2Int.h"

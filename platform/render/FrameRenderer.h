@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Image.h"
 #include "platform/math/Vector2Int.h"
 
 struct DrawList;

@@ -1,8 +1,9 @@
 // ImageCodec.cpp: the one translation unit that compiles the stb image reader and writer.
 #include "platform/render/ImageCodec.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/BackendInUse.h"
+#include "platform/core/FileSystem.h"
 
 // Static linkage keeps these copies private, so a backend that compiles stb itself does not
 // clash with us at link time.

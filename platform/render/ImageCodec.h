@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Image.h"
 
 namespace ImageCodec {
 

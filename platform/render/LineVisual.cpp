@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Transform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 void Mesh::CheckIndices(const std::vector<int>& triangles, std::size_t vertexCount) const {
     if (triangles.size() % 3 != 0)

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 void Outline::OutlineWidth(float width) {
     if (!(width >= 0) || !std::isfinite(width))

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/render/ImageCodec.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Image.h"
 #include "platform/math/Color.h"
 #include "platform/math/ColorBytes.h"
 

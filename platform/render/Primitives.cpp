@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/render/MeshHolder.h"
 #include "platform/render/MeshVisual.h"
 

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 

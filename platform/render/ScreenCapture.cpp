@@ -1,8 +1,9 @@
 // ScreenCapture.cpp: reads the presented frame back from the backend and saves it.
 #include "platform/render/ScreenCapture.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/render/ImageCodec.h"
 
 namespace ScreenCapture {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Image.h"
 
 namespace ScreenCapture {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <utility>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<PixelTexture> texture, const ::Rect& rect,
                                        const Vector2& pivot, float pixelsPerUnit,

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 void WorldText::FontSize(int size) {
     if (size < 0) throw ContentError("font size " + std::to_string(size) + " is negative");

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
 namespace Assets {

@@ -12,8 +12,9 @@
 #include <optional>
 #include <variant>
 
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/CharConv.h"
-#include "platform/core/Engine.h"
 #include "platform/core/FloatBits.h"
 #include "platform/core/Log.h"
 #include "platform/storage/SaveWriter.h"

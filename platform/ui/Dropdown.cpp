@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Errors.h"
 #include "platform/core/CloneMap.h"
-#include "platform/core/Errors.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

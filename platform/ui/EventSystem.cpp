@@ -4,7 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/core/TextEntry.h"
 #include "platform/math/Vector2.h"
 
 namespace UI {

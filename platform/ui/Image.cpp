@@ -1,7 +1,7 @@
 // Image.cpp: fill checks and native sizing of interface images.
 #include "platform/ui/Image.h"
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/ui/UiRect.h"
 
 namespace UI {

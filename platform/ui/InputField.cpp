@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/base/Errors.h"
 #include "platform/core/CloneMap.h"
-#include "platform/core/Errors.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 

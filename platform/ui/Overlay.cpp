@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 

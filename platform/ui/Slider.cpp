@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Errors.h"
 #include "platform/core/CloneMap.h"
-#include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiRect.h"
 

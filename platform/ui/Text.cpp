@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace UI {
 

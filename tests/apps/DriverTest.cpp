@@ -23,9 +23,9 @@
 #include "game/scenes/MainScene.h"
 #include "game/solver/Solver.h"
 #include "platform/backend/headless/HeadlessSession.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/engine/Engine.h"
 
 namespace fs = std::filesystem;
 

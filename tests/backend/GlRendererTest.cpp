@@ -8,7 +8,7 @@
 #include "OffscreenFixture.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/sdl/Letterbox.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

@@ -10,9 +10,9 @@
 
 #include "apps/driver/Driver.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessSession.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 /// The session lives as long as the test's fixture object: it is built before SetUp and torn
 /// down after TearDown, so every test starts on a fresh engine with an empty log.

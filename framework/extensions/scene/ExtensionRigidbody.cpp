@@ -1,7 +1,7 @@
 // ExtensionRigidbody.cpp: rigid-body freezes, velocity and gravity switches.
 #include "framework/extensions/scene/ExtensionRigidbody.h"
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Mat.cpp: blend set-ups written as the shader inputs, keywords and queues the renderer reads.
 #include "framework/extensions/scene/Mat.h"
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/render/Shader.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/backend/gl/GlyphAtlas.h"
 #include "platform/core/Backend.h"
 #include "platform/math/Matrix4.h"
+#include "platform/math/Vector2Int.h"
 #include "platform/render/PropertyId.h"
 
 struct DrawList;

@@ -9,6 +9,8 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
 #include "platform/core/Speaker.h"
+#include "platform/core/Vibrator.h"
+#include "platform/math/Vector2Int.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameRenderer.h"
 

@@ -7,9 +7,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/Assets.h"
 #include "platform/storage/Prefs.h"
 

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/math/Vector2Int.h"
+
 namespace {
 
 void* LoadGl(const char* name) { return SDL_GL_GetProcAddress(name); }

@@ -10,7 +10,9 @@
 #include "platform/backend/sdl/SdlSpeaker.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
+#include "platform/core/Vibrator.h"
 #include "platform/math/RectInt.h"
+#include "platform/math/Vector2Int.h"
 
 /// A resizable, high-DPI aware window titled "Tapserve", 540x960 logical by default. The
 /// picture keeps the logical aspect: the game sees a screen of the largest such area of the

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/backend/posix/PosixSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 

@@ -13,6 +13,8 @@
 #include "platform/core/FrameStepper.h"
 #include "platform/core/PointerTracker.h"
 #include "platform/core/Speaker.h"
+#include "platform/core/Vibrator.h"
+#include "platform/math/Vector2Int.h"
 
 /// The one renderer draws into the canvas's WebGL2 context. Drives the engine from the browser's
 /// animation frames: each refresh runs as many fixed 1/60 s

@@ -5,7 +5,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 

@@ -1,7 +1,9 @@
 // EventJournal.cpp: append-only writes, so each line lands whole; rotation past the limit.
 #include "platform/packages/nuvari/EventJournal.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
+#include "platform/core/FileSystem.h"
 
 namespace Nuvari {
 

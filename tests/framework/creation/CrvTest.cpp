@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/creation/Crv.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "framework/extensions/ExtensionString.h"
 #include "framework/extensions/Rgx.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace ES = ExtensionString;
 using Strings = std::vector<std::string>;

@@ -10,7 +10,7 @@
 #include "framework/meshes/ObjExporter.h"
 #include "framework/meshes/PrimitiveShape.h"
 #include "framework/meshes/RotModel.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshHolder.h"

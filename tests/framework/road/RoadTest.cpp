@@ -8,7 +8,7 @@
 
 #include "framework/extensions/AGeneric.h"
 #include "framework/road/Road.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/Random.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/ui/GameOver.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/core/Application.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 

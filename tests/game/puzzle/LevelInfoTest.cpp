@@ -7,8 +7,8 @@
 
 #include "game/puzzle/LevelInfo.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/resources/Assets.h"
 
 TEST(LevelAssetIndex, FollowsTheLevelChoiceRule) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/anim/KeyCurve.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

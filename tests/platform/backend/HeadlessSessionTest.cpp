@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "platform/backend/headless/HeadlessSession.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Application.h"
+#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/render/Mesh.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Texture pixels (order, wrap, checks, conversions) and sprite regions.
 #include <gtest/gtest.h>
 
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/render/Sprite.h"

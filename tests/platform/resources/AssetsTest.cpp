@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "platform/core/Engine.h"
+#include "platform/core/BackendInUse.h"
 #include "platform/core/Transform.h"
 
 namespace {

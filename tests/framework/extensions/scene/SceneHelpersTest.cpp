@@ -10,7 +10,7 @@
 #include "framework/extensions/scene/Lyr.h"
 #include "framework/extensions/scene/Mat.h"
 #include "framework/extensions/scene/Tf.h"
-#include "platform/core/Errors.h"
+#include "platform/base/Errors.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

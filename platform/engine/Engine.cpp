@@ -1,11 +1,11 @@
 // Engine.cpp: the frame loop.
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include "platform/anim/Tween.h"
-#include "platform/core/Errors.h"
+#include "platform/core/Application.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -20,11 +20,10 @@
 
 namespace {
 
-Backend* g_backend = nullptr;
 bool g_shutDown = false;
 
 void PollInput() {
-    if (g_backend) g_backend->PumpEvents();
+    if (Backend* b = Engine::CurrentBackend()) b->PumpEvents();
     Input::Poll();
 }
 
@@ -34,12 +33,13 @@ DrawList g_drawList;  // reused every frame, so its vectors keep their capacity
 
 // Turns the scene into a draw list (for backends that draw) and presents it.
 void Render() {
-    if (!g_backend) return;
-    if (g_backend->WantsDrawList())
-        g_drawList.Build(g_backend->ScreenSize());
+    Backend* backend = Engine::CurrentBackend();
+    if (!backend) return;
+    if (backend->WantsDrawList())
+        g_drawList.Build(backend->ScreenSize());
     else
         g_drawList.Clear();
-    g_backend->Present(g_drawList);
+    backend->Present(g_drawList);
 }
 
 }  // namespace
@@ -48,20 +48,10 @@ namespace Engine {
 
 void RenderNow() { Render(); }
 
-void Use(Backend* backend) {
-    g_backend = backend;
-    if (backend) Random::Seed(backend->EntropySeed());
-}
-Backend* CurrentBackend() { return g_backend; }
-
-FileSystem& Files() {
-    if (!g_backend) throw EngineError("no backend is in use to reach the machine's files");
-    return g_backend->Files();
-}
-
 void RunFrame() {
     World& w = World::Get();
-    Time::AdvanceFrame(g_backend ? g_backend->FrameDelta() : 1.0 / 60.0);
+    Backend* backend = CurrentBackend();
+    Time::AdvanceFrame(backend ? backend->FrameDelta() : 1.0 / 60.0);
     w.BeginFrame();
     w.PerformPendingSceneLoad();
     PollInput();
@@ -82,9 +72,10 @@ void RunFrame() {
 
 long RunUntilQuit(long maxFrames) {
     long frames = 0;
-    while (!Application::QuitRequested() && !(g_backend && g_backend->QuitRequested()) &&
+    auto backendQuits = [] { return CurrentBackend() && CurrentBackend()->QuitRequested(); };
+    while (!Application::QuitRequested() && !backendQuits() &&
            (maxFrames < 0 || frames < maxFrames)) {
-        if (g_backend) g_backend->WaitForNextFrame();
+        if (Backend* backend = CurrentBackend()) backend->WaitForNextFrame();
         RunFrame();
         ++frames;
     }
@@ -104,7 +95,8 @@ void Reset() {
     g_drawList.Clear();
     World::Get().Reset();  // objects, templates, frame hooks
     Scenes::Reset();
-    Time::Reset();  // with the application's quit request and frame-rate target
+    Time::Reset();
+    Application::Reset();  // the quit request and frame-rate target
     Input::Reset();
     UI::EventSystem::Reset();
     Overlay::Reset();
@@ -116,8 +108,5 @@ void Reset() {
     Log::ResetCount();
     g_shutDown = false;
 }
-
-int ScreenWidth() { return g_backend ? g_backend->ScreenSize().x : 540; }
-int ScreenHeight() { return g_backend ? g_backend->ScreenSize().y : 960; }
 
 }  // namespace Engine

@@ -1,16 +1,10 @@
-// Engine.h: the frame loop that calls every component, the backend it runs on, and the reset.
+// Engine.h: the frame loop that calls every component and module, and the engine reset. It sits
+// above the modules: they reach the backend through platform/core/BackendInUse.h, never here.
 #pragma once
 
-#include "platform/core/Backend.h"
+#include "platform/core/BackendInUse.h"
 
 namespace Engine {
-
-/// Makes `backend` the one the loop uses (not owned; must outlive the run) and seeds the random
-/// generator from its entropy seed.
-void Use(Backend* backend);
-Backend* CurrentBackend();
-/// The current backend's files and folders. Throws EngineError when no backend is in use.
-FileSystem& Files();
 
 /// Runs one frame: pending scene load, input, fixed steps (physics, then OnFixedStep), OnStart,
 /// OnFrame, routines, tweens, UI dispatch, OnLateFrame, overlay pass, render (the backend presents
@@ -26,14 +20,10 @@ long RunUntilQuit(long maxFrames = -1);
 /// store closed (waiting for its last write).
 void Shutdown();
 /// A clean engine for the next session or test: every object and template, frame hooks, scene
-/// builders, clocks and the quit request, input, the interface's pointer state, overlay, debug
-/// lines, gravity, the preference store (closed), the assets root, folder overrides and kept
-/// reads, and the log's error count. The backend in use, log subscribers and the log's echo
-/// stay: they belong to the program.
+/// builders, clocks, the quit request and frame-rate target, input, the interface's pointer
+/// state, overlay, debug lines, gravity, the preference store (closed), the assets root, folder
+/// overrides and kept reads, and the log's error count. The backend in use, log subscribers and
+/// the log's echo stay: they belong to the program.
 void Reset();
-
-/// Screen size of the current backend (540x960 without one).
-int ScreenWidth();
-int ScreenHeight();
 
 }  // namespace Engine
