@@ -8,6 +8,7 @@
 #include "../scenes/MainFixture.h"
 #include "framework/extensions/NumText.h"
 #include "game/main/ExtensionData.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/GameOver.h"

@@ -1,6 +1,12 @@
 // PlayTest.cpp: whole levels of "Main" played with real taps: won, lost, paused, replayed.
 #include "MainFixture.h"
 #include "game/main/LeaderBoardData.h"
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/TableGrid.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelBar.h"

@@ -4,6 +4,7 @@
 
 #include "../scenes/MainFixture.h"
 #include "game/main/ANames.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/scenes/CharacterTemplates.h"
 #include "game/ui/BotSpawner.h"
 #include "game/ui/CanvasController.h"
@@ -11,6 +12,7 @@
 #include "game/ui/GameOver.h"
 #include "game/ui/LeaderBoard.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/render/Camera.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
