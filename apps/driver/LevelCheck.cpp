@@ -95,7 +95,7 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
     r.warnings = LongRowWarnings(level);
     ModelLevel model =
         ModelLevel::FromLevel(level, Rules::TablesAtLevel(levelNumber, o.baseTables));
-    SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds);
+    SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds, SteadySeconds);
     if (!s.solved) {
         if (s.exhausted) return fail("cannot be won: " + s.reason);
         r.undecided = true;
