@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/scenes/CanvasParts.h"
 #include "game/scenes/MainLooks.h"
 #include "game/ui/Burst.h"
 #include "game/ui/CanvasController.h"
@@ -29,104 +30,16 @@
 
 namespace {
 
+using namespace CanvasParts;
+
 // Layout units are those of a 1080x1920 reference screen.
-// Panels darken the board enough for white text over its brightest parts; the settings panel,
-// which may open over the pause panel, hides what lies under it.
-const Color kPanel(0.04f, 0.04f, 0.07f, 0.8f);
+// The settings panel, which may open over the pause panel, hides what lies under it.
 const Color kSettingsPanel(0.08f, 0.08f, 0.11f, 0.96f);
 const Color kDarkInk(0.08f, 0.08f, 0.1f, 1);
-// Canvas units of the rim that keeps text over the board readable.
-constexpr float kRim = 6;
 const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
 const Color kBarBest(0.95f, 0.75f, 0.2f, 0.6f);
-
-SceneObject* Element(const std::string& name, Transform* parent, const Vector2& anchor,
-                     const Vector2& pos, const Vector2& size) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    UI::UiRect* rt = UI::UiRect::Of(o);
-    rt->AnchorMin(anchor);
-    rt->AnchorMax(anchor);
-    rt->AnchoredPosition(pos);
-    rt->SizeDelta(size);
-    return o;
-}
-
-// Fills the parent's whole rectangle.
-SceneObject* Stretched(const std::string& name, Transform* parent) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    UI::UiRect* rt = UI::UiRect::Of(o);
-    rt->AnchorMin(Vector2(0, 0));
-    rt->AnchorMax(Vector2(1, 1));
-    rt->SizeDelta(Vector2(0, 0));
-    rt->AnchoredPosition(Vector2(0, 0));
-    return o;
-}
-
-UI::Text* AddText(SceneObject* o, const std::string& text, int size,
-                  TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = o->Add<UI::Text>();
-    t->SetText(text);
-    t->FontSize(size);
-    t->Alignment(align);
-    t->RaycastTarget(false);
-    return t;
-}
-
-UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = false) {
-    auto* i = o->Add<UI::Image>();
-    i->SetColor(col);
-    i->RaycastTarget(catchesPointer);
-    return i;
-}
-
-// Text drawn straight over the board: a rim in black or white keeps it readable on anything.
-UI::Text* Rimmed(UI::Text* t) {
-    t->RimWidth(kRim);
-    return t;
-}
-
-UI::Text* Label(const std::string& name, Transform* parent, const Vector2& anchor,
-                const Vector2& pos, const Vector2& size, const std::string& text, int fontSize) {
-    return AddText(Element(name, parent, anchor, pos, size), text, fontSize);
-}
-
-FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& anchor,
-                   const Vector2& pos, const std::string& format, int fontSize = 56) {
-    SceneObject* o = Element(name, parent, anchor, pos, Vector2(360, 90));
-    auto* f = o->Add<FormatTxt>();
-    f->txt = Ref<UI::Text>(AddText(o, "", fontSize));
-    f->format = format;
-    return f;
-}
-
-// The interface's skin: button colour, then the panel colour; the one font.
-std::shared_ptr<FlexibleUIData> Skin() {
-    static std::shared_ptr<FlexibleUIData> skin = [] {
-        auto s = std::make_shared<FlexibleUIData>();
-        s->colors = {Color(0.05f, 0.36f, 0.78f, 1), kPanel};
-        s->fonts = {Font::Default()};
-        return s;
-    }();
-    return skin;
-}
-
-// A pointer-pressed button whose UIButton does the action of `type`.
-UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& anchor,
-                    const Vector2& pos, const Vector2& size, const std::string& label,
-                    UIButtonType type, int fontSize = 52) {
-    SceneObject* o = Element(name, parent, anchor, pos, size);
-    AddImage(o, Color::White(), true);
-    auto* look = o->Add<FlexibleUIType>();
-    look->skinData = Skin();
-    look->type = UIType::Image;
-    o->Add<UI::Button>();
-    auto* b = o->Add<UIButton>();
-    b->type = type;
-    AddText(Stretched("Label", o->GetTransform()), label, fontSize);
-    return b;
-}
 
 // Rows are the board's direct children: a background image with the name text (child 0) and
 // the score text (child 1).
@@ -172,13 +85,6 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     board->scoreChild = "1";
     board->nameFormat = isHud ? "(place). (name)" : "(name)";
     return board;
-}
-
-SceneObject* Panel(const std::string& name, Transform* parent, bool active) {
-    SceneObject* o = Stretched(name, parent);
-    AddImage(o, kPanel, true);
-    o->SetActive(active);
-    return o;
 }
 
 LevelBar* BuildLevelBar(Transform* parent) {
