@@ -3,8 +3,13 @@
 #include <functional>
 
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/LevelCompleted.h"
 #include "game/ui/UIButton.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
