@@ -1,7 +1,10 @@
 // DrawListTest.cpp: the render step's list holds what a Main frame shows.
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/ui/LevelBar.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 

@@ -4,6 +4,9 @@
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/LevelCompleted.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
