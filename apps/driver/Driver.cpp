@@ -22,6 +22,7 @@
 #include "game/scenes/IconScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/HintButton.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"

@@ -13,6 +13,7 @@
 #include "game/puzzle/Board.h"
 #include "game/puzzle/Rules.h"
 #include "game/scenes/LoadingScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Scenes.h"
 #include "platform/engine/Engine.h"

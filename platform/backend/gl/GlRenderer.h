@@ -10,7 +10,7 @@
 #include "platform/backend/gl/GlApi.h"
 #include "platform/backend/gl/GlShaders.h"
 #include "platform/backend/gl/GlyphAtlas.h"
-#include "platform/core/Backend.h"
+#include "platform/core/Image.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/render/PropertyId.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless/HeadlessSeed.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
@@ -45,7 +46,6 @@ public:
 
     /// The seed the next Engine::Use applies.
     void SetEntropySeed(std::uint32_t seed) { seed_ = seed; }
-    static constexpr std::uint32_t kDefaultSeed = 0x7a95e11u;
 
     /// Events delivered at the start of the next frame.
     void Queue(const PointerEvent& e) { next_.push_back(e); }
@@ -82,7 +82,7 @@ private:
     RecordingVibrator vibrator_;
     RecordingSpeaker speaker_;
     long presented_ = 0;
-    std::uint32_t seed_ = kDefaultSeed;
+    std::uint32_t seed_ = kHeadlessSeed;
     PosixFileSystem files_;
     FrameRenderer* pictures_ = nullptr;
     bool keepLists_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/tiles/TexTiles.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/render/ImageCodec.h"
 #include "tests/platform/EngineFixture.h"
 

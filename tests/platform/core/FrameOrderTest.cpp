@@ -8,6 +8,7 @@
 
 #include "../ui/UiFixture.h"
 #include "platform/anim/Tween.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "../EngineFixture.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/ScreenCapture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/Transform.h"
 
