@@ -4,6 +4,7 @@
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 int CountNamed(const std::string& name) {
     int n = 0;
-    World::Get().ForEachObject(
+    ObjectRegistry::Get().ForEachObject(
         [&](SceneObject* o) { n += o->Name() == name && !o->IsDestroying(); });
     return n;
 }
