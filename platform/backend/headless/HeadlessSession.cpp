@@ -60,6 +60,8 @@ HeadlessSession::HeadlessSession(Options options)
     if (options_.resetStatics) options_.resetStatics();
 }
 
+HeadlessDevice& HeadlessSession::Device() { return *backend_; }
+
 HeadlessSession::~HeadlessSession() {
     Engine::Reset();
     Engine::Use(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 
 class HeadlessBackend;
+class HeadlessDevice;
 
 /// Owns everything a headless run needs and restores the process on the way out, so runs in one
 /// process (tests, benchmark repetitions, levelcheck's replays) cannot see each other:
@@ -63,6 +64,8 @@ public:
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     HeadlessBackend& Backend() { return *backend_; }
+    /// The backend's scripted input and recordings (all that most tests touch).
+    HeadlessDevice& Device();
     /// The folder of the saved data ("" with Save::None).
     const std::string& SaveDir() const { return saveDir_; }
     /// False when the store could not be opened for saving (see Prefs::Open).

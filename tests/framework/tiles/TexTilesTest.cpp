@@ -281,7 +281,7 @@ TEST_F(TexFilesTest, ScreenshotsNeedARenderedFrame) {
     FrameBackend frames;
     Engine::Use(&frames);
     A::Screenshot((dir / "shots" / "deep").string(), "shot");
-    Engine::Use(&backend);
+    Engine::Use(&session.Backend());
     const auto file = dir / "shots" / "deep" / "shot.png";
     ASSERT_TRUE(std::filesystem::exists(file)) << "missing folders are created";
     std::string bytes = Read(file);

@@ -2,7 +2,7 @@
 // UI.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/Rules.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/math/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

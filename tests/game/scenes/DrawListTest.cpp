@@ -1,7 +1,7 @@
 // DrawListTest.cpp: the render step's list holds what a Main frame shows.
 #include "MainFixture.h"
 #include "game/ui/LevelBar.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"

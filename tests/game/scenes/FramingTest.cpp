@@ -6,7 +6,7 @@
 #include "MainFixture.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"

@@ -25,7 +25,7 @@
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
 #include "game/scenes/MainScene.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"

@@ -2,7 +2,7 @@
 #include "MainFixture.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/ui/CanvasController.h"
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -95,7 +95,7 @@ protected:
         Prefs::Close();
         std::error_code ec;
         std::filesystem::remove_all(saveDir, ec);
-        Engine::Use(&backend);
+        Engine::Use(&session.Backend());
         UiTest::TearDown();
     }
     StepBackend steps;
