@@ -320,10 +320,12 @@ std::optional<ModelLevel> LostPosition(const ModelLevel& start) {
 }
 
 // The hint on the largest board as the button runs it: a search on the snapshot of the board,
-// nodesPerFrame states a frame until it answers. lost:0 at the start of play (it points at a
-// unit), lost:1 on a position that can no longer be won (it says so); lost:2 on the corpus's
-// hardest board, for the heaviest frames the search makes. Counters: the frames it takes to
-// answer and the longest frame's work.
+// nodesPerFrame states a frame until it answers, its tables drawing on memory kept from one
+// hint to the next; the frame that answers also ends the search. lost:0 at the start of play
+// (it points at a unit), lost:1 on a position that can no longer be won (it says so); lost:2 on
+// the corpus's hardest board, for the heaviest frames the search makes. Counters: the frames it
+// takes to answer and the work of the frames (the first hint's, with memory still to fault in,
+// among them).
 void BM_HintLargestBoard(benchmark::State& state) {
     MainRun run;
     run.Load(kLargestLevel, 10);
@@ -344,17 +346,20 @@ void BM_HintLargestBoard(benchmark::State& state) {
     std::vector<double> frameMs;
     long frames = 0;
     SolverRun::State answer = SolverRun::State::Running;
+    SolverMemory memory;
     for (auto _ : state) {
         frames = 0;
         // The first frame builds the search and runs its first slice, as the button does.
         double t0 = cpuMs();
-        SolverRun search(*board, hint->nodeBudget);
+        std::optional<SolverRun> search;
+        search.emplace(*board, hint->nodeBudget, std::nullopt, &memory);
         for (;;) {
-            answer = search.Step(hint->nodesPerFrame);
+            answer = search->Step(hint->nodesPerFrame);
+            if (answer != SolverRun::State::Running) search.reset();
             const double t1 = cpuMs();
             frameMs.push_back(t1 - t0);
             ++frames;
-            if (answer != SolverRun::State::Running) break;
+            if (!search) break;
             t0 = t1;
         }
     }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,7 +51,11 @@ void BM_SolverCorpus(benchmark::State& state) {
         nodes.clear();
         winnable = lost = undecided = 0;
         for (const ModelLevel& level : corpus) {
-            const SolveResult r = Solve(level, 50000000, 10);
+            const SolveResult r = Solve(level, 50000000, 10, [] {
+                return std::chrono::duration<double>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+            });
             ms.push_back(r.seconds * 1000);
             nodes.push_back(static_cast<double>(r.nodes + r.linesNodes));
             (r.solved ? winnable : r.exhausted ? lost : undecided) += 1;

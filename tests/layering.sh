@@ -29,10 +29,7 @@ fs_calls='(fs|filesystem)::(absolute|canonical|weakly_canonical|exists|is_direct
 check "platform calls the operating system outside a backend" "$engine" "$os_calls"
 check "platform reaches the disk through std::filesystem outside a backend" "$engine" "$fs_calls"
 check "framework or game includes a backend" "framework game" '#include *"platform/backend/'
-# The solver still reads the machine's steady clock for its time budget; it is being moved onto a
-# clock handed in by its caller, and until then only its two files may read one.
-solver_clock='game/solver/Solver\.(h|cpp)'
-check "framework or game calls the operating system" "framework game" "$os_calls|steady_clock" "$solver_clock"
+check "framework or game calls the operating system" "framework game" "$os_calls|steady_clock"
 check "framework or game reaches the disk through std::filesystem" "framework game" "$fs_calls"
 [ $fail -eq 0 ] && echo "layering: ok"
 exit $fail

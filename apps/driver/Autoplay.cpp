@@ -2,6 +2,7 @@
 #include "apps/driver/Autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -43,7 +44,7 @@ std::vector<Tap> SolveLaidOutLevel(std::string& problem, double budgetSeconds) {
     try {
         ModelLevel model =
             ModelLevel::FromLevel(*info, static_cast<int>(gm->TableGridsGrids.size()));
-        r = Solve(model, 2000000, budgetSeconds);
+        r = Solve(model, 2000000, budgetSeconds, SteadySeconds);
     } catch (const std::exception& e) {
         problem = "the solver cannot read " + info->source + ": " + e.what();
         return {};
@@ -76,6 +77,11 @@ std::string UndecidedWithin(double seconds) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "undecided within %g s", seconds);
     return buf;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::optional<Vector3> Autoplay::ReplayButtonPoint() {

@@ -72,3 +72,6 @@ private:
 
 /// "undecided within N s", the words both tools use for a solver out of time.
 std::string UndecidedWithin(double seconds);
+
+/// The process's monotonic clock in seconds: what both tools time the solver by.
+double SteadySeconds();

@@ -8,15 +8,8 @@
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
-#include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/Buyer.h"
-#include "game/puzzle/BuyerManager.h"
-#include "game/puzzle/Food.h"
-#include "game/puzzle/GridManager.h"
-#include "game/puzzle/IceCreamLift.h"
-#include "game/puzzle/LevelSpawner.h"
-#include "game/puzzle/TableGrid.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
 #include "platform/core/Backend.h"
@@ -53,17 +46,6 @@ T* Existing() {
     return Objects::FindFirst<T>();
 }
 
-// The level code the layout used at a position, if the board is laid out.
-std::optional<int> CodeAt(const LevelSpawner* ls, int row, int column) {
-    if (!ls || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size()))
-        return std::nullopt;
-    const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
-    if (row >= static_cast<int>(info.StickManPositions.size())) return std::nullopt;
-    const std::string& s = info.StickManPositions[static_cast<std::size_t>(row)];
-    if (column >= static_cast<int>(s.size())) return std::nullopt;
-    return CharValue(s[static_cast<std::size_t>(column)]);
-}
-
 nlohmann::ordered_json SavedValues() {
     nlohmann::ordered_json saved = nlohmann::ordered_json::object();
     for (const auto& entry : EnumInfo<Data>::entries) {
@@ -86,6 +68,102 @@ nlohmann::ordered_json SavedValues() {
     }
     saved["level_zero"] = Prefs::GetInt("level_zero", 0);
     return saved;
+}
+
+// Per board row, each cell: "#" an obstacle, "L" a lift, a unit's food type, or null.
+nlohmann::ordered_json BoardCells(const BoardSnapshot& s) {
+    nlohmann::ordered_json board = nlohmann::ordered_json::array();
+    for (int r = 0; r < s.rows; ++r) {
+        nlohmann::ordered_json row = nlohmann::ordered_json::array();
+        for (int c = 0; c < s.columns; ++c) {
+            const BoardSnapshot::Cell& cell = s.At(r, c);
+            if (cell.Obstacle())
+                row.push_back("#");
+            else if (cell.Lift())
+                row.push_back("L");
+            else if (cell.unit)
+                row.push_back(*cell.unit);
+            else
+                row.push_back(nullptr);
+        }
+        board.push_back(row);
+    }
+    return board;
+}
+
+// Where each unit on the board shows, for tools that tap what a player sees.
+nlohmann::ordered_json UnitSpots(const BoardSnapshot& s) {
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    // Hundredths of a pixel: finer says nothing.
+    auto px = [](float v) { return std::round(double(v) * 100) / 100; };
+    auto point = [&](const Vector3& p) {
+        return nlohmann::ordered_json::array({px(p.x), px(p.y)});
+    };
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.columns; ++c) {
+            std::optional<Board::ScreenSpot> spot = Board::SpotOf(r, c);
+            if (!spot) continue;
+            nlohmann::ordered_json u;
+            u["row"] = r;
+            u["column"] = c;
+            u["cell"] = nlohmann::ordered_json::array(
+                {px(spot->cell.x), px(spot->cell.y), px(spot->cell.width), px(spot->cell.height)});
+            u["figure"] = point(spot->figure);
+            u["badge"] = point(spot->badge);
+            units.push_back(u);
+        }
+    return units;
+}
+
+nlohmann::ordered_json Tables(const BoardSnapshot& s) {
+    nlohmann::ordered_json tables = nlohmann::ordered_json::array();
+    for (const BoardSnapshot::Table& t : s.tables) {
+        nlohmann::ordered_json e;
+        e["free"] = t.free;
+        e["food"] = nullptr;
+        e["items"] = 0;
+        if (t.unit >= 0) {
+            const BoardSnapshot::Unit& u = s.units[static_cast<std::size_t>(t.unit)];
+            e["food"] = u.type;
+            e["items"] = u.items;
+        }
+        tables.push_back(e);
+    }
+    return tables;
+}
+
+// Every buyer a line still holds, served or not, by food type.
+nlohmann::ordered_json Lines(const BoardSnapshot& s) {
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (const std::vector<BoardSnapshot::Buyer>& l : s.lines) {
+        nlohmann::ordered_json line = nlohmann::ordered_json::array();
+        for (const BoardSnapshot::Buyer& b : l) line.push_back(b.type);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+nlohmann::ordered_json Lifts(const BoardSnapshot& s) {
+    nlohmann::ordered_json lifts = nlohmann::ordered_json::array();
+    for (const BoardSnapshot::Lift& l : s.lifts) lifts.push_back(l.units);
+    return lifts;
+}
+
+nlohmann::ordered_json LevelEvents() {
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const Nuvari::LevelEvent& e : VeltricNuvari::Api().Events())
+        events.push_back(nlohmann::ordered_json::array({e.kind, e.level}));
+    return events;
+}
+
+// What the game asked to hear, as [frame, effect]; only a recording speaker keeps that.
+nlohmann::ordered_json Sounds() {
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    if (Backend* b = Engine::CurrentBackend())
+        if (const auto* rec = dynamic_cast<const RecordingSpeaker*>(&b->GetSpeaker()))
+            for (const RecordingSpeaker::Played& p : rec->Log())
+                sounds.push_back(nlohmann::ordered_json::array({p.frame, p.name}));
+    return sounds;
 }
 
 }  // namespace
@@ -133,123 +211,24 @@ std::optional<Vector3> HintButtonPoint() {
 }
 
 nlohmann::ordered_json Dump(long frame) {
+    const BoardSnapshot s = BoardSnapshot::Read();
     nlohmann::ordered_json j;
     j["frame"] = frame;
     j["scene"] = Scenes::ActiveSceneName();
     j["state"] = StateName();
     j["level"] = GameController::Level;
-    LevelSpawner* ls = Existing<LevelSpawner>();
     j["asset"] = nullptr;
-    j["tmpCoin"] = ls ? ls->TmpCoin : 0;
-    if (ls && ls->levelIndex >= 0 && ls->levelIndex < static_cast<int>(ls->levelInfos.size()))
-        j["asset"] =
-            std::filesystem::path(ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)].source)
-                .filename()
-                .string();
+    j["tmpCoin"] = s.coins;
+    if (s.laidOut) j["asset"] = std::filesystem::path(s.source).filename().string();
     j["saved"] = SavedValues();
-
-    nlohmann::ordered_json board = nlohmann::ordered_json::array();
-    if (ls && ls->levelIndex >= 0) {
-        const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
-        for (int r = 0; r < info.numberOfRows; ++r) {
-            nlohmann::ordered_json row = nlohmann::ordered_json::array();
-            for (int c = 0; c < info.numberOnEachRow; ++c) {
-                std::optional<int> code = CodeAt(ls, r, c);
-                if (code && *code == -1)
-                    row.push_back("#");
-                else if (code && *code <= -2)
-                    row.push_back("L");
-                else if (Food* f = Board::UnitAt(r, c))
-                    row.push_back(f->foodType);
-                else
-                    row.push_back(nullptr);
-            }
-            board.push_back(row);
-        }
-    }
-    j["board"] = board;
-
-    // Where each unit on the board shows, for tools that tap what a player sees.
-    nlohmann::ordered_json units = nlohmann::ordered_json::array();
-    if (ls && ls->levelIndex >= 0) {
-        const LevelInfo& info = ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
-        // Hundredths of a pixel: finer says nothing.
-        auto px = [](float v) { return std::round(double(v) * 100) / 100; };
-        auto point = [&](const Vector3& p) {
-            return nlohmann::ordered_json::array({px(p.x), px(p.y)});
-        };
-        for (int r = 0; r < info.numberOfRows; ++r)
-            for (int c = 0; c < info.numberOnEachRow; ++c) {
-                std::optional<Board::ScreenSpot> spot = Board::SpotOf(r, c);
-                if (!spot) continue;
-                nlohmann::ordered_json u;
-                u["row"] = r;
-                u["column"] = c;
-                u["cell"] =
-                    nlohmann::ordered_json::array({px(spot->cell.x), px(spot->cell.y),
-                                                   px(spot->cell.width), px(spot->cell.height)});
-                u["figure"] = point(spot->figure);
-                u["badge"] = point(spot->badge);
-                units.push_back(u);
-            }
-    }
+    j["board"] = BoardCells(s);
     j["screen"] = {{"width", Engine::ScreenWidth()}, {"height", Engine::ScreenHeight()}};
-    j["units"] = units;
-
-    nlohmann::ordered_json tables = nlohmann::ordered_json::array();
-    if (GridManager* gm = Existing<GridManager>()) {
-        std::vector<Food*> foods = Objects::FindAll<Food>();
-        for (const Ref<TableGrid>& t : gm->TableGridsGrids) {
-            TableGrid* table = t.Get();
-            if (!table) continue;
-            nlohmann::ordered_json e;
-            e["free"] = table->_empty;
-            e["food"] = nullptr;
-            e["items"] = 0;
-            for (Food* f : foods)
-                if (f->targetTable.Get() == table && !f->ImDoned) {
-                    e["food"] = f->foodType;
-                    e["items"] = f->tCount;
-                }
-            tables.push_back(e);
-        }
-    }
-    j["tables"] = tables;
-
-    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-    if (AllShotManager* asm_ = Existing<AllShotManager>())
-        for (const Ref<BuyerManager>& l : asm_->AllBuyersManagers) {
-            nlohmann::ordered_json line = nlohmann::ordered_json::array();
-            if (BuyerManager* m = l.Get())
-                for (const Ref<Buyer>& b : m->AllBuyers)
-                    if (Buyer* buyer = b.Get()) line.push_back(buyer->EatType);
-            lines.push_back(line);
-        }
-    j["lines"] = lines;
-
-    nlohmann::ordered_json lifts = nlohmann::ordered_json::array();
-    if (ls)
-        for (const Ref<Transform>& t : ls->listOfLifts) {
-            Transform* tf = t.Get();
-            if (!tf || !tf->GetSceneObject()->ActiveInHierarchy()) continue;
-            nlohmann::ordered_json q = nlohmann::ordered_json::array();
-            if (IceCreamLift* lift = tf->GetSceneObject()->Get<IceCreamLift>())
-                for (const Ref<Food>& f : lift->LiftedFoods)
-                    if (Food* food = f.Get()) q.push_back(food->foodType);
-            lifts.push_back(q);
-        }
-    j["lifts"] = lifts;
-    nlohmann::ordered_json events = nlohmann::ordered_json::array();
-    for (const Nuvari::LevelEvent& e : VeltricNuvari::Api().Events())
-        events.push_back(nlohmann::ordered_json::array({e.kind, e.level}));
-    j["events"] = events;
-    // What the game asked to hear, as [frame, effect]; only a recording speaker keeps that.
-    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
-    if (Backend* b = Engine::CurrentBackend())
-        if (const auto* rec = dynamic_cast<const RecordingSpeaker*>(&b->GetSpeaker()))
-            for (const RecordingSpeaker::Played& p : rec->Log())
-                sounds.push_back(nlohmann::ordered_json::array({p.frame, p.name}));
-    j["sounds"] = sounds;
+    j["units"] = UnitSpots(s);
+    j["tables"] = Tables(s);
+    j["lines"] = Lines(s);
+    j["lifts"] = Lifts(s);
+    j["events"] = LevelEvents();
+    j["sounds"] = Sounds();
     return j;
 }
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "apps/driver/Autoplay.h"
-#include "apps/driver/TextFiles.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/Solver.h"
+#include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/base/Errors.h"
 
 namespace fs = std::filesystem;
@@ -77,12 +77,14 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
     const int levelNumber = o.level > 0 ? o.level : place < 0 ? 1 : FirstLevelOfAsset(place);
     if (levelNumber == 0)
         return fail("never played: the game uses assets 1\u2013" + std::to_string(PlayedAssets()));
-    std::string text;
-    if (std::string why = ReadTextFile(r.file, text); !why.empty()) return fail(why);
+    std::string readError;
+    const std::optional<std::string> text =
+        PosixFileSystem().ReadFile(r.file, kMaxInputFileBytes, readError);
+    if (!text) return fail(readError);
     LevelInfo level;
     const std::string source = fs::path(r.file).filename().string();
     try {
-        level = LevelInfo::Parse(text, source);
+        level = LevelInfo::Parse(*text, source);
     } catch (const EngineError& e) {
         // The line names the file already.
         std::string why = e.what();
@@ -93,7 +95,7 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
     r.warnings = LongRowWarnings(level);
     ModelLevel model =
         ModelLevel::FromLevel(level, Rules::TablesAtLevel(levelNumber, o.baseTables));
-    SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds);
+    SolveResult s = Solve(model, o.nodeBudget, o.timeBudgetSeconds, SteadySeconds);
     if (!s.solved) {
         if (s.exhausted) return fail("cannot be won: " + s.reason);
         r.undecided = true;

@@ -1,6 +1,7 @@
 // LevelCheck.h: validates level assets and proves them winnable (the levelcheck tool's core).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ LevelCheckResult CheckLevel(const std::vector<std::string>& files, std::size_t i
 /// as level 1.
 std::vector<LevelCheckResult> CheckLevels(const std::vector<std::string>& files,
                                           const LevelCheckOptions& options);
+
+/// Level files and scripts are small; the tools refuse a larger one rather than read it.
+constexpr std::size_t kMaxInputFileBytes = 4u << 20;
 
 /// The regular .json files of a folder in file-name order (full paths). When the folder cannot
 /// be listed, or one of them (a symlink) resolves outside it, returns none and sets `*error`

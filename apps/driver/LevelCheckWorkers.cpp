@@ -63,31 +63,28 @@ struct Worker {
     std::string pending;  // bytes of an unfinished line
 };
 
-}  // namespace
+// The next level to check, shared by the workers through an anonymous shared mapping.
+class SharedCounter {
+public:
+    SharedCounter() {
+        void* p = ::mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE,
+                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) counter_ = new (p) Counter(0);
+    }
+    ~SharedCounter() {
+        if (counter_) ::munmap(counter_, sizeof(Counter));
+    }
+    SharedCounter(const SharedCounter&) = delete;
+    SharedCounter& operator=(const SharedCounter&) = delete;
+    Counter* Get() const { return counter_; }  // nullptr when it could not be mapped
 
-int ProcessorCount() {
-    long n = ::sysconf(_SC_NPROCESSORS_ONLN);
-    return n > 0 ? static_cast<int>(n) : 1;
-}
+private:
+    Counter* counter_ = nullptr;
+};
 
-std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string>& files,
-                                                   const LevelCheckOptions& o, int jobs) {
-    const std::size_t n = std::min<std::size_t>(jobs > 1 ? jobs : 1, files.size());
-    if (n <= 1) return CheckLevels(files, o);
-
-    std::vector<LevelCheckResult> out(files.size());
-    std::vector<bool> done(files.size(), false);
-    for (std::size_t i = 0; i < files.size(); ++i) out[i].file = files[i];
-
-    void* shared =
-        ::mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) return CheckLevels(files, o);
-    Counter* next = new (shared) Counter(0);
-    struct Unmap {
-        void* p;
-        ~Unmap() { ::munmap(p, sizeof(Counter)); }
-    } unmap{shared};
-
+// Up to n workers, each with the read end of its pipe; fewer when a pipe or fork fails.
+std::vector<Worker> StartWorkers(std::size_t n, const std::vector<std::string>& files,
+                                 const LevelCheckOptions& o, Counter* next) {
     std::fflush(nullptr);  // nothing buffered may be written twice
     std::vector<Worker> workers;
     for (std::size_t k = 0; k < n; ++k) {
@@ -106,50 +103,71 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
         }
         workers.push_back({pid, p[0], {}});
     }
-    if (workers.empty()) return CheckLevels(files, o);
+    return workers;
+}
 
-    auto take = [&](const std::string& line) {
+// Results in file order, as the workers send them, until every pipe is closed.
+class ResultsInOrder {
+public:
+    explicit ResultsInOrder(const std::vector<std::string>& files)
+        : out_(files.size()), done_(files.size(), false) {
+        for (std::size_t i = 0; i < files.size(); ++i) out_[i].file = files[i];
+    }
+    void ReadAll(std::vector<Worker>& workers) {
+        std::vector<pollfd> fds;
+        fds.reserve(workers.size());
+        for (const Worker& w : workers) fds.push_back({w.fd, POLLIN, 0});
+        for (std::size_t open = fds.size(); open > 0;) {
+            if (::poll(fds.data(), fds.size(), -1) < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            for (std::size_t k = 0; k < fds.size(); ++k)
+                if (fds[k].fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) &&
+                    !ReadSome(fds[k].fd, workers[k].pending)) {
+                    ::close(fds[k].fd);
+                    fds[k].fd = -1;
+                    --open;
+                }
+        }
+    }
+    bool Done(std::size_t i) const { return done_[i]; }
+    LevelCheckResult& At(std::size_t i) { return out_[i]; }
+    std::vector<LevelCheckResult> Take() { return std::move(out_); }
+
+private:
+    // False once the pipe is at its end (or broken).
+    bool ReadSome(int fd, std::string& pending) {
+        char buf[65536];
+        ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) return true;
+        if (got <= 0) return false;
+        pending.append(buf, static_cast<std::size_t>(got));
+        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+            TakeLine(pending.substr(0, nl));
+            pending.erase(0, nl + 1);
+        }
+        return true;
+    }
+    void TakeLine(const std::string& line) {
         try {
             nlohmann::json j = nlohmann::json::parse(line);
             std::size_t i = j.at("index").get<std::size_t>();
-            if (i < out.size() && !done[i]) {
-                FromJson(j, out[i]);
-                done[i] = true;
+            if (i < out_.size() && !done_[i]) {
+                FromJson(j, out_[i]);
+                done_[i] = true;
             }
         } catch (const nlohmann::json::exception&) {
-            // A torn line from a dying worker: its level stays unchecked and says so below.
-        }
-    };
-    std::vector<pollfd> fds;
-    fds.reserve(workers.size());
-    for (const Worker& w : workers) fds.push_back({w.fd, POLLIN, 0});
-    std::size_t open = fds.size();
-    while (open > 0) {
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        for (std::size_t k = 0; k < fds.size(); ++k) {
-            if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            char buf[65536];
-            ssize_t got = ::read(fds[k].fd, buf, sizeof buf);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                ::close(fds[k].fd);
-                fds[k].fd = -1;
-                --open;
-                continue;
-            }
-            std::string& pending = workers[k].pending;
-            pending.append(buf, static_cast<std::size_t>(got));
-            for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
-                take(pending.substr(0, nl));
-                pending.erase(0, nl + 1);
-            }
+            // A torn line from a dying worker: its level stays unchecked and says so later.
         }
     }
-    // A level a dead worker had taken is failed with how it died; one no worker reached (they
-    // all stopped early) is checked here.
+
+    std::vector<LevelCheckResult> out_;
+    std::vector<bool> done_;
+};
+
+// Waits for every worker; how the last one that failed died, or "" when none did.
+std::string ReapWorkers(const std::vector<Worker>& workers) {
     std::string death;
     for (const Worker& w : workers) {
         int status = 0;
@@ -160,13 +178,37 @@ std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string
         else if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) && death.empty())
             death = "the check's worker process failed";
     }
-    const std::size_t taken = std::min(next->load(), files.size());
+    return death;
+}
+
+}  // namespace
+
+int ProcessorCount() {
+    long n = ::sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+
+std::vector<LevelCheckResult> CheckLevelsInWorkers(const std::vector<std::string>& files,
+                                                   const LevelCheckOptions& o, int jobs) {
+    const std::size_t n = std::min<std::size_t>(jobs > 1 ? jobs : 1, files.size());
+    if (n <= 1) return CheckLevels(files, o);
+    const SharedCounter next;
+    if (!next.Get()) return CheckLevels(files, o);
+    std::vector<Worker> workers = StartWorkers(n, files, o, next.Get());
+    if (workers.empty()) return CheckLevels(files, o);
+
+    ResultsInOrder results(files);
+    results.ReadAll(workers);
+    // A level a dead worker had taken is failed with how it died; one no worker reached (they
+    // all stopped early) is checked here.
+    const std::string death = ReapWorkers(workers);
+    const std::size_t taken = std::min(next.Get()->load(), files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (done[i]) continue;
+        if (results.Done(i)) continue;
         if (i < taken && !death.empty())
-            out[i].reason = death;
+            results.At(i).reason = death;
         else
-            out[i] = CheckLevel(files, i, o);
+            results.At(i) = CheckLevel(files, i, o);
     }
-    return out;
+    return results.Take();
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "apps/driver/Driver.h"
-#include "apps/driver/TextFiles.h"
+#include "platform/backend/posix/PosixFileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +22,9 @@ int PlayLevelText(const std::string& text, long frames) {
             fs::remove_all(p, ec);
         }
     } remove{dir};
-    if (!WriteTextFile((dir / "levels" / "level_01.json").string(), text).empty())
+    PosixFileSystem files;
+    if (!files.MakeFolder((dir / "levels").string(), false).empty() ||
+        !files.WriteAtomically((dir / "levels" / "level_01.json").string(), text, false).empty())
         return kExitBadInput;
     DriverArgs a;
     a.headless = true;

@@ -7,10 +7,12 @@
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/Driver.h"
 #include "apps/driver/GameProbe.h"
+#include "apps/driver/LevelCheck.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/Rules.h"
 #include "game/scenes/LoadingScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -32,11 +34,14 @@ std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>&
     HeadlessSession run(options);
     // The level is served alone from a folder inside the session's temporary one.
     const fs::path levels = fs::path(run.SaveDir()) / "levels";
-    std::error_code ec;
-    fs::create_directories(levels, ec);
-    if (!ec) fs::copy_file(file, levels / fs::path(file).filename(), ec);
-    if (ec) return "cannot copy the level file: " + ec.message();
-    Assets::SetFolderOverride("LevelData", levels.string());
+    FileSystem& files = run.Backend().Files();
+    std::string why;
+    const std::optional<std::string> text = files.ReadFile(file, kMaxInputFileBytes, why);
+    if (text) why = files.MakeFolder(levels.string(), false);
+    if (why.empty())
+        why = files.WriteAtomically((levels / fs::path(file).filename()).string(), *text, false);
+    if (!why.empty()) return "cannot copy the level file: " + why;
+    Assets::SetFolderOverride(LevelInfo::kFolder, levels.string());
     // With one asset every level up to the last ordered one takes it, and that one already has
     // the tables of every later level.
     static_assert(Rules::kLastOrderedLevel >= Rules::kSecondExtraTableLevel);

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
                 break;
         }
         ModelLevel m = ModelLevel::FromLevel(c.level, c.tables);
-        const SolveResult r = Solve(m, 50000000, 20);
+        const SolveResult r = Solve(m, 50000000);
         const char* verdict = r.solved ? "winnable" : r.exhausted ? "lost" : "undecided";
         if (r.solved && winnable >= kPerSide) continue;
         if (r.exhausted && lost >= kPerSide) continue;

@@ -20,6 +20,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/Sound.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/InternedName.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -209,12 +210,15 @@ void Food::OnFrame() {
     if (A::BoardHeld()) return;
     Transform* self = tf();
 
-    // Stack label.
-    if (FoodParent->ChildCount() >= 1) {
+    // Stack label: faces the camera; its text is made again only when the count changed.
+    if (const int stack = FoodParent->ChildCount(); stack >= 1) {
         WorldText* label = meshPro.Checked();
-        if (!label->GetSceneObject()->ActiveSelf()) label->GetSceneObject()->SetActive(true);
+        SceneObject* labelObject = label->GetSceneObject();
+        if (!labelObject->ActiveSelf()) labelObject->SetActive(true);
         label->GetTransform()->Rotation(A::CM()->tf()->Rotation());
-        label->SetText(std::to_string(FoodParent->ChildCount()));
+        const std::string& shown = label->GetText();
+        if (shown.size() != 1 || stack > 9 || shown[0] != static_cast<char>('0' + stack))
+            label->SetText(std::to_string(stack));
     }
 
     // The hop lifts the figure's holder only; the unit's own position walks on.
@@ -228,14 +232,12 @@ void Food::OnFrame() {
     }
     if (TableGrid* table = targetTable.Get(); table && !ImDoned) table->serving = WaitNextBottle;
 
-    // Walk animation.
+    // Walk animation, by the parameter's interned name: a pointer compare a frame per unit.
+    static const InternedName kMode("Mode");
     Vector3 pos = self->Position();
-    if (PastFrPos == pos) {
-        ManAnim->SetInteger("Mode", 0);
-    } else {
-        ManAnim->SetInteger("Mode", 1);
-        PastFrPos = pos;
-    }
+    const bool moved = !(PastFrPos == pos);
+    ManAnim->SetInteger(kMode, moved ? 1 : 0);
+    if (moved) PastFrPos = pos;
 
     if (!Road.empty()) {
         IsStarToSpot = true;

@@ -1,40 +1,18 @@
-// LiveBoard.cpp: reading the board, lines, lifts and tables of the running scene.
+// LiveBoard.cpp: the running scene's board snapshot in the rules model's terms.
 #include "game/solver/LiveBoard.h"
 
-#include <algorithm>
-#include <string>
-
-#include "game/main/GameController.h"
-#include "game/puzzle/AllShotManager.h"
-#include "game/puzzle/Board.h"
-#include "game/puzzle/Buyer.h"
-#include "game/puzzle/BuyerManager.h"
-#include "game/puzzle/Food.h"
-#include "game/puzzle/FoodsManager.h"
-#include "game/puzzle/GridManager.h"
-#include "game/puzzle/GridMap.h"
-#include "game/puzzle/IceCreamLift.h"
-#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/Rules.h"
-#include "platform/core/Objects.h"
-#include "platform/core/Transform.h"
 
 namespace {
 
-// The scene-wide components only when the scene has them: the queries never create one.
-template <class T>
-T* Existing() {
-    return Objects::FindFirst<T>();
-}
-
-const LevelInfo* LaidOut(const LevelSpawner* ls) {
-    if (!ls || ls->levelIndex < 0 || ls->levelIndex >= static_cast<int>(ls->levelInfos.size()))
-        return nullptr;
-    return &ls->levelInfos[static_cast<std::size_t>(ls->levelIndex)];
-}
-
-bool Waiting(const Food* f) {
-    return f && f->targetTable && !f->ImDoned && f->shotCount < Rules::kItemsPerUnit;
+// A lift cell's queue: the units still inside the lifts that release onto the cell in front.
+std::vector<int> QueueOfLiftAt(const BoardSnapshot& s, int row, int column) {
+    std::vector<int> queue;
+    for (const BoardSnapshot::Lift& lift : s.lifts)
+        if (lift.row && *lift.row == row - 1 && lift.column == column)
+            queue.insert(queue.end(), lift.units.begin(), lift.units.end());
+    return queue;
 }
 
 }  // namespace
@@ -42,57 +20,42 @@ bool Waiting(const Food* f) {
 namespace LiveBoard {
 
 std::optional<ModelLevel> Snapshot() {
-    LevelSpawner* ls = Existing<LevelSpawner>();
-    GridManager* gm = Existing<GridManager>();
-    AllShotManager* asm_ = Existing<AllShotManager>();
-    const LevelInfo* info = LaidOut(ls);
-    if (!info || !gm || !asm_) return std::nullopt;
-    ModelLevel m = ModelLevel::FromLevel(*info, static_cast<int>(gm->TableGridsGrids.size()));
+    const BoardSnapshot s = BoardSnapshot::Read();
+    if (!s.laidOut) return std::nullopt;
+    ModelLevel m;
+    m.rows = s.rows;
+    m.columns = s.columns;
+    m.tables = static_cast<int>(s.tables.size());
 
     // Units where they stand now; obstacles and lifts stay where the level put them.
-    std::vector<std::vector<int>> lifts;
-    for (int r = 0; r < m.rows; ++r)
-        for (int c = 0; c < m.columns; ++c) {
-            int& code = m.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(m.columns) +
-                                static_cast<std::size_t>(c)];
-            if (code == -1) continue;
-            if (code <= -2) {
-                // The lift that feeds the cell in front of it, with the units still inside.
-                std::vector<int> queue;
-                GridMap* out = r > 0 ? Board::CellAt(r - 1, c) : nullptr;
-                for (IceCreamLift* lift : Objects::FindAll<IceCreamLift>())
-                    if (out && lift->targetGridmap.Get() == out)
-                        for (const Ref<Food>& f : lift->LiftedFoods)
-                            if (f) queue.push_back(f->foodType);
-                lifts.push_back(std::move(queue));
-                continue;
-            }
-            Food* f = Board::UnitAt(r, c);
-            code = f ? f->foodType : ModelLevel::kEmptyCell;
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.columns; ++c) {
+            const BoardSnapshot::Cell& cell = s.At(r, c);
+            if (cell.Lift()) m.lifts.push_back(QueueOfLiftAt(s, r, c));
+            m.cells.push_back(cell.Obstacle() || cell.Lift() ? *cell.code
+                              : cell.unit                    ? *cell.unit
+                                                             : ModelLevel::kEmptyCell);
         }
-    m.lifts = std::move(lifts);
 
     // Buyers still waiting, head first; a line served to the end leaves the model.
-    m.lines.clear();
-    for (const Ref<BuyerManager>& l : asm_->AllBuyersManagers) {
-        std::vector<int> line;
-        if (BuyerManager* bm = l.Get())
-            for (const Ref<Buyer>& b : bm->AllBuyers)
-                if (b && !b->ImDoned) line.push_back(b->EatType);
-        if (!line.empty()) m.lines.push_back(std::move(line));
+    for (const std::vector<BoardSnapshot::Buyer>& line : s.lines) {
+        std::vector<int> waiting;
+        for (const BoardSnapshot::Buyer& b : line)
+            if (!b.served) waiting.push_back(b.type);
+        if (!waiting.empty()) m.lines.push_back(std::move(waiting));
     }
 
-    // Units at tables still wanting items, in order of arrival.
-    m.seated.clear();
-    std::vector<const Food*> seen;
-    auto seat = [&](const Food* f) {
-        if (!Waiting(f) || std::find(seen.begin(), seen.end(), f) != seen.end()) return;
-        seen.push_back(f);
-        m.seated.push_back({f->foodType, f->shotCount});
+    // Units at tables still wanting items: the dispatcher's ready ones in order of arrival, then
+    // those still walking to their table.
+    std::vector<bool> seen(s.units.size());
+    auto seat = [&](std::size_t i) {
+        const BoardSnapshot::Unit& u = s.units[i];
+        if (seen[i] || u.table < 0 || u.done || u.buyers >= Rules::kItemsPerUnit) return;
+        seen[i] = true;
+        m.seated.push_back({u.type, u.buyers});
     };
-    if (FoodsManager* fm = Existing<FoodsManager>())
-        for (const Ref<Food>& f : fm->ReadyFood) seat(f.Get());
-    for (const Food* f : Objects::FindAll<Food>()) seat(f);
+    for (int i : s.ready) seat(static_cast<std::size_t>(i));
+    for (std::size_t i = 0; i < s.units.size(); ++i) seat(i);
     return m;
 }
 

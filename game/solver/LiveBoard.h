@@ -6,7 +6,7 @@
 #include "game/solver/BoardModel.h"
 
 /// The laid-out board as a rules model; it creates or changes nothing. Where things stand is
-/// read through Board (rows and columns as there); compare it with the game only while
+/// read through BoardSnapshot (rows and columns as Board's); compare it with the game only while
 /// Board::Settled().
 namespace LiveBoard {
 

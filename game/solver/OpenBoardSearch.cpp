@@ -8,8 +8,8 @@
 
 namespace {
 
-StateKey KeyOf(const Serving& s) {
-    StateKeyWriter w;
+LinesKey KeyOf(const Serving& s) {
+    KeyWriter<LinesKey> w;
     s.WriteKey(w);
     return w.Key();
 }
@@ -33,7 +33,21 @@ OpenBoardSearch::Verdict OpenBoardSearch::Check(const Serving& serving,
 
 OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerType& left) {
     if (s.Won()) return Result::Win;
-    const StateKey key = KeyOf(s);
+    // States lost by counting alone are told again rather than remembered: a few sums cost
+    // less than a look-up, and they are most of the states a search meets, so the memo stays a
+    // fraction of the size. Lost: every table taken, or more buyers of some type than its units
+    // to come and its units at tables could ever take.
+    if (s.FreeTables() <= 0) {
+        ++lost_;
+        return Result::Lost;
+    }
+    const Serving::PerType waiting = s.WaitingPerType(), room = s.RoomPerType();
+    for (std::size_t t = 0; t < left.size(); ++t)
+        if (waiting[t] > Rules::kItemsPerUnit * left[t] + room[t]) {
+            ++lost_;
+            return Result::Lost;
+        }
+    const LinesKey key = KeyOf(s);
     if (const std::uint8_t known = memo_.Find(key))
         return known == kWin ? Result::Win : Result::Lost;
     auto decide = [&](bool win) {
@@ -41,12 +55,6 @@ OpenBoardSearch::Result OpenBoardSearch::Search(const Serving& s, Serving::PerTy
         if (!win) ++lost_;
         return win ? Result::Win : Result::Lost;
     };
-    if (s.FreeTables() <= 0) return decide(false);
-    const Serving::PerType waiting = s.WaitingPerType(), room = s.RoomPerType();
-    // Counting alone: more buyers of some type than its units to come and its units at tables
-    // could ever take.
-    for (std::size_t t = 0; t < left.size(); ++t)
-        if (waiting[t] > Rules::kItemsPerUnit * left[t] + room[t]) return decide(false);
     if (nodes_ >= limit_) return Result::OutOfBudget;
     ++nodes_;
 

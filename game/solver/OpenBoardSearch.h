@@ -20,7 +20,10 @@ public:
 
     /// nodeBudget: states this instance may expand over all its calls; past it, Check answers
     /// Unknown for anything it has not decided yet.
-    explicit OpenBoardSearch(long nodeBudget) : budget_(nodeBudget) {}
+    /// pool: where the memo's memory comes from and goes back to (none: its own).
+    using Memo = StateTable<LinesKey>;
+    explicit OpenBoardSearch(long nodeBudget, Memo::Pool* pool = nullptr)
+        : budget_(nodeBudget), memo_(pool) {}
 
     /// `unitsLeft[t]`: units of type t still to come. Expands at most maxNodes states in this
     /// call; a call cut short answers Unknown but keeps what it decided, so asking again goes
@@ -42,5 +45,5 @@ private:
     long limit_ = 0;  // of this call
     long nodes_ = 0;
     long lost_ = 0;
-    StateTable memo_;  // kWin or kLost
+    Memo memo_;  // kWin or kLost
 };

@@ -110,13 +110,3 @@ Serving::PerType Serving::RoomPerType() const {
     }
     return out;
 }
-
-void Serving::WriteKey(StateKeyWriter& key) const {
-    for (std::size_t l = 0; l < fixed_->lines.size(); ++l) key.Put(heads_[l], 8);
-    key.Put(static_cast<std::uint64_t>(seatedCount_), 4);
-    for (int i = 0; i < seatedCount_; ++i) {
-        const Seat& s = seated_[static_cast<std::size_t>(i)];
-        key.Put(static_cast<std::uint64_t>(s.type), 4);
-        key.Put(static_cast<std::uint64_t>(s.shots), 2);
-    }
-}

@@ -52,8 +52,20 @@ public:
     const Seat& SeatedAt(int i) const { return seated_[static_cast<std::size_t>(i)]; }
 
     /// Appends the heads and the seated units (in arrival order, which decides who is offered a
-    /// head first) to a key.
-    void WriteKey(StateKeyWriter& key) const;
+    /// head first) to a key: at most kKeyBits bits.
+    template <class Writer>
+    void WriteKey(Writer& key) const {
+        for (std::size_t l = 0; l < fixed_->lines.size(); ++l) key.Put(heads_[l], 8);
+        key.Put(static_cast<std::uint64_t>(seatedCount_), 4);
+        for (int i = 0; i < seatedCount_; ++i) {
+            const Seat& s = seated_[static_cast<std::size_t>(i)];
+            key.Put(static_cast<std::uint64_t>(s.type), 4);
+            key.Put(static_cast<std::uint64_t>(s.shots), 2);
+        }
+    }
+    static constexpr unsigned kKeyBits =
+        static_cast<unsigned>(kMaxLines * 8 + 4 + static_cast<std::size_t>(kMaxTables) * (4 + 2));
+    static_assert(kKeyBits <= LinesKey::kBits, "the lines and tables alone fit a LinesKey");
 
 private:
     struct Fixed {

@@ -2,8 +2,8 @@
 #include "game/solver/Solver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "game/puzzle/Rules.h"
@@ -20,9 +20,12 @@ std::uint32_t Next(std::uint32_t& s) {
 
 }  // namespace
 
-SolverRun::SolverRun(const ModelLevel& level, long nodeBudget,
-                     std::optional<Clock::time_point> deadline)
-    : budget_(nodeBudget), deadline_(deadline), open_(nodeBudget) {
+SolverRun::SolverRun(const ModelLevel& level, long nodeBudget, std::optional<Deadline> deadline,
+                     SolverMemory* memory)
+    : budget_(nodeBudget),
+      deadline_(std::move(deadline)),
+      open_(nodeBudget, memory ? &memory->lines : nullptr),
+      seen_(memory ? &memory->boards : nullptr) {
     if (std::string why = UnwinnableReason(level); !why.empty()) {
         state_ = State::NoWin;
         reason_ = why;
@@ -82,7 +85,7 @@ SolverRun::Visit SolverRun::Enter(const BoardModel& b, long linesSlice) {
     seen_.Insert(key, 1);
     if (++nodes_ > budget_) return Visit::Budget;
     // The clock is read at the first expansion and every 256th after: cheap beside the search.
-    if (deadline_ && (nodes_ & 255) == 1 && Clock::now() >= *deadline_) return Visit::Time;
+    if (deadline_ && (nodes_ & 255) == 1 && deadline_->clock() >= deadline_->at) return Visit::Time;
     // Try first the taps that serve the most buyers at once, then keep board order.
     Frame f{{}, 0};
     f.children.reserve(moves.size());
@@ -140,13 +143,14 @@ SolverRun::State SolverRun::Step(long maxNodes) {
     return state_;
 }
 
-SolveResult Solve(const ModelLevel& level, long nodeBudget, double timeBudgetSeconds) {
-    const SolverRun::Clock::time_point start = SolverRun::Clock::now();
-    std::optional<SolverRun::Clock::time_point> deadline;
-    if (timeBudgetSeconds > 0)
-        deadline = start + std::chrono::duration_cast<SolverRun::Clock::duration>(
-                               std::chrono::duration<double>(timeBudgetSeconds));
-    SolverRun run(level, nodeBudget, deadline);
+SolveResult Solve(const ModelLevel& level, long nodeBudget, double timeBudgetSeconds,
+                  const SolverClock& clock) {
+    if (timeBudgetSeconds > 0 && !clock)
+        throw std::invalid_argument("Solve: a time budget needs a clock to be read against");
+    const double start = clock ? clock() : 0;
+    std::optional<SolverRun::Deadline> deadline;
+    if (timeBudgetSeconds > 0) deadline = SolverRun::Deadline{clock, start + timeBudgetSeconds};
+    SolverRun run(level, nodeBudget, std::move(deadline));
     run.Step(std::numeric_limits<long>::max());
     SolveResult r;
     r.solved = run.GetState() == SolverRun::State::Solved;
@@ -159,7 +163,7 @@ SolveResult Solve(const ModelLevel& level, long nodeBudget, double timeBudgetSec
         r.reason = run.Reason();
     }
     if (r.solved) r.taps = run.Taps();
-    r.seconds = std::chrono::duration<double>(SolverRun::Clock::now() - start).count();
+    r.seconds = clock ? clock() - start : 0;
     return r;
 }
 

@@ -1,8 +1,8 @@
 // Solver.h: finds a winning tap sequence on the rules model, and measures random play.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +12,18 @@
 #include "game/solver/StateKey.h"
 #include "game/solver/StateTable.h"
 
+/// A monotonic clock in seconds. The solver reads no clock of its own, so a search depends on
+/// its inputs and budgets alone; a caller with a time budget passes the real clock.
+using SolverClock = std::function<double()>;
+
+/// Table memory kept from one search to the next: a search that ends gives its chunks back
+/// here rather than to the system, and the next takes them up again without touching new
+/// memory (see StateTable). The hint keeps one for as long as it lives.
+struct SolverMemory {
+    StateTable<StateKey>::Pool boards;
+    OpenBoardSearch::Memo::Pool lines;
+};
+
 struct SolveResult {
     bool solved = false;
     bool exhausted = false;  // proven: no tap sequence wins (see reason)
@@ -20,7 +32,7 @@ struct SolveResult {
     long nodes = 0;        // board states expanded
     long linesNodes = 0;   // states of the lines and tables alone expanded (OpenBoardSearch)
     long proofStates = 0;  // when exhausted: states proven lost, board and lines alone
-    double seconds = 0;    // wall time of the search
+    double seconds = 0;    // time of the search on the clock given (0 without one)
     std::string reason;    // when exhausted: why no tap sequence wins
 };
 
@@ -35,13 +47,18 @@ struct SolveResult {
 /// at once are tried first, then board order.
 class SolverRun {
 public:
-    using Clock = std::chrono::steady_clock;
     enum class State { Running, Solved, NoWin, OutOfBudget, OutOfTime };
+    /// The reading of `clock` past which the search gives up.
+    struct Deadline {
+        SolverClock clock;
+        double at = 0;
+    };
 
-    /// With a deadline it gives up (OutOfTime) once the clock has passed it. Only the static
-    /// rules run here (a pass over the board); the search starts at the first Step.
+    /// With a deadline it gives up (OutOfTime) once the clock has passed it. memory: where the
+    /// tables' memory comes from and goes back to (none: their own). Only the static rules run
+    /// here (a pass over the board); the search starts at the first Step.
     SolverRun(const ModelLevel& level, long nodeBudget,
-              std::optional<Clock::time_point> deadline = std::nullopt);
+              std::optional<Deadline> deadline = std::nullopt, SolverMemory* memory = nullptr);
     /// Expands about maxNodes more board states unless the search ends first. Each costs a few
     /// microseconds on the largest boards, plus the lines-alone check of each new state (each
     /// lines state expanded counts as one more board state against maxNodes and the budget).
@@ -76,13 +93,13 @@ private:
     long Spent() const { return nodes_ + open_.Nodes(); }
 
     long budget_;
-    std::optional<Clock::time_point> deadline_;
+    std::optional<Deadline> deadline_;
     long nodes_ = 0;
     State state_ = State::Running;
     std::vector<char> reachable_;  // cells a unit could leave from on an emptied board
     long minLinesSlice_ = 16;      // see the constructor
     OpenBoardSearch open_;
-    StateTable seen_;  // board states searched to the end, or being searched
+    StateTable<StateKey> seen_;  // board states searched to the end, or being searched
     std::vector<Frame> stack_;
     std::optional<BoardModel> pending_;  // the state to enter next (path_ leads to it)
     std::vector<Tap> path_;
@@ -91,8 +108,10 @@ private:
 
 /// Depth-first search over settled states with a memo of states already seen. Moves that serve
 /// a waiting line head at once are tried first. Gives up after `nodeBudget` expansions, or once
-/// `timeBudgetSeconds` have passed when that is above 0.
-SolveResult Solve(const ModelLevel& level, long nodeBudget = 2000000, double timeBudgetSeconds = 0);
+/// `timeBudgetSeconds` have passed on `clock` when that is above 0 (a time budget without a
+/// clock throws std::invalid_argument).
+SolveResult Solve(const ModelLevel& level, long nodeBudget = 2000000, double timeBudgetSeconds = 0,
+                  const SolverClock& clock = {});
 
 /// Share (0..1) of `runs` playthroughs that win when every tap picks a unit on the board
 /// uniformly at random (refused taps included, as a player's would be), each run ending when the

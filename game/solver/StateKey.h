@@ -8,14 +8,23 @@
 
 /// Two states with equal keys play the same from there on. The key is exact (no hash that two
 /// states could share), so a state the search remembers as lost is never mistaken for another.
-struct StateKey {
-    static constexpr unsigned kBits = 256;
-    std::array<std::uint64_t, kBits / 64> words{};
-    bool operator==(const StateKey&) const = default;
+/// Bits: the width a kind of state needs at most (a board: 256; the lines and tables alone fit
+/// in 128, which halves the memory of their memo).
+template <unsigned Bits>
+struct ExactKey {
+    static_assert(Bits % 64 == 0 && Bits > 0);
+    static constexpr unsigned kBits = Bits;
+    using Words = std::array<std::uint64_t, Bits / 64>;
+    Words words{};
+    bool operator==(const ExactKey&) const = default;
 };
 
+using StateKey = ExactKey<256>;  // a board state
+using LinesKey = ExactKey<128>;  // the lines and tables alone
+
 struct StateKeyHash {
-    std::size_t operator()(const StateKey& k) const {
+    template <unsigned Bits>
+    std::size_t operator()(const ExactKey<Bits>& k) const {
         // splitmix64's finaliser over each word: every bit of the key reaches every bit of the
         // hash, so the low bits the tables index by are as good as the high ones.
         std::uint64_t h = 0;
@@ -30,21 +39,24 @@ struct StateKeyHash {
 };
 
 /// Appends fields to a key. A value that does not fit its width, or a key that would grow past
-/// StateKey::kBits, throws std::length_error: the models check their sizes up front, so this
+/// its kBits, throws std::length_error: the models check their sizes up front, so this
 /// only guards against a field silently losing bits.
-class StateKeyWriter {
+template <class K>
+class KeyWriter {
 public:
     void Put(std::uint64_t value, unsigned width) {
-        if (width > 63 || value >> width != 0 || pos_ + width > StateKey::kBits)
+        if (width > 63 || value >> width != 0 || pos_ + width > K::kBits)
             throw std::length_error("solver state does not fit its key");
         const unsigned word = pos_ / 64, bit = pos_ % 64;
         key_.words[word] |= value << bit;
         if (bit + width > 64) key_.words[word + 1] |= value >> (64 - bit);
         pos_ += width;
     }
-    const StateKey& Key() const { return key_; }
+    const K& Key() const { return key_; }
 
 private:
-    StateKey key_;
+    K key_;
     unsigned pos_ = 0;
 };
+
+using StateKeyWriter = KeyWriter<StateKey>;

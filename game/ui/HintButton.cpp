@@ -95,7 +95,7 @@ void HintButton::OnFrame() {
             status_ = Status::Idle;
             return;
         }
-        run_.emplace(*board, nodeBudget);
+        run_.emplace(*board, nodeBudget, std::nullopt, &memory_);
     }
     switch (run_->Step(nodesPerFrame)) {
         case SolverRun::State::Running:

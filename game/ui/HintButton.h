@@ -21,7 +21,8 @@ class Text;
 /// pointer shows the unit of its first tap until that unit leaves its cell. When the search
 /// proves that no winning sequence exists, the message "No way to win from here — replay?" is
 /// shown instead. The search reads the scene and never changes it; a board that stops being at
-/// rest meanwhile (a tap) starts it over once it rests again. Costs: see the hint benchmarks.
+/// rest meanwhile (a tap) starts it over once it rests again. The search's table memory is kept
+/// for the next hint (see SolverMemory). Costs: see the hint benchmarks.
 class HintButton : public MB {
 public:
     enum class Status {
@@ -63,6 +64,9 @@ private:
     Color restColor_ = Color::White();
 
     Status status_ = Status::Idle;
+    // Declared before the search that draws on it: a search's tables give their memory back
+    // here when it ends, so no frame hands pages to the system or faults new ones in again.
+    SolverMemory memory_;
     std::optional<SolverRun> run_;
     Tap target_;
     Ref<Food> unit_;

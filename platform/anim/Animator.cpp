@@ -14,6 +14,7 @@ void Animator::AddState(AnimatorState state) {
         throw ContentError("Animator: state \"" + state.name +
                            "\" needs a positive, finite length (got " +
                            std::to_string(state.length) + ")");
+    ++stateChanges_;
     int i = Index(state.name);
     if (i >= 0) {
         states_[static_cast<std::size_t>(i)] = std::move(state);
@@ -109,31 +110,24 @@ float Animator::BlendWeight() const {
     return static_cast<float>(w < 1 ? w : 1);
 }
 
-int Animator::GetInteger(const std::string& name) const {
-    const int* v = ints_.Find(name);
-    return v ? *v : 0;
-}
-
-float Animator::GetFloat(const std::string& name) const {
-    const float* v = floats_.Find(name);
-    return v ? *v : 0.0f;
-}
-
-bool Animator::GetBool(const std::string& name) const {
-    const bool* v = bools_.Find(name);
-    return v && *v;
-}
-
 void Animator::Run(int state, double time, float weight, float dt) {
-    // A copy, so an update that adds or replaces states cannot pull the function from under us.
-    auto update = states_[static_cast<std::size_t>(state)].update;
-    if (!update) return;
+    const std::size_t i = static_cast<std::size_t>(state);
+    if (!states_[i].update) return;
+    // Taken out of its state for the call (a move, where a copy would cost every frame), so an
+    // update that adds or replaces states cannot pull the function from under itself; it goes
+    // back afterwards unless the states were changed meanwhile.
     struct Restore {
-        float& w;
-        ~Restore() { w = -1; }
-    } restore{updatingWeight_};
+        Animator& a;
+        std::size_t i;
+        std::uint64_t changes;
+        std::function<void(Animator&, float, float)> update;
+        ~Restore() {
+            a.updatingWeight_ = -1;
+            if (a.stateChanges_ == changes) a.states_[i].update = std::move(update);
+        }
+    } restore{*this, i, stateChanges_, std::move(states_[i].update)};
     updatingWeight_ = weight;
-    update(*this, Phase(state, time), dt);
+    restore.update(*this, Phase(state, time), dt);
 }
 
 void Animator::Step(float dt) {

@@ -1,14 +1,34 @@
 // Animator.h: a small state machine that drives procedural animations by named states.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/InternedName.h"
 
 class Animator;
+
+/// The name of an animator parameter: a string, or an InternedName, which the animator
+/// compares as a pointer. Code that sets a parameter every frame keeps its name interned
+/// (`static const InternedName`). Holds a reference: for the length of one call.
+class ParamName {
+public:
+    ParamName(const InternedName& name) : interned_(&name) {}
+    ParamName(std::string_view name) : text_(name) {}
+    ParamName(const std::string& name) : text_(name) {}
+    ParamName(const char* name) : text_(name) {}
+    bool Is(const InternedName& key) const { return interned_ ? key == *interned_ : key == text_; }
+    InternedName Interned() const { return interned_ ? *interned_ : InternedName(text_); }
+
+private:
+    const InternedName* interned_ = nullptr;
+    std::string_view text_;
+};
 
 /// A named state. `update` is called every frame the state plays, with its normalised time
 /// (looping states: the phase in [0, 1); others: clamped to [0, 1]) and the frame's animation
@@ -70,18 +90,18 @@ public:
     void Speed(float speed) { speed_ = speed; }
 
     /// Parameters are created on first set; reading one never set gives 0 / false.
-    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
-    int GetInteger(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-    float GetFloat(const std::string& name) const;
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
-    bool GetBool(const std::string& name) const;
+    void SetInteger(ParamName name, int value) { ints_[name] = value; }
+    int GetInteger(ParamName name) const { return ints_.Get(name); }
+    void SetFloat(ParamName name, float value) { floats_[name] = value; }
+    float GetFloat(ParamName name) const { return floats_.Get(name); }
+    void SetBool(ParamName name, bool value) { bools_[name] = value; }
+    bool GetBool(ParamName name) const { return bools_.Get(name); }
     /// A trigger stays set until a condition consumes it or it is reset.
-    void SetTrigger(const std::string& name) { triggers_[name] = true; }
-    void ResetTrigger(const std::string& name) { triggers_.Erase(name); }
-    bool GetTrigger(const std::string& name) const { return triggers_.Find(name) != nullptr; }
+    void SetTrigger(ParamName name) { triggers_[name] = true; }
+    void ResetTrigger(ParamName name) { triggers_.Erase(name); }
+    bool GetTrigger(ParamName name) const { return triggers_.Find(name) != nullptr; }
     /// For conditions: true once per SetTrigger, clearing it.
-    bool ConsumeTrigger(const std::string& name) { return triggers_.Erase(name); }
+    bool ConsumeTrigger(ParamName name) { return triggers_.Erase(name); }
 
     /// Advances by dt seconds of animation time (before Speed) now: what OnFrame does each frame.
     void Step(float dt);
@@ -94,19 +114,23 @@ private:
     template <class V>
     class Params {
     public:
-        const V* Find(const std::string& name) const {
+        const V* Find(ParamName name) const {
             for (const auto& [key, value] : items_)
-                if (key == name) return &value;
+                if (name.Is(key)) return &value;
             return nullptr;
         }
-        V& operator[](const std::string& name) {
-            for (auto& [key, value] : items_)
-                if (key == name) return value;
-            return items_.emplace_back(name, V{}).second;
+        V Get(ParamName name) const {
+            const V* v = Find(name);
+            return v ? *v : V{};
         }
-        bool Erase(const std::string& name) {
+        V& operator[](ParamName name) {
+            for (auto& [key, value] : items_)
+                if (name.Is(key)) return value;
+            return items_.emplace_back(name.Interned(), V{}).second;
+        }
+        bool Erase(ParamName name) {
             for (std::size_t i = 0; i < items_.size(); ++i)
-                if (items_[i].first == name) {
+                if (name.Is(items_[i].first)) {
                     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
                     return true;
                 }
@@ -114,7 +138,7 @@ private:
         }
 
     private:
-        std::vector<std::pair<std::string, V>> items_;
+        std::vector<std::pair<InternedName, V>> items_;
     };
 
     struct Transition {
@@ -144,4 +168,5 @@ private:
     double fadeDuration_ = 0;
     float speed_ = 1;
     float updatingWeight_ = -1;
+    std::uint64_t stateChanges_ = 0;  // states added or replaced so far (see Run)
 };

@@ -14,7 +14,6 @@
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/LevelPlaythrough.h"
 #include "apps/driver/Replay.h"
-#include "apps/driver/TextFiles.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"

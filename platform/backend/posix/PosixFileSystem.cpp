@@ -128,7 +128,7 @@ std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path, st
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "is not a regular file";
+        error = S_ISDIR(st.st_mode) ? "is a folder, not a regular file" : "is not a regular file";
         ::close(fd);
         return std::nullopt;
     }

@@ -13,6 +13,7 @@
 #include "game/main/ExtensionData.h"
 #include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
@@ -172,6 +173,7 @@ protected:
     /// A hash of everything the puzzle's state is made of, in creation order. Without
     /// `itemFlights` the places of the items in flight are left out: they are looks only.
     static std::uint64_t StateHash(bool itemFlights = true) {
+        const BoardSnapshot s = BoardSnapshot::Read();
         std::uint64_t h = 1469598103934665603ull;
         auto mix = [&](const void* p, std::size_t n) {
             const unsigned char* b = static_cast<const unsigned char*>(p);
@@ -179,27 +181,24 @@ protected:
         };
         auto mixv = [&](const Vector3& v) { mix(&v, sizeof v); };
         auto mixi = [&](int v) { mix(&v, sizeof v); };
-        mixi(static_cast<int>(GameController::State()));
-        mixi(A::LS()->TmpCoin);
-        for (Food* f : Objects::FindAll<Food>()) {
-            mixv(f->GetTransform()->Position());
-            Quaternion q = f->GetTransform()->Rotation();
-            mix(&q, sizeof q);
-            mixi(f->tCount * 64 + f->shotCount * 8 + f->WaitNextBottle * 4 + f->imhere * 2 +
-                 f->ImDoned);
-            mixi(static_cast<int>(f->Road.size()));
+        mixi(static_cast<int>(s.state));
+        mixi(s.coins);
+        for (const BoardSnapshot::Unit& u : s.units) {
+            mixv(u.position);
+            mix(&u.rotation, sizeof u.rotation);
+            mixi(u.items * 64 + u.buyers * 8 + u.waitingForItem * 4 + u.arrived * 2 + u.done);
+            mixi(u.roadLength);
         }
-        for (Buyer* b : Objects::FindAll<Buyer>()) {
-            mixv(b->GetTransform()->Position());
-            mixi(b->ImDoned);
-            if (b->fruit && itemFlights) mixv(b->fruit->GetTransform()->Position());
+        for (const BoardSnapshot::Buyer& b : s.buyers) {
+            mixv(b.position);
+            mixi(b.served);
+            if (b.item && itemFlights) mixv(*b.item);
         }
-        for (const Ref<TableGrid>& t : GM()->TableGridsGrids) mixi(t->_empty);
-        mixi(GM()->isFinding);
-        FoodsManager* fm = FM();
-        mix(&fm->overtime, sizeof fm->overtime);
-        mix(&fm->dly, sizeof fm->dly);
-        mixi(static_cast<int>(fm->ReadyFood.size()));
+        for (const BoardSnapshot::Table& t : s.tables) mixi(t.free);
+        mixi(s.searching);
+        mix(&s.loseTimer, sizeof s.loseTimer);
+        mix(&s.serveDelay, sizeof s.serveDelay);
+        mixi(static_cast<int>(s.ready.size()));
         return h;
     }
 

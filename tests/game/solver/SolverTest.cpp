@@ -164,12 +164,14 @@ TEST(Solver, DecidesEveryKnownBoardAsTheFullSearchDoes) {
 }
 
 // Spread over slices of a few states each, as the hint runs it, the search comes to the same
-// answer with the same taps: a slice cut inside a lines check goes on from there.
+// answer with the same taps: a slice cut inside a lines check goes on from there. The searches
+// share their table memory, as the hint's do, and none sees what an earlier one stored.
 TEST(Solver, SlicedSearchGivesTheSameAnswer) {
+    SolverMemory memory;
     for (const KnownBoard& k : KnownBoards()) {
         SCOPED_TRACE(k.name);
         const SolveResult whole = Solve(k.level);
-        SolverRun run(k.level, 2000000);
+        SolverRun run(k.level, 2000000, std::nullopt, &memory);
         int slices = 0;
         while (run.Step(1) == SolverRun::State::Running) ASSERT_LT(++slices, 100000);
         EXPECT_EQ(run.GetState() == SolverRun::State::Solved, whole.solved);
@@ -178,6 +180,22 @@ TEST(Solver, SlicedSearchGivesTheSameAnswer) {
             EXPECT_EQ(run.Taps(), whole.taps);
         }
     }
+}
+
+// The time budget is read on the caller's clock: past the deadline at the first check the
+// search stops undecided, whatever the machine's speed; without a clock a time budget is
+// refused.
+TEST(Solver, TimeBudgetRunsOnTheClockGiven) {
+    const ModelLevel level = KnownBoards()[0].level;
+    double now = 100;
+    const SolveResult late = Solve(level, 2000000, 0.5, [&now] { return now += 1; });
+    EXPECT_TRUE(late.outOfTime);
+    EXPECT_FALSE(late.solved);
+    EXPECT_GT(late.seconds, 0.5);
+    const SolveResult inTime = Solve(level, 2000000, 10, [] { return 100.0; });
+    EXPECT_TRUE(inTime.solved);
+    EXPECT_EQ(inTime.seconds, 0);
+    EXPECT_THROW(Solve(level, 2000000, 1), std::invalid_argument);
 }
 
 // The real game, headless, wins the known boards with the solver's taps, each tap once the

@@ -7,6 +7,7 @@
 
 #include "../EngineFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/InternedName.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -125,7 +126,9 @@ TEST_F(AnimatorTest, ParametersAndTransitions) {
         "", "shake", [](Animator& a) { return a.ConsumeTrigger("refuse"); }, 0.01f);
     Frames(5);
     EXPECT_EQ(anim->CurrentState(), "idle");
-    anim->SetInteger("Mode", 1);
+    // Set by interned name (as per-frame code does), read by text in the conditions.
+    const InternedName mode("Mode");
+    anim->SetInteger(mode, 1);
     EXPECT_EQ(anim->GetInteger("Mode"), 1);
     Frames(1);
     EXPECT_EQ(anim->CurrentState(), "walk");
@@ -141,6 +144,19 @@ TEST_F(AnimatorTest, ParametersAndTransitions) {
     anim->ResetTrigger("refuse");
     Frames(1);
     EXPECT_EQ(anim->CurrentState(), "idle");
+}
+
+// An update that replaces its own state runs to its end, and the replacement is what plays
+// from the next frame on.
+TEST_F(AnimatorTest, AnUpdateMayReplaceItsOwnState) {
+    int first = 0, second = 0;
+    anim->AddState("idle", 1, true, [&](Animator& a, float, float) {
+        ++first;
+        a.AddState("idle", 1, true, [&](Animator&, float, float) { ++second; });
+    });
+    Frames(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
 }
 
 TEST_F(AnimatorTest, ACopyAnimatesItsOwnTransform) {

@@ -79,8 +79,8 @@ TEST(PosixFileSystem, ReadsOnlyRegularFilesUpToTheCap) {
     } cases[] = {
         {"/file", 5, nullptr},
         {"/file", 4, "larger than 4 bytes"},
-        {"/fifo", 100, "not a regular file"},  // without a writer a blocking open would hang
-        {"/folder", 100, "not a regular file"},
+        {"/fifo", 100, "is not a regular file"},  // without a writer a blocking open would hang
+        {"/folder", 100, "is a folder, not a regular file"},
         {"/missing", 100, "cannot be opened"},
     };
     for (const auto& c : cases) {
