@@ -1,127 +1,42 @@
 // Enum.h: the game-wide enumerations: play state, saved keys, label following, haptics, buttons.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
-#include <utility>
 
-#include "framework/extensions/EnumInfo.h"
+#include "game/main/ListedEnum.h"
 
+// clang-format off
 /// The one global state of play (GameController::State).
-enum class GameState : std::int32_t {
-    Starting = 0,
-    Playing = 1,
-    Pause = 2,
-    LevelCompleted = 3,
-    GameOver = 4,
-    Settings = 5,
-    Shifting = 6,
-};
+#define GAME_STATE_MEMBERS(M, E) \
+    M(E, Starting, 0) M(E, Playing, 1) M(E, Pause, 2) M(E, LevelCompleted, 3) M(E, GameOver, 4) \
+    M(E, Settings, 5) M(E, Shifting, 6)
+LISTED_ENUM(GameState, GAME_STATE_MEMBERS);
 
 /// Keys of the saved data. The preference-store key is the member's name, spelled as here.
-enum class Data : std::int32_t {
-    IsWin = 0,
-    Score = 1,
-    Best = 2,
-    Level = 3,
-    Diamond = 4,
-    Coin = 5,
-    PlayerName = 6,
-    IsVibration = 7,
-    PlayerSkinIdx = 8,
-    LevelIdx = 9,
-    IsSound = 10,
-    /// Motion effects (hops, arcs, particles, camera moves) become plain cuts.
-    IsReducedMotion = 11,
-};
+/// IsReducedMotion: motion effects (hops, arcs, particles, camera moves) become plain cuts.
+#define DATA_MEMBERS(M, E) \
+    M(E, IsWin, 0) M(E, Score, 1) M(E, Best, 2) M(E, Level, 3) M(E, Diamond, 4) M(E, Coin, 5) \
+    M(E, PlayerName, 6) M(E, IsVibration, 7) M(E, PlayerSkinIdx, 8) M(E, LevelIdx, 9) \
+    M(E, IsSound, 10) M(E, IsReducedMotion, 11)
+LISTED_ENUM(Data, DATA_MEMBERS);
 
 /// How characters' name labels follow them on screen.
-enum class FollowType : std::int32_t {
-    None = 0,
-    Hud = 1,
-    HudPointer = 2,
-    HudPointerOff = 3,
-    Follow = 4,
-    FollowPointer = 5,
-    FollowPointerOff = 6,
-};
+#define FOLLOW_TYPE_MEMBERS(M, E) \
+    M(E, None, 0) M(E, Hud, 1) M(E, HudPointer, 2) M(E, HudPointerOff, 3) M(E, Follow, 4) \
+    M(E, FollowPointer, 5) M(E, FollowPointerOff, 6)
+LISTED_ENUM(FollowType, FOLLOW_TYPE_MEMBERS);
 
 /// Haptic kinds.
-enum class Vib : std::int32_t {
-    Success = 0,
-    Warning = 1,
-    Error = 2,
-    Light = 3,
-    Medium = 4,
-    Heavy = 5,
-};
+#define VIB_MEMBERS(M, E) \
+    M(E, Success, 0) M(E, Warning, 1) M(E, Error, 2) M(E, Light, 3) M(E, Medium, 4) M(E, Heavy, 5)
+LISTED_ENUM(Vib, VIB_MEMBERS);
 
 /// What a UI button does when pressed.
-enum class UIButtonType : std::int32_t {
-    Pause = 0,
-    Settings = 1,
-    Replay = 2,
-    Resume = 3,
-    Play = 4,
-    Save = 5,
-    Done = 6,
-    Clear = 7,
-};
-
-template <>
-struct EnumInfo<GameState> {
-    static constexpr std::pair<GameState, std::string_view> entries[] = {
-        {GameState::Starting, "Starting"}, {GameState::Playing, "Playing"},
-        {GameState::Pause, "Pause"},       {GameState::LevelCompleted, "LevelCompleted"},
-        {GameState::GameOver, "GameOver"}, {GameState::Settings, "Settings"},
-        {GameState::Shifting, "Shifting"}};
-};
-
-template <>
-struct EnumInfo<Data> {
-    static constexpr std::pair<Data, std::string_view> entries[] = {
-        {Data::IsWin, "IsWin"},
-        {Data::Score, "Score"},
-        {Data::Best, "Best"},
-        {Data::Level, "Level"},
-        {Data::Diamond, "Diamond"},
-        {Data::Coin, "Coin"},
-        {Data::PlayerName, "PlayerName"},
-        {Data::IsVibration, "IsVibration"},
-        {Data::PlayerSkinIdx, "PlayerSkinIdx"},
-        {Data::LevelIdx, "LevelIdx"},
-        {Data::IsSound, "IsSound"},
-
-        {Data::IsReducedMotion, "IsReducedMotion"}};
-};
-
-template <>
-struct EnumInfo<FollowType> {
-    static constexpr std::pair<FollowType, std::string_view> entries[] = {
-        {FollowType::None, "None"},
-        {FollowType::Hud, "Hud"},
-        {FollowType::HudPointer, "HudPointer"},
-        {FollowType::HudPointerOff, "HudPointerOff"},
-        {FollowType::Follow, "Follow"},
-        {FollowType::FollowPointer, "FollowPointer"},
-        {FollowType::FollowPointerOff, "FollowPointerOff"}};
-};
-
-template <>
-struct EnumInfo<Vib> {
-    static constexpr std::pair<Vib, std::string_view> entries[] = {
-        {Vib::Success, "Success"}, {Vib::Warning, "Warning"}, {Vib::Error, "Error"},
-        {Vib::Light, "Light"},     {Vib::Medium, "Medium"},   {Vib::Heavy, "Heavy"}};
-};
-
-template <>
-struct EnumInfo<UIButtonType> {
-    static constexpr std::pair<UIButtonType, std::string_view> entries[] = {
-        {UIButtonType::Pause, "Pause"},   {UIButtonType::Settings, "Settings"},
-        {UIButtonType::Replay, "Replay"}, {UIButtonType::Resume, "Resume"},
-        {UIButtonType::Play, "Play"},     {UIButtonType::Save, "Save"},
-        {UIButtonType::Done, "Done"},     {UIButtonType::Clear, "Clear"}};
-};
+#define UI_BUTTON_TYPE_MEMBERS(M, E) \
+    M(E, Pause, 0) M(E, Settings, 1) M(E, Replay, 2) M(E, Resume, 3) M(E, Play, 4) M(E, Save, 5) \
+    M(E, Done, 6) M(E, Clear, 7)
+LISTED_ENUM(UIButtonType, UI_BUTTON_TYPE_MEMBERS);
+// clang-format on
 
 /// Store key of a saved value: the member's name ("" for a value outside the list).
 constexpr std::string_view DataKey(Data key) {

@@ -8,11 +8,11 @@
 
 #include "game/main/Enum.h"
 #include "game/main/ExtensionData.h"
-#include "game/main/LeaderBoardData.h"
 #include "game/main/Singleton.h"
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
 
+class LeaderBoardData;
 class PixelTexture;
 
 /// The statics live for the process and survive scene reloads; the component itself is

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/main/Singleton.h"
-#include "game/puzzle/LevelFit.h"
 #include "game/puzzle/LevelInfo.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
@@ -15,6 +14,7 @@
 class AllShotManager;
 class Food;
 class LvlInfo;
+struct PoolLimits;
 class Transform;
 
 /// One board row of unit placeholders, one per column; each carries a Food.

@@ -4,10 +4,17 @@
 #include <string>
 #include <tuple>
 
+#include "game/scenes/CanvasParts.h"
 #include "game/scenes/MainLooks.h"
 #include "game/ui/Burst.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/GameOver.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/HintButton.h"
+#include "game/ui/LeaderBoard.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/LevelCompleted.h"
 #include "game/ui/Sting.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/Widgets.h"
@@ -23,104 +30,16 @@
 
 namespace {
 
+using namespace CanvasParts;
+
 // Layout units are those of a 1080x1920 reference screen.
-// Panels darken the board enough for white text over its brightest parts; the settings panel,
-// which may open over the pause panel, hides what lies under it.
-const Color kPanel(0.04f, 0.04f, 0.07f, 0.8f);
+// The settings panel, which may open over the pause panel, hides what lies under it.
 const Color kSettingsPanel(0.08f, 0.08f, 0.11f, 0.96f);
 const Color kDarkInk(0.08f, 0.08f, 0.1f, 1);
-// Canvas units of the rim that keeps text over the board readable.
-constexpr float kRim = 6;
 const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
 const Color kBarBest(0.95f, 0.75f, 0.2f, 0.6f);
-
-SceneObject* Element(const std::string& name, Transform* parent, const Vector2& anchor,
-                     const Vector2& pos, const Vector2& size) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    UI::UiRect* rt = UI::UiRect::Of(o);
-    rt->AnchorMin(anchor);
-    rt->AnchorMax(anchor);
-    rt->AnchoredPosition(pos);
-    rt->SizeDelta(size);
-    return o;
-}
-
-// Fills the parent's whole rectangle.
-SceneObject* Stretched(const std::string& name, Transform* parent) {
-    SceneObject* o = SceneObject::Create(name, parent);
-    UI::UiRect* rt = UI::UiRect::Of(o);
-    rt->AnchorMin(Vector2(0, 0));
-    rt->AnchorMax(Vector2(1, 1));
-    rt->SizeDelta(Vector2(0, 0));
-    rt->AnchoredPosition(Vector2(0, 0));
-    return o;
-}
-
-UI::Text* AddText(SceneObject* o, const std::string& text, int size,
-                  TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = o->Add<UI::Text>();
-    t->SetText(text);
-    t->FontSize(size);
-    t->Alignment(align);
-    t->RaycastTarget(false);
-    return t;
-}
-
-UI::Image* AddImage(SceneObject* o, const Color& col, bool catchesPointer = false) {
-    auto* i = o->Add<UI::Image>();
-    i->SetColor(col);
-    i->RaycastTarget(catchesPointer);
-    return i;
-}
-
-// Text drawn straight over the board: a rim in black or white keeps it readable on anything.
-UI::Text* Rimmed(UI::Text* t) {
-    t->RimWidth(kRim);
-    return t;
-}
-
-UI::Text* Label(const std::string& name, Transform* parent, const Vector2& anchor,
-                const Vector2& pos, const Vector2& size, const std::string& text, int fontSize) {
-    return AddText(Element(name, parent, anchor, pos, size), text, fontSize);
-}
-
-FormatTxt* Counter(const std::string& name, Transform* parent, const Vector2& anchor,
-                   const Vector2& pos, const std::string& format, int fontSize = 56) {
-    SceneObject* o = Element(name, parent, anchor, pos, Vector2(360, 90));
-    auto* f = o->Add<FormatTxt>();
-    f->txt = Ref<UI::Text>(AddText(o, "", fontSize));
-    f->format = format;
-    return f;
-}
-
-// The interface's skin: button colour, then the panel colour; the one font.
-std::shared_ptr<FlexibleUIData> Skin() {
-    static std::shared_ptr<FlexibleUIData> skin = [] {
-        auto s = std::make_shared<FlexibleUIData>();
-        s->colors = {Color(0.05f, 0.36f, 0.78f, 1), kPanel};
-        s->fonts = {Font::Default()};
-        return s;
-    }();
-    return skin;
-}
-
-// A pointer-pressed button whose UIButton does the action of `type`.
-UIButton* AddButton(const std::string& name, Transform* parent, const Vector2& anchor,
-                    const Vector2& pos, const Vector2& size, const std::string& label,
-                    UIButtonType type, int fontSize = 52) {
-    SceneObject* o = Element(name, parent, anchor, pos, size);
-    AddImage(o, Color::White(), true);
-    auto* look = o->Add<FlexibleUIType>();
-    look->skinData = Skin();
-    look->type = UIType::Image;
-    o->Add<UI::Button>();
-    auto* b = o->Add<UIButton>();
-    b->type = type;
-    AddText(Stretched("Label", o->GetTransform()), label, fontSize);
-    return b;
-}
 
 // Rows are the board's direct children: a background image with the name text (child 0) and
 // the score text (child 1).
@@ -166,13 +85,6 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     board->scoreChild = "1";
     board->nameFormat = isHud ? "(place). (name)" : "(name)";
     return board;
-}
-
-SceneObject* Panel(const std::string& name, Transform* parent, bool active) {
-    SceneObject* o = Stretched(name, parent);
-    AddImage(o, kPanel, true);
-    o->SetActive(active);
-    return o;
 }
 
 LevelBar* BuildLevelBar(Transform* parent) {
@@ -310,26 +222,8 @@ void BuildSettings(Transform* parent) {
               UIButtonType::Done);
 }
 
-}  // namespace
-
-SceneObject* CreateScreenCanvas(const std::string& name) {
-    SceneObject* root = SceneObject::Create(name);
-    auto* canvas = root->Add<UI::Canvas>();
-    canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas->Scaling(UI::Canvas::ScaleMode::ScaleToReference);
-    canvas->ReferenceResolution(Vector2(1080, 1920));
-    canvas->WidthHeightBlend(0.5f);
-    return root;
-}
-
-Ref<CanvasController> BuildMainCanvas() {
-    CreationScope scope;
-
-    SceneObject* root = CreateScreenCanvas("Canvas");
-    auto* cc = root->Add<CanvasController>();
-    Transform* rt = root->GetTransform();
-
-    // ---- start menu: visible until play starts on the first frame ----
+// The start menu: visible until play starts on the first frame.
+void BuildMenu(Transform* rt, CanvasController* cc) {
     SceneObject* menu = Panel("Menu", rt, true);
     Label("Title", menu->GetTransform(), Vector2(0.5f, 0.7f), Vector2(0, 0), Vector2(900, 160),
           "TAP TO PLAY", 96)
@@ -348,8 +242,10 @@ Ref<CanvasController> BuildMainCanvas() {
     AddButton("SettingsButton", menu->GetTransform(), Vector2(0.5f, 0.25f), Vector2(0, 0),
               Vector2(480, 150), "SETTINGS", UIButtonType::Settings);
     cc->menu = Ref<SceneObject>(menu);
+}
 
-    // ---- HUD ----
+// The HUD; returns its transform, which the run's coin counter joins later.
+Transform* BuildHud(Transform* rt, CanvasController* cc) {
     SceneObject* hud = Stretched("Hud", rt);
     Transform* ht = hud->GetTransform();
     cc->hud = Ref<SceneObject>(hud);
@@ -366,9 +262,12 @@ Ref<CanvasController> BuildMainCanvas() {
     AddButton("SettingsButton", ht, Vector2(1, 0), Vector2(-270, 110), Vector2(140, 140), "SET",
               UIButtonType::Settings, 40);
     BuildHint(ht);
+    return ht;
+}
 
-    // ---- tutorial pointer: placed over the first tutorial unit while level 1 is played ----
-    // The hand circles a little around the pointed place, so the eye finds it.
+// The tutorial pointer: placed over the first tutorial unit while level 1 is played. The hand
+// circles a little around the pointed place, so the eye finds it.
+void BuildTutorialCursor(Transform* rt, CanvasController* cc) {
     SceneObject* cursor = Element("Cursor", rt, Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
     SceneObject* hand =
         Element("Hand", cursor->GetTransform(), Vector2(0, 0), Vector2(0, 0), Vector2(120, 120));
@@ -383,8 +282,9 @@ Ref<CanvasController> BuildMainCanvas() {
     cursor->SetActive(false);
     cc->cursor = Ref<SceneObject>(cursor);
     cc->IsTtrAc = true;
+}
 
-    // ---- pause ----
+void BuildPause(Transform* rt, CanvasController* cc) {
     SceneObject* pause = Panel("Pause", rt, false);
     Label("Title", pause->GetTransform(), Vector2(0.5f, 0.65f), Vector2(0, 0), Vector2(800, 160),
           "PAUSED", 110);
@@ -396,34 +296,30 @@ Ref<CanvasController> BuildMainCanvas() {
     AddButton("ReplayButton", pause->GetTransform(), Vector2(0.5f, 0.2f), Vector2(0, 0),
               Vector2(480, 150), "REPLAY", UIButtonType::Replay);
     cc->pause = Ref<SceneObject>(pause);
+}
 
-    // ---- result panels: inactive until shown, so their own start-up runs on first show ----
-    auto gameOverPanel = [&](const std::string& name, const std::string& title) {
-        SceneObject* o = Panel(name, rt, false);
-        Transform* t = o->GetTransform();
-        Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
-        auto* panel = o->Add<::GameOver>();
-        panel->score = Ref<FormatTxt>(
-            Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
-        panel->best = Ref<FormatTxt>(
-            Counter("Best", t, Vector2(0.5f, 0.65f), Vector2(0, 0), "BEST (data)", 48));
-        panel->leaderBoard =
-            Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
-        AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150),
-                  "REPLAY", UIButtonType::Replay);
-        // The loss lands: a red flash over the board and the title knocked into place.
-        auto* sting = o->Add<Sting>();
-        sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
-        sting->punch = Ref<Transform>(t->GetChild(0));
-        return panel;
-    };
-    // The stuck board's loss shows this panel.
-    ::GameOver* failed = gameOverPanel("GameOverComplete", "LEVEL FAILED");
-    Label("Reason", failed->GetTransform(), Vector2(0.5f, 0.74f), Vector2(0, 0), Vector2(900, 90),
-          "Out of moves", 60);
-    cc->gameOverComplete = Ref<::GameOver>(failed);
-    cc->gameOverUnCompleted = Ref<::GameOver>(gameOverPanel("GameOverUnCompleted", "GAME OVER"));
+// A loss panel: title, score, best, the round's leaderboard and a replay button.
+::GameOver* BuildGameOverPanel(Transform* rt, const std::string& name, const std::string& title) {
+    SceneObject* o = Panel(name, rt, false);
+    Transform* t = o->GetTransform();
+    Label("Title", t, Vector2(0.5f, 0.8f), Vector2(0, 0), Vector2(900, 160), title, 100);
+    auto* panel = o->Add<::GameOver>();
+    panel->score =
+        Ref<FormatTxt>(Counter("Score", t, Vector2(0.5f, 0.7f), Vector2(0, 0), "SCORE (data)", 64));
+    panel->best =
+        Ref<FormatTxt>(Counter("Best", t, Vector2(0.5f, 0.65f), Vector2(0, 0), "BEST (data)", 48));
+    panel->leaderBoard =
+        Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
+    AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150), "REPLAY",
+              UIButtonType::Replay);
+    // The loss lands: a red flash over the board and the title knocked into place.
+    auto* sting = o->Add<Sting>();
+    sting->flash = Ref<UI::Image>(AddImage(Stretched("Flash", t), Color(0.9f, 0.1f, 0.1f, 0)));
+    sting->punch = Ref<Transform>(t->GetChild(0));
+    return panel;
+}
 
+::NewBest* BuildNewBest(Transform* rt) {
     SceneObject* nb = Panel("NewBest", rt, false);
     Label("Title", nb->GetTransform(), Vector2(0.5f, 0.75f), Vector2(0, 0), Vector2(900, 160),
           "NEW BEST!", 110);
@@ -432,8 +328,10 @@ Ref<CanvasController> BuildMainCanvas() {
         Counter("Score", nb->GetTransform(), Vector2(0.5f, 0.6f), Vector2(0, 0), "(data)", 120));
     AddButton("ReplayButton", nb->GetTransform(), Vector2(0.5f, 0.3f), Vector2(0, 0),
               Vector2(480, 150), "REPLAY", UIButtonType::Replay);
-    cc->newBest = Ref<::NewBest>(newBest);
+    return newBest;
+}
 
+::LevelCompleted* BuildLevelCompleted(Transform* rt) {
     SceneObject* lc = Panel("LevelCompleted", rt, false);
     Transform* lt = lc->GetTransform();
     Label("Title", lt, Vector2(0.5f, 0.82f), Vector2(0, 0), Vector2(900, 140), "COMPLETED!", 100);
@@ -458,10 +356,25 @@ Ref<CanvasController> BuildMainCanvas() {
         Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
     // Long enough for the coins to land and count up before the next level loads.
     levelCompleted->time = 3.5f;
-    cc->levelCompleted = Ref<::LevelCompleted>(levelCompleted);
+    return levelCompleted;
+}
 
-    // ---- coins: outside the HUD and made last, so they show over the result panels, where
-    // the won level's coins fly in and count up ----
+// The result panels: inactive until shown, so their own start-up runs on first show.
+void BuildResultPanels(Transform* rt, CanvasController* cc) {
+    // The stuck board's loss shows this panel.
+    ::GameOver* failed = BuildGameOverPanel(rt, "GameOverComplete", "LEVEL FAILED");
+    Label("Reason", failed->GetTransform(), Vector2(0.5f, 0.74f), Vector2(0, 0), Vector2(900, 90),
+          "Out of moves", 60);
+    cc->gameOverComplete = Ref<::GameOver>(failed);
+    cc->gameOverUnCompleted =
+        Ref<::GameOver>(BuildGameOverPanel(rt, "GameOverUnCompleted", "GAME OVER"));
+    cc->newBest = Ref<::NewBest>(BuildNewBest(rt));
+    cc->levelCompleted = Ref<::LevelCompleted>(BuildLevelCompleted(rt));
+}
+
+// The coins: outside the HUD and made after the result panels, so they show over them, where
+// the won level's coins fly in and count up.
+void BuildCoins(Transform* rt, Transform* hud, CanvasController* cc) {
     SceneObject* coins = Stretched("Coins", rt);
     Transform* ct = coins->GetTransform();
     SceneObject* coinIcon =
@@ -473,11 +386,37 @@ Ref<CanvasController> BuildMainCanvas() {
     // What the running level has earned so far; banked at the win. In the HUD, so it goes
     // with it when a result panel shows.
     cc->hudRunCoin =
-        Ref<FormatTxt>(Counter("RunCoin", ht, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
+        Ref<FormatTxt>(Counter("RunCoin", hud, Vector2(1, 1), Vector2(-150, -150), "+(data)", 44));
     cc->hudRunCoin->txt->SetColor(kCoin);
     Rimmed(cc->hudRunCoin->txt.Get());
     cc->hudRunCoin->GetSceneObject()->SetActive(false);
+}
 
+}  // namespace
+
+SceneObject* CreateScreenCanvas(const std::string& name) {
+    SceneObject* root = SceneObject::Create(name);
+    auto* canvas = root->Add<UI::Canvas>();
+    canvas->Mode(UI::Canvas::RenderMode::ScreenSpaceOverlay);
+    canvas->Scaling(UI::Canvas::ScaleMode::ScaleToReference);
+    canvas->ReferenceResolution(Vector2(1080, 1920));
+    canvas->WidthHeightBlend(0.5f);
+    return root;
+}
+
+Ref<CanvasController> BuildMainCanvas() {
+    CreationScope scope;
+
+    SceneObject* root = CreateScreenCanvas("Canvas");
+    auto* cc = root->Add<CanvasController>();
+    Transform* rt = root->GetTransform();
+    // Creation order is drawing order: each panel lies over the ones made before it.
+    BuildMenu(rt, cc);
+    Transform* hud = BuildHud(rt, cc);
+    BuildTutorialCursor(rt, cc);
+    BuildPause(rt, cc);
+    BuildResultPanels(rt, cc);
+    BuildCoins(rt, hud, cc);
     // Last, so it lies over every other panel.
     BuildSettings(rt);
     return Ref<CanvasController>(cc);

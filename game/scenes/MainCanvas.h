@@ -3,7 +3,10 @@
 
 #include <string>
 
-#include "game/ui/CanvasController.h"
+#include "platform/core/Object.h"
+
+class CanvasController;
+class SceneObject;
 
 /// Creates the screen-space canvas with its CanvasController and every panel and widget it
 /// references, as the scene layout would. Call inside the Main scene builder; the objects are

@@ -8,7 +8,7 @@
 
 #include "framework/meshes/MeshParts.h"
 #include "framework/meshes/Msh.h"
-#include "game/scenes/MainScene.h"
+#include "game/scenes/MainLayout.h"
 #include "platform/math/MathUtil.h"
 #include "platform/render/PixelTexture.h"
 

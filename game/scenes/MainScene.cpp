@@ -15,7 +15,6 @@
 #include "game/puzzle/FoodLook.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
-#include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Liquid.h"
@@ -23,11 +22,13 @@
 #include "game/puzzle/Rules.h"
 #include "game/puzzle/TableGrid.h"
 #include "game/puzzle/TapInput.h"
+#include "game/scenes/BoardCells.h"
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/CharacterTemplates.h"
 #include "game/scenes/LiftGauge.h"
 #include "game/scenes/LiquidShader.h"
 #include "game/scenes/MainCanvas.h"
+#include "game/scenes/MainLayout.h"
 #include "game/scenes/MainLooks.h"
 #include "game/services/AdManager.h"
 #include "game/services/ProgressionEventHandler.h"
@@ -37,7 +38,6 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -413,35 +413,6 @@ Transform* BuildLock(const char* name, Transform* parent, const Vector3& local, 
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- cells
-
-void BoardCells::OnStart() {
-    GridManager* board = GridManager::Instance();
-    for (const UsedCell& used : A::LS()->usedCells) {
-        Transform* parent = (used.row == 0 ? exitRow : otherRows).Get();
-        SceneObject* cell = SceneObject::Create(
-            "Cell " + std::to_string(used.row) + "," + std::to_string(used.column), parent);
-        cell->GetTransform()->Position(Vector3(used.position.x, 0, used.position.z));
-        auto* sphere = cell->Add<SphereCollider>();
-        sphere->IsTrigger(true);
-        sphere->Radius(kCellRadius);
-        triggers_.emplace_back(sphere);
-        // Last, so its creation steps see the finished cell.
-        board->SetCellAt(used.row, used.column, cell->Add<GridMap>());
-    }
-    GridManager::Instance()->CellsUnlinked();
-    built_ = true;
-}
-
-void BoardCells::OnFixedStep() {
-    // Runs after the physics of the same step: every contact between cells has been reported.
-    if (!built_ || settled_) return;
-    settled_ = true;
-    for (const Ref<Collider>& c : triggers_)
-        if (Collider* col = c.Get()) col->Enabled(false);
-    GridManager::Instance()->CellsLinked();
-}
 
 void BuildMainScene() {
     Looks looks;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "game/main/MB.h"
-#include "game/puzzle/BuyerManager.h"
 #include "game/ui/CameraController.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
+
+class Buyer;
+class BuyerManager;
 
 /// A camera looking along +z and pitched down by `pitch` degrees (no yaw, no roll), as the
 /// game's rig does, with a vertical field of view `fov` degrees, onto a screen of that size.

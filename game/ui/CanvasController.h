@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "game/main/Enum.h"
-#include "game/main/LeaderBoardData.h"
 #include "game/main/Singleton.h"
-#include "game/ui/FormatTxt.h"
-#include "game/ui/GameOver.h"
-#include "game/ui/LeaderBoard.h"
-#include "game/ui/LevelBar.h"
-#include "game/ui/LevelCompleted.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Routine.h"
 
+class CloneMap;
 class Food;
+class FormatTxt;
+class GameOver;
+class HudTime;
+class LeaderBoard;
+class LeaderBoardData;
+class LevelBar;
+class LevelCompleted;
+class NewBest;
 namespace UI {
 class Image;
 class InputField;

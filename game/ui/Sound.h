@@ -1,41 +1,21 @@
 // Sound.h: the game's sound effects, made in code at start-up, and the call that plays them.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <utility>
-
-#include "framework/extensions/EnumInfo.h"
+#include "game/main/ListedEnum.h"
 #include "platform/core/Speaker.h"
 
-/// The effects of play, in the order a level meets them.
-enum class Sfx : std::int32_t {
-    TapAccepted = 0,  // a tapped unit sets off to a table
-    TapRefused = 1,   // a tapped unit has no way out or no table
-    Arrive = 2,       // a unit arrives at its table
-    Served = 3,       // an item lands on a unit's stack
-    TableFreed = 4,   // a unit with a full stack leaves its table
-    LineEmptied = 5,  // a line has served its last customer
-    Won = 6,
-    Lost = 7,
-    Button = 8,    // any interface button
-    CoinTick = 9,  // a step of the result panel's coin count-up
-};
-
-template <>
-struct EnumInfo<Sfx> {
-    static constexpr std::pair<Sfx, std::string_view> entries[] = {
-        {Sfx::TapAccepted, "TapAccepted"},
-        {Sfx::TapRefused, "TapRefused"},
-        {Sfx::Arrive, "Arrive"},
-        {Sfx::Served, "Served"},
-        {Sfx::TableFreed, "TableFreed"},
-        {Sfx::LineEmptied, "LineEmptied"},
-        {Sfx::Won, "Won"},
-        {Sfx::Lost, "Lost"},
-        {Sfx::Button, "Button"},
-        {Sfx::CoinTick, "CoinTick"}};
-};
+// clang-format off
+/// The effects of play, in the order a level meets them: a tapped unit sets off to a table
+/// (TapAccepted) or has no way out or no table (TapRefused); a unit arrives at its table; an item
+/// lands on a unit's stack (Served); a unit with a full stack leaves its table (TableFreed); a
+/// line has served its last customer (LineEmptied); the level is won or lost; any interface
+/// button; a step of the result panel's coin count-up (CoinTick).
+#define SFX_MEMBERS(M, E) \
+    M(E, TapAccepted, 0) M(E, TapRefused, 1) M(E, Arrive, 2) M(E, Served, 3) \
+    M(E, TableFreed, 4) M(E, LineEmptied, 5) M(E, Won, 6) M(E, Lost, 7) M(E, Button, 8) \
+    M(E, CoinTick, 9)
+LISTED_ENUM(Sfx, SFX_MEMBERS);
+// clang-format on
 
 namespace SoundBank {
 

@@ -243,6 +243,29 @@ TEST_F(GlRendererTest, MeshMaterialsShowTheirTextureCutoutAndLight) {
     }
 }
 
+TEST_F(GlRendererTest, TextureAndMeshEditedAfterTheirFirstDrawAreDrawnAsEdited) {
+    auto tex = PixelTexture::Create(2, 2);
+    const auto fill = [&](Color c) {
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+    };
+    fill(Color(0, 1, 0, 1));
+    Cube(0, "Flat")->MainTexture(tex);
+    auto mesh = std::make_shared<Mesh>(*Primitives::GetMesh(PrimitiveType::Cube));
+    SceneObject::Find("Cube")->Get<MeshHolder>()->SharedMesh(mesh);
+    Frames(1);
+    EXPECT_NEAR(Centre().g, 1, 0.02f);
+    fill(Color(1, 0, 0, 1));
+    Frames(1);
+    EXPECT_NEAR(Centre().r, 1, 0.02f) << "the texture's first copy was drawn";
+    std::vector<Vector3> moved = mesh->Vertices();
+    for (Vector3& p : moved) p.x += 1.5f;  // out of the middle, still in the picture
+    mesh->Vertices(moved);
+    Frames(1);
+    EXPECT_NEAR(Centre().b, 1, 0.02f) << "the mesh's first copy was drawn";
+}
+
 TEST_F(GlRendererTest, TextLabelInTheWorldIsDrawnAroundItsAnchor) {
     if (!pictures->Renderer().TextReady()) GTEST_SKIP() << pictures->Renderer().FontError();
     auto* label = SceneObject::Create("Label")->Add<WorldText>();

@@ -12,6 +12,7 @@
 #include "../backend/OffscreenFixture.h"
 #include "../game/scenes/MainFixture.h"
 #include "game/main/A.h"
+#include "game/puzzle/GridManager.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/GameSettings.h"

@@ -2,26 +2,24 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/backend/gl/GlApi.h"
-#include "platform/backend/gl/GlShaders.h"
-#include "platform/backend/gl/GlyphAtlas.h"
-#include "platform/core/Image.h"
-#include "platform/math/Matrix4.h"
+#include "platform/backend/gl/GlErrorLog.h"
+#include "platform/backend/gl/GlFlatBatch.h"
+#include "platform/backend/gl/GlInstanceBuffer.h"
+#include "platform/backend/gl/GlInterfacePass.h"
+#include "platform/backend/gl/GlMeshCache.h"
+#include "platform/backend/gl/GlMeshDrawer.h"
+#include "platform/backend/gl/GlOpaquePass.h"
+#include "platform/backend/gl/GlProgramCache.h"
+#include "platform/backend/gl/GlTextAtlas.h"
+#include "platform/backend/gl/GlTextureCache.h"
+#include "platform/backend/gl/GlTransparentPass.h"
 #include "platform/math/Vector2Int.h"
-#include "platform/render/PropertyId.h"
 
 struct DrawList;
-struct DrawLight;
-struct MeshDraw;
-struct UiDraw;
-class Mesh;
-class PixelTexture;
-class Material;
+struct Image;
 
 /// The one renderer. It needs a current GL context for its whole life; the window and the
 /// offscreen backends own that context. Meshes and textures are uploaded on first use and again
@@ -33,8 +31,13 @@ class Material;
 /// their own order, batched by texture. Each mesh draw uses a variant of the built-in program
 /// with only what it needs (GlShaders::MeshFeature), compiled on first use.
 ///
+/// The renderer owns its GL objects through caches (GlProgramCache, GlTextureCache,
+/// GlMeshCache, the instance buffer, the flat batch and the text atlas) and draws a frame as
+/// three passes (GlOpaquePass, GlTransparentPass, GlInterfacePass); it sets the frame up, orders
+/// the passes, checks for errors and reads pixels back.
+///
 /// Faults never throw: without a usable context or default program Ready() is false and Render
-/// only clears; a program that fails to compile is logged once and its draws are skipped; GL
+/// draws nothing; a program that fails to compile is logged once and its draws are skipped; GL
 /// errors are counted (GlErrors) and the first of each kind logged. Asking the GPU for errors
 /// waits for it (a round trip of milliseconds in a browser), so release builds ask after
 /// start-up, after a frame whose size changed and after a read-back, and debug builds (or
@@ -44,7 +47,6 @@ public:
     /// Loads the entry points through `load` and builds the programs. `desktopGl` selects the
     /// GLSL 3.30 core header. Check Ready().
     GlRenderer(GlApi::Loader load, bool desktopGl);
-    ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
@@ -52,7 +54,7 @@ public:
     /// Why the renderer is not ready ("" when it is).
     const std::string& Error() const { return error_; }
     /// Whether text can be drawn (the font was found); otherwise FontError says why.
-    bool TextReady() const { return atlas_.Loaded(); }
+    bool TextReady() const { return text_.Loaded(); }
     const std::string& FontError() const { return fontError_; }
 
     /// Draws the list into framebuffer `fbo` over the viewport (pixels from the bottom-left).
@@ -66,96 +68,35 @@ public:
     void Finish() {
         if (ready_) gl_.Finish();
     }
-    int DrawCalls() const { return drawCalls_; }
-    long GlErrors() const { return glErrors_; }
+    int DrawCalls() const { return drawer_.DrawCalls() + flat_.DrawCalls(); }
+    long GlErrors() const { return errors_.Count(); }
     /// The largest area the context can draw into (its viewport and renderbuffer limits).
     Vector2Int MaxDrawable() const { return maxDrawable_; }
     /// The context ran out of memory since the last ClearOutOfMemory: its state is unknown, so
     /// a caller stops drawing until something (a smaller surface) has changed.
-    bool OutOfMemory() const { return outOfMemory_; }
-    void ClearOutOfMemory() { outOfMemory_ = false; }
+    bool OutOfMemory() const { return errors_.OutOfMemory(); }
+    void ClearOutOfMemory() { errors_.ClearOutOfMemory(); }
     /// Whether GL errors are looked for after every frame (default: in debug builds only).
     void CheckEveryFrame(bool on) { checkEveryFrame_ = on; }
 
 private:
-    struct Program {
-        unsigned id = 0;
-        bool custom = false;  // a registered program: gets the material's named inputs
-        // Uniform locations by PropertyId index (-2 until first asked), and those of the
-        // "<name>_ST" companions of texture inputs.
-        std::vector<int> uniforms, scaleOffsets;
-        int Uniform(GlRenderer& r, PropertyId name);
-        int ScaleOffset(GlRenderer& r, PropertyId texture);
-    };
-    struct SubMesh {
-        int first = 0, count = 0;  // indices
-        bool flatFaces = false;    // every triangle's corners share one normal
-    };
-    struct GpuMesh {
-        std::weak_ptr<Mesh> source;
-        std::uint64_t revision = 0;
-        unsigned vao = 0, vbo = 0, ibo = 0;
-        std::vector<SubMesh> subMeshes;
-        std::int64_t lastUsed = 0;
-    };
-    struct GpuTexture {
-        std::weak_ptr<PixelTexture> source;
-        std::uint64_t revision = 0;
-        unsigned id = 0;
-        std::int64_t lastUsed = 0;
-    };
-    struct FlatVertex {
-        float x, y, z, u, v, r, g, b, a;
-    };
-
-    unsigned Compile(const std::string& name, const std::string& vs, const std::string& fs,
-                     const std::string& defines = "");
-    Program* ProgramFor(const MeshDraw& d);
-    Program* MeshProgram(int features);
-    GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
-    const SubMesh* SubMeshOf(const MeshDraw& d);
-    unsigned TextureFor(const std::shared_ptr<PixelTexture>& tex);
-    void ReleaseUnused();
-    void CheckErrors(const char* where);
-
-    void DrawMeshes(const DrawList& list, const Matrix4& viewProj);
-    void DrawTransparent(const DrawList& list, const Matrix4& viewProj);
-    void DrawInterface(const DrawList& list);
-    /// Lays out a shorter text ending in an ellipsis until the line fits the item's box.
-    void ShortenToFit(const UiDraw& d, std::vector<GlyphQuad>& glyphs) const;
-    void SetBlend(const Material& m);
-    void BeginMesh(Program& p, const Material& m, const Matrix4& viewProj, const DrawLight& light);
-    void DrawInstances(const std::vector<const MeshDraw*>& items);
-    void DrawOutlines(const std::vector<const MeshDraw*>& outlined, const Matrix4& viewProj);
-    void FlushFlat();
-    void FlatQuad(unsigned texture, bool sdf, const float (&xyz)[4][3], float u0, float v0,
-                  float u1, float v1, const float (&rgba)[4]);
-    void UseFlat(const Matrix4& viewProj);
+    void LoadFont();
 
     GlApi gl_;
-    bool desktop_ = false;
     bool ready_ = false;
     std::string error_;
     std::string fontError_;
-    Program meshVariants_[GlShaders::kMeshFeatures];  // compiled on first use
-    bool meshTried_[GlShaders::kMeshFeatures] = {};
-    Program flat_;
-    std::unordered_map<std::string, Program> extra_;        // by shader name
-    std::unordered_map<std::string, bool> failedPrograms_;  // logged once
-    std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::unordered_map<const PixelTexture*, GpuTexture> textures_;
-    unsigned white_ = 0;
-    unsigned atlasTex_ = 0;
-    GlyphAtlas atlas_;
-    unsigned instanceVbo_ = 0;
-    unsigned flatVao_ = 0, flatVbo_ = 0;
-    std::vector<float> instances_;
-    std::vector<FlatVertex> flatVerts_;
-    unsigned flatTexture_ = 0;
-    bool flatSdf_ = false;
-    int drawCalls_ = 0;
-    long glErrors_ = 0;
-    bool outOfMemory_ = false;
+    GlErrorLog errors_{gl_};
+    GlProgramCache programs_;
+    GlTextureCache textures_{gl_};
+    GlInstanceBuffer instances_{gl_};
+    GlMeshCache meshes_{gl_, instances_};
+    GlFlatBatch flat_{gl_};
+    GlTextAtlas text_{gl_};
+    GlMeshDrawer drawer_{gl_, programs_, textures_, meshes_, instances_};
+    GlOpaquePass opaque_{gl_, drawer_, programs_, textures_};
+    GlTransparentPass transparent_{gl_, drawer_, flat_, textures_, text_};
+    GlInterfacePass interface_{gl_, flat_, textures_, text_};
     Vector2Int maxDrawable_;
 #ifdef NDEBUG
     bool checkEveryFrame_ = false;
@@ -163,7 +104,5 @@ private:
     bool checkEveryFrame_ = true;
 #endif
     int lastWidth_ = 0, lastHeight_ = 0;  // the frame size errors were last checked at
-    std::unordered_map<unsigned, bool> loggedErrors_;
     std::int64_t frame_ = 0;
-    float screenW_ = 1, screenH_ = 1;
 };

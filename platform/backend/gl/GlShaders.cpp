@@ -3,11 +3,10 @@
 
 namespace GlShaders {
 
-// One text for every built-in mesh program; MeshDefines picks what a program does. Features a
-// draw does not need are compiled out rather than switched off by uniforms: a software
-// rasteriser runs both sides of every branch for every pixel.
-const ShaderSource& Mesh() {
-    static const ShaderSource s{"Standard", ShaderSources::MeshInputs() + R"(
+namespace {
+
+// The mesh vertex stage after the shared inputs: placement, light per face, outline push.
+constexpr const char* kMeshVertex = R"(
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
@@ -39,8 +38,10 @@ void main() {
         gl_Position.xy += normalize(d) * u_outline * gl_Position.w;
 #endif
 }
-)",
-                                R"(
+)";
+
+// The mesh fragment stage: texture, cutout and light as the defines select.
+constexpr const char* kMeshFragment = R"(
 in vec4 v_color;
 out vec4 o_color;
 #ifdef TEXTURED
@@ -84,7 +85,16 @@ void main() {
     o_color = c;
 #endif
 }
-)"};
+)";
+
+}  // namespace
+
+// One text for every built-in mesh program; MeshDefines picks what a program does. Features a
+// draw does not need are compiled out rather than switched off by uniforms: a software
+// rasteriser runs both sides of every branch for every pixel.
+const ShaderSource& Mesh() {
+    static const ShaderSource s{"Standard", ShaderSources::MeshInputs() + kMeshVertex,
+                                kMeshFragment};
     return s;
 }
 

@@ -1,8 +1,13 @@
 // BoardSnapshotTest.cpp: one read of the running board gives what the dump, the solver's view
 // and the state hash each take from it.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/BoardSnapshot.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/solver/LiveBoard.h"
 #include "platform/base/Errors.h"
+#include "platform/core/Objects.h"
 
 namespace {
 

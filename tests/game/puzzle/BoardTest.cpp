@@ -1,6 +1,11 @@
 // BoardTest.cpp: the board queries find cells and units by board position and see when the
 // board is at rest.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/Rules.h"
 
 TEST_F(MainTest, BoardQueriesFindCellsAndUnitsByPosition) {
     UseLevels({Level({"012", "/01", "0-1"}, {"000111222", "000111"}, {"2"})});

@@ -1,5 +1,8 @@
 // BuyerManagerTest.cpp: buyer lines on the real Main scene: order, head, moving up, running empty.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 

@@ -1,5 +1,14 @@
 // FoodTest.cpp: a serving unit's tap, walk, serving and departure on the real Main scene.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/TableGrid.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/WorldText.h"
 

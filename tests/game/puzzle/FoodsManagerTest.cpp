@@ -1,6 +1,8 @@
 // FoodsManagerTest.cpp: the dispatcher on the real Main scene: who is served first, and the lose
 // timer.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
 
 TEST_F(MainTest, FirstToArriveGetsTheHead) {
     // One head of type 0 comes up only after the type-2 unit has served the head before it, by

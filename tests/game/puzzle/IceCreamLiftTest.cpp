@@ -1,5 +1,10 @@
 // IceCreamLiftTest.cpp: a lift refilling its output cell from its queue, on the real Main scene.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "platform/render/WorldText.h"
 
 TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {

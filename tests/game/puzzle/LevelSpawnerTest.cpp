@@ -1,6 +1,12 @@
 // LevelSpawnerTest.cpp: laying level assets out on the scene's pool, and bad assets reported.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/scenes/MainLayout.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WorldText.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // TableGridTest.cpp: a table's highlight in its unit's colour, and its reset when the unit leaves.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/TableGrid.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteVisual.h"
 

@@ -1,11 +1,20 @@
 // TapInputTest.cpp: presses reach the unit under the pointer once per tap, and never through the
 // UI.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Rules.h"
+#include "game/puzzle/TableGrid.h"
+#include "game/puzzle/TapInput.h"
 #include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/math/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 

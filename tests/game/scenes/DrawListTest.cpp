@@ -1,8 +1,11 @@
 // DrawListTest.cpp: the render step's list holds what a Main frame shows.
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/ui/LevelBar.h"
 #include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 

@@ -1,8 +1,13 @@
 // EndOfLevelTest.cpp: pauses, the settings panel and replays around the moment a level ends,
 // pressed as a player would, on the buttons that show.
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/LevelCompleted.h"
 #include "game/ui/UIButton.h"
 #include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/ui/InputField.h"

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "MainFixture.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/TapInput.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "platform/backend/headless/HeadlessDevice.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"

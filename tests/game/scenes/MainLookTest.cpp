@@ -3,11 +3,16 @@
 #include <set>
 
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
 #include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodLook.h"
+#include "game/puzzle/GridMap.h"
+#include "game/puzzle/IceCreamLift.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Liquid.h"
 #include "game/scenes/LiftGauge.h"
 #include "game/scenes/MainLooks.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 

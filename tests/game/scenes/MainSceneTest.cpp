@@ -1,6 +1,13 @@
 // MainSceneTest.cpp: what the Main scene is made of: pool, cells, tables by level, camera view.
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelFit.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "game/puzzle/TableGrid.h"
+#include "game/puzzle/TapInput.h"
+#include "game/scenes/MainLayout.h"
 
 TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     Load(1);

@@ -1,8 +1,11 @@
 // MotionTest.cpp: the hop, the table glow, the win burst and the reduce-motion switch, which
 // changes how play looks and never how it runs.
 #include "MainFixture.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/TableGrid.h"
 #include "game/ui/Burst.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/LevelCompleted.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteVisual.h"
 

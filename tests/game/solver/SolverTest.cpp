@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/Rules.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Solver.h"
 

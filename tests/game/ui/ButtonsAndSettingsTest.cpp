@@ -1,6 +1,7 @@
 // ButtonsAndSettingsTest.cpp: the typed buttons and the settings panel of the real "Main" scene,
 // pressed through the pointer and typed into through the keyboard text events.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/UIButton.h"

@@ -3,7 +3,11 @@
 
 #include "../GameFixture.h"
 #include "game/main/ExtensionData.h"
+#include "game/ui/CanvasController.h"
 #include "game/ui/Character.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/GameOver.h"
+#include "game/ui/LevelCompleted.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

@@ -2,6 +2,7 @@
 // on a board that cannot be won any more they say so; asking never changes the game.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"

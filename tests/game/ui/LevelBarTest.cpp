@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../GameFixture.h"
+#include "game/ui/CanvasController.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/Stage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"

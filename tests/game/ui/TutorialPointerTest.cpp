@@ -6,6 +6,7 @@
 #include "game/puzzle/Food.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/scenes/CameraRig.h"
+#include "game/ui/CanvasController.h"
 #include "platform/render/Camera.h"
 
 class TutorialPointer : public ScreensTest {

@@ -1,0 +1,114 @@
+// MainFixture.cpp: the Main scene fixture's helpers that read the puzzle's components.
+#include "MainFixture.h"
+
+#include <optional>
+
+#include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/BoardSnapshot.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
+#include "game/puzzle/Food.h"
+#include "game/puzzle/FoodsManager.h"
+#include "game/puzzle/GridManager.h"
+#include "game/puzzle/LevelSpawner.h"
+#include "platform/backend/headless/HeadlessDevice.h"
+#include "platform/core/Objects.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Outline.h"
+#include "platform/render/Renderer.h"
+
+Food* MainTest::Unit(int r, int c) {
+    Transform* t = A::LS()->listOfFoods.at(r).rowOfFoods.at(c).Get();
+    return t ? t->GetSceneObject()->Get<Food>() : nullptr;
+}
+
+Vector3 MainTest::ScreenOf(const Food* f) {
+    if (std::optional<Vector3> p = Board::TapPoint(f)) return *p;
+    ADD_FAILURE() << f->GetSceneObject()->Name() << " cannot be tapped anywhere";
+    return Vector3::Zero();
+}
+
+void MainTest::TapUnit(const Food* f) {
+    Vector3 s = ScreenOf(f);
+    backend.QueueTap(s.x, s.y);
+    Frames(1);
+}
+
+GridManager* MainTest::GM() { return GridManager::Instance(); }
+FoodsManager* MainTest::FM() { return FoodsManager::Instance(); }
+GridMap* MainTest::CellOf(int r, int c) { return Board::CellAt(r, c); }
+
+float MainTest::OutlineWidth(const Food* f) {
+    return f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth();
+}
+
+std::vector<Food*> MainTest::BoardUnits() {
+    std::vector<Food*> out;
+    for (Food* f : Objects::FindAll<Food>())
+        if (f->MyGrid && !f->targetTable && f->foodType >= 0) out.push_back(f);
+    return out;
+}
+
+std::vector<bool> MainTest::WantedTypes() {
+    std::vector<bool> want(16);
+    for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers)
+        for (std::size_t i = 0; m && i < m->AllBuyers.size() && i < 3; ++i)
+            if (Buyer* b = m->AllBuyers[i].Get();
+                b && !b->ImDoned && b->EatType >= 0 && b->EatType < 16)
+                want[static_cast<std::size_t>(b->EatType)] = true;
+    return want;
+}
+
+bool MainTest::PlayToEnd(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (!A::IsPlaying() && !A::IsStarting()) return true;
+        if (!GM()->Finding() && !GM()->HaveEmptyTable()) {
+            std::vector<bool> want = WantedTypes();
+            Food* pick = nullptr;
+            for (Food* f : BoardUnits()) {
+                if (OutlineWidth(f) < 1.0f) continue;
+                if (!pick || (want[static_cast<std::size_t>(f->foodType)] &&
+                              !want[static_cast<std::size_t>(pick->foodType)]))
+                    pick = f;
+            }
+            if (pick) {
+                TapUnit(pick);
+                continue;
+            }
+        }
+        Frames(1);
+    }
+    return !A::IsPlaying();
+}
+
+std::uint64_t MainTest::StateHash(bool itemFlights) {
+    const BoardSnapshot s = BoardSnapshot::Read();
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* p, std::size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    auto mixv = [&](const Vector3& v) { mix(&v, sizeof v); };
+    auto mixi = [&](int v) { mix(&v, sizeof v); };
+    mixi(static_cast<int>(s.state));
+    mixi(s.coins);
+    for (const BoardSnapshot::Unit& u : s.units) {
+        mixv(u.position);
+        mix(&u.rotation, sizeof u.rotation);
+        mixi(u.items * 64 + u.buyers * 8 + u.waitingForItem * 4 + u.arrived * 2 + u.done);
+        mixi(u.roadLength);
+    }
+    for (const BoardSnapshot::Buyer& b : s.buyers) {
+        mixv(b.position);
+        mixi(b.served);
+        if (b.item && itemFlights) mixv(*b.item);
+    }
+    for (const BoardSnapshot::Table& t : s.tables) mixi(t.free);
+    mixi(s.searching);
+    mix(&s.loseTimer, sizeof s.loseTimer);
+    mix(&s.serveDelay, sizeof s.serveDelay);
+    mixi(static_cast<int>(s.ready.size()));
+    return h;
+}
