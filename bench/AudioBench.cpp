@@ -91,6 +91,63 @@ void BM_PlayToMixOnDiskDriver(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayToMixOnDiskDriver)->Iterations(100)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Engine::RunFrame();
+}
+
+/// Starts the game in the window with its save folder in save, and runs it until level 1 plays
+/// and its board has settled (at most 600 frames).
+void StartGame(SdlWindowBackend& window, const char* save) {
+    Engine::Reset();
+    Engine::Use(&window);
+    Prefs::Open(save);
+    ResetStatics();
+    RegisterScenes();
+    Scenes::Load(kLoadingSceneName);
+    for (int i = 0; i < 600 && !(A::IsPlaying() && Board::Settled()); ++i) RunFrames(1);
+}
+
+/// Queues a left-button press and release at the window point (x, y), from the top left.
+void QueueClick(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+}
+
+/// Milliseconds from the start of the frame that polls a queued click to the start of the
+/// audio callback that mixes after it (at most a second).
+double FrameToMixMs(SdlWindowBackend& window) {
+    const std::uint64_t mixedBefore = window.GetSpeaker().LastMixTicks();
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    Engine::RunFrame();
+    while (window.GetSpeaker().LastMixTicks() == mixedBefore &&
+           SDL_GetPerformanceCounter() - frameStart < SDL_GetPerformanceFrequency())
+        SDL_Delay(1);
+    return 1000.0 * static_cast<double>(window.GetSpeaker().LastMixTicks() - frameStart) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// Whether the raw float samples in file hold anything but silence.
+bool HeardAnything(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+        float s = 0;
+        std::memcpy(&s, bytes.data() + i, sizeof s);
+        if (s != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 // Tap to sound in the game itself: the window backend (offscreen video, disk audio) plays level
 // 1 by its solution: each tap presses a unit (an SDL mouse press and release) and is timed from
 // the start of the frame that polls it to the start of the audio callback that mixes its
@@ -116,74 +173,38 @@ void BM_TapToSoundInTheWindow(benchmark::State& state) {
         return;
     }
     const std::uint64_t opened = SDL_GetPerformanceCounter();
-    Engine::Reset();
-    Engine::Use(&window);
-    Prefs::Open(save);
-    ResetStatics();
-    RegisterScenes();
-    Scenes::Load(kLoadingSceneName);
-    auto frames = [](int n) {
-        for (int i = 0; i < n; ++i) Engine::RunFrame();
-    };
-    for (int i = 0; i < 600 && !(A::IsPlaying() && Board::Settled()); ++i) frames(1);
+    StartGame(window, save);
     std::string problem;
     std::vector<Tap> plan = SolveLaidOutLevel(problem);
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double bufferMs = 1000.0 * window.GetSpeaker().BufferFrames() / SoundClip::kRate;
     double sum = 0, worst = 0;
     long n = 0;
     for (auto _ : state) {
         for (const Tap& tap : plan) {
-            for (int i = 0; i < 600 && !Board::Settled(); ++i) frames(1);
+            for (int i = 0; i < 600 && !Board::Settled(); ++i) RunFrames(1);
             const std::optional<Vector3> p = Board::TapPoint(tap.row, tap.column);
             if (!p || !A::IsPlaying()) break;
             // Screen pixels from the bottom-left to window points from the top-left (no letterbox
             // at the logical size).
-            const int x = static_cast<int>(p->x),
-                      y = window.ScreenSize().y - static_cast<int>(p->y);
-            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = x;
-                e.button.y = y;
-                SDL_PushEvent(&e);
-            }
-            const std::uint64_t mixedBefore = window.GetSpeaker().LastMixTicks();
-            const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-            Engine::RunFrame();
-            while (window.GetSpeaker().LastMixTicks() == mixedBefore &&
-                   SDL_GetPerformanceCounter() - frameStart < SDL_GetPerformanceFrequency())
-                SDL_Delay(1);
-            const double ms = 1000.0 *
-                              static_cast<double>(window.GetSpeaker().LastMixTicks() - frameStart) /
-                              freq;
+            QueueClick(static_cast<int>(p->x), window.ScreenSize().y - static_cast<int>(p->y));
+            const double ms = FrameToMixMs(window);
             sum += ms;
             worst = std::max(worst, ms);
             ++n;
-            frames(30);
+            RunFrames(30);
         }
     }
     Engine::Shutdown();
     Engine::Use(nullptr);
     // The mixing's share of the wall time the device was open: the audio thread's work.
-    const double openSeconds = static_cast<double>(SDL_GetPerformanceCounter() - opened) / freq;
+    const double openSeconds = static_cast<double>(SDL_GetPerformanceCounter() - opened) /
+                               static_cast<double>(SDL_GetPerformanceFrequency());
     const double mixShare = 100.0 * window.GetSpeaker().MixSeconds() / openSeconds;
     window.GetSpeaker().Close();
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    std::size_t firstLoud = bytes.size();
-    for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
-        float s = 0;
-        std::memcpy(&s, bytes.data() + i, sizeof s);
-        if (s != 0) {
-            firstLoud = i;
-            break;
-        }
-    }
+    const bool heard = HeardAnything(file);
     unlink(file.c_str());
     std::filesystem::remove_all(save);
-    if (!n || firstLoud == bytes.size()) {
+    if (!n || !heard) {
         state.SkipWithError("no tap was heard");
         return;
     }

@@ -10,6 +10,7 @@
 #include "apps/driver/Autoplay.h"
 #include "apps/driver/LevelCheck.h"
 #include "apps/driver/Replay.h"
+#include "bench/Aggregate.h"
 #include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -36,11 +37,7 @@ void BM_LevelcheckShippedLevels(benchmark::State& state) {
     state.counters["levels"] = double(files.size());
     state.counters["ok"] = double(ok);
 }
-BENCHMARK(BM_LevelcheckShippedLevels)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelcheckShippedLevels)->Apply(Aggregate<benchmark::kSecond, 3, 1>);
 
 // The game on the shipped levels, from level 1 with a fresh save folder.
 HeadlessSession::Options ShippedGame() {
@@ -73,11 +70,7 @@ void BM_AutoplayThroughAllShippedLevels(benchmark::State& state) {
     state.counters["levels_won"] = won;
     state.counters["frames"] = double(frames);
 }
-BENCHMARK(BM_AutoplayThroughAllShippedLevels)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AutoplayThroughAllShippedLevels)->Apply(Aggregate<benchmark::kSecond, 3, 1>);
 
 // The frame-time distribution of a 36,000-frame autoplay from level 1 (what `tapserve --headless
 // --autoplay --frames 36000` plays), split by whether the frame changed a saved value: such a

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/Aggregate.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -50,10 +51,7 @@ void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
     Engine::Reset();
     Engine::Use(nullptr);
 }
-BENCHMARK(BM_FrameWith2000ComponentsAnd500Routines)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWith2000ComponentsAnd500Routines)->Apply(Aggregate<benchmark::kMicrosecond, 5>);
 
 // A frame in which a saved value changes: the frame hands the store's values over for saving
 // (a dozen keys, about what the game keeps). The disk work is not the frame's to wait for.
@@ -78,9 +76,6 @@ void BM_FrameWithASavedValueChange(benchmark::State& state) {
     Engine::Use(nullptr);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_FrameWithASavedValueChange)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithASavedValueChange)->Apply(Aggregate<benchmark::kMicrosecond, 5>);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Aggregate.h"
 #include "framework/extensions/AGeneric.h"
 #include "framework/extensions/ExtensionTypeCast.h"
 #include "framework/math/Ang.h"
@@ -105,10 +106,7 @@ void BM_Framework_RoadCreateDatas200(benchmark::State& state) {
         benchmark::DoNotOptimize(road.data());
     }
 }
-BENCHMARK(BM_Framework_RoadCreateDatas200)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Framework_RoadCreateDatas200)->Apply(Aggregate<benchmark::kMillisecond, 10>);
 
 void BM_Framework_PerlinNoise(benchmark::State& state) {
     float x = 0;

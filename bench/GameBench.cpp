@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Aggregate.h"
 #include "game/main/ExtensionData.h"
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
@@ -107,6 +108,18 @@ struct MainRun {
             }
         }
     }
+    /// The largest board, 30 s into play.
+    void MidPlayLargestBoard() {
+        Load(kLargestLevel, 10);
+        PlayFor(60 * 30);
+    }
+    /// That many frames with a player tapping (TapSomeone before each).
+    void PlayFor(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            TapSomeone();
+            Engine::RunFrame();
+        }
+    }
 };
 
 // True when the next frame moves something: a unit with a walk ahead of it, or a tween running
@@ -125,11 +138,7 @@ bool SomethingMoves() {
 // a unit walking or a tween running; "waits" counts the frames played in between.
 void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
+    run.MidPlayLargestBoard();
     long waits = 0, reloads = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -149,11 +158,7 @@ void BM_MainFrameMidPlayLargestBoard(benchmark::State& state) {
     state.counters["waits"] = double(waits);
     state.counters["reloads"] = double(reloads);
 }
-BENCHMARK(BM_MainFrameMidPlayLargestBoard)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(600)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainFrameMidPlayLargestBoard)->Apply(Aggregate<benchmark::kMicrosecond, 5, 600>);
 
 // The offscreen GL context the render benchmarks draw into; skips the benchmark without one.
 bool OpenPictures(SdlOffscreen& pictures, benchmark::State& state) {
@@ -191,11 +196,7 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     SdlOffscreen pictures;
     if (!OpenPictures(pictures, state)) return;
     MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
+    run.MidPlayLargestBoard();
     DrawList list;
     DrawEachIteration(pictures, state, list);
     state.counters["meshes"] = double(list.meshes.size());
@@ -214,11 +215,7 @@ void BM_RenderMainFrameMidPlayLargestBoard(benchmark::State& state) {
     }
     state.counters["vertex_shader_runs"] = double(runs);
 }
-BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderMainFrameMidPlayLargestBoard)->Apply(Aggregate<benchmark::kMillisecond, 5, 200>);
 
 // Drawing the won-level panel over the board as its star and confetti burst flies (arg: frames
 // after the panel showed; at 75 the earned coins fly in as well), as the render benchmark
@@ -252,21 +249,14 @@ void BM_RenderWinPanelWithBurst(benchmark::State& state) {
 BENCHMARK(BM_RenderWinPanelWithBurst)
     ->Arg(12)
     ->Arg(75)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Apply(Aggregate<benchmark::kMillisecond, 5, 200>);
 
 // The part of that frame spent deciding whether the pointer is over an interactive interface
 // element: the interface layer's hit test, which the input poll asks in frames with pointer
 // events, so each poll has one pointer move over the middle of the board queued.
 void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     MainRun run;
-    run.Load(kLargestLevel, 10);
-    for (int i = 0; i < 60 * 30; ++i) {
-        run.TapSomeone();
-        Engine::RunFrame();
-    }
+    run.MidPlayLargestBoard();
     const PointerEvent move{PointerEvent::Kind::Move, Engine::ScreenWidth() * 0.5f,
                             Engine::ScreenHeight() * 0.5f};
     for (auto _ : state) {
@@ -275,10 +265,7 @@ void BM_MainPointerPollMidPlayLargestBoard(benchmark::State& state) {
     }
     state.counters["overUi"] = Input::OverInteractiveUI();
 }
-BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainPointerPollMidPlayLargestBoard)->Apply(Aggregate<benchmark::kMicrosecond, 5>);
 
 // The board of the solver corpus that takes the longest to decide (no tap order wins).
 ModelLevel HardestCorpusBoard() {
@@ -437,10 +424,7 @@ void BM_MainSceneLoadAndLayout(benchmark::State& state) {
         Engine::RunFrame();  // load, then every OnStart: the level layout and the cells
     }
 }
-BENCHMARK(BM_MainSceneLoadAndLayout)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainSceneLoadAndLayout)->Apply(Aggregate<benchmark::kMillisecond, 5>);
 
 // Framework group: the board's path search on its own, on an 8x8 board (the size of the largest
 // shipped boards) of empty cells (the start cell in a corner away from the exit row, every exit
@@ -479,9 +463,6 @@ void BM_Framework_PathSearch8x8(benchmark::State& state) {
     }
     state.counters["walk"] = static_cast<double>(walk);
 }
-BENCHMARK(BM_Framework_PathSearch8x8)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Framework_PathSearch8x8)->Apply(Aggregate<benchmark::kMicrosecond, 5>);
 
 }  // namespace

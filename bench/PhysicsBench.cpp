@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/Aggregate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/engine/Engine.h"
@@ -74,10 +75,7 @@ void BM_Raycast1000(benchmark::State& state) {
     state.counters["hit_rate"] = benchmark::Counter(double(hits) / double(state.iterations()));
     Engine::Reset();
 }
-BENCHMARK(BM_Raycast1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Raycast1000)->Apply(Aggregate<benchmark::kMicrosecond, 9>);
 
 // The game's probe: straight up from a cell, with one collider moved before every ray, so the
 // cost of refreshing changed shapes shows.
@@ -94,10 +92,7 @@ void BM_Raycast1000OneMoving(benchmark::State& state) {
     }
     Engine::Reset();
 }
-BENCHMARK(BM_Raycast1000OneMoving)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Raycast1000OneMoving)->Apply(Aggregate<benchmark::kMicrosecond, 9>);
 
 // One fixed step (trigger contacts) with 1,000 colliders of which a fifth are triggers.
 void BM_FixedStep1000(benchmark::State& state) {
@@ -105,9 +100,6 @@ void BM_FixedStep1000(benchmark::State& state) {
     for (auto _ : state) PhysicsWorld::Get().Step(0.02f);
     Engine::Reset();
 }
-BENCHMARK(BM_FixedStep1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FixedStep1000)->Apply(Aggregate<benchmark::kMicrosecond, 9>);
 
 }  // namespace

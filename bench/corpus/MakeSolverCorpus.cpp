@@ -39,87 +39,139 @@ struct Candidate {
 
 char Code(int v) { return static_cast<char>('0' + v); }
 
-Candidate Construct(std::mt19937& rng) {
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
-    const bool largest = chance(0.6);
-    const int rows = largest ? MainLayout::kRows : pick(3, MainLayout::kRows);
-    const int cols = largest ? MainLayout::kColumns : pick(3, MainLayout::kColumns);
-    const int types = pick(4, 9);
-    const int lines = pick(2, MainLayout::kLines);
-    // 'u': a unit whose type is given below.
-    std::vector<std::string> grid(static_cast<std::size_t>(rows), std::string(cols, 'u'));
-    for (int r = 1; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (chance(0.14)) grid[r][c] = '/';
+/// The draws of one construction, in the order they are made (the corpus depends on it).
+struct Draw {
+    std::mt19937& rng;
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+};
+
+/// A board's cells before their types are known: 'u' a unit, '/' a crate, '-' a lift (with a
+/// unit above it).
+struct Layout {
+    int rows = 0, cols = 0, types = 0, lines = 0;
+    std::vector<std::string> grid;
+};
+
+Layout RandomLayout(Draw& draw) {
+    Layout l;
+    const bool largest = draw.Chance(0.6);
+    l.rows = largest ? MainLayout::kRows : draw.Pick(3, MainLayout::kRows);
+    l.cols = largest ? MainLayout::kColumns : draw.Pick(3, MainLayout::kColumns);
+    l.types = draw.Pick(4, 9);
+    l.lines = draw.Pick(2, MainLayout::kLines);
+    l.grid.assign(static_cast<std::size_t>(l.rows), std::string(l.cols, 'u'));
+    for (int r = 1; r < l.rows; ++r)
+        for (int c = 0; c < l.cols; ++c)
+            if (draw.Chance(0.14)) l.grid[r][c] = '/';
     for (int k = 0; k < MainLayout::kLifts; ++k) {
-        if (!chance(0.5)) continue;
-        const int r = pick(1, rows - 1), c = pick(0, cols - 1);
-        if (grid[r][c] != 'u' || grid[r - 1][c] != 'u') continue;
-        grid[r][c] = '-';
+        if (!draw.Chance(0.5)) continue;
+        const int r = draw.Pick(1, l.rows - 1), c = draw.Pick(0, l.cols - 1);
+        if (l.grid[r][c] != 'u' || l.grid[r - 1][c] != 'u') continue;
+        l.grid[r][c] = '-';
     }
-    // Lift cells in row-major order take the queues in the same order.
-    std::vector<int> liftCell, queueLength;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (grid[r][c] == '-') {
-                liftCell.push_back((r - 1) * cols + c);
-                queueLength.push_back(pick(1, 5));
+    return l;
+}
+
+/// For each lift, in row-major order of the lift cells: the cell it fills (the one above) and
+/// the length of its queue.
+struct Lifts {
+    std::vector<int> cell, length;
+};
+
+Lifts RandomLifts(const Layout& l, Draw& draw) {
+    Lifts lifts;
+    for (int r = 0; r < l.rows; ++r)
+        for (int c = 0; c < l.cols; ++c)
+            if (l.grid[r][c] == '-') {
+                lifts.cell.push_back((r - 1) * l.cols + c);
+                lifts.length.push_back(draw.Pick(1, 5));
             }
-    // Play the board out in a random order, every unit of one type and lines long enough that
-    // each is served at once: only the board decides who can leave when.
+    return lifts;
+}
+
+/// Plays the board out in a random order, every unit of one type and lines long enough that
+/// each is served at once, so only the board decides who can leave when. Each departure is its
+/// cell and the number of units that left that cell before.
+std::vector<std::pair<int, int>> RandomDepartures(const Layout& l, const Lifts& lifts, Draw& draw) {
     ModelLevel play;
-    play.rows = rows;
-    play.columns = cols;
+    play.rows = l.rows;
+    play.columns = l.cols;
     play.tables = 5;
-    for (const auto& row : grid)
+    for (const auto& row : l.grid)
         for (char ch : row) play.cells.push_back(ch == 'u' ? 0 : CharValue(ch));
-    for (int n : queueLength) play.lifts.emplace_back(static_cast<std::size_t>(n), 0);
+    for (int n : lifts.length) play.lifts.emplace_back(static_cast<std::size_t>(n), 0);
     play.lines.assign(4, std::vector<int>(250, 0));
-    std::vector<std::pair<int, int>> order;  // cell, and units that left it before
+    std::vector<std::pair<int, int>> order;
     std::vector<int> departures(play.cells.size(), 0);
     BoardModel b(play);
     for (std::vector<Tap> moves; !(moves = b.Moves()).empty();) {
-        const Tap t = moves[static_cast<std::size_t>(pick(0, static_cast<int>(moves.size()) - 1))];
-        const std::size_t i = static_cast<std::size_t>(t.row * cols + t.column);
+        const Tap t =
+            moves[static_cast<std::size_t>(draw.Pick(0, static_cast<int>(moves.size()) - 1))];
+        const std::size_t i = static_cast<std::size_t>(t.row * l.cols + t.column);
         order.emplace_back(static_cast<int>(i), departures[i]++);
         b.SendOut(t.row, t.column);
     }
-    // Types by that order; the first `served` units get three buyers each, in random lines.
-    std::vector<int> type(order.size());
-    for (int& t : type) t = pick(0, types - 1);
+    return order;
+}
+
+/// The lines' buyers: the first `served` of the typed units get three buyers each, in random
+/// lines with room.
+std::vector<std::string> RandomWants(const std::vector<int>& type, int lines, Draw& draw) {
     const int room = lines * MainLayout::kBuyersPerLine / 3;
-    const int served = std::min<int>(room, static_cast<int>(order.size() * pick(75, 100) / 100));
+    const int served =
+        std::min<int>(room, static_cast<int>(type.size() * draw.Pick(75, 100) / 100));
     std::vector<std::string> wants(static_cast<std::size_t>(lines));
     for (int u = 0; u < served; ++u)
         for (int k = 0; k < 3; ++k) {
             std::size_t l;
-            do l = static_cast<std::size_t>(pick(0, lines - 1));
+            do l = static_cast<std::size_t>(draw.Pick(0, lines - 1));
             while (wants[l].size() >= static_cast<std::size_t>(MainLayout::kBuyersPerLine));
             wants[l] += Code(type[static_cast<std::size_t>(u)]);
         }
+    return wants;
+}
+
+/// Writes each departing unit's type into its cell (the first to leave it) or its lift queue
+/// (the later ones); returns the queues.
+std::vector<std::string> PlaceTypes(Layout& l, const Lifts& lifts,
+                                    const std::vector<std::pair<int, int>>& order,
+                                    const std::vector<int>& type) {
     std::vector<std::string> queues;
-    for (int n : queueLength) queues.emplace_back(static_cast<std::size_t>(n), '0');
+    for (int n : lifts.length) queues.emplace_back(static_cast<std::size_t>(n), '0');
     for (std::size_t u = 0; u < order.size(); ++u) {
         const auto [cell, before] = order[u];
         if (before == 0) {
-            grid[static_cast<std::size_t>(cell / cols)][static_cast<std::size_t>(cell % cols)] =
-                Code(type[u]);
+            l.grid[static_cast<std::size_t>(cell / l.cols)]
+                  [static_cast<std::size_t>(cell % l.cols)] = Code(type[u]);
             continue;
         }
-        for (std::size_t k = 0; k < liftCell.size(); ++k)
-            if (liftCell[k] == cell)
+        for (std::size_t k = 0; k < lifts.cell.size(); ++k)
+            if (lifts.cell[k] == cell)
                 queues[k][static_cast<std::size_t>(before - 1)] = Code(type[u]);
     }
+    return queues;
+}
+
+Candidate Construct(std::mt19937& rng) {
+    Draw draw{rng};
+    Layout l = RandomLayout(draw);
+    const Lifts lifts = RandomLifts(l, draw);
+    const std::vector<std::pair<int, int>> order = RandomDepartures(l, lifts, draw);
+    // Types by that order.
+    std::vector<int> type(order.size());
+    for (int& t : type) t = draw.Pick(0, l.types - 1);
+    std::vector<std::string> wants = RandomWants(type, l.lines, draw);
+    std::vector<std::string> queues = PlaceTypes(l, lifts, order, type);
     // Units the play never reached (walled in from the start) keep a random type.
-    for (auto& row : grid)
+    for (auto& row : l.grid)
         for (char& ch : row)
-            if (ch == 'u') ch = Code(pick(0, types - 1));
+            if (ch == 'u') ch = Code(draw.Pick(0, l.types - 1));
     Candidate out;
-    out.level.numberOfRows = rows;
-    out.level.numberOnEachRow = cols;
-    out.level.StickManPositions = grid;
-    out.level.numberOfBallPlacements = lines;
+    out.level.numberOfRows = l.rows;
+    out.level.numberOnEachRow = l.cols;
+    out.level.StickManPositions = l.grid;
+    out.level.numberOfBallPlacements = l.lines;
     out.level.BallPositions = wants;
     out.level.numberOfLifts = static_cast<int>(queues.size());
     out.level.StickMansInsideLift = queues;

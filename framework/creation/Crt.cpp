@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/creation/GameHost.h"
+#include "framework/extensions/scene/SceneRender.h"
 #include "framework/random/Rnd.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/extensions/scene/ChildPath.h"
-#include "framework/extensions/scene/SceneExt.h"
+#include "framework/extensions/scene/SceneLookup.h"
 #include "framework/extensions/scene/Tf.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"

@@ -12,6 +12,7 @@
 
 #include "framework/extensions/AField.h"
 #include "framework/extensions/AFormat.h"
+#include "framework/extensions/Append.h"
 #include "framework/extensions/EnumInfo.h"
 #include "framework/random/Rnd.h"
 #include "platform/base/Errors.h"
@@ -127,13 +128,7 @@ namespace A {
 /// Appends b's elements to a itself, in order, and returns a.
 template <class T>
 std::vector<T>& Add2List(std::vector<T>& a, const std::vector<T>& b) {
-    if (&a == &b) {
-        std::vector<T> copy = b;
-        a.insert(a.end(), copy.begin(), copy.end());
-    } else {
-        a.insert(a.end(), b.begin(), b.end());
-    }
-    return a;
+    return Lists::Append(a, b);
 }
 
 /// A new list of l's elements by ascending distance to t; nothing for an empty list or an

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/extensions/Append.h"
 #include "framework/extensions/ExtensionString.h"
 #include "framework/extensions/ExtensionTypeCast.h"
 #include "platform/base/Errors.h"
@@ -117,13 +118,7 @@ std::vector<std::remove_pointer_t<V>*> TypeCast(const std::vector<U*>& a) {
 /// Appends add's elements to a itself and returns a.
 template <class T>
 std::vector<T>& Add(std::vector<T>& a, const std::vector<T>& add) {
-    if (&a == &add) {
-        std::vector<T> copy = add;
-        a.insert(a.end(), copy.begin(), copy.end());
-    } else {
-        a.insert(a.end(), add.begin(), add.end());
-    }
-    return a;
+    return Lists::Append(a, add);
 }
 
 /// func applied to each string that is neither none nor empty, in order.
@@ -140,24 +135,14 @@ auto Parse(const std::vector<S>& a, F func) {
 /// The strings that are neither none nor empty, in order.
 template <class S>
 std::vector<std::string> RmvNull(const std::vector<S>& a) {
-    std::vector<std::string> out;
-    for (const S& s : a) {
-        auto v = ListDetail::View(s);
-        if (v && !v->empty()) out.emplace_back(*v);
-    }
-    return out;
+    return Parse(a, [](const std::string& s) { return s; });
 }
 
 /// The strings that are neither none nor empty, each without its white space (a string of
 /// spaces only becomes an empty string and stays).
 template <class S>
 std::vector<std::string> RmvSpc(const std::vector<S>& a) {
-    std::vector<std::string> out;
-    for (const S& s : a) {
-        auto v = ListDetail::View(s);
-        if (v && !v->empty()) out.push_back(ExtensionString::RmvWhiteSpace(*v));
-    }
-    return out;
+    return Parse(a, [](const std::string& s) { return ExtensionString::RmvWhiteSpace(s); });
 }
 
 template <class S>

@@ -18,8 +18,10 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// A leading "+" is accepted, but not in front of another sign.
-bool StripPlus(std::string_view& s) {
+// The text of a number: s trimmed, a leading "+" dropped (but not in front of another sign).
+// False when that leaves nothing to parse.
+bool NumberText(std::string_view& s) {
+    s = Trim(s);
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
         if (!s.empty() && (s.front() == '+' || s.front() == '-')) return false;
@@ -59,10 +61,8 @@ std::string Fixed(float v, int decimals) {
 }
 
 bool TryParse(std::string_view s, float& out) {
-    s = Trim(s);
-    if (!StripPlus(s)) return false;
-    const char* b = s.data();
-    const char* e = b + s.size();
+    if (!NumberText(s)) return false;
+    const char *b = s.data(), *e = b + s.size();
     float v = 0;
     auto r = CharConv::Parse(b, e, v);
     if (r.ptr != e) return false;
@@ -88,10 +88,8 @@ bool TryParse(std::string_view s, float& out) {
 }
 
 bool TryParse(std::string_view s, int& out) {
-    s = Trim(s);
-    if (!StripPlus(s)) return false;
-    const char* b = s.data();
-    const char* e = b + s.size();
+    if (!NumberText(s)) return false;
+    const char *b = s.data(), *e = b + s.size();
     int v = 0;
     auto r = std::from_chars(b, e, v, 10);
     if (r.ec != std::errc() || r.ptr != e) return false;

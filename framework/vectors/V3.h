@@ -1,49 +1,20 @@
 // V3.h: Vector3 presets, component replacement, component-wise arithmetic and geometry.
 #pragma once
 
-#include <limits>
 #include <span>
 #include <vector>
 
-#include "framework/vectors/SignPresets.h"
+#include "framework/vectors/VectorFamily.h"
 #include "platform/math/Vector3.h"
 
 /// Angles in degrees unless a parameter says radians. Everything is allocation-free.
 namespace V3 {
 
-// Presets. A name made of n, z and p holds -1, 0 and +1 in component order (first letter
-// varying slowest).
-inline constexpr Vector3 l{-1, 0, 0};
-inline constexpr Vector3 r{1, 0, 0};
-inline constexpr Vector3 d{0, -1, 0};
-inline constexpr Vector3 u{0, 1, 0};
-inline constexpr Vector3 b{0, 0, -1};
-inline constexpr Vector3 f{0, 0, 1};
-inline constexpr Vector3 O{0, 0, 0};
-inline constexpr Vector3 I{1, 1, 1};
-inline constexpr Vector3 negInf{-std::numeric_limits<float>::infinity(),
-                                -std::numeric_limits<float>::infinity(),
-                                -std::numeric_limits<float>::infinity()};
-inline constexpr Vector3 posInf{std::numeric_limits<float>::infinity(),
-                                std::numeric_limits<float>::infinity(),
-                                std::numeric_limits<float>::infinity()};
-SIGN_PRESETS_3(Vector3)
+VECTOR_FAMILY_PRESETS_3(Vector3)
+VECTOR_FAMILY_INFINITIES(Vector3)
+VECTOR_FAMILY_SETTERS_3(Vector3, float)
+VECTOR_FAMILY_MUL_DIV(Vector3, float, MathOps::Div<float>)
 
-/// A copy of v with the named components set.
-constexpr Vector3 X(Vector3 v, float x) { return {x, v.y, v.z}; }
-constexpr Vector3 Y(Vector3 v, float y) { return {v.x, y, v.z}; }
-constexpr Vector3 Z(Vector3 v, float z) { return {v.x, v.y, z}; }
-constexpr Vector3 Xy(Vector3 v, float x, float y) { return {x, y, v.z}; }
-constexpr Vector3 Xz(Vector3 v, float x, float z) { return {x, v.y, z}; }
-constexpr Vector3 Yz(Vector3 v, float y, float z) { return {v.x, y, z}; }
-
-/// Component-wise product and quotient.
-constexpr Vector3 Mul(const Vector3& a, const Vector3& b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z};
-}
-constexpr Vector3 Div(const Vector3& a, const Vector3& b) {
-    return {a.x / b.x, a.y / b.y, a.z / b.z};
-}
 /// Component-wise product of all elements; the zero vector for none.
 Vector3 Mul(std::span<const Vector3> arr);
 

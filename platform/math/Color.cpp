@@ -27,6 +27,13 @@ void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
     if (h >= 1.0f) h = 0;
 }
 
+namespace {
+
+/// c with f applied to r, g and b; alpha unchanged.
+Color MapRgb(const Color& c, float (*f)(float)) { return {f(c.r), f(c.g), f(c.b), c.a}; }
+
+}  // namespace
+
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     Color c(v, v, v, 1);
     if (s > 0) {
@@ -35,42 +42,18 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         if (!std::isfinite(hh)) hh = 0;
         int sector = static_cast<int>(hh);
         float f = hh - static_cast<float>(sector);
-        float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-        switch (sector % 6) {
-            case 0:
-                c = {v, t, p, 1};
-                break;
-            case 1:
-                c = {q, v, p, 1};
-                break;
-            case 2:
-                c = {p, v, t, 1};
-                break;
-            case 3:
-                c = {p, q, v, 1};
-                break;
-            case 4:
-                c = {t, p, v, 1};
-                break;
-            default:
-                c = {v, p, q, 1};
-                break;
-        }
+        // The channels of each sixth of the hue circle, from red through yellow, green, cyan,
+        // blue and magenta, as indices into {v, p, q, t}.
+        static constexpr int kSixths[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3},
+                                              {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
+        const float value[4] = {v, v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))};
+        const int sixth = sector % 6 < 0 ? 5 : sector % 6;
+        const int* k = kSixths[sixth];
+        c = {value[k[0]], value[k[1]], value[k[2]], 1};
     }
-    if (!hdr) {
-        c.r = MathUtil::Clamp01(c.r);
-        c.g = MathUtil::Clamp01(c.g);
-        c.b = MathUtil::Clamp01(c.b);
-    }
-    return c;
+    return hdr ? c : MapRgb(c, MathUtil::Clamp01);
 }
 
-Color Color::Linear() const {
-    return {MathUtil::GammaToLinearSpace(r), MathUtil::GammaToLinearSpace(g),
-            MathUtil::GammaToLinearSpace(b), a};
-}
+Color Color::Linear() const { return MapRgb(*this, MathUtil::GammaToLinearSpace); }
 
-Color Color::Gamma() const {
-    return {MathUtil::LinearToGammaSpace(r), MathUtil::LinearToGammaSpace(g),
-            MathUtil::LinearToGammaSpace(b), a};
-}
+Color Color::Gamma() const { return MapRgb(*this, MathUtil::LinearToGammaSpace); }

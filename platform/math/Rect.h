@@ -62,8 +62,6 @@ struct Rect {
         return o.XMax() > XMin() && o.XMin() < XMax() && o.YMax() > YMin() && o.YMin() < YMax();
     }
 
-    friend constexpr bool operator==(const Rect& a, const Rect& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    }
-    friend constexpr bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+    /// Exact, member by member (!= follows).
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -33,8 +33,6 @@ struct RectInt {
         return o.XMin() < XMax() && o.XMax() > XMin() && o.YMin() < YMax() && o.YMax() > YMin();
     }
 
-    friend constexpr bool operator==(const RectInt& a, const RectInt& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    }
-    friend constexpr bool operator!=(const RectInt& a, const RectInt& b) { return !(a == b); }
+    /// Exact, member by member (!= follows).
+    friend constexpr bool operator==(const RectInt&, const RectInt&) = default;
 };

@@ -32,5 +32,5 @@ WorldShape BoxCollider::ComputeWorldShape() const {
         axes[1] = q * Vector3(0, 1, 0);
         axes[2] = q * Vector3(0, 0, 1);
     }
-    return WorldShape::Box(m.MultiplyPoint3x4(center_), axes, half);
+    return WorldShape::Box(m.MultiplyPoint3x4(Center()), axes, half);
 }

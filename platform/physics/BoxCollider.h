@@ -11,12 +11,6 @@ public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider& other) = default;
 
-    /// Local units, default (0, 0, 0).
-    const Vector3& Center() const { return center_; }
-    void Center(const Vector3& c) {
-        center_ = c;
-        ShapeChanged();
-    }
     /// Full edge lengths in local units, default (1, 1, 1).
     const Vector3& Size() const { return size_; }
     void Size(const Vector3& s) {
@@ -27,6 +21,5 @@ public:
     WorldShape ComputeWorldShape() const override;
 
 private:
-    Vector3 center_{0, 0, 0};
     Vector3 size_{1, 1, 1};
 };

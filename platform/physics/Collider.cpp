@@ -11,7 +11,10 @@
 Collider::Collider() { PhysicsWorld::Get().Register(this); }
 
 Collider::Collider(const Collider& other)
-    : Component(other), enabled_(other.enabled_), isTrigger_(other.isTrigger_) {
+    : Component(other),
+      enabled_(other.enabled_),
+      isTrigger_(other.isTrigger_),
+      center_(other.center_) {
     PhysicsWorld::Get().Register(this);
 }
 

@@ -30,6 +30,13 @@ public:
     bool IsTrigger() const { return isTrigger_; }
     void IsTrigger(bool value) { isTrigger_ = value; }
 
+    /// The centre of the volume in the object's local space, default (0, 0, 0).
+    const Vector3& Center() const { return center_; }
+    void Center(const Vector3& c) {
+        center_ = c;
+        ShapeChanged();
+    }
+
     /// The world-axis-aligned box around the volume (computed from the live transform).
     Bounds GetBounds() const;
     /// The point of the volume nearest to a world point (the point itself when inside).
@@ -56,4 +63,5 @@ private:
     std::int32_t slot_ = -1;  // index in the physics registry
     bool enabled_ = true;
     bool isTrigger_ = false;
+    Vector3 center_{0, 0, 0};
 };

@@ -262,9 +262,9 @@ bool PhysicsWorld::Active(std::size_t i) {
     return h.object->ActiveInHierarchy();
 }
 
-void PhysicsWorld::Contacts() {
+std::vector<PhysicsWorld::Candidate> PhysicsWorld::ContactCandidates() {
     // The active colliders, read from the flags alone: only they get their shapes refreshed, and
-    // with no active trigger among them nothing can begin to touch, so there is no sweep at all.
+    // with no active trigger among them there is no sweep at all.
     active_.clear();
     bool anyTrigger = false;
     for (std::size_t i = 0; i < hot_.size(); ++i)
@@ -272,20 +272,18 @@ void PhysicsWorld::Contacts() {
             active_.push_back(i);
             anyTrigger |= hot_[i].collider->isTrigger_;
         }
-    if (!anyTrigger) {
-        touching_.clear();
-        return;
-    }
     std::vector<Candidate> cands;
+    if (!anyTrigger) return cands;
     cands.reserve(active_.size());
     for (std::size_t i : active_) {
         if (!Refresh(i) || !hot_[i].valid) continue;
         Collider* c = hot_[i].collider;
         cands.push_back({i, c, c->InstanceId(), c->GetSceneObject(), c->isTrigger_});
     }
+    return cands;
+}
 
-    // Sweep and prune along the axis where the bounds spread widest: sorted by their low end,
-    // each box is paired only with the boxes that start before it ends on that axis.
+int PhysicsWorld::WidestAxis(const std::vector<Candidate>& cands) const {
     Vector3 mean, spread;
     for (const Candidate& c : cands) mean += (hot_[c.entry].lo + hot_[c.entry].hi) * 0.5f;
     mean /= static_cast<float>(cands.size());
@@ -293,8 +291,14 @@ void PhysicsWorld::Contacts() {
         Vector3 d = (hot_[c.entry].lo + hot_[c.entry].hi) * 0.5f - mean;
         spread += d * d;
     }
-    const int axis =
-        spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+    return spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+}
+
+std::vector<PhysicsWorld::Found> PhysicsWorld::Overlapping(
+    const std::vector<Candidate>& cands) const {
+    // Sweep and prune along the axis where the bounds spread widest: sorted by their low end,
+    // each box is paired only with the boxes that start before it ends on that axis.
+    const int axis = WidestAxis(cands);
     const int ax1 = (axis + 1) % 3, ax2 = (axis + 2) % 3;
     struct Box {
         float lo[3], hi[3];
@@ -313,10 +317,6 @@ void PhysicsWorld::Contacts() {
     std::sort(boxes.begin(), boxes.end(), [axis](const Box& x, const Box& y) {
         return x.lo[axis] < y.lo[axis] || (x.lo[axis] == y.lo[axis] && x.cand < y.cand);
     });
-    struct Found {
-        std::size_t a, b;  // candidates, a created first
-        PairKey key;
-    };
     std::vector<Found> found;
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         const Box& bk = boxes[k];
@@ -334,6 +334,16 @@ void PhysicsWorld::Contacts() {
             found.push_back({lo, hi, {std::min(cj.id, ck.id), std::max(cj.id, ck.id)}});
         }
     }
+    return found;
+}
+
+void PhysicsWorld::Contacts() {
+    std::vector<Candidate> cands = ContactCandidates();
+    if (cands.empty()) {
+        touching_.clear();
+        return;
+    }
+    std::vector<Found> found = Overlapping(cands);
 
     // Pairs not overlapping at the last step began now; the rest were reported before.
     std::vector<PairKey> now;

@@ -79,6 +79,10 @@ private:
         bool trigger;
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Found {
+        std::size_t a, b;  // candidates, a created first
+        PairKey key;
+    };
 
     /// Whether collider `index` takes part now (enabled, object active, layer in the mask, a
     /// finite shape); refreshes its cached shape first when its transform or shape changed.
@@ -100,7 +104,15 @@ private:
     void SetBlockBounds(std::size_t index);
     void Compact();
     void Integrate(float dt);
+    /// Finds the trigger contacts that began this step and reports them, in creation order.
     void Contacts();
+    /// The active colliders with a valid shape, in creation order; none when no trigger is
+    /// among the active ones, since then nothing can begin to touch.
+    std::vector<Candidate> ContactCandidates();
+    /// The axis (0 x, 1 y, 2 z) along which the candidates' centres spread widest.
+    int WidestAxis(const std::vector<Candidate>& cands) const;
+    /// The overlapping candidate pairs that involve a trigger and two different objects.
+    std::vector<Found> Overlapping(const std::vector<Candidate>& cands) const;
     void Report(const Candidate& a, const Candidate& b);
 
     // Parallel, in collider creation order; a null collider marks an unregistered slot.

@@ -8,8 +8,8 @@
 
 WorldShape SphereCollider::ComputeWorldShape() const {
     const Transform* t = GetTransform();
-    if (!t) return WorldShape::Sphere(center_, radius_);
+    if (!t) return WorldShape::Sphere(Center(), radius_);
     Vector3 s = t->LossyScale();
     float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return WorldShape::Sphere(t->TransformPoint(center_), radius_ * k);
+    return WorldShape::Sphere(t->TransformPoint(Center()), radius_ * k);
 }

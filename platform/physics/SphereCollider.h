@@ -12,12 +12,6 @@ public:
     SphereCollider() = default;
     SphereCollider(const SphereCollider& other) = default;
 
-    /// Local units, default (0, 0, 0).
-    const Vector3& Center() const { return center_; }
-    void Center(const Vector3& c) {
-        center_ = c;
-        ShapeChanged();
-    }
     /// Local units, default 0.5. Negative or NaN values are stored as 0.
     float Radius() const { return radius_; }
     void Radius(float r) {
@@ -28,6 +22,5 @@ public:
     WorldShape ComputeWorldShape() const override;
 
 private:
-    Vector3 center_{0, 0, 0};
     float radius_ = 0.5f;
 };

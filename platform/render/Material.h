@@ -50,6 +50,13 @@ public:
     static std::shared_ptr<Material> Create(const std::string& shaderName = "Standard") {
         return std::make_shared<Material>(shaderName);
     }
+    /// The same, named (for the process-wide default materials).
+    static std::shared_ptr<Material> Create(const std::string& shaderName,
+                                            const std::string& name) {
+        auto m = Create(shaderName);
+        m->Name(name);
+        return m;
+    }
     /// A copy with the same inputs, keywords and queue; textures are shared, not copied.
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;

@@ -204,37 +204,18 @@ std::string Name(PrimitiveType type) {
 }
 
 const std::shared_ptr<Mesh>& GetMesh(PrimitiveType type) {
+    // The builders in the order of PrimitiveType.
+    static constexpr std::shared_ptr<Mesh> (*kBuild[6])() = {
+        BuildSphere, BuildCapsule, BuildCylinder, BuildCube, BuildPlane, BuildQuad};
     static std::array<std::shared_ptr<Mesh>, 6> meshes;
     std::size_t i = Index(type);
-    if (!meshes[i]) {
-        switch (type) {
-            case PrimitiveType::Sphere:
-                meshes[i] = BuildSphere();
-                break;
-            case PrimitiveType::Capsule:
-                meshes[i] = BuildCapsule();
-                break;
-            case PrimitiveType::Cylinder:
-                meshes[i] = BuildCylinder();
-                break;
-            case PrimitiveType::Cube:
-                meshes[i] = BuildCube();
-                break;
-            case PrimitiveType::Plane:
-                meshes[i] = BuildPlane();
-                break;
-            case PrimitiveType::Quad:
-                meshes[i] = BuildQuad();
-                break;
-        }
-    }
+    if (!meshes[i]) meshes[i] = kBuild[i]();
     return meshes[i];
 }
 
 const MaterialPtr& DefaultMaterial() {
     static const MaterialPtr material = [] {
-        auto m = Material::Create("Standard");
-        m->Name("Default-Material");
+        auto m = Material::Create("Standard", "Default-Material");
         m->SetColor(Color::White());
         return m;
     }();

@@ -8,26 +8,14 @@
 
 namespace {
 
+using Type = ShaderProperty::Type;
 ShaderProperty F(const char* name, float v) {
-    ShaderProperty p;
-    p.name = name;
-    p.type = ShaderProperty::Type::Float;
-    p.floatValue = v;
-    return p;
+    return {.name = name, .type = Type::Float, .floatValue = v};
 }
 ShaderProperty C(const char* name, Color c) {
-    ShaderProperty p;
-    p.name = name;
-    p.type = ShaderProperty::Type::Color;
-    p.colorValue = c;
-    return p;
+    return {.name = name, .type = Type::Color, .colorValue = c};
 }
-ShaderProperty T(const char* name) {
-    ShaderProperty p;
-    p.name = name;
-    p.type = ShaderProperty::Type::Texture;
-    return p;
-}
+ShaderProperty T(const char* name) { return {.name = name, .type = Type::Texture}; }
 
 // A deque keeps element addresses stable as shaders are added.
 std::deque<Shader>& Registry() {

@@ -4,11 +4,7 @@
 SpriteVisual::SpriteVisual() { SharedMaterial(DefaultMaterial()); }
 
 const MaterialPtr& SpriteVisual::DefaultMaterial() {
-    static const MaterialPtr material = [] {
-        auto m = Material::Create("Sprite");
-        m->Name("Sprites-Default");
-        return m;
-    }();
+    static const MaterialPtr material = Material::Create("Sprite", "Sprites-Default");
     return material;
 }
 

@@ -79,7 +79,20 @@ function transferBeforeFirstFrame(p) {
 }
 
 // Every text the page's loading line shows, in order, as window.statusLines.
-function recordStatusLines() {
+// Run in every page before its own scripts: records the status lines shown (statusLines) and
+// gives the tests a PNG decoder (pngPixels: base64 to width, height and RGBA bytes).
+function pageHelpers() {
+  window.pngPixels = async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
+  };
   window.statusLines = [];
   new MutationObserver(() => {
     const line = document.getElementById("status");
@@ -87,6 +100,10 @@ function recordStatusLines() {
     if (text && window.statusLines.at(-1) !== text) window.statusLines.push(text);
   }).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
 }
+
+// Resolves once the page shows its first frame and the level plays.
+const playing = (p) => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
+                                         window.tapserve.state().state === "Playing", null, { timeout: 30000 });
 
 let web, browser, context, page;
 let plan;  // the solver's taps for level 1, as laid out when the page loaded
@@ -109,7 +126,7 @@ before(async () => {
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   // The browser's vibration call, recorded: headless chromium has no motor to ask.
-  await context.addInitScript(recordStatusLines);
+  await context.addInitScript(pageHelpers);
   await context.addInitScript(() => {
     window.vibrations = [];
     navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
@@ -244,15 +261,7 @@ test("level 1 played by touch saves level 2, which a reload starts", async () =>
 test("the picture is not blank", async () => {
   const png = await page.screenshot();
   const colours = await page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + b64;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext("2d");
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const { d } = await window.pngPixels(b64);
     const seen = new Set();
     for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | d[i + 2] >> 3);
     return seen.size;
@@ -282,37 +291,25 @@ test("a frame looks the same in chromium as in the native headless picture", asy
     const ctx = await browser.newContext({
       viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true,
     });
+    await ctx.addInitScript(pageHelpers);
     const p = await ctx.newPage();
     p.on("console", (m) => { if (m.type() === "error") consoleErrors.push(m.text()); });
     p.on("pageerror", (e) => consoleErrors.push(String(e)));
-    const ready = () => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
-                                          window.tapserve.state().state === "Playing", null, { timeout: 30000 });
     try {
       await p.goto(web.url);
-      await ready();
+      await playing(p);
       await p.evaluate(() => new Promise((resolve, reject) => {
         Module.FS.writeFile("/save/prefs.json", JSON.stringify({ version: 1, values: { Level: { int: 2 } } }));
         Module.FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
       }));
       await p.reload();
-      await ready();
+      await playing(p);
       await p.waitForFunction((n) => window.tapserve.settled() && window.tapserve.state().frame >= n,
                               kFrame, { timeout: 30000 });
       const page = await p.locator("#canvas").screenshot();
       // Around every unit's figure, where an outline that covers the figure would show.
       const report = await p.evaluate(async ([a, b]) => {
-        const pixels = async (b64) => {
-          const img = new Image();
-          img.src = "data:image/png;base64," + b64;
-          await img.decode();
-          const c = document.createElement("canvas");
-          c.width = img.width;
-          c.height = img.height;
-          const g = c.getContext("2d");
-          g.drawImage(img, 0, 0);
-          return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
-        };
-        const [x, y] = [await pixels(a), await pixels(b)];
+        const [x, y] = [await window.pngPixels(a), await window.pngPixels(b)];
         if (x.w !== y.w || x.h !== y.h) return { size: [x.w, x.h, y.w, y.h] };
         const canvas = document.getElementById("canvas"), rect = canvas.getBoundingClientRect();
         const k = canvas.width / rect.width;
@@ -427,18 +424,16 @@ test("a corrupt saved file is kept aside and play starts from defaults", async (
   const p = await ctx.newPage();
   const errors = [];
   p.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-  const ready = () => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
-                                        window.tapserve.state().state === "Playing", null, { timeout: 30000 });
   try {
     await p.goto(web.url);
-    await ready();
+    await playing(p);
     // What a half-written or damaged store would leave in the browser.
     await p.evaluate(() => new Promise((resolve, reject) => {
       Module.FS.writeFile("/save/prefs.json", '{"version": 1, "values": {"Level": {"int": 3');
       Module.FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
     }));
     await p.reload();
-    await ready();
+    await playing(p);
     const after = await p.evaluate(() => ({
       level: window.tapserve.state().saved.Level,
       files: Module.FS.readdir("/save").filter((n) => n.startsWith("prefs.json")),
@@ -511,7 +506,7 @@ test("without WebGL2 the page says so instead of starting", async () => {
 // A context of its own (its own storage and no service worker yet), with console errors noted.
 async function freshPage(options = {}) {
   const ctx = await browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, ...options });
-  await ctx.addInitScript(recordStatusLines);
+  await ctx.addInitScript(pageHelpers);
   const p = await ctx.newPage();
   const errors = [];
   const logs = [];
@@ -519,8 +514,6 @@ async function freshPage(options = {}) {
   p.on("pageerror", (e) => errors.push(String(e)));
   return { ctx, p, errors, logs };
 }
-const playing = (p) => p.waitForFunction(() => window.tapserve?.firstFrameMs() &&
-                                         window.tapserve.state().state === "Playing", null, { timeout: 30000 });
 const statusOf = (p) => p.evaluate(() => {
   const s = document.getElementById("status");
   return { text: s.hidden ? "" : s.textContent, retry: !!s.querySelector("button") };
@@ -606,14 +599,29 @@ function copyOfSite(prefix) {
   return dir;
 }
 
+// Runs body on a fresh page while a copy of the site, prepared by prepare(dir), exists; the
+// site itself is served again and the copy removed afterwards.
+async function withSiteCopy(prefix, prepare, body) {
+  const dir = copyOfSite(prefix);
+  prepare(dir);
+  const page = await freshPage();
+  try {
+    await body(page, dir);
+  } finally {
+    web.root = site;
+    await page.ctx.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 test("a second build served is run after one online visit, and no load mixes the two", async () => {
   // The second build: this one with a changed tapserve.js, stamped as the build stamps it.
-  const second = copyOfSite("tapserve-second-build-");
-  fs.appendFileSync(path.join(second, "tapserve.js"), "\n// the second build\n");
-  execFileSync("cmake", [`-DSITE=${second}`, `-DWEB=${path.join(repo, "web")}`, "-P", path.join(repo, "cmake/WebPage.cmake")],
-               { stdio: "pipe" });
-  const { ctx, p, errors } = await freshPage();
-  try {
+  const stamp = (second) => {
+    fs.appendFileSync(path.join(second, "tapserve.js"), "\n// the second build\n");
+    execFileSync("cmake", [`-DSITE=${second}`, `-DWEB=${path.join(repo, "web")}`, "-P", path.join(repo, "cmake/WebPage.cmake")],
+                 { stdio: "pipe" });
+  };
+  await withSiteCopy("tapserve-second-build-", stamp, async ({ p, errors }, second) => {
     await p.goto(web.url);
     await playing(p);
     const first = await p.evaluate(() => Module.tapserveBuild);
@@ -638,21 +646,17 @@ test("a second build served is run after one online visit, and no load mixes the
               "a file of the new build was asked for under the old version");
     await sendFirstUnit(p);
     assert.deepEqual(errors, []);
-  } finally {
-    web.root = site;
-    await ctx.close();
-    fs.rmSync(second, { recursive: true, force: true });
-  }
+  });
 });
 
 test("a service worker that cannot install leaves the page playing online", async () => {
   // A worker whose list does not match the files served: it must refuse to keep any of them.
-  const broken = copyOfSite("tapserve-broken-worker-");
-  const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
-  fs.writeFileSync(path.join(broken, "sw.js"), worker.replace(/"sha256":"[0-9a-f]{64}"/, `"sha256":"${"0".repeat(64)}"`));
-  web.root = broken;
-  const { ctx, p, errors } = await freshPage();
-  try {
+  const breakWorker = (broken) => {
+    const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
+    fs.writeFileSync(path.join(broken, "sw.js"), worker.replace(/"sha256":"[0-9a-f]{64}"/, `"sha256":"${"0".repeat(64)}"`));
+    web.root = broken;
+  };
+  await withSiteCopy("tapserve-broken-worker-", breakWorker, async ({ p, errors }) => {
     await p.goto(web.url);
     await playing(p);
     await until(p, async () => {
@@ -664,11 +668,7 @@ test("a service worker that cannot install leaves the page playing online", asyn
     await playing(p);
     await sendFirstUnit(p);
     assert.deepEqual(errors, []);
-  } finally {
-    web.root = site;
-    await ctx.close();
-    fs.rmSync(broken, { recursive: true, force: true });
-  }
+  });
 });
 
 test("where storage is blocked the page plays from defaults in memory and says progress is not kept", async () => {

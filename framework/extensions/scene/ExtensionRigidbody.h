@@ -1,7 +1,7 @@
 // ExtensionRigidbody.h: freezes, velocity and gravity of a rigid body, and the Rb... family forms.
 #pragma once
 
-#include "framework/extensions/scene/SceneExt.h"
+#include "framework/extensions/scene/SceneResolve.h"
 #include "platform/physics/Rigidbody.h"
 
 /// Each takes the body itself; a null body throws MissingReferenceError.
@@ -28,6 +28,12 @@ void NoG(Rigidbody* rb);
 // The same on the rigid body of a scene object (MissingReferenceError when it has none).
 namespace SceneExt {
 
+/// a's rigid body, or nullptr.
+template <Resolvable R>
+Rigidbody* Rb(const R& a) {
+    return Detail::Obj(a)->template Get<Rigidbody>();
+}
+
 template <Resolvable R>
 void RbConstraints(const R& a, bool isFrzPosX = false, bool isFrzPosY = false,
                    bool isFrzPosZ = false, bool isFrzRotX = false, bool isFrzRotY = false,
@@ -36,32 +42,22 @@ void RbConstraints(const R& a, bool isFrzPosX = false, bool isFrzPosY = false,
                                     isFrzPosZ, isFrzRotX, isFrzRotY, isFrzRotZ);
 }
 template <Resolvable R>
-void RbFreezeAll(const R& a) {
-    ExtensionRigidbody::FreezeAll(Detail::NeedRigidbody(Detail::Obj(a)));
-}
-template <Resolvable R>
-void RbFreezePos(const R& a) {
-    ExtensionRigidbody::FreezePos(Detail::NeedRigidbody(Detail::Obj(a)));
-}
-template <Resolvable R>
-void RbFreezeRot(const R& a) {
-    ExtensionRigidbody::FreezeRot(Detail::NeedRigidbody(Detail::Obj(a)));
-}
-template <Resolvable R>
-void RbNone(const R& a) {
-    ExtensionRigidbody::None(Detail::NeedRigidbody(Detail::Obj(a)));
-}
-template <Resolvable R>
-void RbV0(const R& a) {
-    ExtensionRigidbody::V0(Detail::NeedRigidbody(Detail::Obj(a)));
-}
-template <Resolvable R>
 void RbUseG(const R& a, bool useGravity = true) {
     ExtensionRigidbody::UseG(Detail::NeedRigidbody(Detail::Obj(a)), useGravity);
 }
-template <Resolvable R>
-void RbNoG(const R& a) {
-    ExtensionRigidbody::NoG(Detail::NeedRigidbody(Detail::Obj(a)));
-}
+
+/// Rb##Name(a): ExtensionRigidbody::Name on a's rigid body.
+#define SCENE_EXT_RB(Name)                                               \
+    template <Resolvable R>                                              \
+    void Rb##Name(const R& a) {                                          \
+        ExtensionRigidbody::Name(Detail::NeedRigidbody(Detail::Obj(a))); \
+    }
+SCENE_EXT_RB(FreezeAll)
+SCENE_EXT_RB(FreezePos)
+SCENE_EXT_RB(FreezeRot)
+SCENE_EXT_RB(None)
+SCENE_EXT_RB(V0)
+SCENE_EXT_RB(NoG)
+#undef SCENE_EXT_RB
 
 }  // namespace SceneExt

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/extensions/scene/SceneExt.h"
+#include "framework/extensions/scene/SceneRender.h"
 #include "platform/render/Material.h"
 
 enum class RenderingMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };

@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "../../platform/EngineFixture.h"
+#include "../Suit.h"
 #include "framework/extensions/AGeneric.h"
 #include "platform/core/Random.h"
-
-enum class Stage { Done = 2, None = 0, Selected = 1 };
-template <>
-struct EnumInfo<Stage> {
-    static constexpr std::pair<Stage, std::string_view> entries[] = {
-        {Stage::Done, "Done"}, {Stage::None, "None"}, {Stage::Selected, "Selected"}};
-};
 
 namespace {
 
@@ -165,8 +159,9 @@ TEST(AGeneric, ShuffleSwapsEachPositionWithOneFromTheWholeList) {
 }
 
 TEST(AGeneric, EnumListingsAndAssets) {
-    EXPECT_EQ(A::EnumArr<Stage>(), (std::vector<Stage>{Stage::None, Stage::Selected, Stage::Done}));
-    EXPECT_EQ(A::EnumStrArr<Stage>(), (Strings{"None", "Selected", "Done"}));
+    // In value order, not in the order listed.
+    EXPECT_EQ(A::EnumArr<Suit>(), (std::vector<Suit>{Suit::Hearts, Suit::Clubs, Suit::Spades}));
+    EXPECT_EQ(A::EnumStrArr<Suit>(), (Strings{"Hearts", "Clubs", "Spades"}));
     EXPECT_EQ(A::LoadAsset<int*>("Main/Bot"), nullptr);
     EXPECT_EQ(A::LoadAsset<std::string>("x"), "");
 }

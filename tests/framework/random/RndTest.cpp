@@ -7,16 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "../Suit.h"
 #include "framework/random/Rnd.h"
 #include "framework/vectors/Col.h"
 #include "platform/core/Random.h"
-
-enum class Suit { Clubs = 3, Hearts = 1, Spades = 7 };
-template <>
-struct EnumInfo<Suit> {
-    static constexpr std::pair<Suit, std::string_view> entries[] = {
-        {Suit::Clubs, "Clubs"}, {Suit::Hearts, "Hearts"}, {Suit::Spades, "Spades"}};
-};
 
 namespace {
 

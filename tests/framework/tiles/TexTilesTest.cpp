@@ -148,50 +148,46 @@ TEST(TexTilesTest, TilesAndCorners) {
         Vector2Int pos;
         Actives actives;
     };
+    // The modes a case holds for: edges only, corners only, or both.
+    enum Modes { kEdges = 1, kCorners = 2, kBoth = 3 };
     struct Case {
         std::vector<std::string> rows;
-        bool isCorner;
+        Modes modes;
         std::vector<Expect> tiles;
     };
     const Actives bodyOnly = {true, false, false, false, false};
     const std::vector<Case> cases = {
-        {{"X"}, false, {{{0, 0}, bodyOnly}}},
-        {{"X"}, true, {{{0, 0}, bodyOnly}}},
-        {{"X."}, false, {{{0, 0}, bodyOnly}}},
-        {{"X."}, true, {{{0, 0}, bodyOnly}}},
+        {{"X"}, kBoth, {{{0, 0}, bodyOnly}}},
+        {{"X."}, kBoth, {{{0, 0}, bodyOnly}}},
         // (1, 1) is the only empty cell, with solid cells behind and to its left.
         {{"XX", "X."},
-         false,
-         {{{0, 0}, {true, true, true, true, false}},
-          {{1, 0}, {true, true, false, false, true}},
-          {{0, 1}, {true, false, false, true, true}},
-          {{1, 1}, {false, false, false, false, true}}}},
-        {{"XX", "X."},
-         true,
+         kBoth,
          {{{0, 0}, {true, true, true, true, false}},
           {{1, 0}, {true, true, false, false, true}},
           {{0, 1}, {true, false, false, true, true}},
           {{1, 1}, {false, false, false, false, true}}}},
         // A diagonal pair: the modes differ on the diagonal and on the empty cells between.
         {{"X.", ".X"},
-         true,
+         kCorners,
          {{{0, 0}, {true, false, true, false, false}},
           {{1, 0}, {false, true, false, false, false}},
           {{0, 1}, {false, false, false, true, false}},
           {{1, 1}, {true, false, false, false, true}}}},
-        {{"X.", ".X"}, false, {{{0, 0}, bodyOnly}, {{1, 1}, bodyOnly}}},
-        {{"..", ".."}, true, {}},
+        {{"X.", ".X"}, kEdges, {{{0, 0}, bodyOnly}, {{1, 1}, bodyOnly}}},
+        {{"..", ".."}, kCorners, {}},
     };
-    for (const Case& k : cases) {
-        Vector2Int size(int(k.rows[0].size()), int(k.rows.size()));
-        auto tiles = A::TexGetTiles(Block(k.rows), size, kEmpty, k.isCorner);
-        ASSERT_EQ(tiles.size(), k.tiles.size()) << k.rows[0] << (k.isCorner ? " corners" : "");
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            EXPECT_EQ(tiles[i].pos, k.tiles[i].pos) << k.rows[0] << " tile " << i;
-            EXPECT_EQ(tiles[i].actives, k.tiles[i].actives)
-                << k.rows[0] << (k.isCorner ? " corners" : "") << " tile " << i;
+    for (const Case& k : cases)
+        for (bool isCorner : {false, true}) {
+            if (!(k.modes & (isCorner ? kCorners : kEdges))) continue;
+            const std::string what = k.rows[0] + (isCorner ? " corners" : "");
+            Vector2Int size(int(k.rows[0].size()), int(k.rows.size()));
+            auto tiles = A::TexGetTiles(Block(k.rows), size, kEmpty, isCorner);
+            ASSERT_EQ(tiles.size(), k.tiles.size()) << what;
+            for (std::size_t i = 0; i < tiles.size(); ++i) {
+                EXPECT_EQ(tiles[i].pos, k.tiles[i].pos) << what << " tile " << i;
+                EXPECT_EQ(tiles[i].actives, k.tiles[i].actives) << what << " tile " << i;
+            }
         }
-    }
     EXPECT_THROW(A::TexGetTiles(Block({"X"}), {2, 1}, kEmpty, true), ContentError);
     EXPECT_THROW(A::TexGetTiles({}, {-1, 0}, kEmpty, true), ContentError);
     LevelTile t({2, 3}, true, false, true, false, true);

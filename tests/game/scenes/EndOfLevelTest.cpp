@@ -1,5 +1,7 @@
 // EndOfLevelTest.cpp: pauses, the settings panel and replays around the moment a level ends,
 // pressed as a player would, on the buttons that show.
+#include <functional>
+
 #include "MainFixture.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/FoodsManager.h"
@@ -72,64 +74,56 @@ protected:
         }
         return paused;
     }
+
+    /// For pauses from 10 frames before the end of the level (won or lost) to 10 after, with
+    /// and without the settings on top: replays the level up to the pause, checks that a pause
+    /// in time holds and a late one is refused, then hands over to after(offset, withSettings).
+    void PauseNearTheEnd(bool win, const std::function<void(int, bool)>& after) {
+        const int end = FramesToEnd(win);
+        ASSERT_TRUE(win ? A::IsLevelCompleted() : A::IsGameOver());
+        for (bool withSettings : {false, true})
+            for (int offset = -10; offset <= 10; ++offset) {
+                ResetStatics();
+                Start(win);
+                const bool paused = PauseAround(end + offset, withSettings);
+                if (offset < -2) {
+                    EXPECT_TRUE(paused) << "offset " << offset;
+                }
+                if (offset >= 0) {
+                    EXPECT_FALSE(paused) << "offset " << offset;
+                }
+                after(offset, withSettings);
+            }
+        EXPECT_EQ(Errors(), 0);
+    }
 };
 
 TEST_F(EndOfLevel, APauseAnywhereNearAWinEndsInTheNextLevel) {
     UseLevels({Level(kWinRows, kWinLines), Level(kWinRows, kWinLines)});
-    const int end = FramesToEnd(true);
-    ASSERT_TRUE(A::IsLevelCompleted());
-    for (bool withSettings : {false, true})
-        for (int offset = -10; offset <= 10; ++offset) {
-            ResetStatics();
-            Start(true);
-            const bool paused = PauseAround(end + offset, withSettings);
-            // Pressed in time, the pause holds the board; pressed later, it is refused.
-            if (offset < -2) {
-                EXPECT_TRUE(paused) << "offset " << offset;
-            }
-            if (offset >= 0) {
-                EXPECT_FALSE(paused) << "offset " << offset;
-            }
-            EXPECT_TRUE(RunUntil(
-                [] {
-                    return A::IsPlaying() && GameController::Level == 2 && A::LS()->levelIndex == 1;
-                },
-                60 * 15))
-                << "offset " << offset << (withSettings ? " with settings" : "") << ": state "
-                << static_cast<int>(GameController::State()) << ", time scale "
-                << Time::TimeScale();
-            EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 2) << "offset " << offset;
-        }
-    EXPECT_EQ(Errors(), 0);
+    PauseNearTheEnd(true, [this](int offset, bool withSettings) {
+        EXPECT_TRUE(RunUntil(
+            [] { return A::IsPlaying() && GameController::Level == 2 && A::LS()->levelIndex == 1; },
+            60 * 15))
+            << "offset " << offset << (withSettings ? " with settings" : "") << ": state "
+            << static_cast<int>(GameController::State()) << ", time scale " << Time::TimeScale();
+        EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 2) << "offset " << offset;
+    });
 }
 
 TEST_F(EndOfLevel, APauseAnywhereNearALossEndsInAWorkingReplay) {
     UseLevels({Level(kLossRows, kLossLines)});
-    const int end = FramesToEnd(false);
-    ASSERT_TRUE(A::IsGameOver());
-    for (bool withSettings : {false, true})
-        for (int offset = -10; offset <= 10; ++offset) {
-            ResetStatics();
-            Start(false);
-            const bool paused = PauseAround(end + offset, withSettings);
-            if (offset < -2) {
-                EXPECT_TRUE(paused) << "offset " << offset;
-            }
-            if (offset >= 0) {
-                EXPECT_FALSE(paused) << "offset " << offset;
-            }
-            ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10)) << "offset " << offset;
-            ASSERT_TRUE(RunUntil([] { return UIButton::FirstShowing(UIButtonType::Replay); }, 60))
-                << "offset " << offset << ": no Replay button is showing";
-            ASSERT_TRUE(Press(UIButtonType::Replay));
-            ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 10)) << "offset " << offset;
-            // A fresh board of the same level, and time running.
-            EXPECT_EQ(A::LS()->levelIndex, 0);
-            EXPECT_EQ(A::LS()->TmpCoin, 0);
-            EXPECT_EQ(Time::TimeScale(), 1.0f);
-            EXPECT_TRUE(FM()->ReadyFood.empty()) << "offset " << offset;
-        }
-    EXPECT_EQ(Errors(), 0);
+    PauseNearTheEnd(false, [this](int offset, bool) {
+        ASSERT_TRUE(RunUntil([] { return A::IsGameOver(); }, 60 * 10)) << "offset " << offset;
+        ASSERT_TRUE(RunUntil([] { return UIButton::FirstShowing(UIButtonType::Replay); }, 60))
+            << "offset " << offset << ": no Replay button is showing";
+        ASSERT_TRUE(Press(UIButtonType::Replay));
+        ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 10)) << "offset " << offset;
+        // A fresh board of the same level, and time running.
+        EXPECT_EQ(A::LS()->levelIndex, 0);
+        EXPECT_EQ(A::LS()->TmpCoin, 0);
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(FM()->ReadyFood.empty()) << "offset " << offset;
+    });
 }
 
 TEST_F(EndOfLevel, ReplayFromThePausePanelRestartsTheSameLevelAndKeepsTheSavedOne) {

@@ -29,6 +29,13 @@ protected:
         backend.QueueTap(x, y);
         Frames(1);
     }
+    /// A press at (x0, y0) and, a frame later, its release at (x1, y1).
+    void PressAndRelease(float x0, float y0, float x1, float y1) {
+        backend.QueuePress(x0, y0);
+        Frames(1);
+        backend.QueueRelease(x1, y1);
+        Frames(1);
+    }
 };
 
 TEST_F(UiPointerTest, TapOnAButtonClicksItAndOnlyInteractiveWidgetsClaimThePointer) {
@@ -79,17 +86,11 @@ TEST_F(UiPointerTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     Frames(1);
     EXPECT_EQ(a, 1);
     // Press on a, release on b: neither.
-    backend.QueuePress(150, 120);
-    Frames(1);
-    backend.QueueRelease(150, 320);
-    Frames(1);
+    PressAndRelease(150, 120, 150, 320);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
     // Press on nothing, release on b: nothing either.
-    backend.QueuePress(450, 900);
-    Frames(1);
-    backend.QueueRelease(150, 320);
-    Frames(1);
+    PressAndRelease(450, 900, 150, 320);
     EXPECT_EQ(b, 0);
 }
 

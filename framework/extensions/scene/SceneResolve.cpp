@@ -1,8 +1,11 @@
-// SceneExt.cpp: the receiver-independent cores of the scene-object extension family.
-#include "framework/extensions/scene/SceneExt.h"
+// SceneResolve.cpp: the receiver-independent cores of the scene-object extension family.
+#include "framework/extensions/scene/SceneResolve.h"
 
 #include <string>
 
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
