@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../EngineFixture.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
