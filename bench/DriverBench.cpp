@@ -13,6 +13,7 @@
 #include "bench/Aggregate.h"
 #include "game/main/Statics.h"
 #include "game/scenes/MainScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"

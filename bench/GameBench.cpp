@@ -33,6 +33,7 @@
 #include "game/solver/Solver.h"
 #include "game/ui/HintButton.h"
 #include "platform/anim/Tween.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/core/Input.h"

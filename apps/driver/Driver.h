@@ -4,7 +4,8 @@
 #include <string>
 
 #include "apps/driver/Args.h"
-#include "platform/core/Backend.h"
+
+class Backend;
 
 /// Exit statuses of the driver.
 enum DriverExit {

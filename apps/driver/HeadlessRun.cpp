@@ -16,6 +16,7 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/scenes/IconScene.h"
 #include "game/scenes/LoadingScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Scenes.h"
 #include "platform/engine/Engine.h"

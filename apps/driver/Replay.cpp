@@ -15,6 +15,7 @@
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/Rules.h"
 #include "game/scenes/LoadingScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Scenes.h"
 #include "platform/engine/Engine.h"

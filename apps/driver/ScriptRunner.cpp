@@ -9,6 +9,7 @@
 #include "apps/driver/StopSignals.h"
 #include "game/puzzle/Board.h"
 #include "game/ui/HintButton.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/core/Objects.h"
 

@@ -6,6 +6,7 @@
 #include "apps/driver/StopSignals.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/LevelInfo.h"
+#include "platform/core/Backend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"

@@ -8,6 +8,7 @@
 #include "game/main/GameController.h"
 #include "game/ui/BotSpawner.h"
 #include "platform/core/BackendInUse.h"
+#include "platform/core/CloneMap.h"
 #include "platform/render/WorldText.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Waypoint.h"

@@ -10,6 +10,7 @@
 #include "game/main/GameController.h"
 #include "game/ui/ColorPicker.h"
 #include "platform/base/Errors.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/storage/Prefs.h"

@@ -6,6 +6,7 @@
 #include "game/puzzle/Food.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Time.h"
 #include "platform/math/MathUtil.h"
 #include "platform/ui/Button.h"

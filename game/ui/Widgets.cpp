@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/creation/Crv.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/render/WorldText.h"

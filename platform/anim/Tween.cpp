@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/base/Errors.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 
 class TweenHandleAccess {
 public:
@@ -128,7 +128,7 @@ public:
         if (!land || !t) return;
         Write(t, channel, to);
         if (done)
-            World::Get().Guard(t, "tween OnComplete", done);  // may add tweens: s is stale now
+            ErrorReport::Guard(t, "tween OnComplete", done);  // may add tweens: s is stale now
     }
 
     void Advance(double dt) {

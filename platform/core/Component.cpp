@@ -1,11 +1,16 @@
 // Component.cpp: component basics, the enabled flag, and routine stepping.
 #include "platform/core/Component.h"
 
+#include <typeinfo>
+
+#include "platform/core/ErrorReport.h"
+#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/core/RoutinePass.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
+#include "platform/core/TypeNames.h"
 
 std::uint32_t component_detail::NextTypeIndex() {
     static std::uint32_t next = 0;
@@ -18,6 +23,8 @@ std::uint64_t NextSerial() {
     return ++serial;
 }
 }  // namespace
+
+std::string Component::TypeName() const { return TypeNames::Readable(typeid(*this).name()); }
 
 Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }
 const std::string& Component::Tag() const { return owner_->Tag(); }
@@ -39,12 +46,11 @@ void Behaviour::Enabled(bool value) {
     RefreshTicking();
     SceneObject* o = GetSceneObject();
     if (!o || teardownDone_) return;
-    World& w = World::Get();
     if (value) {
-        if (o->ActiveInHierarchy()) w.Activate(this);
+        if (o->ActiveInHierarchy()) Lifecycle::Get().Activate(this);
     } else if (enableCalled_) {
         enableCalled_ = false;
-        w.Call(this, "OnDeactivate", [&] { OnDeactivate(); });
+        ErrorReport::Call(this, "OnDeactivate", [&] { OnDeactivate(); });
     }
 }
 
@@ -85,7 +91,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     h.promise().owner = this;
     std::uint64_t serial = NextSerial();
     routines_.push_back({h, serial, Time::FrameCount(), false});
-    if (!inRoutineList_) World::Get().RoutinesStarted(this);
+    if (!inRoutineList_) RoutinePass::Get().Join(this);
     // Runs synchronously to its first wait; the list may grow meanwhile (nested starts).
     if (!Resume(h)) Discard(serial);
     if (!stepping_ && !running_) FreeFinished();  // it may have stopped routines, itself included
@@ -134,7 +140,7 @@ bool Behaviour::Resume(Routine::Handle h) {
         try {
             std::rethrow_exception(e);
         } catch (...) {
-            World::Get().Report(this, "routine");
+            ErrorReport::Caught(this, "routine");
         }
         return false;
     }
@@ -156,12 +162,12 @@ bool Behaviour::Ready(Frame& f) {
             return p.elapsed + 1e-6 >= p.duration;
         case WaitKind::Until: {
             bool r = false;
-            World::Get().Call(this, "routine wait", [&] { r = !p.predicate || p.predicate(); });
+            ErrorReport::Call(this, "routine wait", [&] { r = !p.predicate || p.predicate(); });
             return r;
         }
         case WaitKind::While: {
             bool r = true;
-            World::Get().Call(this, "routine wait", [&] { r = p.predicate && p.predicate(); });
+            ErrorReport::Call(this, "routine wait", [&] { r = p.predicate && p.predicate(); });
             return !r;
         }
         case WaitKind::Other:

@@ -84,6 +84,9 @@ private:
     template <class>
     friend class ComponentLookup;
     friend class World;
+    friend class ObjectRegistry;
+    friend class Lifecycle;
+    friend class RoutinePass;
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     Component* (*cloner_)(const Component&) = nullptr;  // copies the exact type; null if it can't
@@ -150,6 +153,8 @@ public:
 
 private:
     friend class World;
+    friend class Lifecycle;
+    friend class RoutinePass;
     friend class SceneObject;
     friend struct RoutineHandle;
     friend struct routine_detail::Promise;

@@ -1,7 +1,10 @@
 // Objects.cpp: destruction requests and copies of scene objects.
 #include "platform/core/Objects.h"
 
+#include "platform/core/CloneMap.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace Objects {
 
@@ -9,7 +12,7 @@ void Destroy(Object* object, float delay) { World::Get().Destroy(object, delay);
 
 void KeepAcrossLoads(SceneObject* object) {
     if (!object) throw MissingReferenceError("KeepAcrossLoads needs an object");
-    World::Get().MarkSurvivor(object);
+    ObjectRegistry::MarkSurvivor(object);
 }
 
 SceneObject* Clone(const SceneObject* original, Transform* parent) {
@@ -39,7 +42,7 @@ struct Copier {
     std::vector<Component*> copies;
 
     SceneObject* Copy(const SceneObject* src, Transform* parent) {
-        SceneObject* dst = world.NewObject(src->Name(), nullptr);
+        SceneObject* dst = ObjectRegistry::Get().NewObject(src->Name(), nullptr);
         map.Add(src, dst);
         map.Add(src->GetTransform(), dst->GetTransform());
         dst->Tag(src->Tag());
@@ -77,24 +80,33 @@ SceneObject* World::Clone(const SceneObject* original, Transform* parent, bool k
     SceneObject* root = nullptr;
     {
         // Copies of templates are ordinary scene objects.
-        int savedAsset = assetDepth_;
-        assetDepth_ = 0;
+        ObjectRegistry& registry = ObjectRegistry::Get();
+        const int savedAsset = registry.TakeAssetDepth();
         try {
             root = c.Copy(original, parent);
         } catch (...) {
-            assetDepth_ = savedAsset;
+            registry.RestoreAssetDepth(savedAsset);
             throw;
         }
-        assetDepth_ = savedAsset;
+        registry.RestoreAssetDepth(savedAsset);
     }
     for (Component* copy : c.copies) {
         try {
             copy->OnCloned(c.map);
         } catch (...) {
-            Report(copy, "OnCloned");
+            ErrorReport::Caught(copy, "OnCloned");
         }
     }
     return root;
+}
+
+World::Cloner World::ClonerOf(const SceneObject* o, std::size_t index) const {
+    return o->components_.at(index)->cloner_;
+}
+
+Component* World::AttachCopy(SceneObject* o, std::unique_ptr<Component> c, Cloner cloner,
+                             const ComponentType* type) {
+    return o->Attach(std::move(c), cloner, type);
 }
 
 Component* Copier::CopyComponent(const SceneObject* src, std::size_t i, SceneObject* dst) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 
 namespace Objects {
 
@@ -50,13 +50,13 @@ std::vector<T*> FindAll(bool includeInactive = false) {
     };
     static Cache caches[2];
     Cache& cache = caches[includeInactive ? 1 : 0];
-    World& w = World::Get();
-    if (cache.version != w.StructureVersion()) {
+    ObjectRegistry& registry = ObjectRegistry::Get();
+    if (cache.version != registry.StructureVersion()) {
         cache.items.clear();
-        for (Component* c : w.ComponentsWhere(
+        for (Component* c : registry.ComponentsWhere(
                  [](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive))
             cache.items.push_back(ComponentCast<T>(c));
-        cache.version = w.StructureVersion();
+        cache.version = registry.StructureVersion();
     }
     return cache.items;
 }

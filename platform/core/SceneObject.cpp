@@ -1,9 +1,10 @@
 // SceneObject.cpp: creation, activation and look-ups of scene objects.
 #include "platform/core/SceneObject.h"
 
+#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 
 SceneObject::SceneObject() = default;
 SceneObject::~SceneObject() = default;
@@ -14,7 +15,7 @@ const InternedName& SceneObject::Untagged() {
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
-    return World::Get().NewObject(std::move(name), parent);
+    return ObjectRegistry::Get().NewObject(std::move(name), parent);
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&),
@@ -24,7 +25,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, Component* (*cloner
     raw->type_ = type;
     raw->cloner_ = cloner;
     components_.push_back(std::move(c));
-    World::Get().OnAttached(raw);
+    ObjectRegistry::Get().Attached(raw);
+    Lifecycle::Get().Attached(raw);
     return raw;
 }
 
@@ -55,17 +57,17 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
     ++activityVersion_;
     for (auto& c : components_)
         if (c->receivesCallbacks_) static_cast<Behaviour*>(c.get())->RefreshTicking();
-    World& w = World::Get();
-    w.StructureChanged();
+    ObjectRegistry::Get().StructureChanged();
+    Lifecycle& lifecycle = Lifecycle::Get();
     if (notify) {
         // Index loops: callbacks may add components or children, which then follow the new state.
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
             if (c->teardownDone_) continue;
             if (now)
-                w.Activate(c);
+                lifecycle.Activate(c);
             else
-                w.Deactivate(c);
+                lifecycle.Deactivate(c);
             if (activeInHierarchy_ != now)
                 return;  // a callback flipped us back; it has handled the rest
         }
@@ -80,7 +82,7 @@ SceneObject* SceneObject::Find(const std::string& name) {
     if (name.find('/') != std::string::npos) {
         std::string first = name.substr(0, name.find('/'));
         std::string rest = name.substr(name.find('/') + 1);
-        World::Get().ForEachObject([&](SceneObject* o) {
+        ObjectRegistry::Get().ForEachObject([&](SceneObject* o) {
             if (found || !o->activeInHierarchy_ || o->transform_->Parent() || o->Name() != first)
                 return;
             if (Transform* t = o->transform_->Find(rest);
@@ -89,7 +91,7 @@ SceneObject* SceneObject::Find(const std::string& name) {
         });
         return found;
     }
-    World::Get().ForEachObject([&](SceneObject* o) {
+    ObjectRegistry::Get().ForEachObject([&](SceneObject* o) {
         if (!found && o->activeInHierarchy_ && o->Name() == name) found = o;
     });
     return found;
@@ -97,7 +99,7 @@ SceneObject* SceneObject::Find(const std::string& name) {
 
 SceneObject* SceneObject::FindWithTag(const std::string& tag) {
     SceneObject* found = nullptr;
-    World::Get().ForEachObject([&](SceneObject* o) {
+    ObjectRegistry::Get().ForEachObject([&](SceneObject* o) {
         if (!found && o->activeInHierarchy_ && o->tag_ == tag) found = o;
     });
     return found;
@@ -105,11 +107,11 @@ SceneObject* SceneObject::FindWithTag(const std::string& tag) {
 
 std::vector<SceneObject*> SceneObject::FindObjectsWithTag(const std::string& tag) {
     std::vector<SceneObject*> out;
-    World::Get().ForEachObject([&](SceneObject* o) {
+    ObjectRegistry::Get().ForEachObject([&](SceneObject* o) {
         if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
     });
     return out;
 }
 
-CreationScope::CreationScope() { World::Get().OpenScope(); }
-CreationScope::~CreationScope() { World::Get().CloseScope(); }
+CreationScope::CreationScope() { Lifecycle::Get().OpenScope(); }
+CreationScope::~CreationScope() { Lifecycle::Get().CloseScope(); }

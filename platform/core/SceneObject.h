@@ -68,6 +68,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectRegistry;
     friend class Transform;
     template <class>
     friend class ComponentLookup;

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/core/ObjectRegistry.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -39,7 +41,7 @@ void Load(const std::string& name) {
     S().pending = name;
 }
 
-std::string ActiveSceneName() { return World::Get().CurrentScene(); }
+std::string ActiveSceneName() { return ObjectRegistry::Get().CurrentScene(); }
 std::string PendingScene() { return S().pending; }
 
 std::string TakePending() {
@@ -60,7 +62,7 @@ void World::PerformPendingSceneLoad() {
     // A scene starts on a fresh fixed-step clock, so it plays the same however long the scene
     // before it ran.
     fixedAccumulator_ = 0;
-    SetCurrentScene(name);
+    ObjectRegistry::Get().SetCurrentScene(name);
     auto it = S().builders.find(name);
     if (it == S().builders.end()) return;
     CreationScope scope;

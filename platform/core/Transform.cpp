@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 
 namespace {
 // Inverse of a unit quaternion.
@@ -202,7 +202,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->LossyScale() : Vector3(1, 1, 1);
         LocalScale(DivSafe(ws, ps));
     }
-    World::Get().StructureChanged();
+    ObjectRegistry::Get().StructureChanged();
     SceneObject* o = GetSceneObject();
     if (o) {
         // A child follows its new parent's scene membership and active state.
@@ -231,7 +231,7 @@ int Transform::GetSiblingIndex() const {
     if (!parent_) {
         // Roots are ordered by creation among the scene's roots.
         int i = 0;
-        for (auto& o : World::Get().Objects()) {
+        for (auto& o : ObjectRegistry::Get().Objects()) {
             if (!o || o->GetTransform()->parent_) continue;
             if (o->GetTransform() == this) return i;
             ++i;

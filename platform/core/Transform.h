@@ -98,6 +98,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class ObjectRegistry;
     void MarkDirty();
     void Unlink();
     void QueueMoved();

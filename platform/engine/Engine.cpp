@@ -5,7 +5,9 @@
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Input.h"
+#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
+#include "platform/core/RoutinePass.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -56,12 +58,13 @@ void RunFrame() {
     w.PerformPendingSceneLoad();
     PollInput();
     w.FixedSteps(StepPhysics);
-    w.StartPending();
-    w.UpdateAll();
-    w.StepRoutines();
+    Lifecycle& lifecycle = Lifecycle::Get();
+    lifecycle.StartPending();
+    lifecycle.FrameAll();
+    RoutinePass::Get().Step();
     Tween::AdvanceAll(Time::DeltaTime());
     UI::EventSystem::Dispatch();
-    w.LateFrameAll();
+    lifecycle.LateFrameAll();
     Overlay::RunOverlayPass();  // before the render step, so its labels are in this frame's picture
     Render();
     w.EndFrame();

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/core/ErrorReport.h"
 #include "platform/core/FloatBits.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -385,7 +385,7 @@ void PhysicsWorld::Report(const Candidate& a, const Candidate& b) {
         for (const Ref<Behaviour>& r : targets) {
             Behaviour* beh = r.Get();
             if (!beh || !Object::Alive(otherId)) continue;
-            World::Get().Guard(beh, "OnContact", [&] { beh->OnContact(other); });
+            ErrorReport::Guard(beh, "OnContact", [&] { beh->OnContact(other); });
         }
     };
     // The trigger's side hears first; with two triggers, the one created first.

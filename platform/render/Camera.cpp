@@ -53,7 +53,7 @@ std::vector<Camera*> Camera::AllCameras() {
     for (Camera* c : Objects::FindAll<Camera>())
         if (c->Enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return out;
 }
 
@@ -91,23 +91,23 @@ Matrix4 Camera::WorldToCameraMatrix() const {
 
 Matrix4 Camera::ProjectionMatrix() const {
     float aspect = Aspect();
-    if (orthographic_)
+    if (Orthographic())
         return Matrix4::Ortho(-orthoSize_ * aspect, orthoSize_ * aspect, -orthoSize_, orthoSize_,
                               near_, far_);
     return Matrix4::Perspective(fov_, aspect, near_, far_);
 }
 
 Vector3 Camera::ToViewport(const Vector3& p) const {
-    float halfH = orthographic_ ? orthoSize_ : std::tan(fov_ * MathUtil::Deg2Rad * 0.5f);
+    float halfH = Orthographic() ? orthoSize_ : std::tan(fov_ * MathUtil::Deg2Rad * 0.5f);
     float halfW = halfH * Aspect();
-    float div = orthographic_ ? 1.0f : SafeDepth(p.z);
+    float div = Orthographic() ? 1.0f : SafeDepth(p.z);
     return Vector3(0.5f + 0.5f * p.x / (div * halfW), 0.5f + 0.5f * p.y / (div * halfH), p.z);
 }
 
 Vector3 Camera::FromViewport(const Vector3& v) const {
-    float halfH = orthographic_ ? orthoSize_ : std::tan(fov_ * MathUtil::Deg2Rad * 0.5f);
+    float halfH = Orthographic() ? orthoSize_ : std::tan(fov_ * MathUtil::Deg2Rad * 0.5f);
     float halfW = halfH * Aspect();
-    float mul = orthographic_ ? 1.0f : v.z;
+    float mul = Orthographic() ? 1.0f : v.z;
     return Vector3((v.x * 2 - 1) * halfW * mul, (v.y * 2 - 1) * halfH * mul, v.z);
 }
 
@@ -134,7 +134,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     const Transform* t = Place();
-    if (orthographic_)
+    if (Orthographic())
         return Ray(ViewportToWorldPoint(Vector3(viewport.x, viewport.y, 0)), t->Forward());
     Vector3 through = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, 1));
     return Ray(t->Position(), through - t->Position());

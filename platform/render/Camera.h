@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Setting.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Ray.h"
@@ -31,8 +32,7 @@ public:
     /// creation order).
     static std::vector<Camera*> AllCameras();
 
-    bool Orthographic() const { return orthographic_; }
-    void Orthographic(bool on) { orthographic_ = on; }
+    Setting<bool> Orthographic{false};
     /// Vertical field of view in degrees, inside (0, 180) (ContentError otherwise).
     float FieldOfView() const { return fov_; }
     void FieldOfView(float degrees);
@@ -54,16 +54,12 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
 
-    const ::Color& BackgroundColor() const { return background_; }
-    void BackgroundColor(const ::Color& c) { background_ = c; }
-    CameraClearFlags ClearFlags() const { return clearFlags_; }
-    void ClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    Setting<::Color> BackgroundColor{{0.192f, 0.302f, 0.475f, 0}};
+    Setting<CameraClearFlags> ClearFlags{CameraClearFlags::Skybox};
     /// Drawing order among cameras: lower first.
-    float Depth() const { return depth_; }
-    void Depth(float depth) { depth_ = depth; }
+    Setting<float> Depth{0};
     /// One bit per layer (SceneObject::Layer) of what this camera draws; -1 is everything.
-    int CullingMask() const { return cullingMask_; }
-    void CullingMask(int mask) { cullingMask_ = mask; }
+    Setting<int> CullingMask{-1};
 
     /// World to camera space in the OpenGL convention (camera looks down -z), ignoring scale.
     Matrix4 WorldToCameraMatrix() const;
@@ -86,14 +82,9 @@ private:
     Vector3 ToViewport(const Vector3& camSpace) const;
     Vector3 FromViewport(const Vector3& viewport) const;
 
-    bool orthographic_ = false;
     float fov_ = 60;
     float orthoSize_ = 5;
     float near_ = 0.3f;
     float far_ = 1000;
     float aspect_ = 0;  // 0: follow the screen
-    ::Color background_{0.192f, 0.302f, 0.475f, 0};
-    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
-    float depth_ = 0;
-    int cullingMask_ = -1;
 };

@@ -26,7 +26,7 @@ void LineVisual::EndWidth(float w) {
     if (positions_.empty()) return ::Bounds();
     const Transform* t = GetTransform();
     auto local = [&](const Vector3& p) {
-        return worldSpace_ && t ? t->InverseTransformPoint(p) : p;
+        return UseWorldSpace() && t ? t->InverseTransformPoint(p) : p;
     };
     ::Bounds b(local(positions_[0]), Vector3::Zero());
     for (const Vector3& p : positions_) b.Encapsulate(local(p));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/Setting.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Renderer.h"
@@ -23,15 +24,11 @@ public:
     void StartWidth(float w);
     float EndWidth() const { return endWidth_; }
     void EndWidth(float w);
-    const ::Color& StartColor() const { return startColor_; }
-    void StartColor(const ::Color& c) { startColor_ = c; }
-    const ::Color& EndColor() const { return endColor_; }
-    void EndColor(const ::Color& c) { endColor_ = c; }
-    bool UseWorldSpace() const { return worldSpace_; }
-    void UseWorldSpace(bool on) { worldSpace_ = on; }
+    Setting<::Color> StartColor{::Color::White()};
+    Setting<::Color> EndColor{::Color::White()};
+    Setting<bool> UseWorldSpace{true};
     /// Joins the last point back to the first.
-    bool Loop() const { return loop_; }
-    void Loop(bool on) { loop_ = on; }
+    Setting<bool> Loop{false};
 
     /// Around the points, grown by the larger width; in world space the box is carried back
     /// into local units, so GetBounds stays right.
@@ -41,8 +38,4 @@ private:
     std::vector<Vector3> positions_;
     float startWidth_ = 1;
     float endWidth_ = 1;
-    ::Color startColor_ = ::Color::White();
-    ::Color endColor_ = ::Color::White();
-    bool worldSpace_ = true;
-    bool loop_ = false;
 };

@@ -12,7 +12,7 @@ const MaterialPtr& SpriteVisual::DefaultMaterial() {
     if (!sprite_) return ::Bounds();
     ::Bounds b = sprite_->LocalBounds();
     // Flipping mirrors the quad about the pivot.
-    if (flipX_) b.center.x = -b.center.x;
-    if (flipY_) b.center.y = -b.center.y;
+    if (FlipX()) b.center.x = -b.center.x;
+    if (FlipY()) b.center.y = -b.center.y;
     return b;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/core/Setting.h"
 #include "platform/math/Color.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -20,10 +21,8 @@ public:
     void SetSprite(std::shared_ptr<::Sprite> sprite) { sprite_ = std::move(sprite); }
     const ::Color& GetColor() const { return color_; }
     void SetColor(const ::Color& c) { color_ = c; }
-    bool FlipX() const { return flipX_; }
-    void FlipX(bool flip) { flipX_ = flip; }
-    bool FlipY() const { return flipY_; }
-    void FlipY(bool flip) { flipY_ = flip; }
+    Setting<bool> FlipX{false};
+    Setting<bool> FlipY{false};
 
     ::Bounds LocalBounds() const override;
 
@@ -33,6 +32,4 @@ public:
 private:
     std::shared_ptr<::Sprite> sprite_;
     ::Color color_ = ::Color::White();
-    bool flipX_ = false;
-    bool flipY_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Setting.h"
 #include "platform/math/Color.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextContent.h"
@@ -20,23 +21,17 @@ public:
     /// Multiplies the size of every glyph; must be positive (ContentError).
     float CharacterSize() const { return characterSize_; }
     void CharacterSize(float size);
-    float LineSpacing() const { return lineSpacing_; }
-    void LineSpacing(float spacing) { lineSpacing_ = spacing; }
+    Setting<float> LineSpacing{1};
     const ::Color& GetColor() const { return color_; }
     void SetColor(const ::Color& c) { color_ = c; }
-    TextAnchor Anchor() const { return anchor_; }
-    void Anchor(TextAnchor anchor) { anchor_ = anchor; }
-    TextAlignment Alignment() const { return alignment_; }
-    void Alignment(TextAlignment alignment) { alignment_ = alignment; }
+    Setting<TextAnchor> Anchor{TextAnchor::UpperLeft};
+    Setting<TextAlignment> Alignment{TextAlignment::Left};
     ::FontStyle GetFontStyle() const { return style_; }
     void SetFontStyle(::FontStyle style) { style_ = style; }
 
 private:
     int fontSize_ = 0;
     float characterSize_ = 1;
-    float lineSpacing_ = 1;
     ::Color color_ = ::Color::White();
-    TextAnchor anchor_ = TextAnchor::UpperLeft;
-    TextAlignment alignment_ = TextAlignment::Left;
     ::FontStyle style_ = ::FontStyle::Normal;
 };

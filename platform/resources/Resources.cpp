@@ -3,8 +3,9 @@
 
 #include <map>
 
+#include "platform/core/ErrorReport.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
+#include "platform/core/ObjectRegistry.h"
 
 namespace {
 
@@ -20,18 +21,18 @@ std::map<std::string, Entry>& Registry() {
 
 SceneObject* Build(const std::string& path, Entry& e) {
     if (SceneObject* o = e.built.Get()) return o;
-    World& w = World::Get();
+    ObjectRegistry& registry = ObjectRegistry::Get();
     SceneObject* root = nullptr;
-    w.BeginAsset();
+    registry.BeginAsset();
     try {
         CreationScope scope;
         root = e.builder();
     } catch (...) {
-        w.EndAsset();
-        w.Report(nullptr, ("template builder \"" + path + "\"").c_str());
+        registry.EndAsset();
+        ErrorReport::Caught(nullptr, ("template builder \"" + path + "\"").c_str());
         return nullptr;
     }
-    w.EndAsset();
+    registry.EndAsset();
     if (!root) {
         Log::Error("Template \"" + path + "\" built nothing");
         return nullptr;

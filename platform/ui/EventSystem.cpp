@@ -6,11 +6,11 @@
 
 #include "platform/core/Backend.h"
 #include "platform/core/BackendInUse.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -101,7 +101,7 @@ void TellTextFocus(State& s, bool typed) {
 
 template <class F>
 void Deliver(Interactive* w, const char* what, F&& f) {
-    World::Get().Guard(w, what, [&] { f(); });
+    ErrorReport::Guard(w, what, [&] { f(); });
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void EnsureInstalled() {
         try {
             return IsPointerOverInteractive(Vector2(p.x, p.y));
         } catch (...) {
-            World::Get().Report(nullptr, "UI hit test");
+            ErrorReport::Caught(nullptr, "UI hit test");
             return false;
         }
     });

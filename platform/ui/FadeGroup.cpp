@@ -12,9 +12,9 @@ FadeGroup::Effect FadeGroup::Combined(const SceneObject* object) {
         const FadeGroup* g = t->GetSceneObject()->Get<FadeGroup>();
         if (!g) continue;
         e.alpha *= g->alpha_;
-        e.interactable = e.interactable && g->interactable_;
-        e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;
-        if (g->ignoreParent_) break;
+        e.interactable = e.interactable && g->Interactable();
+        e.blocksRaycasts = e.blocksRaycasts && g->BlocksRaycasts();
+        if (g->IgnoreParentGroups()) break;
     }
     return e;
 }

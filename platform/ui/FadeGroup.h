@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Setting.h"
 
 namespace UI {
 
@@ -14,12 +15,9 @@ public:
     float Alpha() const { return alpha_; }
     /// Clamped to 0..1 (NaN reads as 0).
     void Alpha(float alpha) { alpha_ = alpha > 0 ? (alpha < 1 ? alpha : 1) : 0; }
-    bool Interactable() const { return interactable_; }
-    void Interactable(bool on) { interactable_ = on; }
-    bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void BlocksRaycasts(bool on) { blocksRaycasts_ = on; }
-    bool IgnoreParentGroups() const { return ignoreParent_; }
-    void IgnoreParentGroups(bool on) { ignoreParent_ = on; }
+    Setting<bool> Interactable{true};
+    Setting<bool> BlocksRaycasts{true};
+    Setting<bool> IgnoreParentGroups{false};
 
     /// The combined effect of the groups at and above `object` (Alpha multiplied, the flags
     /// all required). Cost: one walk to the root.
@@ -32,9 +30,6 @@ public:
 
 private:
     float alpha_ = 1;
-    bool interactable_ = true;
-    bool blocksRaycasts_ = true;
-    bool ignoreParent_ = false;
 };
 
 }  // namespace UI

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Setting.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 
@@ -21,8 +22,7 @@ public:
 
     const ::Color& GetColor() const { return color_; }
     void SetColor(const ::Color& c) { color_ = c; }
-    bool RaycastTarget() const { return raycastTarget_; }
-    void RaycastTarget(bool on) { raycastTarget_ = on; }
+    Setting<bool> RaycastTarget{true};
     /// nullptr draws with the shared "Interface" material.
     const MaterialPtr& GetMaterial() const { return material_; }
     void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
@@ -44,7 +44,6 @@ public:
 
 private:
     ::Color color_ = ::Color::White();
-    bool raycastTarget_ = true;
     MaterialPtr material_;
 };
 

@@ -9,7 +9,7 @@ namespace UI {
 void Image::FillAmount(float amount) { fill_ = amount > 0 ? (amount < 1 ? amount : 1) : 0; }
 
 void Image::FillOrigin(int origin) {
-    int limit = (method_ == FillMethod::Horizontal || method_ == FillMethod::Vertical) ? 1 : 3;
+    int limit = (Method() == FillMethod::Horizontal || Method() == FillMethod::Vertical) ? 1 : 3;
     if (origin < 0 || origin > limit)
         throw ContentError("fill origin " + std::to_string(origin) + " is outside 0.." +
                            std::to_string(limit) + " for this fill method");

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/core/Setting.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -22,37 +23,27 @@ public:
 
     const std::shared_ptr<::Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<::Sprite> sprite) { sprite_ = std::move(sprite); }
-    Type ImageType() const { return type_; }
-    void ImageType(Type type) { type_ = type; }
-    FillMethod Method() const { return method_; }
-    void Method(FillMethod method) { method_ = method; }
+    Setting<Type> ImageType{Type::Simple};
+    Setting<FillMethod> Method{FillMethod::Radial360};
     /// 0..1; values outside are clamped, NaN reads as 0.
     float FillAmount() const { return fill_; }
     void FillAmount(float amount);
     int FillOrigin() const { return origin_; }
     /// 0..3 (0..1 for linear fills); others throw ContentError.
     void FillOrigin(int origin);
-    bool FillClockwise() const { return clockwise_; }
-    void FillClockwise(bool on) { clockwise_ = on; }
+    Setting<bool> FillClockwise{true};
     /// Sliced images: draw the centre part (false leaves a frame).
-    bool FillCenter() const { return fillCenter_; }
-    void FillCenter(bool on) { fillCenter_ = on; }
+    Setting<bool> FillCenter{true};
     /// Keeps the sprite's aspect ratio inside the rectangle.
-    bool PreserveAspect() const { return preserveAspect_; }
-    void PreserveAspect(bool on) { preserveAspect_ = on; }
+    Setting<bool> PreserveAspect{false};
 
     /// Sizes the element to the sprite's pixel size (no change without a sprite).
     void SetNativeSize();
 
 private:
     std::shared_ptr<::Sprite> sprite_;
-    Type type_ = Type::Simple;
-    FillMethod method_ = FillMethod::Radial360;
     float fill_ = 1;
     int origin_ = 0;
-    bool clockwise_ = true;
-    bool fillCenter_ = true;
-    bool preserveAspect_ = false;
 };
 
 }  // namespace UI

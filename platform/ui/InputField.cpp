@@ -53,10 +53,10 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 InputField::InputField(const InputField& other)
     : Interactive(other),
+      ReadOnly(other.ReadOnly),
       text_(other.text_),
       content_(other.content_),
       limit_(other.limit_),
-      readOnly_(other.readOnly_),
       textComponent_(other.textComponent_),
       placeholder_(other.placeholder_) {}
 
@@ -130,7 +130,7 @@ void InputField::Placeholder(Graphic* g) {
 }
 
 void InputField::ActivateInputField() {
-    if (!readOnly_ && IsInteractable()) focused_ = true;
+    if (!ReadOnly() && IsInteractable()) focused_ = true;
 }
 
 void InputField::DeactivateInputField() {
@@ -140,7 +140,7 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::TypeText(const std::string& chars) {
-    if (!focused_ || readOnly_ || !IsInteractable()) return;
+    if (!focused_ || ReadOnly() || !IsInteractable()) return;
     for (const std::string& ch : Characters(chars)) {
         if (ch == "\n" || ch == "\r") {
             DeactivateInputField();

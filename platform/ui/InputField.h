@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
+#include "platform/core/Setting.h"
 #include "platform/ui/Interactive.h"
 #include "platform/ui/UiEvent.h"
 
@@ -41,8 +42,7 @@ public:
     /// 0 means no limit; negative values throw ContentError. Re-validates the current text.
     int CharacterLimit() const { return limit_; }
     void CharacterLimit(int limit);
-    bool ReadOnly() const { return readOnly_; }
-    void ReadOnly(bool on) { readOnly_ = on; }
+    Setting<bool> ReadOnly{false};
 
     ::UI::Text* TextComponent() const { return textComponent_.Get(); }
     void TextComponent(::UI::Text* text);
@@ -78,7 +78,6 @@ private:
     std::string text_;
     ContentType content_ = ContentType::Standard;
     int limit_ = 0;
-    bool readOnly_ = false;
     bool focused_ = false;
     Ref<::UI::Text> textComponent_;
     Ref<Graphic> placeholder_;

@@ -5,8 +5,8 @@
 
 #include "platform/base/Errors.h"
 #include "platform/core/BackendInUse.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/Object.h"
-#include "platform/core/World.h"
 
 namespace {
 
@@ -81,11 +81,11 @@ void RunOverlayPass() {
     std::vector<Ref<OverlayBehaviour>> behaviours = bs;
     for (const Ref<OverlayBehaviour>& r : behaviours)
         if (OverlayBehaviour* b = r.Get(); b && b->IsActiveAndEnabled())
-            World::Get().Guard(b, "OnOverlay", [b] { b->OnOverlay(); });
+            ErrorReport::Guard(b, "OnOverlay", [b] { b->OnOverlay(); });
     std::vector<Drawer> drawers = ds;
     for (const Drawer& d : drawers)
         if (Behaviour* b = d.owner.Get(); b && b->IsActiveAndEnabled())
-            World::Get().Guard(b, "GUI drawer", d.draw);
+            ErrorReport::Guard(b, "GUI drawer", d.draw);
     s.inPass = false;
 }
 

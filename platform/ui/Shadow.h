@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Setting.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -15,17 +16,9 @@ public:
     Shadow() = default;
     Shadow(const Shadow&) = default;
 
-    const ::Color& EffectColor() const { return color_; }
-    void EffectColor(const ::Color& c) { color_ = c; }
-    const Vector2& EffectDistance() const { return distance_; }
-    void EffectDistance(const Vector2& d) { distance_ = d; }
-    bool UseGraphicAlpha() const { return useGraphicAlpha_; }
-    void UseGraphicAlpha(bool on) { useGraphicAlpha_ = on; }
-
-private:
-    ::Color color_{0, 0, 0, 0.5f};
-    Vector2 distance_{1, -1};
-    bool useGraphicAlpha_ = true;
+    Setting<::Color> EffectColor{{0, 0, 0, 0.5f}};
+    Setting<Vector2> EffectDistance{{1, -1}};
+    Setting<bool> UseGraphicAlpha{true};
 };
 
 }  // namespace UI

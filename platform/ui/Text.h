@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Setting.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextContent.h"
 #include "platform/ui/Graphic.h"
@@ -28,16 +29,11 @@ public:
     void FontSize(int size);
     ::FontStyle GetFontStyle() const { return style_; }
     void SetFontStyle(::FontStyle style) { style_ = style; }
-    TextAnchor Alignment() const { return alignment_; }
-    void Alignment(TextAnchor anchor) { alignment_ = anchor; }
-    float LineSpacing() const { return lineSpacing_; }
-    void LineSpacing(float spacing) { lineSpacing_ = spacing; }
-    bool SupportRichText() const { return richText_; }
-    void SupportRichText(bool on) { richText_ = on; }
-    HorizontalOverflow HorizontalWrap() const { return hOverflow_; }
-    void HorizontalWrap(HorizontalOverflow mode) { hOverflow_ = mode; }
-    VerticalOverflow VerticalWrap() const { return vOverflow_; }
-    void VerticalWrap(VerticalOverflow mode) { vOverflow_ = mode; }
+    Setting<TextAnchor> Alignment{TextAnchor::UpperLeft};
+    Setting<float> LineSpacing{1};
+    Setting<bool> SupportRichText{true};
+    Setting<HorizontalOverflow> HorizontalWrap{HorizontalOverflow::Wrap};
+    Setting<VerticalOverflow> VerticalWrap{VerticalOverflow::Truncate};
 
     /// Width in canvas units of a rim around the letters in black or white, whichever stands
     /// out from the text's colour, so the text reads over any picture; 0 draws none. Negative
@@ -45,8 +41,7 @@ public:
     float RimWidth() const { return rimWidth_; }
     void RimWidth(float width);
 
-    bool BestFit() const { return bestFit_; }
-    void BestFit(bool on) { bestFit_ = on; }
+    Setting<bool> BestFit{false};
     int BestFitMinSize() const { return minSize_; }
     int BestFitMaxSize() const { return maxSize_; }
     /// 1 <= min <= max, else ContentError.
@@ -55,13 +50,7 @@ public:
 private:
     int fontSize_ = 14;
     ::FontStyle style_ = ::FontStyle::Normal;
-    TextAnchor alignment_ = TextAnchor::UpperLeft;
-    float lineSpacing_ = 1;
-    bool richText_ = true;
-    HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
-    VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
     float rimWidth_ = 0;
-    bool bestFit_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
 };

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/core/Setting.h"
 #include "platform/math/Rect.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/ui/Graphic.h"
@@ -16,14 +17,8 @@ public:
     TextureImage() = default;
     TextureImage(const TextureImage&) = default;
 
-    const std::shared_ptr<PixelTexture>& Texture() const { return texture_; }
-    void Texture(std::shared_ptr<PixelTexture> tex) { texture_ = std::move(tex); }
-    const ::Rect& UvRect() const { return uv_; }
-    void UvRect(const ::Rect& uv) { uv_ = uv; }
-
-private:
-    std::shared_ptr<PixelTexture> texture_;
-    ::Rect uv_{0, 0, 1, 1};
+    Setting<std::shared_ptr<PixelTexture>> Texture;
+    Setting<::Rect> UvRect{{0, 0, 1, 1}};
 };
 
 }  // namespace UI

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/CloneMap.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"

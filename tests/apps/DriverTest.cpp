@@ -21,6 +21,7 @@
 #include "game/puzzle/Rules.h"
 #include "game/scenes/MainScene.h"
 #include "game/solver/Solver.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"

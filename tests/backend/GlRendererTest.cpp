@@ -6,6 +6,7 @@
 
 #include "../platform/EngineFixture.h"
 #include "OffscreenFixture.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/sdl/Letterbox.h"
 #include "platform/base/Errors.h"

@@ -11,6 +11,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenCapture.h"

@@ -21,6 +21,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelBar.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenCapture.h"

@@ -16,6 +16,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/GameSettings.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/math/ColorUtility.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/render/ImageCodec.h"

@@ -29,6 +29,7 @@ protected:
     int Errors() const { return session.Errors(); }
 
     HeadlessSession session;
-    HeadlessBackend& backend = session.Backend();
+    // The scripted input and recordings; session.Backend() is the backend itself.
+    HeadlessDevice& backend = session.Device();
     std::vector<LogEntry>& log = session.Entries();
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/base/Errors.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -27,11 +28,12 @@ std::string MakeTempFolder() {
 }  // namespace
 
 HeadlessSession::HeadlessSession(Options options)
-    : options_(std::move(options)), backend_(options_.width, options_.height) {
+    : options_(std::move(options)),
+      backend_(std::make_unique<HeadlessBackend>(options_.width, options_.height)) {
     echoBefore_ = Log::Echo();
     if (options_.echo) Log::SetEcho(*options_.echo);
     Engine::Reset();
-    Engine::Use(&backend_);
+    Engine::Use(backend_.get());
     logSub_ = Log::Subscribe([this](const LogEntry& e) {
         entries_.push_back(e);
         if (options_.onLog) options_.onLog(e);
@@ -50,13 +52,15 @@ HeadlessSession::HeadlessSession(Options options)
             break;
         case Save::Folder:
         case Save::Backend:
-            saveDir_ = options_.save == Save::Folder ? options_.saveDir : backend_.DataFolder();
+            saveDir_ = options_.save == Save::Folder ? options_.saveDir : backend_->DataFolder();
             saveOpened_ = Prefs::Open(saveDir_);
             break;
     }
     if (options_.seed) Random::Seed(*options_.seed);
     if (options_.resetStatics) options_.resetStatics();
 }
+
+HeadlessDevice& HeadlessSession::Device() { return *backend_; }
 
 HeadlessSession::~HeadlessSession() {
     Engine::Reset();

@@ -3,12 +3,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessSeed.h"
 #include "platform/core/Log.h"
+
+class HeadlessBackend;
+class HeadlessDevice;
 
 /// Owns everything a headless run needs and restores the process on the way out, so runs in one
 /// process (tests, benchmark repetitions, levelcheck's replays) cannot see each other:
@@ -20,7 +24,7 @@
 class HeadlessSession {
 public:
     /// The seed of every headless run unless told otherwise.
-    static constexpr std::uint32_t kSeed = HeadlessBackend::kDefaultSeed;
+    static constexpr std::uint32_t kSeed = kHeadlessSeed;
 
     enum class Save {
         None,       // no store is opened: saved data lives in memory only
@@ -59,7 +63,9 @@ public:
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-    HeadlessBackend& Backend() { return backend_; }
+    HeadlessBackend& Backend() { return *backend_; }
+    /// The backend's scripted input and recordings (all that most tests touch).
+    HeadlessDevice& Device();
     /// The folder of the saved data ("" with Save::None).
     const std::string& SaveDir() const { return saveDir_; }
     /// False when the store could not be opened for saving (see Prefs::Open).
@@ -83,7 +89,7 @@ public:
 
 private:
     Options options_;
-    HeadlessBackend backend_;
+    std::unique_ptr<HeadlessBackend> backend_;
     std::string saveDir_;
     bool ownsSaveDir_ = false;
     bool saveOpened_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/tiles/TexTiles.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/render/ImageCodec.h"
 #include "tests/platform/EngineFixture.h"
 
@@ -276,7 +277,7 @@ TEST_F(TexFilesTest, ScreenshotsNeedARenderedFrame) {
     FrameBackend frames;
     Engine::Use(&frames);
     A::Screenshot((dir / "shots" / "deep").string(), "shot");
-    Engine::Use(&backend);
+    Engine::Use(&session.Backend());
     const auto file = dir / "shots" / "deep" / "shot.png";
     ASSERT_TRUE(std::filesystem::exists(file)) << "missing folders are created";
     std::string bytes = Read(file);

@@ -3,6 +3,7 @@
 
 #include "../GameFixture.h"
 #include "game/main/Singleton.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Scenes.h"
 
 namespace {
@@ -27,7 +28,7 @@ class PlacedService : public Singleton<PlacedService> {};
 
 int CountNamed(const std::string& name) {
     int n = 0;
-    World::Get().ForEachObject([&](SceneObject* o) { n += o->Name() == name; });
+    ObjectRegistry::Get().ForEachObject([&](SceneObject* o) { n += o->Name() == name; });
     return n;
 }
 

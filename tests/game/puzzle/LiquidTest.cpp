@@ -6,6 +6,7 @@
 #include "framework/meshes/Msh.h"
 #include "game/puzzle/Liquid.h"
 #include "game/puzzle/Water.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

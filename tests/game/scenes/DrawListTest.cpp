@@ -3,6 +3,7 @@
 #include "game/puzzle/Food.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/LevelBar.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"

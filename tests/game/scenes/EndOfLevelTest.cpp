@@ -11,6 +11,7 @@
 #include "game/ui/GameSettings.h"
 #include "game/ui/LevelCompleted.h"
 #include "game/ui/UIButton.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

@@ -9,6 +9,7 @@
 #include "game/puzzle/TapInput.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"

@@ -12,6 +12,7 @@
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelSpawner.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

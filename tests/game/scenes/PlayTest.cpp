@@ -11,6 +11,7 @@
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelBar.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/UIButton.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/InputField.h"

@@ -8,6 +8,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/HintButton.h"
 #include "game/ui/UIButton.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -7,6 +7,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Text.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 int CountNamed(const std::string& name) {
     int n = 0;
-    World::Get().ForEachObject(
+    ObjectRegistry::Get().ForEachObject(
         [&](SceneObject* o) { n += o->Name() == name && !o->IsDestroying(); });
     return n;
 }

@@ -6,6 +6,7 @@
 
 #include "../scenes/MainFixture.h"
 #include "game/ui/Sound.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Vibrator.h"
 
 namespace {

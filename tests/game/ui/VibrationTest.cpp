@@ -2,6 +2,7 @@
 // setting, and the game events that give feedback.
 #include "../scenes/MainFixture.h"
 #include "game/ui/Vibration.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Vibrator.h"
 #include "platform/packages/HapticFeedback.h"
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessSession.h"
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"

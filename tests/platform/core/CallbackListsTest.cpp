@@ -5,6 +5,7 @@
 
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace {

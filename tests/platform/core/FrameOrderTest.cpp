@@ -8,6 +8,7 @@
 
 #include "../ui/UiFixture.h"
 #include "platform/anim/Tween.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
@@ -94,7 +95,7 @@ protected:
         Prefs::Close();
         std::error_code ec;
         std::filesystem::remove_all(saveDir, ec);
-        Engine::Use(&backend);
+        Engine::Use(&session.Backend());
         UiTest::TearDown();
     }
     StepBackend steps;

@@ -3,10 +3,10 @@
 
 #include "../EngineFixture.h"
 #include "platform/core/LayerMask.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
-#include "platform/core/World.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST_F(SceneGraphTest, TagsAndSceneNamesBelongToEachObject) {
     EXPECT_EQ(a->SceneName(), "") << "a survivor belongs to no scene";
     EXPECT_EQ(b->SceneName(), "");
     EXPECT_EQ(SceneObject::Create("c")->SceneName(), "Yard");
-    EXPECT_EQ(World::Get().CurrentScene(), "Yard");
+    EXPECT_EQ(ObjectRegistry::Get().CurrentScene(), "Yard");
 }
 
 }  // namespace

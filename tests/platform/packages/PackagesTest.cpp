@@ -12,6 +12,7 @@
 
 #include "../EngineFixture.h"
 #include "../TestFiles.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"

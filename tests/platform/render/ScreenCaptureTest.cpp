@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "../EngineFixture.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/ScreenCapture.h"
 
@@ -78,7 +79,7 @@ TEST_F(RenderScreenCaptureTest, WritesAPngIntoMissingFolders) {
     // Only the finished file is left: the temporary one was renamed over it.
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
               1);
-    Engine::Use(&backend);
+    Engine::Use(&session.Backend());
 }
 
 TEST_F(RenderScreenCaptureTest, AnUnwritablePathIsAnError) {
@@ -89,7 +90,7 @@ TEST_F(RenderScreenCaptureTest, AnUnwritablePathIsAnError) {
     std::ofstream(dir / "file") << "x";
     EXPECT_THROW(ScreenCapture::CaptureScreenshot((dir / "file" / "shot.png").string()),
                  EngineError);
-    Engine::Use(&backend);
+    Engine::Use(&session.Backend());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/Input.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/Transform.h"
 
@@ -99,7 +100,7 @@ TEST_F(UiRectTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentChanges) {
     Engine::Use(&wide);
     ExpectRect(panel->ScreenRect(), Rect(350, 200, 300, 100));
     ExpectRect(badge->ScreenRect(), Rect(625, 275, 20, 20));
-    Engine::Use(&backend);
+    Engine::Use(&session.Backend());
 }
 
 TEST_F(UiRectTest, MovingTheTransformMovesTheAnchoredPosition) {

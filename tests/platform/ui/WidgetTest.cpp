@@ -246,6 +246,13 @@ TEST_F(UiWidgetTest, CopiesDropHandlersAndPointAtTheirOwnParts) {
     EXPECT_EQ(tc->CheckGraphic(), copiedCheck);
     tc->IsOn(false);
     EXPECT_TRUE(check->Enabled()) << "the original's check mark is untouched";
+
+    auto* f = Make<InputField>("field");
+    f->ReadOnly(true);
+    auto* fc = Objects::Clone(f);
+    EXPECT_TRUE(fc->ReadOnly()) << "the field's own copy constructor keeps its settings";
+    fc->ReadOnly(false);
+    EXPECT_TRUE(f->ReadOnly());
 }
 
 TEST_F(UiWidgetTest, HandlersMayChangeTheListWhileRunning) {
