@@ -14,9 +14,6 @@ class AllShotManager : public Singleton<AllShotManager> {
 public:
     static constexpr const char* kName = "AllShotManager";
 
-    AllShotManager() = default;
-    AllShotManager(const AllShotManager&) = default;
-
     /// Every registered line, by ascending world x.
     std::vector<Ref<BuyerManager>> AllBuyersManagers;
     /// Every buyer, in order of initialisation.

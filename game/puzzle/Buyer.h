@@ -16,9 +16,6 @@ class Transform;
 
 class Buyer : public MB {
 public:
-    Buyer() = default;
-    Buyer(const Buyer&) = default;
-
     /// One item model per food type, indexed by food type.
     std::vector<Ref<SceneObject>> FruitList;
     /// Makes the item model of a food type under the buyer, switched off. When set, the entries

@@ -13,9 +13,6 @@ class Transform;
 
 class BuyerManager : public MB {
 public:
-    BuyerManager() = default;
-    BuyerManager(const BuyerManager&) = default;
-
     /// Buyers still in the line by ascending world z; the first is the head.
     std::vector<Ref<Buyer>> AllBuyers;
     /// Where the head stands.

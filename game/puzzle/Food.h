@@ -28,9 +28,6 @@ class Transform;
 /// placeholder into an obstacle; below -1 puts the level's next lift in its place.
 class Food : public MB {
 public:
-    Food() = default;
-    Food(const Food&) = default;
-
     // ---- set by the unit's template ----
     /// Body renderers; each object also carries an Outline.
     std::vector<Ref<Renderer>> AllSkinnedMeshes;

@@ -7,9 +7,6 @@
 /// (FoodLook::Badge). The unit's Food calls it when it takes its type's colour.
 class FoodBadge : public Component {
 public:
-    FoodBadge() = default;
-    FoodBadge(const FoodBadge&) = default;
-
     /// ContentError for a type without a symbol; MissingReferenceError without a filter.
     void Show(int type);
     /// The type shown last, -1 before the first Show.

@@ -17,9 +17,6 @@ class FoodsManager : public Singleton<FoodsManager> {
 public:
     static constexpr const char* kName = "FoodsManager";
 
-    FoodsManager() = default;
-    FoodsManager(const FoodsManager&) = default;
-
     std::vector<Ref<Food>> AllFoods;
     /// In order of arrival; never shrinks.
     std::vector<Ref<Food>> ReadyFood;

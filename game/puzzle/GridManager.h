@@ -17,9 +17,6 @@ class GridManager : public Singleton<GridManager> {
 public:
     static constexpr const char* kName = "GridManager";
 
-    GridManager() = default;
-    GridManager(const GridManager&) = default;
-
     /// Every cell, in registration order.
     std::vector<Ref<GridMap>> GridMaps;
     /// The walk chosen by the last search: exit cell first, start cell last.

@@ -19,9 +19,6 @@ class IceCreamLift;
 /// GridManager clears them when it ends.
 class GridMap : public MB {
 public:
-    GridMap() = default;
-    GridMap(const GridMap&) = default;
-
     /// On an exit cell during a search: the walk recorded towards it, the cell beside the exit
     /// first and the start cell last.
     std::vector<Ref<GridMap>> ExitRoad;

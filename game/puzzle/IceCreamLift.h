@@ -17,9 +17,6 @@ class Transform;
 /// exit); the first cell it touches becomes the output cell and the trigger switches off.
 class IceCreamLift : public MB {
 public:
-    IceCreamLift() = default;
-    IceCreamLift(const IceCreamLift&) = default;
-
     /// Shows how many units are still inside.
     Ref<WorldText> CountText;
     Ref<GridMap> targetGridmap;

@@ -38,9 +38,6 @@ class LevelSpawner : public Singleton<LevelSpawner> {
 public:
     static constexpr const char* kName = "LevelSpawner";
 
-    LevelSpawner() = default;
-    LevelSpawner(const LevelSpawner&) = default;
-
     Ref<AllShotManager> ASM;
     Ref<LvlInfo> lvlInfo;
     bool isTutorial = false;

@@ -21,9 +21,6 @@ public:
     /// Which frame duration drives the effect: scaled (held by a pause) or unscaled.
     enum class UpdateMode { Normal = 0, UnscaledTime = 1 };
 
-    Liquid() = default;
-    Liquid(const Liquid&) = default;
-
     UpdateMode updateMode = UpdateMode::Normal;
     /// Gain of the motion, and bound of each frame's increase of a wobble envelope.
     float MaxWobble = 0.03f;

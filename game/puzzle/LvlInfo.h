@@ -3,8 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class LvlInfo : public Component {
-public:
-    LvlInfo() = default;
-    LvlInfo(const LvlInfo&) = default;
-};
+class LvlInfo : public Component {};

@@ -11,9 +11,6 @@ class SceneObject;
 
 class TableGrid : public MB {
 public:
-    TableGrid() = default;
-    TableGrid(const TableGrid&) = default;
-
     bool _empty = true;
     Ref<Renderer> ren;
     /// Marker with a sprite renderer, shown while a unit occupies the table.

@@ -15,9 +15,6 @@ class Food;
 /// stops the tap. Nothing while the board is held (pause, settings).
 class TapInput : public MB {
 public:
-    TapInput() = default;
-    TapInput(const TapInput&) = default;
-
     void OnFrame() override;
 
     /// The unit a tap at a screen point reaches, or nullptr (no main camera, the ray's first

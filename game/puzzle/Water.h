@@ -11,9 +11,6 @@ class Renderer;
 /// (no physics steps) holds it.
 class Water : public MB {
 public:
-    Water() = default;
-    Water(const Water&) = default;
-
     float SpeedX = 0.015f;
     float SpeedY = 0.01f;
     float CurrX = 0, CurrY = 0;

@@ -19,9 +19,6 @@ class Transform;
 /// would otherwise be paired with every collider at every step for nothing.
 class BoardCells : public MB {
 public:
-    BoardCells() = default;
-    BoardCells(const BoardCells&) = default;
-
     /// Parent of the exit row's cells; its name, "ExitGrids", is what marks them as exits.
     Ref<Transform> exitRow;
     /// Parent of the other cells.

@@ -11,9 +11,6 @@ class Liquid;
 /// the queue the lift started with, empty when no unit is left to bring up.
 class LiftGauge : public MB {
 public:
-    LiftGauge() = default;
-    LiftGauge(const LiftGauge&) = default;
-
     Ref<IceCreamLift> lift;
     Ref<Liquid> liquid;
     /// Height of the liquid column, world units.

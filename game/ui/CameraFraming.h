@@ -47,9 +47,6 @@ FramingFit FrameFit(const std::vector<Bounds>& content, const std::vector<Rect>&
 /// only: the line itself plays on).
 class CameraFraming : public MB {
 public:
-    CameraFraming() = default;
-    CameraFraming(const CameraFraming&) = default;
-
     Ref<CameraController> rig;
     /// Gap between the framed content and the picture's edges or the HUD, in pixels of a
     /// 1080-wide screen (scaled with the screen's width).

@@ -1,6 +1,8 @@
 // Application.cpp: the run's frame-rate target and quit request.
 #include "platform/core/Application.h"
 
+#include "platform/base/ModuleState.h"
+
 namespace {
 
 struct Run {
@@ -8,10 +10,7 @@ struct Run {
     bool quit = false;
 };
 
-Run& R() {
-    static Run r;
-    return r;
-}
+Run& R() { return ModuleState<Run>(); }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Input.cpp: folds queued pointer events into per-frame state.
 #include "platform/core/Input.h"
 
+#include "platform/base/ModuleState.h"
+
 namespace {
 
 struct State {
@@ -15,10 +17,7 @@ struct State {
     Vector3 pos{0, 0, 0};
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/ModuleState.h"
+
 namespace Log {
 namespace {
 
@@ -23,10 +25,7 @@ struct State {
     bool inside = false;  // a subscriber that logs must not recurse forever
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 // Each type's name and the lower-case label the echo prints, by the type's value.
 struct TypeNames {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/base/ModuleState.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectRegistry.h"
 #include "platform/core/SceneObject.h"
@@ -15,10 +16,7 @@ struct State {
     std::string pending;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 }  // namespace
 

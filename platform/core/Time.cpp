@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/base/ModuleState.h"
+
 namespace {
 
 struct Clock {
@@ -14,10 +16,7 @@ struct Clock {
     std::int64_t frames = 0;
 };
 
-Clock& C() {
-    static Clock c;
-    return c;
-}
+Clock& C() { return ModuleState<Clock>(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/base/Errors.h"
+#include "platform/base/ModuleState.h"
 #include "platform/core/Backend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/FileSystem.h"
@@ -22,10 +23,7 @@ struct State {
     std::map<std::string, fs::path> overrides;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 // Far beyond any shipped data file; a bigger one is not ours.
 constexpr std::size_t kMaxFileBytes = 64u << 20;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/base/ModuleState.h"
 #include "platform/core/Backend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/CharConv.h"
@@ -48,10 +49,7 @@ struct State {
     SaveWriter writer;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 int g_writes = 0;            // since the process started
 int g_snapshots = 0;         // handed to the writer, since the process started

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/ModuleState.h"
 #include "platform/core/Backend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/ErrorReport.h"
@@ -34,10 +35,7 @@ struct State {
     std::string toldText;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 Interactive* OwningWidget(Graphic* g) {
     for (Transform* t = g->GetTransform(); t; t = t->Parent())

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
+#include "platform/base/ModuleState.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/Object.h"
@@ -24,10 +25,7 @@ struct State {
     bool inPass = false;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 }  // namespace
 

@@ -46,23 +46,16 @@ void main() { o_color = vec4(_FillAmount, _WobbleX, 0.0, 1.0); }
 
 }  // namespace
 
-class GlRendererTest : public EngineTest {
+class GlRendererTest : public OffscreenTest<EngineTest> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string why;
-        pictures = SharedOffscreen(why);
-        if (!pictures) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
-        backend.Pictures(pictures);
+        OffscreenTest::SetUp();
+        if (IsSkipped()) return;
         RegisterShaders();
         SceneObject* cam = SceneObject::Create("Camera");
         cam->Tag("MainCamera");
         cam->GetTransform()->Position(Vector3(0, 0, -5));
         cam->Add<Camera>()->BackgroundColor(Color(0, 0, 1, 1));
-    }
-    void TearDown() override {
-        backend.Pictures(nullptr);
-        EngineTest::TearDown();
     }
     // A cube at x in front of the camera, drawn with its own material of that shader.
     MaterialPtr Cube(float x, const std::string& shader) {
@@ -76,8 +69,6 @@ protected:
         Image img = ScreenCapture::CaptureScreenshotAsImage();
         return PixelAt(img, img.width / 2.0f + dx, img.height / 2.0f);
     }
-
-    SdlOffscreen* pictures = nullptr;
 };
 
 TEST_F(GlRendererTest, NamedInputsReachTheRegisteredProgramAsUniforms) {

@@ -1,6 +1,7 @@
 // OffscreenFixture.h: the one offscreen GL context of a test program, and pixel reads.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -28,6 +29,27 @@ inline SdlOffscreen* SharedOffscreen(std::string& why) {
     why = error;
     return pictures.get();
 }
+
+/// A fixture whose frames the engine draws into the shared offscreen context, on top of any
+/// fixture with a headless `backend`; the test is skipped where there is no such context.
+/// A deriving SetUp checks IsSkipped() before it goes on.
+template <class Base>
+class OffscreenTest : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        std::string why;
+        pictures = SharedOffscreen(why);
+        if (!pictures) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
+        this->backend.Pictures(pictures);
+    }
+    void TearDown() override {
+        this->backend.Pictures(nullptr);
+        Base::TearDown();
+    }
+
+    SdlOffscreen* pictures = nullptr;
+};
 
 struct Rgb {
     float r, g, b;

@@ -49,23 +49,15 @@ int DifferingPixels(const Image& a, const Image& b, const Rect& r) {
 
 }  // namespace
 
-class PictureTest : public MainTest {
+class PictureTest : public OffscreenTest<MainTest> {
 protected:
     void SetUp() override {
-        MainTest::SetUp();
-        std::string why;
-        pictures = SharedOffscreen(why);
-        if (!pictures) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
-        backend.Pictures(pictures);
+        OffscreenTest::SetUp();
+        if (IsSkipped()) return;
         errorsBefore = pictures->Renderer().GlErrors();
-    }
-    void TearDown() override {
-        backend.Pictures(nullptr);
-        MainTest::TearDown();
     }
     Image Shot() { return ScreenCapture::CaptureScreenshotAsImage(); }
 
-    SdlOffscreen* pictures = nullptr;
     long errorsBefore = 0;
 };
 

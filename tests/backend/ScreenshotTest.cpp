@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 
+#include "../platform/TestFiles.h"
 #include "OffscreenFixture.h"
 #include "apps/driver/Driver.h"
 #include "platform/core/Log.h"
@@ -18,9 +19,7 @@ TEST(ScreenshotTest, ScriptShotAndScreenshotWritePicturesOfTheFrame) {
     std::string why;
     if (!SharedOffscreen(why)) GTEST_SKIP() << "SDL cannot create an offscreen GL context: " << why;
     Log::SetEcho(false);
-    const fs::path dir =
-        fs::temp_directory_path() / ("tapserve-shot-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = FreshTempFolder("shot");
     fs::create_directories(dir);
     std::ofstream(dir / "s.txt") << "wait 20\nshot " << (dir / "mid" / "a.png").string()
                                  << "\nwait 5\n";

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "../platform/TestFiles.h"
 #include "apps/driver/Driver.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
 #include "platform/core/Input.h"
@@ -146,9 +147,7 @@ TEST_F(SdlWindowBackendTest, MinimisedWindowStopsDrawingAndClosingAsksToQuit) {
 
 TEST_F(SdlWindowBackendTest, WindowedSessionDrawsEveryFrameAndWritesTheSavedData) {
     Log::SetEcho(false);
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("tapserve-window-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = FreshTempFolder("window");
     DriverArgs args;
     args.saveDir = dir.string();
     args.level = 2;

@@ -35,21 +35,14 @@ constexpr float kAllowedShort = 0.03f;
 
 float Luminance(const Rgb& p) { return ColorUtility::RelativeLuminance(Color(p.r, p.g, p.b, 1)); }
 
-class TextContrastTest : public MainTest {
+class TextContrastTest : public OffscreenTest<MainTest> {
 protected:
     void SetUp() override {
-        MainTest::SetUp();
-        std::string why;
-        offscreen = SharedOffscreen(why);
-        if (!offscreen) GTEST_SKIP() << "no offscreen GL context: " << why;
-        backend.Pictures(offscreen);
+        OffscreenTest::SetUp();
+        if (IsSkipped()) return;
         backend.KeepDrawLists(true);
         backend.Resize(360, 640);
         Assets::SetFolderOverride("LevelData", "");  // the shipped levels
-    }
-    void TearDown() override {
-        backend.Pictures(nullptr);
-        MainTest::TearDown();
     }
 
     /// Sends a few units that can leave, then lets them walk: the HUD as it looks mid-play.
@@ -98,9 +91,9 @@ protected:
         d.rim = 0;
         d.caret = false;
         alone.ui.push_back(d);
-        offscreen->Draw(alone, alone.screen);
+        pictures->Draw(alone, alone.screen);
         Image img;
-        EXPECT_TRUE(offscreen->ReadPixels(img));
+        EXPECT_TRUE(pictures->ReadPixels(img));
         std::vector<float> out(std::size_t(img.width) * std::size_t(img.height));
         for (std::size_t p = 0; p < out.size(); ++p) out[p] = img.rgba[4 * p] / 255.0f;
         return out;
@@ -173,8 +166,6 @@ protected:
             << shortOf << " of " << total << " pixels around the letters are under " << kMinContrast
             << ":1 (worst " << worst << ":1)";
     }
-
-    SdlOffscreen* offscreen = nullptr;
 };
 
 TEST_F(TextContrastTest, HudMidPlayOnLevels2_11And24) {

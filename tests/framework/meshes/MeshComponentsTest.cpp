@@ -1,6 +1,5 @@
 // The mesh components (PrimitiveShape, RotModel) in a running engine, and the OBJ text.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "platform/render/MeshHolder.h"
 #include "platform/render/MeshVisual.h"
 #include "tests/platform/EngineFixture.h"
+#include "tests/platform/TestFiles.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST_F(MeshComponentsTest, ObjTextListsPointsNormalsUvAndFacesPerMaterial) {
 
 TEST_F(MeshComponentsTest, ObjFileIsWrittenWholeOrNotAtAll) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("tapserve_obj_" + std::to_string(::getpid()));
+    const fs::path dir = FreshTempFolder("obj");  // a folder a crashed run left would miscount
     fs::create_directories(dir);
     MeshHolder* mf = Holder(Triangle(true, true), {"Paint"});
     std::string path = (dir / "tri.obj").string();

@@ -47,6 +47,14 @@ protected:
         VeltricNuvari::Api().Initialize();
         ASSERT_TRUE(RunUntil([] { return VeltricNuvari::Api().DidLoad(); }, 10));
     }
+    /// Level zero reported on an earlier launch and the services ready: plays `level` to its
+    /// win; false where it is not won in four minutes.
+    bool WinLevel(int level) {
+        Prefs::SetInt("level_zero", 1);
+        ServicesReady();
+        Load(level);
+        return PlayToEnd(60 * 240) && A::IsLevelCompleted();
+    }
     int Count(const std::string& line) const {
         return static_cast<int>(std::count_if(log.begin(), log.end(),
                                               [&](const LogEntry& e) { return e.Text() == line; }));
@@ -166,11 +174,7 @@ TEST_F(BootTest, PauseSendsNothingAndALossThenReplaySendsFailedThenStarted) {
 }
 
 TEST_F(BootTest, APauseJustAfterAWinDoesNotReportTheWinAgain) {
-    Prefs::SetInt("level_zero", 1);
-    ServicesReady();
-    Load(1);
-    ASSERT_TRUE(PlayToEnd(60 * 240));
-    ASSERT_TRUE(A::IsLevelCompleted());
+    ASSERT_TRUE(WinLevel(1));
     // A pause pressed before the results show is refused: the won level goes on to the next.
     A::CC()->Pause(0);
     Frames(2);
@@ -179,11 +183,7 @@ TEST_F(BootTest, APauseJustAfterAWinDoesNotReportTheWinAgain) {
 }
 
 TEST_F(BootTest, CompletingLevelFourSendsCompletedFourThenStartedFive) {
-    Prefs::SetInt("level_zero", 1);
-    ServicesReady();
-    Load(4);
-    ASSERT_TRUE(PlayToEnd(60 * 240));
-    ASSERT_TRUE(A::IsLevelCompleted());
+    ASSERT_TRUE(WinLevel(4));
     ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 60 * 30));
     EXPECT_EQ(Sent(), (Events{{"started", 4}, {"completed", 4}, {"started", 5}}));
 }

@@ -27,6 +27,14 @@ std::vector<std::string> ShownRows(const LeaderBoard& board) {
     return out;
 }
 
+// The player and `bots` bots beside a disabled game controller, outside any level.
+Ref<BotSpawner> SpawnCharacters(int bots) {
+    RegisterCharacterTemplates();
+    CreationScope scope;
+    SceneObject::Create("GameController")->Add<GameController>()->Enabled(false);
+    return BuildCharacters(bots);
+}
+
 }  // namespace
 
 TEST_F(MainTest, ThePlayerAndFourBotsFillTheResultBoardsRows) {
@@ -70,13 +78,7 @@ TEST_F(MainTest, TheLostPanelShowsTheRowsAndTheNamesAreCleared) {
 }
 
 TEST_F(GameTest, NamesShowOnlyWithAFollowTypeAndFloatingLabelsFollow) {
-    RegisterCharacterTemplates();
-    Ref<BotSpawner> spawner;
-    {
-        CreationScope scope;
-        SceneObject::Create("GameController")->Add<GameController>()->Enabled(false);
-        spawner = BuildCharacters(1);
-    }
+    Ref<BotSpawner> spawner = SpawnCharacters(1);
     ASSERT_EQ(spawner->characters.size(), 2u);
     Character* bot = spawner->characters[1].Get();
     auto* marker = bot->Get<UI::WaypointMarker>();
@@ -106,13 +108,7 @@ TEST_F(GameTest, NamesShowOnlyWithAFollowTypeAndFloatingLabelsFollow) {
 }
 
 TEST_F(GameTest, AddScoreShowsAPlusAtTheCharacterAndIsGoneAfterItsTime) {
-    RegisterCharacterTemplates();
-    Ref<BotSpawner> spawner;
-    {
-        CreationScope scope;
-        SceneObject::Create("GameController")->Add<GameController>()->Enabled(false);
-        spawner = BuildCharacters(0);
-    }
+    Ref<BotSpawner> spawner = SpawnCharacters(0);
     Character* player = spawner->characters.at(0).Get();
     player->GetTransform()->Position(Vector3(1, 2, 3));
     player->AddScore(Vector3::Zero(), 5, 0.5f);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "../TestFiles.h"
 #include "platform/backend/posix/PosixFileSystem.h"
 #include "platform/backend/posix/PosixSystem.h"
 
@@ -66,8 +67,7 @@ TEST(PosixSystem, AssetsComeFromTheEnvironmentThenWhereTheBuildRecordedThem) {
 }
 
 TEST(PosixFileSystem, ReadsOnlyRegularFilesUpToTheCap) {
-    fs::path dir = fs::temp_directory_path() / ("tapserve-posix-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = FreshTempFolder("posix");
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "file") << "12345";
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -102,8 +102,7 @@ TEST(PosixFileSystem, ReadsOnlyRegularFilesUpToTheCap) {
 // What a write does to each kind of thing already at its path: regular files and links to them
 // are replaced, anything else is left exactly as it was.
 TEST(PosixFileSystem, WritesReplaceOnlyRegularFilesOrLinksToThem) {
-    fs::path dir = fs::temp_directory_path() / ("tapserve-target-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = FreshTempFolder("target");
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "file") << "old";
     std::ofstream(dir / "linked") << "old";
@@ -152,8 +151,7 @@ TEST(PosixFileSystem, WritesReplaceOnlyRegularFilesOrLinksToThem) {
 }
 
 TEST(PosixFileSystem, SharedFilesAndFoldersHonourTheUmask) {
-    fs::path dir = fs::temp_directory_path() / ("tapserve-umask-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = FreshTempFolder("umask");
     PosixFileSystem files;
     const mode_t old = ::umask(077);
     const std::string folderError = files.MakeFolder((dir / "shots").string(), false);
@@ -162,12 +160,7 @@ TEST(PosixFileSystem, SharedFilesAndFoldersHonourTheUmask) {
     ::umask(old);
     ASSERT_EQ(folderError, "");
     ASSERT_EQ(fileError, "");
-    struct stat folder {
-    }, file{};
-    ASSERT_EQ(::stat((dir / "shots").c_str(), &folder), 0);
-    ASSERT_EQ(::stat((dir / "shots" / "a.png").c_str(), &file), 0);
-    EXPECT_EQ(folder.st_mode & 0777, 0700u);
-    EXPECT_EQ(file.st_mode & 0777, 0600u);
+    ExpectOwnerOnly(dir / "shots", dir / "shots" / "a.png");
     fs::remove_all(dir);
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../EngineFixture.h"
+#include "../TestFiles.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -27,8 +28,7 @@ class PackagesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("tapserve-pkg-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        dir = FreshTempFolder("pkg");
         fs::create_directories(dir);
         VeltricNuvari::Api().Reset();
         RemoteConfig::Reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestFiles.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/base/Errors.h"
 #include "platform/core/BackendInUse.h"
@@ -31,8 +32,7 @@ protected:
     void SetUp() override {
         Engine::Use(&backend);
         previousRoot = Assets::Root();
-        top = fs::temp_directory_path() / ("tapserve-assets-" + std::to_string(::getpid()));
-        fs::remove_all(top);
+        top = FreshTempFolder("assets");
         root = top / "root";
         for (const char* name : {"b.json", "a.json", "B.json", "10.json", "2.json", "a.txt"})
             Write(root / "LevelData" / name, std::string("level ") + name);

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "../TestFiles.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/BackendInUse.h"
 #include "platform/core/Log.h"
@@ -395,12 +396,7 @@ TEST_F(PrefsTest, SaveFolderAndFileAreOwnerOnlyWhateverTheUmask) {
         ::umask(old);
         ASSERT_TRUE(opened);
         ASSERT_TRUE(saved);
-        struct stat folder {
-        }, file{};
-        ASSERT_EQ(::stat((dir / "deep").c_str(), &folder), 0);
-        ASSERT_EQ(::stat((dir / "deep" / "prefs.json").c_str(), &file), 0);
-        EXPECT_EQ(folder.st_mode & 0777, 0700u);
-        EXPECT_EQ(file.st_mode & 0777, 0600u);
+        ExpectOwnerOnly(dir / "deep", dir / "deep" / "prefs.json");
         Prefs::Close();
     }
 }
