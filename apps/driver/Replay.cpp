@@ -1,4 +1,4 @@
-// Replay.cpp: one level, one tap sequence, a clean engine and a temporary save folder.
+// Replay.cpp: one level, one tap sequence, a clean engine and saved data kept in memory.
 #include "apps/driver/Replay.h"
 
 #include <algorithm>
@@ -31,8 +31,11 @@ std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>&
     HeadlessSession::Options options;
     options.echo.reset();  // levelcheck decides whether the game's lines are shown
     options.resetStatics = ResetStatics;
+    // Nothing of a replay is kept: the saved data stays in memory, so no folder is watched
+    // frame by frame.
+    options.save = HeadlessSession::Save::Scratch;
     HeadlessSession run(options);
-    // The level is served alone from a folder inside the session's temporary one.
+    // The level is served alone from a folder inside the session's scratch one.
     const fs::path levels = fs::path(run.SaveDir()) / "levels";
     FileSystem& files = run.Backend().Files();
     std::string why;

@@ -46,9 +46,13 @@ HeadlessSession::HeadlessSession(Options options)
             Prefs::Close();
             break;
         case Save::Temporary:
+        case Save::Scratch:
             saveDir_ = MakeTempFolder();
             ownsSaveDir_ = true;
-            saveOpened_ = Prefs::Open(saveDir_);
+            if (options_.save == Save::Temporary)
+                saveOpened_ = Prefs::Open(saveDir_);
+            else
+                Prefs::Close();
             break;
         case Save::Folder:
         case Save::Backend:
@@ -75,7 +79,7 @@ HeadlessSession::~HeadlessSession() {
 }
 
 bool HeadlessSession::ReopenSave() {
-    if (saveDir_.empty()) return false;
+    if (saveDir_.empty() || options_.save == Save::Scratch) return false;
     Prefs::Close();
     saveOpened_ = Prefs::Open(saveDir_);
     return saveOpened_;

@@ -29,6 +29,8 @@ public:
     enum class Save {
         None,       // no store is opened: saved data lives in memory only
         Temporary,  // a fresh folder under the system temp folder, removed at the end
+        Scratch,    // a fresh folder as with Temporary, for the caller's files only: no store is
+                    // opened in it, saved data lives in memory and no folder is watched
         Folder,     // `saveDir`, kept
         Backend,    // the backend's own data folder, kept (as a real run of the program)
     };
@@ -66,7 +68,7 @@ public:
     HeadlessBackend& Backend() { return *backend_; }
     /// The backend's scripted input and recordings (all that most tests touch).
     HeadlessDevice& Device();
-    /// The folder of the saved data ("" with Save::None).
+    /// The folder of the saved data ("" with Save::None; with Save::Scratch the caller's folder).
     const std::string& SaveDir() const { return saveDir_; }
     /// False when the store could not be opened for saving (see Prefs::Open).
     bool SaveOpened() const { return saveOpened_; }

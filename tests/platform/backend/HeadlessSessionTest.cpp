@@ -129,3 +129,26 @@ TEST(HeadlessSession, LogCallbackSeesEntriesFromTheStartUntilTheEnd) {
     Log::Error("after the session");
     EXPECT_EQ(heard.size(), atEnd);
 }
+
+// A scratch folder holds the caller's files only: the store stays in memory, writes nothing
+// there and is not reopened on it, and the folder goes at the end.
+TEST(HeadlessSession, ScratchFolderKeepsTheStoreInMemory) {
+    std::string scratch;
+    {
+        HeadlessSession::Options o;
+        o.save = HeadlessSession::Save::Scratch;
+        HeadlessSession s(o);
+        scratch = s.SaveDir();
+        ASSERT_TRUE(fs::is_directory(scratch));
+        EXPECT_FALSE(s.SaveOpened());
+        EXPECT_EQ(Prefs::FilePath(), "");
+        Prefs::SetInt("k", 3);
+        s.Frames(2);
+        EXPECT_EQ(Prefs::GetInt("k"), 3);
+        EXPECT_FALSE(s.ReopenSave());
+        EXPECT_EQ(Prefs::GetInt("k"), 3);
+        EXPECT_TRUE(fs::is_empty(scratch)) << "nothing of the store is written there";
+    }
+    EXPECT_FALSE(fs::exists(scratch));
+    EXPECT_FALSE(Prefs::HasKey("k"));
+}
