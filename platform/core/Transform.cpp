@@ -25,10 +25,15 @@ Transform::~Transform() {
 }
 
 void Transform::MarkDirty() {
-    if (dirty_) return;  // everything below is dirty already
-    dirty_ = true;
-    ++version_;
-    if (watchMoves_ && movedSlot_ < 0) QueueMoved();
+    // A cached value is computed after its parent's, so a stale one means stale ones below:
+    // with both stale here, everything below is stale already.
+    if (dirty_ && rotationDirty_) return;
+    if (!dirty_) {
+        dirty_ = true;
+        ++version_;
+        if (watchMoves_ && movedSlot_ < 0) QueueMoved();
+    }
+    rotationDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -96,7 +101,11 @@ void Transform::Position(const Vector3& p) {
     LocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (rotationDirty_) {
+        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return rotation_;
 }
 void Transform::Rotation(const Quaternion& q) {
     LocalRotation(parent_ ? Conj(parent_->Rotation()) * q : q);

@@ -110,7 +110,9 @@ private:
     Transform* parent_ = nullptr;
     TransformList children_;
     mutable Matrix4 world_;
-    mutable bool dirty_ = true;
+    mutable bool dirty_ = true;  // world_ is stale
+    mutable Quaternion rotation_ = Quaternion::Identity();  // world rotation, when not stale
+    mutable bool rotationDirty_ = true;
     mutable bool watchMoves_ = false;
     std::uint32_t version_ = 0;
     mutable std::int32_t movedSlot_ = -1;  // index in the moved list, or -1 when not in it

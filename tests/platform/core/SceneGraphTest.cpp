@@ -42,6 +42,44 @@ TEST_F(SceneGraphTest, WorldPlacementFollowsParentsAndSurvivesReparenting) {
     EXPECT_TRUE(Near(child->Position(), Vector3(0, 0, -24)));
 }
 
+// The world rotation is kept between calls: every edit above, whatever was read before it,
+// must reach it, and it must equal the product up the chain bit for bit.
+TEST_F(SceneGraphTest, WorldRotationFollowsEveryEditAbove) {
+    Transform* root = SceneObject::Create("root")->GetTransform();
+    Transform* mid = SceneObject::Create("mid", root)->GetTransform();
+    Transform* leaf = SceneObject::Create("leaf", mid)->GetTransform();
+    Transform* other = SceneObject::Create("other")->GetTransform();
+    root->LocalRotation(Quaternion::Euler(10, 20, 30));
+    mid->LocalRotation(Quaternion::Euler(0, 45, 0));
+    leaf->LocalRotation(Quaternion::Euler(5, 0, 0));
+    other->LocalRotation(Quaternion::Euler(0, 0, 70));
+    auto expectChain = [&](const char* after) {
+        const Quaternion want =
+            leaf->Parent() == mid
+                ? (root->LocalRotation() * mid->LocalRotation()) * leaf->LocalRotation()
+                : other->LocalRotation() * leaf->LocalRotation();
+        const Quaternion got = leaf->Rotation();
+        EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z && got.w == want.w)
+            << after;
+    };
+    expectChain("first read");
+    // The rotation is read but no matrix yet: the root's edit must still reach the leaf.
+    root->LocalRotation(Quaternion::Euler(0, 90, 0));
+    expectChain("root turned after a rotation read");
+    (void)leaf->Position();  // the matrices above are now known too
+    mid->LocalRotation(Quaternion::Euler(30, 0, 0));
+    expectChain("mid turned after a position read");
+    leaf->SetParent(other, false);
+    expectChain("moved under another root");
+    other->Rotate(Vector3(0, 15, 0));
+    expectChain("new root turned");
+    leaf->SetParent(mid, true);
+    EXPECT_TRUE(Near(leaf->Forward(), (other->LocalRotation() * Quaternion::Euler(5, 0, 0)) *
+                                          Vector3(0, 0, 1)))
+        << "the world rotation stays when moved back";
+    expectChain("moved back");
+}
+
 TEST_F(SceneGraphTest, HierarchyEditsAreCheckedAndOrdered) {
     Transform* a = SceneObject::Create("a")->GetTransform();
     Transform* b = SceneObject::Create("b", a)->GetTransform();
