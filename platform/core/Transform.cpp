@@ -24,17 +24,17 @@ Transform::~Transform() {
     if (movedSlot_ >= 0) UnqueueMoved();
 }
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(bool turned) {
     // A cached value is computed after its parent's, so a stale one means stale ones below:
-    // with both stale here, everything below is stale already.
-    if (dirty_ && rotationDirty_) return;
+    // with what this change touches stale here, it is stale everywhere below already.
+    if (dirty_ && (rotationDirty_ || !turned)) return;
     if (!dirty_) {
         dirty_ = true;
         ++version_;
         if (watchMoves_ && movedSlot_ < 0) QueueMoved();
     }
-    rotationDirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    if (turned) rotationDirty_ = true;
+    for (Transform* c : children_) c->MarkDirty(turned);
 }
 
 namespace {
@@ -69,15 +69,15 @@ void Transform::TakeMoved(std::vector<const Transform*>& into) {
 
 void Transform::LocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkDirty();
+    MarkDirty(false);
 }
 void Transform::LocalRotation(const Quaternion& q) {
     localRotation_ = q;
-    MarkDirty();
+    MarkDirty(true);
 }
 void Transform::LocalScale(const Vector3& s) {
     localScale_ = s;
-    MarkDirty();
+    MarkDirty(false);  // the world rotation is the rotations' product alone
 }
 Vector3 Transform::LocalEulerAngles() const { return localRotation_.EulerAngles(); }
 void Transform::LocalEulerAngles(const Vector3& d) { LocalRotation(Quaternion::Euler(d)); }
@@ -204,7 +204,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     dirty_ = false;  // force MarkDirty to reach the children
-    MarkDirty();
+    MarkDirty(true);
     if (worldPositionStays) {
         Position(wp);
         Rotation(wr);

@@ -99,7 +99,8 @@ private:
     friend class SceneObject;
     friend class World;
     friend class ObjectRegistry;
-    void MarkDirty();
+    /// The world values below are stale; `turned`: the world rotations too.
+    void MarkDirty(bool turned);
     void Unlink();
     void QueueMoved();
     void UnqueueMoved();
