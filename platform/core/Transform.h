@@ -112,7 +112,9 @@ private:
     TransformList children_;
     mutable Matrix4 world_;
     mutable bool dirty_ = true;  // world_ is stale
-    mutable Quaternion rotation_ = Quaternion::Identity();  // world rotation, when not stale
+    // The world rotation as the product of the rotations up the chain (not taken from world_),
+    // valid while rotationDirty_ is false.
+    mutable Quaternion rotation_ = Quaternion::Identity();
     mutable bool rotationDirty_ = true;
     mutable bool watchMoves_ = false;
     std::uint32_t version_ = 0;

@@ -74,8 +74,8 @@ TEST_F(SceneGraphTest, WorldRotationFollowsEveryEditAbove) {
     other->Rotate(Vector3(0, 15, 0));
     expectChain("new root turned");
     leaf->SetParent(mid, true);
-    EXPECT_TRUE(Near(leaf->Forward(), (other->LocalRotation() * Quaternion::Euler(5, 0, 0)) *
-                                          Vector3(0, 0, 1)))
+    EXPECT_TRUE(Near(leaf->Forward(),
+                     (other->LocalRotation() * Quaternion::Euler(5, 0, 0)) * Vector3(0, 0, 1)))
         << "the world rotation stays when moved back";
     expectChain("moved back");
 }
