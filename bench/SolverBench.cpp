@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/driver/Autoplay.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/puzzle/Rules.h"
 #include "game/solver/BoardModel.h"
@@ -51,11 +51,7 @@ void BM_SolverCorpus(benchmark::State& state) {
         nodes.clear();
         winnable = lost = undecided = 0;
         for (const ModelLevel& level : corpus) {
-            const SolveResult r = Solve(level, 50000000, 10, [] {
-                return std::chrono::duration<double>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                    .count();
-            });
+            const SolveResult r = Solve(level, 50000000, 10, SteadySeconds);
             ms.push_back(r.seconds * 1000);
             nodes.push_back(static_cast<double>(r.nodes + r.linesNodes));
             (r.solved ? winnable : r.exhausted ? lost : undecided) += 1;
