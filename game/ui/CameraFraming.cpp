@@ -268,20 +268,28 @@ void CameraFraming::CutLines() {
                 for (const Rect& hud : hudText_)
                     if (hud.Overlaps(r)) hideFrom = std::min(hideFrom, p.z);
             }
-        cuts_.push_back({Ref<BuyerManager>(manager), hideFrom});
+        cuts_.push_back({Ref<BuyerManager>(manager), hideFrom, {}});
     }
 }
 
 void CameraFraming::HideBuyersBehindHud() {
     // Renderers are switched only when a buyer crosses its line's cut: the line moving up
     // brings buyers into view one by one.
-    for (const LineCut& cut : cuts_) {
+    for (LineCut& cut : cuts_) {
         BuyerManager* manager = cut.line.Get();
         if (!manager) continue;
-        for (const Ref<Buyer>& b : manager->AllBuyers) {
-            Buyer* buyer = b.Get();
+        const std::vector<Ref<Buyer>>& buyers = manager->AllBuyers;
+        if (cut.looked.size() < buyers.size()) cut.looked.resize(buyers.size());
+        for (std::size_t i = 0; i < buyers.size(); ++i) {
+            Buyer* buyer = buyers[i].Get();
             if (!buyer) continue;
-            const bool shows = buyer->tf()->Position().z < cut.hideFrom;
+            // Brought up to date first, so that its next move counts as a new version.
+            Transform* t = buyer->tf();
+            t->LocalToWorldMatrix();
+            LineCut::Looked& looked = cut.looked[i];
+            if (looked.buyer == buyers[i].Id() && looked.version == t->WorldVersion()) continue;
+            looked = {buyers[i].Id(), t->WorldVersion()};
+            const bool shows = t->Position().z < cut.hideFrom;
             auto [at, added] = shown_.try_emplace(buyer, shows);
             if (!added && at->second == shows) continue;
             at->second = shows;

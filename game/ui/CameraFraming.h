@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,13 @@ private:
     struct LineCut {
         Ref<BuyerManager> line;
         float hideFrom;  // world z from which the line's places are not drawn
+        // Per place of the line, the buyer last looked at and its transform's version then:
+        // a buyer that has not moved since keeps its state without being looked at again.
+        struct Looked {
+            ObjectId buyer;
+            std::uint32_t version = 0;
+        };
+        std::vector<Looked> looked;
     };
     void CutLines();
     void HideBuyersBehindHud();

@@ -1,6 +1,7 @@
 // FormatTxt.h: number labels: a text filled through a "(data)" placeholder, and the countdown.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/main/MB.h"
@@ -20,6 +21,14 @@ public:
 
     /// Nothing when txt is unassigned.
     void Data(float data);
+
+private:
+    // What Data last wrote, so a HUD counter handed the same number every frame is not
+    // formatted again.
+    std::uint32_t shownBits_ = 0;
+    std::string shownFormat_;
+    std::string shownText_;
+    bool shown_ = false;
 };
 
 /// The countdown label: seconds shown as mm:ss.

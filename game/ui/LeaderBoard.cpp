@@ -21,6 +21,17 @@ UI::Text* TextAt(Transform* row, const std::string& path) {
 // A colour this close to (0, 0, 0, 0) stands for "no colour".
 bool IsNone(const Color& c) { return c == Color(); }
 
+// Bit compares: -0 and 0 print differently, and a NaN score still matches itself.
+bool Same(float a, float b) { return FloatBits(a) == FloatBits(b); }
+
+bool SameRows(const std::vector<LeaderBoardData>& a, const std::vector<LeaderBoardData>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.name == y.name && Same(x.score, y.score) && Same(x.score2, y.score2) &&
+               x.isPlayer == y.isPlayer && x.isLive == y.isLive && Same(x.col.r, y.col.r) &&
+               Same(x.col.g, y.col.g) && Same(x.col.b, y.col.b) && Same(x.col.a, y.col.a);
+    });
+}
+
 }  // namespace
 
 std::string LeaderBoardUIData::ToString() const {
@@ -67,6 +78,12 @@ void LeaderBoard::OnCreate() {
 }
 
 void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
+    // The HUD board is handed the rows every frame; they change only when a score steps.
+    if (isHud) {
+        if (hudDrawn_ && SameRows(datas, hudRows_)) return;
+        hudRows_ = datas;
+        hudDrawn_ = true;
+    }
     std::vector<LeaderBoardData> sorted = datas;
     LeaderBoardData::Sort(sorted);
     const int rows = static_cast<int>(places.size());
@@ -111,9 +128,7 @@ void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
 
 const std::string& LeaderBoard::Format(Formatted& memo, const std::string& format,
                                        const LeaderBoardData& data, int place) {
-    // Bit compares: -0 and 0 print differently, and a NaN score still matches itself.
-    auto same = [](float a, float b) { return FloatBits(a) == FloatBits(b); };
-    if (memo.place != place || !same(memo.score, data.score) || !same(memo.score2, data.score2) ||
+    if (memo.place != place || !Same(memo.score, data.score) || !Same(memo.score2, data.score2) ||
         memo.name != data.name || memo.format != format) {
         memo.format = format;
         memo.name = data.name;

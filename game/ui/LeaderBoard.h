@@ -69,4 +69,7 @@ private:
 
     std::vector<LeaderBoardUIData> places;
     std::vector<Formatted> formatted_;  // three per row: name, score, score2
+    // The rows the HUD board last drew, to skip a frame that brings the same ones.
+    std::vector<LeaderBoardData> hudRows_;
+    bool hudDrawn_ = false;
 };

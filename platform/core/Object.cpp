@@ -4,25 +4,30 @@
 #include <new>
 #include <vector>
 
+struct ObjectTable {
+    std::vector<Object::Slot> slots{1};  // slot 0 stays empty so a zero id means "none"
+    std::vector<std::uint32_t> free;
+
+    // Lookup reads the slots through Object's mirror of where they are and how many.
+    void Publish() const {
+        Object::slots_ = slots.data();
+        Object::slotCount_ = slots.size();
+    }
+};
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct Table {
-    std::vector<Slot> slots{1};  // slot 0 stays empty so a zero id means "none"
-    std::vector<std::uint32_t> free;
-};
-
-Table& T() {
-    static Table* t = new Table;  // never destroyed: objects may die during static teardown
+ObjectTable& T() {
+    static ObjectTable* t = [] {
+        auto* table = new ObjectTable;  // never destroyed: objects may die during static teardown
+        table->Publish();
+        return table;
+    }();
     return *t;
 }
 
 ObjectId Register(Object* o) {
-    Table& t = T();
+    ObjectTable& t = T();
     std::uint32_t index;
     if (!t.free.empty()) {
         index = t.free.back();
@@ -30,15 +35,16 @@ ObjectId Register(Object* o) {
     } else {
         index = static_cast<std::uint32_t>(t.slots.size());
         t.slots.push_back({});
+        t.Publish();
     }
     t.slots[index].object = o;
     return {index, t.slots[index].generation};
 }
 
 void Unregister(ObjectId id) {
-    Table& t = T();
+    ObjectTable& t = T();
     if (id.index == 0 || id.index >= t.slots.size()) return;
-    Slot& s = t.slots[id.index];
+    auto& s = t.slots[id.index];
     if (s.generation != id.generation) return;
     s.object = nullptr;
     ++s.generation;
@@ -77,13 +83,4 @@ void Object::DropName() {
     name_->~basic_string();
     SlabPool::Free(name_, sizeof(std::string));
     name_ = nullptr;
-}
-
-bool Object::Alive(ObjectId id) { return Lookup(id) != nullptr; }
-
-Object* Object::Lookup(ObjectId id) {
-    const Table& t = T();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }

@@ -50,12 +50,27 @@ public:
     bool IsDestroying() const { return destroying_; }
 
     /// Whether an object with this id is still alive (not yet torn down).
-    static bool Alive(ObjectId id);
+    static bool Alive(ObjectId id) { return Lookup(id) != nullptr; }
     /// The live object with this id, or nullptr.
-    static Object* Lookup(ObjectId id);
+    static Object* Lookup(ObjectId id) {
+        // Inline: every Ref access comes here, many times a frame.
+        if (id.index == 0 || id.index >= slotCount_) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
 
 private:
     friend class World;
+    friend struct ObjectTable;
+    /// One entry of the process-wide object table (Object.cpp owns it; these mirror its storage
+    /// so that a look-up needs no call).
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static constinit inline const Slot* slots_ = nullptr;
+    static constinit inline std::size_t slotCount_ = 0;
+
     static const std::string& EmptyName();
     void DropName();
 
