@@ -20,6 +20,7 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/Sound.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/FloatBits.h"
 #include "platform/core/InternedName.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
@@ -196,6 +197,31 @@ void Food::DoScaleWaterSize() {
     if (tCount >= Rules::kItemsPerUnit) Done();
 }
 
+void Food::FaceCamera(Transform* label) {
+    Transform* camera = camera_.Get();
+    if (!camera) {
+        camera = A::CM()->tf();
+        camera_ = Ref<Transform>(camera);
+    }
+    const Quaternion look = camera->Rotation();
+    Transform* parent = label->Parent();
+    const Quaternion above = parent ? parent->Rotation() : Quaternion::Identity();
+    // The local rotation follows from these alone: with all three as they were, setting it
+    // again would give the same bits.
+    auto same = [](const Quaternion& a, const Quaternion& b) {
+        return FloatBits(a.x) == FloatBits(b.x) && FloatBits(a.y) == FloatBits(b.y) &&
+               FloatBits(a.z) == FloatBits(b.z) && FloatBits(a.w) == FloatBits(b.w);
+    };
+    if (faced_ && same(look, facedCamera_) && same(above, facedParent_) &&
+        same(label->LocalRotation(), facedLocal_))
+        return;
+    label->Rotation(look);
+    facedCamera_ = look;
+    facedParent_ = above;
+    facedLocal_ = label->LocalRotation();
+    faced_ = true;
+}
+
 void Food::TurnTowards(const Vector3& target) {
     Quaternion look = Quaternion::LookRotation(target - tf()->Position());
     tf()->Rotation(Quaternion::Lerp(tf()->Rotation(), look, RotateSpeed));
@@ -215,7 +241,7 @@ void Food::OnFrame() {
         WorldText* label = meshPro.Checked();
         SceneObject* labelObject = label->GetSceneObject();
         if (!labelObject->ActiveSelf()) labelObject->SetActive(true);
-        label->GetTransform()->Rotation(A::CM()->tf()->Rotation());
+        FaceCamera(label->GetTransform());
         const std::string& shown = label->GetText();
         if (shown.size() != 1 || stack > 9 || shown[0] != static_cast<char>('0' + stack))
             label->SetText(std::to_string(stack));

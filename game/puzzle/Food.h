@@ -117,4 +117,12 @@ private:
     /// One step towards target: turn by RotateSpeed, then move by speed.
     void TurnAndStep(const Vector3& target);
     void TurnTowards(const Vector3& target);
+    /// Turns the stack label to the camera's rotation; nothing when neither has turned since.
+    void FaceCamera(Transform* label);
+
+    Ref<Transform> camera_;  // the camera rig's transform, found once
+    // The camera's and the label parent's world rotations the label last faced by, and the
+    // local rotation that gave it.
+    Quaternion facedCamera_, facedParent_, facedLocal_;
+    bool faced_ = false;
 };
