@@ -53,52 +53,8 @@ Vector3 CameraAt(const Basis& b, float x, float lookZ, float distance) {
     return Vector3(x, distance * b.sinP, lookZ - distance * b.cosP);
 }
 
-bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& keepClear,
-          const Vector3& camera, const FramingView& view, float margin) {
-    const Rect inside =
-        Rect::MinMaxRect(margin, margin, float(view.width) - margin, float(view.height) - margin);
-    for (const Bounds& box : content) {
-        Rect r = ProjectBox(box, camera, view);
-        if (r.width <= 0 || r.XMin() < inside.XMin() || r.XMax() > inside.XMax() ||
-            r.YMin() < inside.YMin() || r.YMax() > inside.YMax())
-            return false;
-        for (const Rect& hud : keepClear) {
-            Rect grown = Rect::MinMaxRect(hud.XMin() - margin, hud.YMin() - margin,
-                                          hud.XMax() + margin, hud.YMax() + margin);
-            if (grown.Overlaps(r)) return false;
-        }
-    }
-    return true;
-}
-
-// The middle of the longest run of look-at heights from which the content fits at that
-// distance; nullopt when none does.
-std::optional<float> FittingLook(const std::vector<Bounds>& content,
-                                 const std::vector<Rect>& keepClear, const Basis& b, float x,
-                                 float z0, float z1, float distance, const FramingView& view,
-                                 float margin) {
-    const float reach = distance;  // the view spans about its own distance along the floor
-    const float from = z0 - reach, to = z1 + reach;
-    int bestStart = -1, bestLength = 0, runStart = -1;
-    for (int i = 0; i <= kHeightSamples; ++i) {
-        const float z = from + (to - from) * float(i) / float(kHeightSamples);
-        const bool ok = Fits(content, keepClear, CameraAt(b, x, z, distance), view, margin);
-        if (ok && runStart < 0) runStart = i;
-        if ((!ok || i == kHeightSamples) && runStart >= 0) {
-            const int end = ok ? i + 1 : i;
-            if (end - runStart > bestLength) bestStart = runStart, bestLength = end - runStart;
-            runStart = -1;
-        }
-    }
-    if (bestLength == 0) return std::nullopt;
-    const float middle = float(bestStart) + float(bestLength - 1) * 0.5f;
-    return from + (to - from) * middle / float(kHeightSamples);
-}
-
-}  // namespace
-
-Rect ProjectBox(const Bounds& box, const Vector3& camera, const FramingView& view) {
-    const Basis b(view);
+// The screen rectangle of a box seen from camera, with the view's trigonometry worked out once.
+Rect Project(const Bounds& box, const Vector3& camera, const Basis& b, const FramingView& view) {
     const Vector3 lo = box.Min(), hi = box.Max();
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int corner = 0; corner < 8; ++corner) {
@@ -116,6 +72,52 @@ Rect ProjectBox(const Bounds& box, const Vector3& camera, const FramingView& vie
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// `grown`: the HUD's rectangles grown by the margin.
+bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& grown,
+          const Vector3& camera, const Basis& b, const FramingView& view, float margin) {
+    const Rect inside =
+        Rect::MinMaxRect(margin, margin, float(view.width) - margin, float(view.height) - margin);
+    for (const Bounds& box : content) {
+        Rect r = Project(box, camera, b, view);
+        if (r.width <= 0 || r.XMin() < inside.XMin() || r.XMax() > inside.XMax() ||
+            r.YMin() < inside.YMin() || r.YMax() > inside.YMax())
+            return false;
+        for (const Rect& hud : grown)
+            if (hud.Overlaps(r)) return false;
+    }
+    return true;
+}
+
+// The middle of the longest run of look-at heights from which the content fits at that
+// distance; nullopt when none does.
+std::optional<float> FittingLook(const std::vector<Bounds>& content,
+                                 const std::vector<Rect>& grown, const Basis& b, float x,
+                                 float z0, float z1, float distance, const FramingView& view,
+                                 float margin) {
+    const float reach = distance;  // the view spans about its own distance along the floor
+    const float from = z0 - reach, to = z1 + reach;
+    int bestStart = -1, bestLength = 0, runStart = -1;
+    for (int i = 0; i <= kHeightSamples; ++i) {
+        const float z = from + (to - from) * float(i) / float(kHeightSamples);
+        const bool ok = Fits(content, grown, CameraAt(b, x, z, distance), b, view, margin);
+        if (ok && runStart < 0) runStart = i;
+        if ((!ok || i == kHeightSamples) && runStart >= 0) {
+            const int end = ok ? i + 1 : i;
+            if (end - runStart > bestLength) bestStart = runStart, bestLength = end - runStart;
+            runStart = -1;
+        }
+    }
+    if (bestLength == 0) return std::nullopt;
+    const float middle = float(bestStart) + float(bestLength - 1) * 0.5f;
+    return from + (to - from) * middle / float(kHeightSamples);
+}
+
+}  // namespace
+
+Rect ProjectBox(const Bounds& box, const Vector3& camera, const FramingView& view) {
+    return Project(box, camera, Basis(view), view);
+}
+
 FramingFit FrameFit(const std::vector<Bounds>& content, const std::vector<Rect>& keepClear,
                     const FramingView& view, float margin) {
     FramingFit fit;
@@ -124,18 +126,23 @@ FramingFit FrameFit(const std::vector<Bounds>& content, const std::vector<Rect>&
     Bounds all = content.front();
     for (const Bounds& box : content) all.Encapsulate(box);
     const float x = all.center.x, z0 = all.Min().z, z1 = all.Max().z;
+    std::vector<Rect> grown;
+    grown.reserve(keepClear.size());
+    for (const Rect& hud : keepClear)
+        grown.push_back(Rect::MinMaxRect(hud.XMin() - margin, hud.YMin() - margin,
+                                         hud.XMax() + margin, hud.YMax() + margin));
 
     // The nearest distance that fits: a fit at some distance means a fit from farther away.
     float nearD = kNearest, farD = kFarthest;
     std::optional<float> farLook =
-        FittingLook(content, keepClear, b, x, z0, z1, farD, view, margin);
+        FittingLook(content, grown, b, x, z0, z1, farD, view, margin);
     fit.fits = farLook.has_value();
     float lookZ = farLook.value_or(all.center.z);
     if (fit.fits)
         for (int step = 0; step < kDistanceSteps; ++step) {
             const float mid = (nearD + farD) * 0.5f;
             if (std::optional<float> z =
-                    FittingLook(content, keepClear, b, x, z0, z1, mid, view, margin)) {
+                    FittingLook(content, grown, b, x, z0, z1, mid, view, margin)) {
                 farD = mid;
                 lookZ = *z;
             } else {
