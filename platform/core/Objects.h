@@ -37,13 +37,10 @@ T* Clone(const T* original, Transform* parent = nullptr) {
     return static_cast<T*>(copy->Components().at(index).get());
 }
 
-/// Every component of type T on a live object, in creation order. Without includeInactive,
-/// only objects active in the hierarchy; with it, inactive objects and templates too. The answer
-/// comes from the engine's per-type registry and is kept until an object or component is added,
-/// torn down or changes activity, so asking every frame costs a copy of the list, and asking
-/// after a change costs the components of the matching types, not a scan of the scene.
+namespace detail {
+// The kept answer of FindAll, brought up to date; valid until the next change to the scene.
 template <class T>
-std::vector<T*> FindAll(bool includeInactive = false) {
+const std::vector<T*>& FoundAll(bool includeInactive) {
     struct Cache {
         std::uint64_t version = 0;
         std::vector<T*> items;
@@ -60,11 +57,23 @@ std::vector<T*> FindAll(bool includeInactive = false) {
     }
     return cache.items;
 }
+}  // namespace detail
+
+/// Every component of type T on a live object, in creation order. Without includeInactive,
+/// only objects active in the hierarchy; with it, inactive objects and templates too. The answer
+/// comes from the engine's per-type registry and is kept until an object or component is added,
+/// torn down or changes activity, so asking every frame costs a copy of the list, and asking
+/// after a change costs the components of the matching types, not a scan of the scene.
+template <class T>
+std::vector<T*> FindAll(bool includeInactive = false) {
+    return detail::FoundAll<T>(includeInactive);
+}
 
 /// The first component of type T on an active object (or any, with includeInactive), or nullptr.
 template <class T>
 T* FindFirst(bool includeInactive = false) {
-    std::vector<T*> all = FindAll<T>(includeInactive);
+    // Read from the kept list in place: no copy of it for one element.
+    const std::vector<T*>& all = detail::FoundAll<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 
