@@ -9,6 +9,7 @@
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TableGrid.h"
+#include "game/ui/CameraController.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/WorldText.h"
 
@@ -170,6 +171,14 @@ TEST_F(FoodTest, ServesThreeHeadsInLineOrderWithoutWalkingBack) {
     float stopped = f->GetTransform()->Position().x;
     Frames(30);
     EXPECT_EQ(f->GetTransform()->Position().x, stopped);
+    // Parked, its count faces the camera, and turns with it.
+    Transform* camera = A::CM()->GetTransform();
+    EXPECT_EQ(label->GetTransform()->Rotation(), camera->Rotation());
+    const Quaternion before = camera->Rotation();
+    camera->Rotation(before * Quaternion::Euler(0, 25, 0));
+    Frames(1);
+    EXPECT_NE(camera->Rotation(), before);
+    EXPECT_EQ(label->GetTransform()->Rotation(), camera->Rotation());
 }
 
 TEST_F(FoodTest, SingleServingWalksBackToItsSpotFacingForward) {

@@ -5,6 +5,8 @@
 
 #include "MainFixture.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/Buyer.h"
+#include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/TapInput.h"
 #include "game/ui/CanvasController.h"
@@ -142,3 +144,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
                          });
 
 }  // namespace
+
+TEST_F(FramingTest, ABuyerMovedAcrossItsLinesCutIsShownOrHiddenAtOnce) {
+    // Level 20's lines run on behind the HUD: the places from the tenth on are not drawn.
+    Load(20, 10);
+    BuyerManager* line = nullptr;
+    for (const Ref<Transform>& l : A::LS()->listOfBuyers)
+        if (l->GetSceneObject()->ActiveInHierarchy() && !line)
+            line = l->GetSceneObject()->Get<BuyerManager>();
+    ASSERT_TRUE(line);
+    ASSERT_GT(line->AllBuyers.size(), 10u);
+    auto drawn = [](Buyer* b) {
+        for (Renderer* r : b->FindAllInChildren<Renderer>(true))
+            if (!r->Enabled()) return false;
+        return true;
+    };
+    Buyer* front = line->AllBuyers[0].Get();
+    Buyer* back = line->AllBuyers[10].Get();
+    ASSERT_TRUE(drawn(front));
+    ASSERT_FALSE(drawn(back));
+    // Both have been looked at already; swapped, each follows its new place on the next frame.
+    const Vector3 frontAt = front->GetTransform()->Position();
+    const Vector3 backAt = back->GetTransform()->Position();
+    front->GetTransform()->Position(backAt);
+    back->GetTransform()->Position(frontAt);
+    Frames(1);
+    EXPECT_FALSE(drawn(front));
+    EXPECT_TRUE(drawn(back));
+    front->GetTransform()->Position(frontAt);
+    back->GetTransform()->Position(backAt);
+    Frames(1);
+    EXPECT_TRUE(drawn(front));
+    EXPECT_FALSE(drawn(back));
+}

@@ -131,6 +131,10 @@ TEST_F(ScreensTest, CoinCounterShowsTheSavedTotalExceptWhileAWonLevelIsShown) {
     cc->hudCoin->txt->SetText("counting");
     Frames(2);
     EXPECT_EQ(TextOf(cc->hudCoin.Get()), "counting");
+    // Back in play the counter shows the total again, though the total has not changed.
+    GameController::State(GameState::Playing);
+    Frames(1);
+    EXPECT_EQ(TextOf(cc->hudCoin.Get()), "77");
 }
 
 TEST_F(ScreensTest, SavedPlayerNameGoesIntoTheInputAndTheInputsTextIsSavedAtPlay) {
