@@ -28,7 +28,11 @@ public:
     /// Behaviours hear it too, so a handler can switch itself on). Colliders of one object never
     /// touch each other. Ray casts hit triggers and solids alike.
     bool IsTrigger() const { return isTrigger_; }
-    void IsTrigger(bool value) { isTrigger_ = value; }
+    void IsTrigger(bool value) {
+        if (value == isTrigger_) return;
+        isTrigger_ = value;
+        ShapeChanged();  // physics keeps which of the active colliders are triggers
+    }
 
     /// The centre of the volume in the object's local space, default (0, 0, 0).
     const Vector3& Center() const { return center_; }

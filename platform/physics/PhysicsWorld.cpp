@@ -84,6 +84,7 @@ void PhysicsWorld::Register(Collider* c) {
     h.collider = c;
     h.enabled = c->enabled_;
     hot_.push_back(h);
+    ++listVersion_;
     matrices_.emplace_back();
     shapes_.emplace_back();
     if (blocks_.size() * 4 < hot_.size()) blocks_.emplace_back();
@@ -95,6 +96,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
     hot_[static_cast<std::size_t>(c->slot_)] = Hot{};
     hot_[static_cast<std::size_t>(c->slot_)].enabled = false;
+    ++listVersion_;
     SetBlockBounds(static_cast<std::size_t>(c->slot_));
     c->slot_ = -1;
     entriesHoles_ = true;
@@ -104,6 +106,7 @@ void PhysicsWorld::EnabledChanged(Collider* c) {
     if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
     const auto i = static_cast<std::size_t>(c->slot_);
     hot_[i].enabled = c->enabled_;
+    ++listVersion_;
     Touch(i);
 }
 
@@ -111,6 +114,7 @@ void PhysicsWorld::ShapeChanged(Collider* c) {
     if (c->slot_ < 0 || static_cast<std::size_t>(c->slot_) >= hot_.size()) return;
     const auto i = static_cast<std::size_t>(c->slot_);
     hot_[i].cached = false;
+    ++listVersion_;
     Touch(i);
 }
 
@@ -154,6 +158,7 @@ void PhysicsWorld::Compact() {
             ++w;
         }
         hot_.resize(w);
+        ++listVersion_;
         fullRefresh_ = true;  // the indices held for the next query no longer fit
         touched_.clear();
         matrices_.resize(w);
@@ -181,6 +186,7 @@ bool PhysicsWorld::Attach(std::size_t i) {
     Hot& h = hot_[i];
     h.object = h.collider->GetSceneObject();
     if (!h.object) return false;
+    ++listVersion_;
     h.transform = h.object->GetTransform();
     h.transform->WatchMoves();
     return true;
@@ -264,16 +270,26 @@ bool PhysicsWorld::Active(std::size_t i) {
 
 std::vector<PhysicsWorld::Candidate> PhysicsWorld::ContactCandidates() {
     // The active colliders, read from the flags alone: only they get their shapes refreshed, and
-    // with no active trigger among them there is no sweep at all.
-    active_.clear();
-    bool anyTrigger = false;
-    for (std::size_t i = 0; i < hot_.size(); ++i)
-        if (Active(i)) {
-            active_.push_back(i);
-            anyTrigger |= hot_[i].collider->isTrigger_;
+    // with no active trigger among them there is no sweep at all. Listed again only when an
+    // object's activity or a collider changed since.
+    const std::uint64_t activity = SceneObject::ActivityVersion();
+    if (activity != activeActivity_ || listVersion_ != activeList_) {
+        active_.clear();
+        anyTrigger_ = false;
+        bool unattached = false;
+        for (std::size_t i = 0; i < hot_.size(); ++i) {
+            if (Active(i)) {
+                active_.push_back(i);
+                anyTrigger_ |= hot_[i].collider->isTrigger_;
+            }
+            unattached |= hot_[i].collider && !hot_[i].object;
         }
+        // A collider not yet on an object is looked at again next time.
+        activeActivity_ = unattached ? ~std::uint64_t{0} : activity;
+        activeList_ = listVersion_;
+    }
     std::vector<Candidate> cands;
-    if (!anyTrigger) return cands;
+    if (!anyTrigger_) return cands;
     cands.reserve(active_.size());
     for (std::size_t i : active_) {
         if (!Refresh(i) || !hot_[i].valid) continue;

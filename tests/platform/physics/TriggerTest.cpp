@@ -124,6 +124,37 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledCollidersOfActiveObjectsTakePart) {
     EXPECT_EQ(Heard(), (Log{"zone<-ball", "ball<-zone"}));
 }
 
+TEST_F(PhysicsTriggerTest, ASwitchMadeAfterSomeStepsCountsFromTheNextStep) {
+    // The steps in between are quiet, so whatever the world keeps of them must follow the switch.
+    struct Case {
+        std::string name;
+        void (*off)(Collider* zone);
+        void (*on)(Collider* zone);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"becomes a trigger", [](Collider* z) { z->IsTrigger(false); }, [](Collider* z) { z->IsTrigger(true); }},
+        {"its object comes back", [](Collider* z) { z->GetSceneObject()->SetActive(false); }, [](Collider* z) { z->GetSceneObject()->SetActive(true); }},
+        {"its parent comes back", [](Collider* z) { z->GetTransform()->Parent()->GetSceneObject()->SetActive(false); }, [](Collider* z) { z->GetTransform()->Parent()->GetSceneObject()->SetActive(true); }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        g_heard.clear();
+        Collider* zone = Make("zone", {0, 0, 0}, true);
+        zone->GetTransform()->SetParent(SceneObject::Create("holder")->GetTransform());
+        Make<SphereCollider>("ball", {0.5f, 0, 0}, false);
+        c.off(zone);
+        Step();
+        Step();
+        EXPECT_EQ(Heard(), Log{});
+        c.on(zone);
+        Step();
+        EXPECT_EQ(Heard(), (Log{"zone<-ball", "ball<-zone"}));
+    }
+}
+
 TEST_F(PhysicsTriggerTest, CollidersOfOneObjectDoNotTouchEachOther) {
     Collider* zone = Make("lift", {0, 0, 0}, true);
     zone->GetSceneObject()->Add<SphereCollider>();  // its own solid part
