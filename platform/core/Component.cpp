@@ -56,7 +56,10 @@ void Behaviour::Enabled(bool value) {
 
 void Behaviour::RefreshTicking() {
     const SceneObject* o = GetSceneObject();
-    ticking_ = started_ && enabled_ && o && o->ActiveInHierarchy() && !teardownDone_;
+    const bool ticking = started_ && enabled_ && o && o->ActiveInHierarchy() && !teardownDone_;
+    if (ticking == ticking_) return;
+    ticking_ = ticking;
+    Lifecycle::Get().TickingChanged(this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

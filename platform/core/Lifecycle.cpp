@@ -24,6 +24,7 @@ void Lifecycle::Attached(Component* c) {
             if (bits & (1u << k)) {
                 b->callbackSlots_[k] = static_cast<std::int32_t>(callbackLists_[k].size());
                 callbackLists_[k].push_back(b);
+                callbackTicking_[k].push_back(b->ticking_ ? 1 : 0);
             }
     }
     if (c->owner_->ActiveInHierarchy()) Activate(c);
@@ -86,6 +87,7 @@ void Lifecycle::TearDown(Behaviour* b) {
     for (int k = 0; k < 3; ++k)
         if (b->callbackSlots_[k] >= 0) {
             callbackLists_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = nullptr;
+            callbackTicking_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = 0;
             b->callbackSlots_[k] = -1;
         }
     if (b->startQueued_) {
@@ -107,9 +109,11 @@ void Lifecycle::CloseScope() {
 template <class F>
 void Lifecycle::RunCallback(int list, const char* callback, F&& f) {
     std::vector<Behaviour*>& items = callbackLists_[list];
+    const std::vector<std::uint8_t>& ticking = callbackTicking_[list];
     // Behaviours added during the pass wait for their OnStart, so the count at the start is all.
     const std::size_t n = items.size();
     for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+        if (!ticking[i]) continue;
         Behaviour* b = items[i];
         if (b && b->ticking_) Call(b, callback, [&] { f(b); });
     }
@@ -165,13 +169,16 @@ void Lifecycle::Compact(bool always) {
     behaviours_.resize(w);
     for (int k = 0; k < 3; ++k) {
         std::vector<Behaviour*>& list = callbackLists_[k];
+        std::vector<std::uint8_t>& ticking = callbackTicking_[k];
         w = 0;
         for (std::size_t r = 0; r < list.size(); ++r)
             if (list[r]) {
                 list[r]->callbackSlots_[k] = static_cast<std::int32_t>(w);
+                ticking[w] = ticking[r];
                 list[w++] = list[r];
             }
         list.resize(w);
+        ticking.resize(w);
     }
     w = 0;
     for (std::size_t r = 0; r < pendingStart_.size(); ++r)
@@ -180,6 +187,12 @@ void Lifecycle::Compact(bool always) {
             pendingStart_[w++] = b;
         }
     pendingStart_.resize(w);
+}
+
+void Lifecycle::TickingChanged(const Behaviour* b) {
+    for (int k = 0; k < 3; ++k)
+        if (b->callbackSlots_[k] >= 0)
+            callbackTicking_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = b->ticking_ ? 1 : 0;
 }
 
 void Lifecycle::DropPending() {

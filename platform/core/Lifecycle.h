@@ -36,6 +36,8 @@ public:
     void Compact(bool always = false);
     /// Forgets the OnCreate and OnStart calls still waiting (engine reset).
     void DropPending();
+    /// The behaviour's ticking flag changed: its copies in the callback lists follow.
+    void TickingChanged(const Behaviour* b);
 
 private:
     Lifecycle() = default;
@@ -46,6 +48,9 @@ private:
     // Per callback (OnFixedStep, OnFrame, OnLateFrame), the behaviours whose class overrides it,
     // in attach order; torn-down ones leave a null until the next compaction.
     std::vector<Behaviour*> callbackLists_[3];
+    // Each list entry's ticking flag, side by side: a pass skips the many behaviours of inactive
+    // objects without reading each of them from memory.
+    std::vector<std::uint8_t> callbackTicking_[3];
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Component>> pendingCreate_;
     int scopeDepth_ = 0;
