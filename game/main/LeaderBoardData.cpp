@@ -17,8 +17,10 @@ std::string LeaderBoardData::Format(const std::string& format, int place) const 
 }
 
 std::vector<LeaderBoardData> LeaderBoardData::GetDatas() {
+    const std::vector<Ref<Character>>& characters = A::Characters();
     std::vector<LeaderBoardData> out;
-    for (const Ref<Character>& c : A::Characters())
+    out.reserve(characters.size());  // asked for every frame by the HUD board
+    for (const Ref<Character>& c : characters)
         if (Character* ch = c.Get(); ch && ch->data) out.push_back(*ch->data);
     return out;
 }
