@@ -77,8 +77,10 @@ bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& grown,
           const Vector3& camera, const Basis& b, const FramingView& view, float margin) {
     const Rect inside =
         Rect::MinMaxRect(margin, margin, float(view.width) - margin, float(view.height) - margin);
-    for (const Bounds& box : content) {
-        Rect r = Project(box, camera, b, view);
+    // From the back: the board's outline, the tables and the line heads come last in the list
+    // and are the ones that leave the picture first, so a view that fails mostly fails at once.
+    for (auto it = content.rbegin(); it != content.rend(); ++it) {
+        Rect r = Project(*it, camera, b, view);
         if (r.width <= 0 || r.XMin() < inside.XMin() || r.XMax() > inside.XMax() ||
             r.YMin() < inside.YMin() || r.YMax() > inside.YMax())
             return false;
