@@ -117,6 +117,7 @@ void ObjectRegistry::Unregister(Component* c) {
     c->typeSlot_ = -1;
     --list.live;
     list.holes = true;
+    typeHoles_ = true;
 }
 
 void ObjectRegistry::CompactTypeList(TypeList& list) {
@@ -143,6 +144,8 @@ void ObjectRegistry::Compact(bool always) {
             }
         objects_.resize(w);
     }
+    if (!typeHoles_) return;
+    typeHoles_ = false;
     for (TypeList& list : byType_) CompactTypeList(list);
 }
 
