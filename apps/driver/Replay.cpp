@@ -43,7 +43,8 @@ std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>&
     if (text) why = files.MakeFolder(levels.string(), false);
     // A copy in a folder made for this run and removed after it: one plain write, without the
     // syncs of a durable save, which could stall a replay for a tenth of a second on a busy disk.
-    if (why.empty()) why = files.Append((levels / fs::path(file).filename()).string(), *text, false);
+    if (why.empty())
+        why = files.Append((levels / fs::path(file).filename()).string(), *text, false);
     if (!why.empty()) return "cannot copy the level file: " + why;
     Assets::SetFolderOverride(LevelInfo::kFolder, levels.string());
     // With one asset every level up to the last ordered one takes it, and that one already has

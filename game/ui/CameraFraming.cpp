@@ -73,8 +73,8 @@ Rect Project(const Bounds& box, const Vector3& camera, const Basis& b, const Fra
 }
 
 // `grown`: the HUD's rectangles grown by the margin.
-bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& grown,
-          const Vector3& camera, const Basis& b, const FramingView& view, float margin) {
+bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& grown, const Vector3& camera,
+          const Basis& b, const FramingView& view, float margin) {
     const Rect inside =
         Rect::MinMaxRect(margin, margin, float(view.width) - margin, float(view.height) - margin);
     // From the back: the board's outline, the tables and the line heads come last in the list
@@ -92,10 +92,9 @@ bool Fits(const std::vector<Bounds>& content, const std::vector<Rect>& grown,
 
 // The middle of the longest run of look-at heights from which the content fits at that
 // distance; nullopt when none does.
-std::optional<float> FittingLook(const std::vector<Bounds>& content,
-                                 const std::vector<Rect>& grown, const Basis& b, float x,
-                                 float z0, float z1, float distance, const FramingView& view,
-                                 float margin) {
+std::optional<float> FittingLook(const std::vector<Bounds>& content, const std::vector<Rect>& grown,
+                                 const Basis& b, float x, float z0, float z1, float distance,
+                                 const FramingView& view, float margin) {
     const float reach = distance;  // the view spans about its own distance along the floor
     const float from = z0 - reach, to = z1 + reach;
     int bestStart = -1, bestLength = 0, runStart = -1;
@@ -136,8 +135,7 @@ FramingFit FrameFit(const std::vector<Bounds>& content, const std::vector<Rect>&
 
     // The nearest distance that fits: a fit at some distance means a fit from farther away.
     float nearD = kNearest, farD = kFarthest;
-    std::optional<float> farLook =
-        FittingLook(content, grown, b, x, z0, z1, farD, view, margin);
+    std::optional<float> farLook = FittingLook(content, grown, b, x, z0, z1, farD, view, margin);
     fit.fits = farLook.has_value();
     float lookZ = farLook.value_or(all.center.z);
     if (fit.fits)

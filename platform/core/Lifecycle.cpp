@@ -192,7 +192,8 @@ void Lifecycle::Compact(bool always) {
 void Lifecycle::TickingChanged(const Behaviour* b) {
     for (int k = 0; k < 3; ++k)
         if (b->callbackSlots_[k] >= 0)
-            callbackTicking_[k][static_cast<std::size_t>(b->callbackSlots_[k])] = b->ticking_ ? 1 : 0;
+            callbackTicking_[k][static_cast<std::size_t>(b->callbackSlots_[k])] =
+                b->ticking_ ? 1 : 0;
 }
 
 void Lifecycle::DropPending() {

@@ -82,5 +82,5 @@ private:
     int assetDepth_ = 0;
     bool holes_ = false;
     bool typeHoles_ = false;  // some type list has holes: the end of frame looks at them all
-    InternedName scene_;  // given to each object created in it
+    InternedName scene_;      // given to each object created in it
 };

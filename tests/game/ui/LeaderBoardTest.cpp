@@ -185,13 +185,12 @@ TEST_F(ScreensTest, HudRowTextsFollowEveryChangeOfScore) {
     LeaderBoard& board = *cc->hudLeaderBoard;
     ASSERT_FALSE(board.Places().empty());
     // Repeats included: the board is handed the same rows on most frames.
-    const std::pair<const char*, float> rows[] = {{"A", 5},     {"A", 5}, {"A", 7}, {"B", 7},
+    const std::pair<const char*, float> rows[] = {{"A", 5},     {"A", 5}, {"A", 7},    {"B", 7},
                                                   {"A", -0.0f}, {"A", 0}, {"A", 12.5f}};
     for (const auto& [name, score] : rows) {
         const LeaderBoardData row(name, score, 0, true, true, Color());
         board.Data({row});
-        EXPECT_EQ(board.Places()[0].scoreTxt->GetText(), row.Format(board.scoreFormat, 1))
-            << score;
+        EXPECT_EQ(board.Places()[0].scoreTxt->GetText(), row.Format(board.scoreFormat, 1)) << score;
         EXPECT_EQ(board.Places()[0].nameTxt->GetText(), row.Format(board.nameFormat, 1)) << name;
     }
 }
