@@ -34,6 +34,7 @@
 #include "game/services/ProgressionEventHandler.h"
 #include "game/ui/CameraFraming.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/InternedName.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
@@ -156,8 +157,10 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
         t->LocalPosition(Vector3(t->LocalPosition().x, 0.04f * std::fabs(std::sin(u * 6.2831853f)),
                                  t->LocalPosition().z));
     });
-    walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger("Mode") == 1; });
-    walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger("Mode") == 0; });
+    // Read every frame of every walking unit: by interned name, a pointer compare.
+    static const InternedName kMode("Mode");
+    walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger(kMode) == 1; });
+    walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger(kMode) == 0; });
     food->ManAnim = walk;
 
     auto* shake = model->Add<Animator>();
