@@ -47,10 +47,9 @@ constexpr float kCoinRow = 0.26f;
 
 // Rows are the board's direct children: a background image with the name text (child 0) and
 // the score text (child 1).
-// HUD rows: names keep their bot colours and the rows theirs; the rim makes any pair readable.
-// Result rows: white letters on a solid band (the game controller's row colours), with the
-// character's colour on a mark before the name (child 2). No rim there: at a small screen's
-// scale a rim is thicker than the strokes it rims, and a dark rim on a dark panel hides them.
+// White letters on a solid band (the game controller's row colours), with the character's
+// colour on a mark before the name (child 2). No rim: at a small screen's scale a rim is
+// thicker than the strokes it rims, and a dark rim on a dark band hides them.
 LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& pos, bool isHud,
                    int rows, float rowHeight, float width) {
     SceneObject* o = Element(name, parent, Vector2(0.5f, 0.5f), pos,
@@ -65,8 +64,10 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     // A margin keeps the letters off the row's ends. One line each: a name too long for its
     // row is cut short with an ellipsis rather than broken in two or run over the score.
     const float margin = 10, scoreWidth = 60;
-    const float mark = isHud ? 0 : std::round(rowHeight * 0.36f);
-    const float nameLeft = margin + (isHud ? 0 : mark + 1.5f * margin);
+    // The HUD's narrow rows keep the mark close to the name, so a name like "3. Nguyen" still
+    // fits whole (a wider board would cover the left line and shrink the board's framing).
+    const float mark = std::round(rowHeight * 0.36f);
+    const float nameLeft = margin + mark + (isHud ? 0.6f : 1.5f) * margin;
     const float nameWidth = width - nameLeft - 2 * margin - scoreWidth;
     const int fontSize = static_cast<int>(rowHeight * 0.56f);
     for (int i = 0; i < rows; ++i) {
@@ -86,18 +87,16 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
                                           Vector2(x, 0), Vector2(w, rowHeight)),
                                   "", fontSize, align);
             t->HorizontalWrap(UI::Text::HorizontalOverflow::Shorten);
-            if (isHud) Rimmed(t);
         }
-        if (!isHud)
-            AddImage(Element("Colour", row->GetTransform(), Vector2(0, 0.5f),
-                             Vector2(margin + mark / 2, 0), Vector2(mark, mark)),
-                     Color::White());
+        AddImage(Element("Colour", row->GetTransform(), Vector2(0, 0.5f),
+                         Vector2(margin + mark / 2, 0), Vector2(mark, mark)),
+                 Color::White());
     }
     auto* board = o->Add<LeaderBoard>();
     board->isHud = isHud;
     board->nameChild = "0";
     board->scoreChild = "1";
-    board->colChild = isHud ? "" : "2";
+    board->colChild = "2";
     board->nameFormat = isHud ? "(place). (name)" : "(name)";
     return board;
 }

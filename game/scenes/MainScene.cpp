@@ -429,12 +429,16 @@ void BuildMainScene() {
     // The pause panel holds buttons (resume, settings), so a press on it must not resume play
     // by itself.
     controller->isPauseButton = true;
-    // Result boards: white names on solid bands, the player's row a strong blue; each row's
-    // own colour shows on a mark beside the name (the names' colours range from yellow to
-    // deep purple, and no one band reads under all of them).
+    // Leaderboards, in play and on the result panels: white names on solid bands, the player's
+    // row a strong blue; each row's own colour shows on a mark beside the name (the names'
+    // colours range from yellow to deep purple, and no one band reads under all of them). The
+    // HUD's bands let a little of the board through.
     controller->isLbgNameUseCol = false;
     controller->LbgPlayerCol = Color(0.05f, 0.36f, 0.78f, 1);
     controller->LbgBotCol = Color(0.12f, 0.12f, 0.16f, 0.92f);
+    controller->isLbhNameUseCol = false;
+    controller->LbhPlayerCol = Color(0.05f, 0.36f, 0.78f, 0.9f);
+    controller->LbhBotCol = Color(0.12f, 0.12f, 0.16f, 0.8f);
     BuildMainCanvas();
     // Steep enough that a figure does not hide the cell of the row behind it; the framing
     // places the rig for each level and screen.

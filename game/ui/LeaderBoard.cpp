@@ -143,7 +143,7 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place,
     if (isHud) {
         const Color kind = data.isPlayer ? gc->LbhPlayerCol : gc->LbhBotCol;
         bgCol = gc->isLbhBgColConst ? kind : data.col;
-        nameCol = gc->isLbhBgColConst ? data.col : kind;
+        nameCol = !gc->isLbhBgColConst ? kind : gc->isLbhNameUseCol ? data.col : Color(0, 0, 0, 0);
     } else {
         bgCol = data.isPlayer ? gc->LbgPlayerCol : gc->LbgBotCol;
         nameCol = gc->isLbgNameUseCol ? data.col : Color(0, 0, 0, 0);

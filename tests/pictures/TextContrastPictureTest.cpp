@@ -172,7 +172,7 @@ protected:
             << shortOf << " of " << total << " pixels around the letters are under " << kMinContrast
             << ":1 (worst " << worst << ":1)";
     }
-    /// Every shown row of a result board, by kind (the player's, a bot's): its name and score
+    /// Every shown row of a leaderboard, by kind (the player's, a bot's): its name and score
     /// read against the row's own band, not only against a rim. At a phone's scale a rim is as
     /// thick as the strokes it rims; letters that need it to stand out read poorly there.
     void ExpectRowsReadOnTheirBands(const LeaderBoard& board, const std::string& screen) {
@@ -265,6 +265,7 @@ TEST_F(TextContrastTest, HudMidPlayOnLevels2_11And24) {
         Load(level, 10);
         PlayALittle();
         ExpectReadable("hud-level-" + std::to_string(level));
+        ExpectRowsReadOnTheirBands(*A::CC()->hudLeaderBoard, "hud rows");
     }
 }
 
