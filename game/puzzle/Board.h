@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 
 class Food;
 class GridMap;
+class TableGrid;
 
 /// Read-only queries over the Main scene's board by board position (row 0 is the exit row,
 /// column 0 the left-most used column). They never create a scene-wide component: without a
@@ -20,6 +22,22 @@ GridMap* CellAt(int row, int column);
 /// The unit standing at that position: the one its cell holds, or one sliding onto it from a
 /// lift; nullptr when none (or the unit has set out for a table).
 Food* UnitAt(int row, int column);
+
+/// The unit the level placed at that position: still the same unit after it has set out or
+/// left; nullptr where none was placed (an obstacle or lift placeholder keeps its unit) or off
+/// the board.
+Food* PlacedAt(int row, int column);
+
+/// The units standing on their cells, in creation order: obstacles, units inside or sliding out
+/// of a lift, and units sent out are left out.
+std::vector<Food*> StandingUnits();
+
+/// The table a unit is bound for once it has been sent out; nullptr while it stands on the board.
+TableGrid* TableOf(const Food* unit);
+
+/// Whether the unit shows the thicker outline of one that may leave. The mark comes when its
+/// cell first has a way out and is never taken back.
+bool MarkedToLeave(const Food* unit);
 
 /// Screen point (pixels from the bottom-left, z 0) where a tap reaches the unit: the middle of
 /// its body, or the first part of it that shows (TapInput::TapPoint); nullopt when none does.

@@ -2,7 +2,7 @@
 // board is at rest.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Rules.h"
@@ -32,6 +32,6 @@ TEST_F(MainTest, BoardQueriesFindCellsAndUnitsByPosition) {
     EXPECT_EQ(Board::UnitAt(0, 0), nullptr);
     EXPECT_FALSE(Board::Settled());
     EXPECT_TRUE(RunUntil(Board::Settled, 1200));
-    EXPECT_EQ(sent->tCount, Rules::kItemsPerUnit);
+    EXPECT_EQ(BoardSnapshot::ReadUnit(*sent).items, Rules::kItemsPerUnit);
     EXPECT_EQ(Errors(), 0);
 }

@@ -8,25 +8,16 @@
 #include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
-#include "game/puzzle/Food.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
-#include "game/puzzle/LevelSpawner.h"
 #include "platform/backend/headless/HeadlessDevice.h"
-#include "platform/core/Objects.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Outline.h"
-#include "platform/render/Renderer.h"
 
-Food* MainTest::Unit(int r, int c) {
-    Transform* t = A::LS()->listOfFoods.at(r).rowOfFoods.at(c).Get();
-    return t ? t->GetSceneObject()->Get<Food>() : nullptr;
-}
+Food* MainTest::Unit(int r, int c) { return Board::PlacedAt(r, c); }
 
 Vector3 MainTest::ScreenOf(const Food* f) {
     if (std::optional<Vector3> p = Board::TapPoint(f)) return *p;
-    ADD_FAILURE() << f->GetSceneObject()->Name() << " cannot be tapped anywhere";
+    ADD_FAILURE() << "a unit of type " << BoardSnapshot::ReadUnit(*f).type
+                  << " cannot be tapped anywhere";
     return Vector3::Zero();
 }
 
@@ -40,16 +31,7 @@ GridManager* MainTest::GM() { return GridManager::Instance(); }
 FoodsManager* MainTest::FM() { return FoodsManager::Instance(); }
 GridMap* MainTest::CellOf(int r, int c) { return Board::CellAt(r, c); }
 
-float MainTest::OutlineWidth(const Food* f) {
-    return f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth();
-}
-
-std::vector<Food*> MainTest::BoardUnits() {
-    std::vector<Food*> out;
-    for (Food* f : Objects::FindAll<Food>())
-        if (f->MyGrid && !f->targetTable && f->foodType >= 0) out.push_back(f);
-    return out;
-}
+std::vector<Food*> MainTest::BoardUnits() { return Board::StandingUnits(); }
 
 std::vector<bool> MainTest::WantedTypes() {
     std::vector<bool> want(16);
@@ -67,11 +49,12 @@ bool MainTest::PlayToEnd(int maxFrames) {
         if (!GM()->Finding() && !GM()->HaveEmptyTable()) {
             std::vector<bool> want = WantedTypes();
             Food* pick = nullptr;
+            auto wanted = [&](const Food* f) {
+                return want[static_cast<std::size_t>(BoardSnapshot::ReadUnit(*f).type)];
+            };
             for (Food* f : BoardUnits()) {
-                if (OutlineWidth(f) < 1.0f) continue;
-                if (!pick || (want[static_cast<std::size_t>(f->foodType)] &&
-                              !want[static_cast<std::size_t>(pick->foodType)]))
-                    pick = f;
+                if (!Board::MarkedToLeave(f)) continue;
+                if (!pick || (wanted(f) && !wanted(pick))) pick = f;
             }
             if (pick) {
                 TapUnit(pick);

@@ -100,7 +100,6 @@ protected:
     static GridManager* GM();
     static FoodsManager* FM();
     static GridMap* CellOf(int r, int c);
-    static float OutlineWidth(const Food* f);
     /// Units standing on the board, not committed to a table.
     static std::vector<Food*> BoardUnits();
     /// Heads of the lines that nobody has taken yet, by food type.

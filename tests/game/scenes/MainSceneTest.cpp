@@ -1,5 +1,6 @@
 // MainSceneTest.cpp: what the Main scene is made of: pool, cells, tables by level, camera view.
 #include "MainFixture.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
@@ -86,8 +87,8 @@ TEST_F(MainTest, CellsAreMadeForUsedPositionsAndFindTheirNeighbours) {
     EXPECT_FALSE(centre->isEmpty);
     EXPECT_FALSE(centre->StartFood);
     // Only the exit row is marked as able to leave at the start.
-    EXPECT_GT(OutlineWidth(Unit(0, 0)), 1.0f);
-    EXPECT_LT(OutlineWidth(Unit(1, 0)), 1.0f);
+    EXPECT_TRUE(Board::MarkedToLeave(Unit(0, 0)));
+    EXPECT_FALSE(Board::MarkedToLeave(Unit(1, 0)));
 }
 
 TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {

@@ -2,7 +2,7 @@
 #include "MainFixture.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/puzzle/AllShotManager.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelSpawner.h"
@@ -33,7 +33,7 @@ TEST_F(MainTest, WonLevelBanksCoinsAndReloadsTheNext) {
     // The first tap: a unit on the exit row.
     Food* first = Unit(0, 0);
     TapUnit(first);
-    EXPECT_TRUE(first->targetTable);
+    EXPECT_TRUE(Board::TableOf(first));
     ASSERT_TRUE(PlayToEnd(60 * 120));
     ASSERT_TRUE(A::IsLevelCompleted());
 
