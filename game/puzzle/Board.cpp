@@ -76,6 +76,8 @@ std::vector<Food*> StandingUnits() {
     return out;
 }
 
+GridMap* CellOf(const Food* unit) { return unit ? unit->MyGrid.Get() : nullptr; }
+
 TableGrid* TableOf(const Food* unit) { return unit ? unit->targetTable.Get() : nullptr; }
 
 bool MarkedToLeave(const Food* unit) { return unit && unit->OutChanceShown(); }

@@ -32,6 +32,10 @@ Food* PlacedAt(int row, int column);
 /// of a lift, and units sent out are left out.
 std::vector<Food*> StandingUnits();
 
+/// The cell a unit was put on (it keeps it after it has set out); nullptr while the unit is in
+/// a lift or sliding out of one.
+GridMap* CellOf(const Food* unit);
+
 /// The table a unit is bound for once it has been sent out; nullptr while it stands on the board.
 TableGrid* TableOf(const Food* unit);
 
