@@ -58,6 +58,8 @@ Food* UnitAt(int row, int column) {
     return cell ? UnitOn(cell) : nullptr;
 }
 
+Ref<Food> HandleAt(int row, int column) { return Ref<Food>(UnitAt(row, column)); }
+
 Food* PlacedAt(int row, int column) {
     const auto* ls = Existing<LevelSpawner>();
     if (!ls || row < 0 || column < 0 || row >= static_cast<int>(ls->listOfFoods.size()))

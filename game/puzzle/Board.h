@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 
@@ -22,6 +23,10 @@ GridMap* CellAt(int row, int column);
 /// The unit standing at that position: the one its cell holds, or one sliding onto it from a
 /// lift; nullptr when none (or the unit has set out for a table).
 Food* UnitAt(int row, int column);
+
+/// A handle to the unit standing at that position, for a caller that keeps it past the frame:
+/// it reads as absent once the unit is torn down. Empty when no unit stands there.
+Ref<Food> HandleAt(int row, int column);
 
 /// The unit the level placed at that position: still the same unit after it has set out or
 /// left; nullptr where none was placed (an obstacle or lift placeholder keeps its unit) or off
