@@ -5,7 +5,6 @@
 #include "OffscreenFixture.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/BoardSnapshot.h"
-#include "game/puzzle/Buyer.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/services/ExceptionHandler.h"
@@ -82,10 +81,10 @@ TEST_F(PictureTest, EachUnitShowsItsColourWhereItStandsOnScreenAtEverySize) {
                 << "x" << size.y;
         }
         // The lines stay in the picture too.
-        for (Buyer* b : Objects::FindAll<Buyer>()) {
-            const Vector3 s = Camera::Main()->WorldToScreenPoint(b->GetTransform()->Position());
+        for (const BoardSnapshot::Buyer& b : BoardSnapshot::Read().buyers) {
+            const Vector3 s = Camera::Main()->WorldToScreenPoint(b.position);
             EXPECT_TRUE(s.x >= 0 && s.x < size.x && s.y >= 0 && s.y < size.y)
-                << b->GetSceneObject()->Name() << " off the picture";
+                << "a buyer wanting type " << b.type << " off the picture";
         }
     }
 }

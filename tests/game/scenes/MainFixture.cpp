@@ -3,11 +3,8 @@
 
 #include <optional>
 
-#include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/BoardSnapshot.h"
-#include "game/puzzle/Buyer.h"
-#include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
 #include "platform/backend/headless/HeadlessDevice.h"
@@ -35,11 +32,10 @@ std::vector<Food*> MainTest::BoardUnits() { return Board::StandingUnits(); }
 
 std::vector<bool> MainTest::WantedTypes() {
     std::vector<bool> want(16);
-    for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers)
-        for (std::size_t i = 0; m && i < m->AllBuyers.size() && i < 3; ++i)
-            if (Buyer* b = m->AllBuyers[i].Get();
-                b && !b->ImDoned && b->EatType >= 0 && b->EatType < 16)
-                want[static_cast<std::size_t>(b->EatType)] = true;
+    for (const std::vector<BoardSnapshot::Buyer>& line : BoardSnapshot::Read().lines)
+        for (std::size_t i = 0; i < line.size() && i < 3; ++i)
+            if (const BoardSnapshot::Buyer& b = line[i]; !b.served && b.type >= 0 && b.type < 16)
+                want[static_cast<std::size_t>(b.type)] = true;
     return want;
 }
 
