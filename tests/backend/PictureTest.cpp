@@ -5,7 +5,6 @@
 #include "OffscreenFixture.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/BoardSnapshot.h"
-#include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/services/ExceptionHandler.h"
 #include "game/ui/CanvasController.h"
@@ -93,7 +92,7 @@ TEST_F(PictureTest, TappedUnitNoLongerShowsOnItsOldCell) {
     Load(3);  // level 1 shows the tutorial pointer over the first unit
     Food* f = nullptr;
     for (Food* u : BoardUnits())
-        if (Board::CellOf(u)->isExit) f = u;
+        if (Board::MarkedToLeave(u)) f = u;
     ASSERT_NE(f, nullptr);
     const Vector3 cell = ScreenOf(f);
     const Color colour = A::LS()->GetColor(BoardSnapshot::ReadUnit(*f).type);
