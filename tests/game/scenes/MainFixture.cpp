@@ -1,6 +1,7 @@
 // MainFixture.cpp: the Main scene fixture's helpers that read the puzzle's components.
 #include "MainFixture.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/puzzle/Board.h"
@@ -29,6 +30,12 @@ FoodsManager* MainTest::FM() { return FoodsManager::Instance(); }
 GridMap* MainTest::CellOf(int r, int c) { return Board::CellAt(r, c); }
 
 std::vector<Food*> MainTest::BoardUnits() { return Board::StandingUnits(); }
+
+bool MainTest::AnyTableFree() {
+    const std::vector<BoardSnapshot::Table> tables = BoardSnapshot::Read().tables;
+    return std::any_of(tables.begin(), tables.end(),
+                       [](const BoardSnapshot::Table& t) { return t.free; });
+}
 
 std::vector<bool> MainTest::WantedTypes() {
     std::vector<bool> want(16);

@@ -102,6 +102,8 @@ protected:
     static GridMap* CellOf(int r, int c);
     /// Units standing on the board, not committed to a table.
     static std::vector<Food*> BoardUnits();
+    /// A table in play is free, as the board snapshot reads it.
+    static bool AnyTableFree();
     /// Heads of the lines that nobody has taken yet, by food type.
     static std::vector<bool> WantedTypes();
 

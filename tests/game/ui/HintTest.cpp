@@ -1,10 +1,7 @@
 // HintTest.cpp: hints on the real board: followed from the start they win every shipped level;
 // on a board that cannot be won any more they say so; asking never changes the game.
-#include <algorithm>
-
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"
@@ -75,10 +72,7 @@ TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSoWithinAQuarterSecond) {
     ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
     TapUnit(Unit(0, 1));
     ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
-    const std::vector<BoardSnapshot::Table> tables = BoardSnapshot::Read().tables;
-    ASSERT_TRUE(std::any_of(tables.begin(), tables.end(), [](const BoardSnapshot::Table& t) {
-        return t.free;
-    })) << "no table is free";
+    ASSERT_TRUE(AnyTableFree()) << "no table is free";
     ASSERT_EQ(AskHint(15), HintButton::Status::NoWay) << "within 15 frames (0.25 s) of the press";
     UI::Text* message = Hint()->message.Get();
     EXPECT_TRUE(message->GetSceneObject()->ActiveSelf());
