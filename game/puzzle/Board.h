@@ -28,9 +28,8 @@ Food* UnitAt(int row, int column);
 /// it reads as absent once the unit is torn down. Empty when no unit stands there.
 Ref<Food> HandleAt(int row, int column);
 
-/// The unit the level placed at that position: still the same unit after it has set out or
-/// left; nullptr where none was placed (an obstacle or lift placeholder keeps its unit) or off
-/// the board.
+/// The unit of the scene's placeholder at that position: still the same unit after it has set
+/// out or left; nullptr where the level put an obstacle or a lift, or outside the placeholders.
 Food* PlacedAt(int row, int column);
 
 /// The units standing on their cells, in creation order: obstacles, units inside or sliding out
@@ -44,8 +43,8 @@ GridMap* CellOf(const Food* unit);
 /// The table a unit is bound for once it has been sent out; nullptr while it stands on the board.
 TableGrid* TableOf(const Food* unit);
 
-/// Whether the unit shows the thicker outline of one that may leave. The mark comes when its
-/// cell first has a way out and is never taken back.
+/// Whether the unit shows the thicker outline of one that may leave: from the moment its cell
+/// first has a way out until it walks off.
 bool MarkedToLeave(const Food* unit);
 
 /// Screen point (pixels from the bottom-left, z 0) where a tap reaches the unit: the middle of

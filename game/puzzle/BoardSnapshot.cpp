@@ -114,7 +114,6 @@ BoardSnapshot::Unit UnitOf(const Food& f, const std::vector<TableGrid*>& tables)
     u.done = f.ImDoned;
     u.roadLength = static_cast<int>(f.Road.size());
     u.table = IndexOf(tables, f.targetTable.Get());
-    u.onCell = f.MyGrid && !f.targetTable;
     return u;
 }
 

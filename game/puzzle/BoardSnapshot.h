@@ -35,7 +35,6 @@ struct BoardSnapshot {
         bool done = false;     // served all it could and left
         int roadLength = 0;    // cells of the walk it was given
         int table = -1;        // index in tables of the table it is bound for; -1 for none
-        bool onCell = false;   // a board cell holds it: not sent out, in a lift or sliding out
     };
     struct Buyer {
         int type = 0;
