@@ -34,6 +34,7 @@
 #include "game/services/ProgressionEventHandler.h"
 #include "game/ui/CameraFraming.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/InternedName.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Transform.h"
@@ -156,8 +157,10 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
         t->LocalPosition(Vector3(t->LocalPosition().x, 0.04f * std::fabs(std::sin(u * 6.2831853f)),
                                  t->LocalPosition().z));
     });
-    walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger("Mode") == 1; });
-    walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger("Mode") == 0; });
+    // Read every frame of every walking unit: by interned name, a pointer compare.
+    static const InternedName kMode("Mode");
+    walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger(kMode) == 1; });
+    walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger(kMode) == 0; });
     food->ManAnim = walk;
 
     auto* shake = model->Add<Animator>();
@@ -426,6 +429,12 @@ void BuildMainScene() {
     // The pause panel holds buttons (resume, settings), so a press on it must not resume play
     // by itself.
     controller->isPauseButton = true;
+    // Result boards: white names on solid bands, the player's row a strong blue; each row's
+    // own colour shows on a mark beside the name (the names' colours range from yellow to
+    // deep purple, and no one band reads under all of them).
+    controller->isLbgNameUseCol = false;
+    controller->LbgPlayerCol = Color(0.05f, 0.36f, 0.78f, 1);
+    controller->LbgBotCol = Color(0.12f, 0.12f, 0.16f, 0.92f);
     BuildMainCanvas();
     // Steep enough that a figure does not hide the cell of the row behind it; the framing
     // places the rig for each level and screen.

@@ -62,6 +62,8 @@ void LeaderBoard::OnCreate() {
         ui.nameTxt = Ref<UI::Text>(TextAt(row, nameChild));
         ui.scoreTxt = Ref<UI::Text>(TextAt(row, scoreChild));
         ui.score2Txt = Ref<UI::Text>(TextAt(row, score2Child));
+        if (Transform* mark = AtDigitPath(row, colChild))
+            ui.colImg = Ref<UI::Image>(mark->Get<UI::Image>());
         places.push_back(ui);
     }
 }
@@ -148,6 +150,7 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place,
     }
 
     if (bg) bg->SetColor(bgCol);
+    if (UI::Image* mark = row.colImg.Get()) mark->SetColor(data.col);
     if (formatted_.size() < places.size() * 3) formatted_.resize(places.size() * 3);
     Formatted* memo = &formatted_[static_cast<std::size_t>(idx) * 3];
     if (UI::Text* t = row.nameTxt.Get()) {
@@ -164,5 +167,6 @@ void LeaderBoard::OnCloned(const CloneMap& map) {
         map.Remap(row.nameTxt);
         map.Remap(row.scoreTxt);
         map.Remap(row.score2Txt);
+        map.Remap(row.colImg);
     }
 }
