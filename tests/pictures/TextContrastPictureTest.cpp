@@ -13,6 +13,7 @@
 #include "../backend/OffscreenFixture.h"
 #include "../game/scenes/MainFixture.h"
 #include "game/main/A.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/GridManager.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/CanvasController.h"
@@ -57,7 +58,7 @@ protected:
             if (!RunUntil([&] { return !GM()->Finding() && GM()->HaveEmptyTable(); }, 120)) break;
             Food* pick = nullptr;
             for (Food* f : BoardUnits())
-                if (OutlineWidth(f) >= 1.0f) pick = pick ? pick : f;
+                if (Board::MarkedToLeave(f)) pick = pick ? pick : f;
             ASSERT_TRUE(pick);
             TapUnit(pick);
         }
