@@ -55,7 +55,8 @@ protected:
     /// Sends a few units that can leave, then lets them walk: the HUD as it looks mid-play.
     void PlayALittle() {
         for (int sent = 0; sent < 2; ++sent) {
-            if (!RunUntil([&] { return !GM()->Finding() && GM()->HaveEmptyTable(); }, 120)) break;
+            ASSERT_TRUE(RunUntil([&] { return !GM()->Finding() && AnyTableFree(); }, 120))
+                << "no table came free for tap " << sent + 1;
             Food* pick = nullptr;
             for (Food* f : BoardUnits())
                 if (Board::MarkedToLeave(f)) pick = pick ? pick : f;
