@@ -22,7 +22,7 @@
 #include "game/main/GameController.h"
 #include "game/main/Statics.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelInfo.h"
@@ -44,7 +44,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Outline.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Assets.h"
 
@@ -99,9 +98,8 @@ struct MainRun {
     void TapSomeone() {
         GridManager* gm = GridManager::Instance();
         if (gm->Finding() || gm->HaveEmptyTable()) return;
-        for (Food* f : Objects::FindAll<Food>()) {
-            if (!f->MyGrid || f->targetTable || f->foodType < 0) continue;
-            if (f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth() < 1.0f) continue;
+        for (Food* f : Board::StandingUnits()) {
+            if (!Board::MarkedToLeave(f)) continue;
             if (std::optional<Vector3> s = Board::TapPoint(f)) {
                 backend.QueueTap(s->x, s->y);
                 return;
@@ -126,9 +124,9 @@ struct MainRun {
 // (buyers stepping up their line, served items flying to a unit's stack).
 bool SomethingMoves() {
     if (Tween::ActiveCount() > 0) return true;
-    for (Food* f : Objects::FindAll<Food>())
-        if (!f->Road.empty()) return true;
-    return false;
+    const std::vector<BoardSnapshot::Unit> units = BoardSnapshot::Read().units;
+    return std::any_of(units.begin(), units.end(),
+                       [](const BoardSnapshot::Unit& u) { return u.roadLength > 0; });
 }
 
 // One frame of the largest board in the middle of play, in which units walk and serve. Each

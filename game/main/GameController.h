@@ -66,6 +66,9 @@ public:
     bool isLbhBgColConst = true;
     Color LbhPlayerCol{1, 1, 1, 100.0f / 255};
     Color LbhBotCol{0, 0, 0, 100.0f / 255};
+    /// With the constant bands: the names take their entries' colours; false leaves them in the
+    /// text's own colour (where a mark beside the name shows the entry's colour).
+    bool isLbhNameUseCol = true;
     bool isLbgNameUseCol = true;
     Color LbgPlayerCol{1, 1, 1, 100.0f / 255};
     Color LbgBotCol{0, 0, 0, 0};

@@ -18,6 +18,7 @@
 #include "game/puzzle/Rules.h"
 #include "game/puzzle/TapInput.h"
 #include "platform/core/Objects.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -56,6 +57,32 @@ Food* UnitAt(int row, int column) {
     GridMap* cell = CellAt(row, column);
     return cell ? UnitOn(cell) : nullptr;
 }
+
+Ref<Food> HandleAt(int row, int column) { return Ref<Food>(UnitAt(row, column)); }
+
+Food* PlacedAt(int row, int column) {
+    const auto* ls = Existing<LevelSpawner>();
+    if (!ls || row < 0 || column < 0 || row >= static_cast<int>(ls->listOfFoods.size()))
+        return nullptr;
+    const std::vector<Ref<Transform>>& placed =
+        ls->listOfFoods[static_cast<std::size_t>(row)].rowOfFoods;
+    if (column >= static_cast<int>(placed.size())) return nullptr;
+    const Transform* t = placed[static_cast<std::size_t>(column)].Get();
+    return t ? t->GetSceneObject()->Get<Food>() : nullptr;
+}
+
+std::vector<Food*> StandingUnits() {
+    std::vector<Food*> out;
+    for (Food* f : Objects::FindAll<Food>())
+        if (f->MyGrid && !f->targetTable && f->foodType >= 0) out.push_back(f);
+    return out;
+}
+
+GridMap* CellOf(const Food* unit) { return unit ? unit->MyGrid.Get() : nullptr; }
+
+TableGrid* TableOf(const Food* unit) { return unit ? unit->targetTable.Get() : nullptr; }
+
+bool MarkedToLeave(const Food* unit) { return unit && unit->OutChanceShown(); }
 
 std::optional<Vector3> TapPoint(const Food* unit) { return TapInput::TapPoint(unit); }
 

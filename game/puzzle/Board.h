@@ -2,12 +2,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 
 class Food;
 class GridMap;
+class TableGrid;
 
 /// Read-only queries over the Main scene's board by board position (row 0 is the exit row,
 /// column 0 the left-most used column). They never create a scene-wide component: without a
@@ -20,6 +23,29 @@ GridMap* CellAt(int row, int column);
 /// The unit standing at that position: the one its cell holds, or one sliding onto it from a
 /// lift; nullptr when none (or the unit has set out for a table).
 Food* UnitAt(int row, int column);
+
+/// A handle to the unit standing at that position, for a caller that keeps it past the frame:
+/// it reads as absent once the unit is torn down. Empty when no unit stands there.
+Ref<Food> HandleAt(int row, int column);
+
+/// The unit of the scene's placeholder at that position: still the same unit after it has set
+/// out or left; nullptr where the level put an obstacle or a lift, or outside the placeholders.
+Food* PlacedAt(int row, int column);
+
+/// The units standing on their cells, in creation order: obstacles, units inside or sliding out
+/// of a lift, and units sent out are left out.
+std::vector<Food*> StandingUnits();
+
+/// The cell a unit was put on (it keeps it after it has set out); nullptr while the unit is in
+/// a lift or sliding out of one.
+GridMap* CellOf(const Food* unit);
+
+/// The table a unit is bound for once it has been sent out; nullptr while it stands on the board.
+TableGrid* TableOf(const Food* unit);
+
+/// Whether the unit shows the thicker outline of one that may leave: from the moment its cell
+/// first has a way out until it walks off.
+bool MarkedToLeave(const Food* unit);
 
 /// Screen point (pixels from the bottom-left, z 0) where a tap reaches the unit: the middle of
 /// its body, or the first part of it that shows (TapInput::TapPoint); nullopt when none does.

@@ -85,32 +85,42 @@ void ReadLifts(const LevelSpawner& ls, BoardSnapshot& s) {
     }
 }
 
-// Tables first: the units name the table they are bound for by its place in the list.
-std::vector<TableGrid*> ReadTables(const GridManager* gm, BoardSnapshot& s) {
+// The tables in play, left to right: the units name the table they are bound for by its place
+// in this list.
+std::vector<TableGrid*> TablesInPlay(const GridManager* gm) {
     std::vector<TableGrid*> tables;
-    if (!gm) return tables;
-    for (const Ref<TableGrid>& t : gm->TableGridsGrids)
-        if (TableGrid* table = t.Get()) {
-            tables.push_back(table);
-            s.tables.push_back({table->_empty, -1});
-        }
+    if (gm)
+        for (const Ref<TableGrid>& t : gm->TableGridsGrids)
+            if (TableGrid* table = t.Get()) tables.push_back(table);
     return tables;
+}
+
+// Tables first, so that the units can say which one they sit at.
+std::vector<TableGrid*> ReadTables(const GridManager* gm, BoardSnapshot& s) {
+    std::vector<TableGrid*> tables = TablesInPlay(gm);
+    for (const TableGrid* table : tables) s.tables.push_back({table->_empty, -1});
+    return tables;
+}
+
+BoardSnapshot::Unit UnitOf(const Food& f, const std::vector<TableGrid*>& tables) {
+    BoardSnapshot::Unit u;
+    u.type = f.foodType;
+    u.position = f.GetTransform()->Position();
+    u.rotation = f.GetTransform()->Rotation();
+    u.items = f.tCount;
+    u.buyers = f.shotCount;
+    u.waitingForItem = f.WaitNextBottle;
+    u.arrived = f.imhere;
+    u.done = f.ImDoned;
+    u.roadLength = static_cast<int>(f.Road.size());
+    u.table = IndexOf(tables, f.targetTable.Get());
+    return u;
 }
 
 void ReadUnits(const std::vector<TableGrid*>& tables, BoardSnapshot& s) {
     const std::vector<Food*> foods = Objects::FindAll<Food>();
     for (const Food* f : foods) {
-        BoardSnapshot::Unit u;
-        u.type = f->foodType;
-        u.position = f->GetTransform()->Position();
-        u.rotation = f->GetTransform()->Rotation();
-        u.items = f->tCount;
-        u.buyers = f->shotCount;
-        u.waitingForItem = f->WaitNextBottle;
-        u.arrived = f->imhere;
-        u.done = f->ImDoned;
-        u.roadLength = static_cast<int>(f->Road.size());
-        u.table = IndexOf(tables, f->targetTable.Get());
+        const BoardSnapshot::Unit u = UnitOf(*f, tables);
         // Of several units bound to one table, the last one not done sits there.
         if (u.table >= 0 && !u.done)
             s.tables[static_cast<std::size_t>(u.table)].unit = static_cast<int>(s.units.size());
@@ -156,6 +166,10 @@ BoardSnapshot BoardSnapshot::Read() {
     ReadBuyers(s);
     s.searching = gm && gm->isFinding;
     return s;
+}
+
+BoardSnapshot::Unit BoardSnapshot::ReadUnit(const Food& unit) {
+    return UnitOf(unit, TablesInPlay(Existing<GridManager>()));
 }
 
 const BoardSnapshot::Cell& BoardSnapshot::At(int row, int column) const {

@@ -9,6 +9,8 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
+class Food;
+
 /// What the "Main" scene's puzzle holds at one moment, as plain values that keep no pointer into
 /// the scene. Reading it changes nothing and never creates a scene-wide component: a part whose
 /// component is missing reads as empty. Board positions are Board's (row 0 is the exit row).
@@ -71,6 +73,10 @@ struct BoardSnapshot {
 
     /// Reads the scene as it stands. Cost: one pass over the units, buyers, cells and lifts.
     static BoardSnapshot Read();
+
+    /// One unit as Read() lists it; `table` counts the same tables in play. Cost: the unit and
+    /// the list of tables.
+    static Unit ReadUnit(const Food& unit);
 
     /// The cell at a board position (inside rows x columns).
     const Cell& At(int row, int column) const;

@@ -38,6 +38,10 @@ namespace {
 // Each body renderer carries its own outline; a template without one is a content error.
 Outline* OutlineOf(Renderer* r) { return Ref<Outline>(r->Get<Outline>()).Checked(); }
 
+// Outline widths: a walking unit's, and the mark of one that may leave.
+constexpr float kWalkOutline = 0.5f;
+constexpr float kOutChanceOutline = 1.1f;
+
 // Target of a walk step: the waypoint's x and z at the walker's own height.
 Vector3 Flat(const Vector3& waypoint, float y) { return Vector3(waypoint.x, y, waypoint.z); }
 
@@ -139,7 +143,7 @@ void Food::MoveMent() {
         Color c = r->Material()->GetColor();
         Outline* o = OutlineOf(r.Checked());
         o->OutlineColor(Color(c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, (c.a + 1) * 0.5f));
-        o->OutlineWidth(0.5f);
+        o->OutlineWidth(kWalkOutline);
     }
     MainObj->GetChild(0)->SetParent(nullptr, true);
     if (!GameController::IsReducedMotion) hopLeft = kHopTime;
@@ -149,7 +153,13 @@ void Food::MoveMent() {
 
 void Food::SetOutChance(bool can) {
     if (!can) return;
-    for (const Ref<Renderer>& r : AllSkinnedMeshes) OutlineOf(r.Checked())->OutlineWidth(1.1f);
+    for (const Ref<Renderer>& r : AllSkinnedMeshes)
+        OutlineOf(r.Checked())->OutlineWidth(kOutChanceOutline);
+}
+
+bool Food::OutChanceShown() const {
+    return !AllSkinnedMeshes.empty() &&
+           OutlineOf(AllSkinnedMeshes.front().Checked())->OutlineWidth() >= kOutChanceOutline;
 }
 
 bool Food::FindShots(AllShotManager* all) {

@@ -96,6 +96,8 @@ public:
     void MoveMent();
     /// With true, shows the thicker outline of a unit that can leave; false changes nothing.
     void SetOutChance(bool can);
+    /// Whether SetOutChance(true) has thickened the outline.
+    bool OutChanceShown() const;
     /// Takes every free line head of its type, at most one per line and three in all.
     bool FindShots(AllShotManager* all);
     bool IhaveNothing() const { return TargetShoots.empty(); }

@@ -1,6 +1,7 @@
 // MainCanvas.cpp: the interface layout of "Main" and the wiring of its references.
 #include "game/scenes/MainCanvas.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -40,9 +41,15 @@ const Color kCoin(1, 0.8f, 0.1f, 1);
 const Color kBarBack(0.2f, 0.2f, 0.25f, 1);
 const Color kBarFill(0.3f, 0.85f, 0.35f, 1);
 const Color kBarBest(0.95f, 0.75f, 0.2f, 0.6f);
+// Result boards: the height of a row, and how high the won panel's earned coins sit.
+constexpr float kResultRow = 78;
+constexpr float kCoinRow = 0.26f;
 
 // Rows are the board's direct children: a background image with the name text (child 0) and
 // the score text (child 1).
+// White letters on a solid band (the game controller's row colours), with the character's
+// colour on a mark before the name (child 2). No rim: at a small screen's scale a rim is
+// thicker than the strokes it rims, and a dark rim on a dark band hides them.
 LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& pos, bool isHud,
                    int rows, float rowHeight, float width) {
     SceneObject* o = Element(name, parent, Vector2(0.5f, 0.5f), pos,
@@ -54,6 +61,15 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->Pivot(Vector2(0, 1));
         rt->AnchoredPosition(pos);
     }
+    // A margin keeps the letters off the row's ends. One line each: a name too long for its
+    // row is cut short with an ellipsis rather than broken in two or run over the score.
+    const float margin = 10, scoreWidth = 60;
+    // The HUD's narrow rows keep the mark close to the name, so a name like "3. Nguyen" still
+    // fits whole (a wider board would cover the left line and shrink the board's framing).
+    const float mark = std::round(rowHeight * 0.36f);
+    const float nameLeft = margin + mark + (isHud ? 0.6f : 1.5f) * margin;
+    const float nameWidth = width - nameLeft - 2 * margin - scoreWidth;
+    const int fontSize = static_cast<int>(rowHeight * 0.56f);
     for (int i = 0; i < rows; ++i) {
         SceneObject* row = SceneObject::Create("Row" + std::to_string(i), o->GetTransform());
         UI::UiRect* rt = UI::UiRect::Of(row);
@@ -63,26 +79,24 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
         rt->SizeDelta(Vector2(0, rowHeight - 4));
         rt->AnchoredPosition(Vector2(0, -static_cast<float>(i) * rowHeight));
         AddImage(row, Color(0, 0, 0, 0.4f));
-        // Names keep their bot colours and the rows theirs: the rim makes any pair readable,
-        // and a margin keeps the letters off the row's ends. One line each: a name too long
-        // for its row is cut short with an ellipsis rather than broken in two or run over the
-        // score (the result panels' wider rows show it whole).
-        const float margin = 10, scoreWidth = 60, nameWidth = width - 3 * margin - scoreWidth;
-        const int fontSize = static_cast<int>(rowHeight * 0.56f);
         for (auto [name, anchor, x, w, align] :
-             {std::tuple{"Name", 0.0f, margin + nameWidth / 2, nameWidth, TextAnchor::MiddleLeft},
+             {std::tuple{"Name", 0.0f, nameLeft + nameWidth / 2, nameWidth, TextAnchor::MiddleLeft},
               std::tuple{"Score", 1.0f, -margin - scoreWidth / 2, scoreWidth,
                          TextAnchor::MiddleRight}}) {
-            UI::Text* t = Rimmed(AddText(Element(name, row->GetTransform(), Vector2(anchor, 0.5f),
-                                                 Vector2(x, 0), Vector2(w, rowHeight)),
-                                         "", fontSize, align));
+            UI::Text* t = AddText(Element(name, row->GetTransform(), Vector2(anchor, 0.5f),
+                                          Vector2(x, 0), Vector2(w, rowHeight)),
+                                  "", fontSize, align);
             t->HorizontalWrap(UI::Text::HorizontalOverflow::Shorten);
         }
+        AddImage(Element("Colour", row->GetTransform(), Vector2(0, 0.5f),
+                         Vector2(margin + mark / 2, 0), Vector2(mark, mark)),
+                 Color::White());
     }
     auto* board = o->Add<LeaderBoard>();
     board->isHud = isHud;
     board->nameChild = "0";
     board->scoreChild = "1";
+    board->colChild = "2";
     board->nameFormat = isHud ? "(place). (name)" : "(name)";
     return board;
 }
@@ -309,7 +323,7 @@ void BuildPause(Transform* rt, CanvasController* cc) {
     panel->best =
         Ref<FormatTxt>(Counter("Best", t, Vector2(0.5f, 0.65f), Vector2(0, 0), "BEST (data)", 48));
     panel->leaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, 70, 700));
+        Ref<LeaderBoard>(Board("LeaderBoard", t, Vector2(0, 0), false, 5, kResultRow, 700));
     AddButton("ReplayButton", t, Vector2(0.5f, 0.2f), Vector2(0, 0), Vector2(480, 150), "REPLAY",
               UIButtonType::Replay);
     // The loss lands: a red flash over the board and the title knocked into place.
@@ -338,12 +352,17 @@ void BuildPause(Transform* rt, CanvasController* cc) {
     auto* levelCompleted = lc->Add<::LevelCompleted>();
     levelCompleted->level = Ref<FormatTxt>(
         Counter("Level", lt, Vector2(0.5f, 0.74f), Vector2(0, 0), "LEVEL (data)", 72));
+    // The board sits between the captions and the earned coins; the place is its heading.
+    // The coin copies scatter around the earned coin by up to 0.15 of the screen each way and
+    // rest there before they fly to the counter: the coin row is low enough that they rest
+    // under the board, clear of the place line, on every screen shape.
+    const float boardY = 90, boardTop = boardY + 2.5f * kResultRow;
     levelCompleted->leaderBoard =
-        Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, 100), false, 5, 70, 700));
-    levelCompleted->placeTxt = Ref<UI::Text>(
-        Label("Place", lt, Vector2(0.5f, 0.4f), Vector2(0, 0), Vector2(900, 90), "", 64));
+        Ref<LeaderBoard>(Board("LeaderBoard", lt, Vector2(0, boardY), false, 5, kResultRow, 700));
+    levelCompleted->placeTxt = Ref<UI::Text>(Label(
+        "Place", lt, Vector2(0.5f, 0.5f), Vector2(0, boardTop + 45), Vector2(900, 80), "", 56));
     SceneObject* earnedCoin =
-        Element("CoinIcon", lt, Vector2(0.5f, 0.3f), Vector2(-90, 0), Vector2(110, 110));
+        Element("CoinIcon", lt, Vector2(0.5f, kCoinRow), Vector2(-90, 0), Vector2(110, 110));
     levelCompleted->CoinIcon = Ref<UI::Image>(AddImage(earnedCoin, Color::White()));
     levelCompleted->CoinIcon->SetSprite(MainLooks::Coin());
     // Stars and confetti from behind the title, the first time the panel shows.
@@ -353,7 +372,7 @@ void BuildPause(Transform* rt, CanvasController* cc) {
                      Color(0.25f, 0.6f, 1, 1), Color(1, 0.4f, 0.55f, 1), Color::White()};
     burst->origin = Vector2(0, 520);
     levelCompleted->tmpTxt = Ref<UI::Text>(
-        Label("Earned", lt, Vector2(0.5f, 0.3f), Vector2(60, 0), Vector2(200, 110), "", 80));
+        Label("Earned", lt, Vector2(0.5f, kCoinRow), Vector2(60, 0), Vector2(200, 110), "", 80));
     // Long enough for the coins to land and count up before the next level loads.
     levelCompleted->time = 3.5f;
     return levelCompleted;

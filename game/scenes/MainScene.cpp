@@ -157,7 +157,7 @@ void AddUnitAnimators(SceneObject* mainObj, SceneObject* model, Food* food) {
         t->LocalPosition(Vector3(t->LocalPosition().x, 0.04f * std::fabs(std::sin(u * 6.2831853f)),
                                  t->LocalPosition().z));
     });
-    // Checked every frame for every unit: the parameter by its interned name.
+    // Read every frame of every walking unit: by interned name, a pointer compare.
     static const InternedName kMode("Mode");
     walk->AddTransition("Stand", "Walk", [](Animator& a) { return a.GetInteger(kMode) == 1; });
     walk->AddTransition("Walk", "Stand", [](Animator& a) { return a.GetInteger(kMode) == 0; });
@@ -429,6 +429,16 @@ void BuildMainScene() {
     // The pause panel holds buttons (resume, settings), so a press on it must not resume play
     // by itself.
     controller->isPauseButton = true;
+    // Leaderboards, in play and on the result panels: white names on solid bands, the player's
+    // row a strong blue; each row's own colour shows on a mark beside the name (the names'
+    // colours range from yellow to deep purple, and no one band reads under all of them). The
+    // HUD's bands let a little of the board through.
+    controller->isLbgNameUseCol = false;
+    controller->LbgPlayerCol = Color(0.05f, 0.36f, 0.78f, 1);
+    controller->LbgBotCol = Color(0.12f, 0.12f, 0.16f, 0.92f);
+    controller->isLbhNameUseCol = false;
+    controller->LbhPlayerCol = Color(0.05f, 0.36f, 0.78f, 0.9f);
+    controller->LbhBotCol = Color(0.12f, 0.12f, 0.16f, 0.8f);
     BuildMainCanvas();
     // Steep enough that a figure does not hide the cell of the row behind it; the framing
     // places the rig for each level and screen.

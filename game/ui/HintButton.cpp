@@ -3,7 +3,6 @@
 
 #include "game/main/GameController.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/Food.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"
 #include "platform/core/CloneMap.h"
@@ -70,7 +69,7 @@ void HintButton::OnFrame() {
         // The hint is used up once its unit leaves its cell (tapped, or the level ended); a
         // pause only hides the pointer meanwhile.
         Food* f = unit_.Get();
-        if (!f || f->targetTable || !f->MyGrid || ended) {
+        if (!f || Board::TableOf(f) || !Board::CellOf(f) || ended) {
             status_ = Status::Idle;
             unit_.Reset();
             A::CC()->PointAt(nullptr);
@@ -103,12 +102,12 @@ void HintButton::OnFrame() {
             return;
         case SolverRun::State::Solved: {
             const std::vector<Tap>& taps = run_->Taps();
-            Food* f = taps.empty() ? nullptr : Board::UnitAt(taps[0].row, taps[0].column);
-            if (f) {
+            Ref<Food> unit = taps.empty() ? nullptr : Board::HandleAt(taps[0].row, taps[0].column);
+            if (unit) {
                 status_ = Status::Pointing;
                 target_ = taps[0];
-                unit_ = Ref<Food>(f);
-                A::CC()->PointAt(f);
+                unit_ = unit;
+                A::CC()->PointAt(unit.Get());
             } else {
                 status_ = Status::NoWay;
                 Show(kNoWay);

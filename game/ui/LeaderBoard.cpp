@@ -73,6 +73,8 @@ void LeaderBoard::OnCreate() {
         ui.nameTxt = Ref<UI::Text>(TextAt(row, nameChild));
         ui.scoreTxt = Ref<UI::Text>(TextAt(row, scoreChild));
         ui.score2Txt = Ref<UI::Text>(TextAt(row, score2Child));
+        if (Transform* mark = AtDigitPath(row, colChild))
+            ui.colImg = Ref<UI::Image>(mark->Get<UI::Image>());
         places.push_back(ui);
     }
 }
@@ -156,13 +158,14 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place,
     if (isHud) {
         const Color kind = data.isPlayer ? gc->LbhPlayerCol : gc->LbhBotCol;
         bgCol = gc->isLbhBgColConst ? kind : data.col;
-        nameCol = gc->isLbhBgColConst ? data.col : kind;
+        nameCol = !gc->isLbhBgColConst ? kind : gc->isLbhNameUseCol ? data.col : Color(0, 0, 0, 0);
     } else {
         bgCol = data.isPlayer ? gc->LbgPlayerCol : gc->LbgBotCol;
         nameCol = gc->isLbgNameUseCol ? data.col : Color(0, 0, 0, 0);
     }
 
     if (bg) bg->SetColor(bgCol);
+    if (UI::Image* mark = row.colImg.Get()) mark->SetColor(data.col);
     if (formatted_.size() < places.size() * 3) formatted_.resize(places.size() * 3);
     Formatted* memo = &formatted_[static_cast<std::size_t>(idx) * 3];
     if (UI::Text* t = row.nameTxt.Get()) {
@@ -179,5 +182,6 @@ void LeaderBoard::OnCloned(const CloneMap& map) {
         map.Remap(row.nameTxt);
         map.Remap(row.scoreTxt);
         map.Remap(row.score2Txt);
+        map.Remap(row.colImg);
     }
 }

@@ -20,6 +20,8 @@ struct LeaderBoardUIData {
     Ref<UI::Text> nameTxt;
     Ref<UI::Text> scoreTxt;
     Ref<UI::Text> score2Txt;
+    /// A mark that takes the row's own colour (the character's), where the name does not.
+    Ref<UI::Image> colImg;
 
     /// "bgImg:<name>, nameTxt:<text>, scoreTxt:<text>, score2Txt:<text>, ", absent parts left out.
     std::string ToString() const;
@@ -27,7 +29,7 @@ struct LeaderBoardUIData {
 
 /// The rows are the board's direct children, collected once at creation; the three texts are
 /// found in each row by digit paths of child indices ("0/2/1", "a0b2c1": child 0, its child 2,
-/// that one's child 1). An empty path names no text.
+/// that one's child 1). An empty path names no text (or no colour mark).
 class LeaderBoard : public MB {
 public:
     bool isHud = false;
@@ -37,6 +39,8 @@ public:
     std::string scoreFormat = "(score)";
     std::string score2Child;
     std::string score2Format = "(score2)";
+    /// Digit path of the row's colour mark; empty: the rows have none.
+    std::string colChild;
 
     void OnCreate() override;
     void OnCloned(const CloneMap& map) override;

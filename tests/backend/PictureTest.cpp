@@ -3,9 +3,8 @@
 
 #include "../game/scenes/MainFixture.h"
 #include "OffscreenFixture.h"
-#include "game/puzzle/Buyer.h"
-#include "game/puzzle/Food.h"
-#include "game/puzzle/GridMap.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/services/ExceptionHandler.h"
 #include "game/ui/CanvasController.h"
@@ -72,18 +71,19 @@ TEST_F(PictureTest, EachUnitShowsItsColourWhereItStandsOnScreenAtEverySize) {
         ASSERT_FALSE(units.empty());
         for (Food* f : units) {
             const Vector3 s = ScreenOf(f);
+            const int type = BoardSnapshot::ReadUnit(*f).type;
             ASSERT_TRUE(s.x >= 0 && s.x < size.x && s.y >= 0 && s.y < size.y)
-                << f->GetSceneObject()->Name() << " off the " << size.x << "x" << size.y
+                << "a unit of type " << type << " off the " << size.x << "x" << size.y
                 << " picture";
-            EXPECT_EQ(NearestFood(PixelAt(img, s.x, s.y)), f->foodType)
-                << f->GetSceneObject()->Name() << " at " << s.x << "," << s.y << " in " << size.x
+            EXPECT_EQ(NearestFood(PixelAt(img, s.x, s.y)), type)
+                << "a unit of type " << type << " at " << s.x << "," << s.y << " in " << size.x
                 << "x" << size.y;
         }
         // The lines stay in the picture too.
-        for (Buyer* b : Objects::FindAll<Buyer>()) {
-            const Vector3 s = Camera::Main()->WorldToScreenPoint(b->GetTransform()->Position());
+        for (const BoardSnapshot::Buyer& b : BoardSnapshot::Read().buyers) {
+            const Vector3 s = Camera::Main()->WorldToScreenPoint(b.position);
             EXPECT_TRUE(s.x >= 0 && s.x < size.x && s.y >= 0 && s.y < size.y)
-                << b->GetSceneObject()->Name() << " off the picture";
+                << "a buyer wanting type " << b.type << " off the picture";
         }
     }
 }
@@ -92,13 +92,13 @@ TEST_F(PictureTest, TappedUnitNoLongerShowsOnItsOldCell) {
     Load(3);  // level 1 shows the tutorial pointer over the first unit
     Food* f = nullptr;
     for (Food* u : BoardUnits())
-        if (u->MyGrid->isExit) f = u;
+        if (Board::MarkedToLeave(u)) f = u;
     ASSERT_NE(f, nullptr);
     const Vector3 cell = ScreenOf(f);
-    const Color colour = A::LS()->GetColor(f->foodType);
+    const Color colour = A::LS()->GetColor(BoardSnapshot::ReadUnit(*f).type);
     EXPECT_LT(HueDistance(PixelAt(Shot(), cell.x, cell.y), colour), 0.15f);
     TapUnit(f);
-    ASSERT_TRUE(f->targetTable);
+    ASSERT_TRUE(Board::TableOf(f));
     ASSERT_TRUE(RunUntil([&] { return (ScreenOf(f) - cell).Magnitude() > 60; }, 600));
     Frames(1);
     EXPECT_GT(HueDistance(PixelAt(Shot(), cell.x, cell.y), colour), 0.15f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,17 +13,23 @@
 #include "../backend/OffscreenFixture.h"
 #include "../game/scenes/MainFixture.h"
 #include "game/main/A.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/GridManager.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/GameOver.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/LeaderBoard.h"
+#include "game/ui/LevelCompleted.h"
 #include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/math/ColorUtility.h"
 #include "platform/packages/nuvari/VeltricNuvari.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
 namespace {
@@ -48,10 +55,11 @@ protected:
     /// Sends a few units that can leave, then lets them walk: the HUD as it looks mid-play.
     void PlayALittle() {
         for (int sent = 0; sent < 2; ++sent) {
-            if (!RunUntil([&] { return !GM()->Finding() && GM()->HaveEmptyTable(); }, 120)) break;
+            ASSERT_TRUE(RunUntil([&] { return !GM()->Finding() && AnyTableFree(); }, 120))
+                << "no table came free for tap " << sent + 1;
             Food* pick = nullptr;
             for (Food* f : BoardUnits())
-                if (OutlineWidth(f) >= 1.0f) pick = pick ? pick : f;
+                if (Board::MarkedToLeave(f)) pick = pick ? pick : f;
             ASSERT_TRUE(pick);
             TapUnit(pick);
         }
@@ -166,6 +174,92 @@ protected:
             << shortOf << " of " << total << " pixels around the letters are under " << kMinContrast
             << ":1 (worst " << worst << ":1)";
     }
+    /// Every shown row of a leaderboard, by kind (the player's, a bot's): its name and score
+    /// read against the row's own band, not only against a rim. At a phone's scale a rim is as
+    /// thick as the strokes it rims; letters that need it to stand out read poorly there.
+    void ExpectRowsReadOnTheirBands(const LeaderBoard& board, const std::string& screen) {
+        SCOPED_TRACE(screen);
+        Frames(1);  // a fresh picture: measuring draws over the last one
+        const Image picture = ScreenCapture::CaptureScreenshotAsImage();
+        const DrawList list = backend.LastDrawList();
+        const int w = picture.width, h = picture.height;
+        // Pixel p of a picture row from the top, for x and y from the bottom-left.
+        auto index = [&](int x, int y) { return std::size_t((h - 1 - y) * w + x); };
+        auto keep = [&](std::vector<char>& band, const Rect& r, int grow, char value) {
+            for (int y = std::max(0, int(r.y) - grow); y < std::min(h, int(r.YMax()) + grow); ++y)
+                for (int x = std::max(0, int(r.x) - grow); x < std::min(w, int(r.XMax()) + grow);
+                     ++x)
+                    band[index(x, y)] = value;
+        };
+        std::vector<LeaderBoardData> rows = LeaderBoardData::GetDatas();
+        LeaderBoardData::Sort(rows);
+        bool measured[2] = {false, false};  // bot rows, the player's row
+        for (std::size_t r = 0; r < board.Places().size() && r < rows.size(); ++r) {
+            const LeaderBoardUIData& row = board.Places()[r];
+            if (!row.bgImg->GetSceneObject()->ActiveInHierarchy()) continue;
+            const bool player = rows[r].isPlayer;
+            SCOPED_TRACE(std::string(player ? "player" : "bot") + " row " + std::to_string(r));
+            // The band is the row clear of its letters, their rims and its colour mark; its
+            // edge pixels blend with what lies around it.
+            const Rect rowRect = UI::UiRect::Of(row.bgImg->GetSceneObject())->ScreenRect();
+            std::vector<char> band(std::size_t(w) * std::size_t(h), 0);
+            keep(band, rowRect, -1, 1);
+            if (const UI::Image* mark = row.colImg.Get())
+                keep(band, UI::UiRect::Of(mark->GetSceneObject())->ScreenRect(), 1, 0);
+            std::vector<std::vector<float>> inks;
+            for (const UI::Text* text : {row.nameTxt.Get(), row.scoreTxt.Get()}) {
+                const UiDraw* run = nullptr;
+                for (const UiDraw& d : list.ui)
+                    if (d.kind == UiDraw::Kind::Text && d.text == text->GetText() &&
+                        rowRect.Contains(d.rect.Center()))
+                        run = &d;
+                ASSERT_TRUE(run) << "no run for \"" << text->GetText() << "\"";
+                inks.push_back(Letters(list, *run));
+                const int reach = int(std::ceil(run->rim)) + 2;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        if (inks.back()[index(x, y)] >= 0.05f)
+                            keep(band, Rect(float(x), float(y), 1, 1), reach, 0);
+            }
+            for (std::size_t t = 0; t < inks.size(); ++t) {
+                SCOPED_TRACE(t == 0 ? "name" : "score");
+                MeasureAgainstBand(picture, inks[t], band);
+            }
+            measured[player] = true;
+        }
+        EXPECT_TRUE(measured[0]) << "no bot row shown";
+        EXPECT_TRUE(measured[1]) << "no player row shown";
+    }
+
+    /// The letters' colour as drawn (the median of the pixels wholly inside them) against every
+    /// pixel of the band; both are indexed as the picture is, rows from the top.
+    static void MeasureAgainstBand(const Image& picture, const std::vector<float>& ink,
+                                   const std::vector<char>& band) {
+        auto at = [&](std::size_t p) {
+            const std::uint8_t* c = &picture.rgba[4 * p];
+            return Luminance({c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f});
+        };
+        std::vector<float> letters;
+        for (std::size_t p = 0; p < ink.size(); ++p)
+            if (ink[p] >= 0.95f) letters.push_back(at(p));
+        ASSERT_FALSE(letters.empty());
+        std::nth_element(letters.begin(), letters.begin() + long(letters.size() / 2),
+                         letters.end());
+        const float text = letters[letters.size() / 2];
+        int total = 0, shortOf = 0;
+        float worst = 21;
+        for (std::size_t p = 0; p < band.size(); ++p) {
+            if (!band[p]) continue;
+            const float ratio = ColorUtility::ContrastRatio(text, at(p));
+            ++total;
+            shortOf += ratio < kMinContrast;
+            worst = std::min(worst, ratio);
+        }
+        ASSERT_GT(total, 0);
+        EXPECT_LE(float(shortOf), kAllowedShort * float(total))
+            << shortOf << " of " << total << " pixels of the row are under " << kMinContrast
+            << ":1 against its letters (worst " << worst << ":1)";
+    }
 };
 
 TEST_F(TextContrastTest, HudMidPlayOnLevels2_11And24) {
@@ -173,6 +267,7 @@ TEST_F(TextContrastTest, HudMidPlayOnLevels2_11And24) {
         Load(level, 10);
         PlayALittle();
         ExpectReadable("hud-level-" + std::to_string(level));
+        ExpectRowsReadOnTheirBands(*A::CC()->hudLeaderBoard, "hud rows");
     }
 }
 
@@ -217,12 +312,15 @@ TEST_F(TextContrastTest, WinAndLossPanels) {
     A::LevelCompleted();
     Frames(90);  // the panel, its coins landing and counting up
     ExpectReadable("win");
+    Frames(80);  // the confetti gone
+    ExpectRowsReadOnTheirBands(*A::CC()->levelCompleted->leaderBoard, "win rows");
 
     Load(11, 10);
     PlayALittle();
     A::GameOver(true);
     Frames(30);
     ExpectReadable("loss");
+    ExpectRowsReadOnTheirBands(*A::CC()->gameOverComplete->leaderBoard, "loss rows");
 }
 
 TEST_F(TextContrastTest, LoadingScreen) {

@@ -236,16 +236,23 @@ test("level 1 played by touch saves level 2, which a reload starts", async () =>
   assert.ok(plan, "the first touch did not run");
   for (const [row, column] of plan.taps.slice(1)) await touchUnit(row, column);
 
-  // Frame times while the last units serve and the level ends.
-  const stamps = await page.evaluate(() => new Promise((resolve) => {
-    const t = [];
-    const step = (now) => { t.push(now); if (t.length < 601) requestAnimationFrame(step); else resolve(t); };
+  // Frame times while the last units serve and the level ends, and the game's own work in
+  // each of those animation frames.
+  const { stamps, work } = await page.evaluate(() => new Promise((resolve) => {
+    const t = [], w = [];
+    const step = (now) => {
+      t.push(now);
+      w.push(window.tapserve.workMs());
+      if (t.length < 601) requestAnimationFrame(step); else resolve({ stamps: t, work: w });
+    };
     requestAnimationFrame(step);
   }));
   const deltas = stamps.slice(1).map((t, i) => t - stamps[i]).sort((a, b) => a - b);
+  const works = work.slice(1).sort((a, b) => a - b);
   figures.frameMsMedian = +deltas[Math.floor(deltas.length / 2)].toFixed(2);
   figures.frameMsP95 = +deltas[Math.floor(deltas.length * 0.95)].toFixed(2);
-  figures.workMsLast = +(await page.evaluate(() => window.tapserve.workMs())).toFixed(2);
+  figures.workMsMedian = +works[Math.floor(works.length / 2)].toFixed(2);
+  figures.workMsP95 = +works[Math.floor(works.length * 0.95)].toFixed(2);
 
   await waitFor(() => window.tapserve.state().saved.Level === 2, null, 60000);
   // The saved level reaches IndexedDB before the page goes away.

@@ -1,6 +1,7 @@
 // FoodTest.cpp: a serving unit's tap, walk, serving and departure on the real Main scene.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/AllShotManager.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Buyer.h"
 #include "game/puzzle/BuyerManager.h"
 #include "game/puzzle/Food.h"
@@ -101,7 +102,7 @@ TEST_F(FoodTest, WalksItsCellsThenToItsTable) {
 
     // The unit behind is offered the way out, and walks own cell, exit cell, table.
     Food* behind = Unit(1, 0);
-    EXPECT_GT(OutlineWidth(behind), 1.0f);
+    EXPECT_TRUE(Board::MarkedToLeave(behind));
     TapUnit(behind);
     Frames(6);
     ASSERT_TRUE(behind->targetTable);

@@ -1,5 +1,6 @@
 // IceCreamLiftTest.cpp: a lift refilling its output cell from its queue, on the real Main scene.
 #include "../scenes/MainFixture.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
@@ -33,7 +34,7 @@ TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
         EXPECT_TRUE(next->IsSliding);
         ASSERT_TRUE(RunUntil([&] { return out->StartFood.Get() == next; }, 40)) << k;
         EXPECT_EQ(next->MyGrid.Get(), out);
-        EXPECT_GT(OutlineWidth(next), 1.0f);
+        EXPECT_TRUE(Board::MarkedToLeave(next));
         released.push_back(next->foodType);
         standing = next;
         // Wait for a free table before the next departure.
@@ -44,7 +45,7 @@ TEST_F(MainTest, LiftReleasesItsQueueInOrderThenEmptiesItsCell) {
 
     // The fourth departure empties the cell and offers its neighbour the way out.
     Food* neighbourBehind = Unit(1, 1);
-    EXPECT_LT(OutlineWidth(neighbourBehind), 1.0f);
+    EXPECT_FALSE(Board::MarkedToLeave(neighbourBehind));
     TapUnit(standing);
     ASSERT_TRUE(standing->targetTable);
     EXPECT_TRUE(out->isEmpty);

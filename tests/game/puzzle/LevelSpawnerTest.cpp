@@ -1,6 +1,6 @@
 // LevelSpawnerTest.cpp: laying level assets out on the scene's pool, and bad assets reported.
 #include "../scenes/MainFixture.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
@@ -13,6 +13,11 @@ namespace {
 
 bool Active(const Transform* t) { return t->GetSceneObject()->ActiveSelf(); }
 
+// The unit placeholder the scene keeps for board row r, column c.
+Transform* Placeholder(std::size_t r, std::size_t c) {
+    return A::LS()->listOfFoods.at(r).rowOfFoods.at(c).Get();
+}
+
 }  // namespace
 
 TEST_F(MainTest, CellCodesMakeUnitsObstaclesAndLifts) {
@@ -20,9 +25,9 @@ TEST_F(MainTest, CellCodesMakeUnitsObstaclesAndLifts) {
     UseLevels({Level({"01010", "01/-2", "-0101"}, {"000000000", "111111111"}, {"01", "1"})});
     Load(2);  // not level 1: no tutorial list
     LevelSpawner* ls = A::LS();
-    EXPECT_EQ(Unit(1, 0)->foodType, 0);
-    EXPECT_EQ(Unit(1, 1)->foodType, 1);
-    EXPECT_EQ(Unit(1, 4)->foodType, 2);
+    EXPECT_EQ(BoardSnapshot::ReadUnit(*Unit(1, 0)).type, 0);
+    EXPECT_EQ(BoardSnapshot::ReadUnit(*Unit(1, 1)).type, 1);
+    EXPECT_EQ(BoardSnapshot::ReadUnit(*Unit(1, 4)).type, 2);
     // The obstacle and the lift placeholders are gone; the obstacle model stays on the board.
     EXPECT_EQ(ls->listOfFoods[1].rowOfFoods[2].Get(), nullptr);
     EXPECT_EQ(ls->listOfFoods[1].rowOfFoods[3].Get(), nullptr);
@@ -51,15 +56,14 @@ TEST_F(MainTest, BoardAndLinesAreCentredAndTheFrameShown) {
     Load(1);
     LevelSpawner* ls = A::LS();
     float sum = 0;
-    for (int c = 0; c < 4; ++c) sum += Unit(0, c)->GetTransform()->LocalPosition().x;
+    for (std::size_t c = 0; c < 4; ++c) sum += Placeholder(0, c)->LocalPosition().x;
     EXPECT_NEAR(sum, 0, 1e-5f);
-    EXPECT_NEAR(Unit(0, 1)->GetTransform()->LocalPosition().x -
-                    Unit(0, 0)->GetTransform()->LocalPosition().x,
+    EXPECT_NEAR(Placeholder(0, 1)->LocalPosition().x - Placeholder(0, 0)->LocalPosition().x,
                 MainLayout::kCell, 1e-5f);
     // Unused placeholders stay as the scene has them.
-    EXPECT_EQ(Unit(0, 4)->GetTransform()->LocalPosition().x, 4 * MainLayout::kCell);
-    EXPECT_FALSE(Active(Unit(0, 4)->GetTransform()));
-    EXPECT_FALSE(Active(Unit(2, 0)->GetTransform()));
+    EXPECT_EQ(Placeholder(0, 4)->LocalPosition().x, 4 * MainLayout::kCell);
+    EXPECT_FALSE(Active(Placeholder(0, 4)));
+    EXPECT_FALSE(Active(Placeholder(2, 0)));
 
     float lines = 0;
     for (int i = 0; i < 3; ++i) lines += ls->listOfBuyers[i]->LocalPosition().x;

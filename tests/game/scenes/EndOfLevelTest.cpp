@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "MainFixture.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/ui/CanvasController.h"
@@ -140,7 +140,7 @@ TEST_F(EndOfLevel, ReplayFromThePausePanelRestartsTheSameLevelAndKeepsTheSavedOn
     EXPECT_EQ(GameController::Level, 3);
     EXPECT_EQ(ExtensionTypeCast::I(Data::Level), 3);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
-    EXPECT_EQ(Unit(0, 0)->targetTable.Get(), nullptr);  // the board starts over
+    EXPECT_EQ(Board::TableOf(Unit(0, 0)), nullptr);  // the board starts over
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -1,32 +1,21 @@
 // MainFixture.cpp: the Main scene fixture's helpers that read the puzzle's components.
 #include "MainFixture.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "game/puzzle/AllShotManager.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/BoardSnapshot.h"
-#include "game/puzzle/Buyer.h"
-#include "game/puzzle/BuyerManager.h"
-#include "game/puzzle/Food.h"
 #include "game/puzzle/FoodsManager.h"
 #include "game/puzzle/GridManager.h"
-#include "game/puzzle/LevelSpawner.h"
 #include "platform/backend/headless/HeadlessDevice.h"
-#include "platform/core/Objects.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Outline.h"
-#include "platform/render/Renderer.h"
 
-Food* MainTest::Unit(int r, int c) {
-    Transform* t = A::LS()->listOfFoods.at(r).rowOfFoods.at(c).Get();
-    return t ? t->GetSceneObject()->Get<Food>() : nullptr;
-}
+Food* MainTest::Unit(int r, int c) { return Board::PlacedAt(r, c); }
 
 Vector3 MainTest::ScreenOf(const Food* f) {
     if (std::optional<Vector3> p = Board::TapPoint(f)) return *p;
-    ADD_FAILURE() << f->GetSceneObject()->Name() << " cannot be tapped anywhere";
+    ADD_FAILURE() << "a unit of type " << BoardSnapshot::ReadUnit(*f).type
+                  << " cannot be tapped anywhere";
     return Vector3::Zero();
 }
 
@@ -40,24 +29,20 @@ GridManager* MainTest::GM() { return GridManager::Instance(); }
 FoodsManager* MainTest::FM() { return FoodsManager::Instance(); }
 GridMap* MainTest::CellOf(int r, int c) { return Board::CellAt(r, c); }
 
-float MainTest::OutlineWidth(const Food* f) {
-    return f->AllSkinnedMeshes.at(0)->Get<Outline>()->OutlineWidth();
-}
+std::vector<Food*> MainTest::BoardUnits() { return Board::StandingUnits(); }
 
-std::vector<Food*> MainTest::BoardUnits() {
-    std::vector<Food*> out;
-    for (Food* f : Objects::FindAll<Food>())
-        if (f->MyGrid && !f->targetTable && f->foodType >= 0) out.push_back(f);
-    return out;
+bool MainTest::AnyTableFree() {
+    const std::vector<BoardSnapshot::Table> tables = BoardSnapshot::Read().tables;
+    return std::any_of(tables.begin(), tables.end(),
+                       [](const BoardSnapshot::Table& t) { return t.free; });
 }
 
 std::vector<bool> MainTest::WantedTypes() {
     std::vector<bool> want(16);
-    for (const Ref<BuyerManager>& m : AllShotManager::Instance()->AllBuyersManagers)
-        for (std::size_t i = 0; m && i < m->AllBuyers.size() && i < 3; ++i)
-            if (Buyer* b = m->AllBuyers[i].Get();
-                b && !b->ImDoned && b->EatType >= 0 && b->EatType < 16)
-                want[static_cast<std::size_t>(b->EatType)] = true;
+    for (const std::vector<BoardSnapshot::Buyer>& line : BoardSnapshot::Read().lines)
+        for (std::size_t i = 0; i < line.size() && i < 3; ++i)
+            if (const BoardSnapshot::Buyer& b = line[i]; !b.served && b.type >= 0 && b.type < 16)
+                want[static_cast<std::size_t>(b.type)] = true;
     return want;
 }
 
@@ -67,11 +52,12 @@ bool MainTest::PlayToEnd(int maxFrames) {
         if (!GM()->Finding() && !GM()->HaveEmptyTable()) {
             std::vector<bool> want = WantedTypes();
             Food* pick = nullptr;
+            auto wanted = [&](const Food* f) {
+                return want[static_cast<std::size_t>(BoardSnapshot::ReadUnit(*f).type)];
+            };
             for (Food* f : BoardUnits()) {
-                if (OutlineWidth(f) < 1.0f) continue;
-                if (!pick || (want[static_cast<std::size_t>(f->foodType)] &&
-                              !want[static_cast<std::size_t>(pick->foodType)]))
-                    pick = f;
+                if (!Board::MarkedToLeave(f)) continue;
+                if (!pick || (wanted(f) && !wanted(pick))) pick = f;
             }
             if (pick) {
                 TapUnit(pick);

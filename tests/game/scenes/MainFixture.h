@@ -100,9 +100,10 @@ protected:
     static GridManager* GM();
     static FoodsManager* FM();
     static GridMap* CellOf(int r, int c);
-    static float OutlineWidth(const Food* f);
     /// Units standing on the board, not committed to a table.
     static std::vector<Food*> BoardUnits();
+    /// A table in play is free, as the board snapshot reads it.
+    static bool AnyTableFree();
     /// Heads of the lines that nobody has taken yet, by food type.
     static std::vector<bool> WantedTypes();
 

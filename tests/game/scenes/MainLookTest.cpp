@@ -3,10 +3,10 @@
 #include <set>
 
 #include "MainFixture.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Food.h"
 #include "game/puzzle/FoodBadge.h"
 #include "game/puzzle/FoodLook.h"
-#include "game/puzzle/GridMap.h"
 #include "game/puzzle/IceCreamLift.h"
 #include "game/puzzle/LevelSpawner.h"
 #include "game/puzzle/Liquid.h"
@@ -82,7 +82,7 @@ TEST_F(MainTest, UnitsWearTheirOwnBadgeAndLiftGaugesDrainWithTheQueue) {
     ASSERT_TRUE(liquid);
     const float h = MainLooks::kGaugeHeight;
     EXPECT_FLOAT_EQ(liquid->fillAmount, -h / 2);  // a full queue: the surface at the top
-    Food* standing = CellOf(0, 0)->StartFood.Get();
+    Food* standing = Board::UnitAt(0, 0);
     ASSERT_TRUE(standing);
     TapUnit(standing);
     Frames(2);

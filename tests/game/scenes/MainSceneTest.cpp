@@ -1,6 +1,7 @@
 // MainSceneTest.cpp: what the Main scene is made of: pool, cells, tables by level, camera view.
 #include "MainFixture.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/GridManager.h"
 #include "game/puzzle/GridMap.h"
 #include "game/puzzle/LevelFit.h"
@@ -14,9 +15,9 @@ TEST_F(MainTest, TheBuilderMakesThePoolThatLevelsAreCheckedAgainst) {
     LevelSpawner* ls = A::LS();
     EXPECT_EQ(ls->Pool(), MainLayout::kPool);
     // Pool counts the row slots; each must hold a unit for a level to stand on it.
-    for (const ListOfFoods& row : ls->listOfFoods)
-        for (const Ref<Transform>& t : row.rowOfFoods)
-            EXPECT_TRUE(t && t->GetSceneObject()->Get<Food>()) << "an empty slot in a row";
+    for (std::size_t r = 0; r < ls->listOfFoods.size(); ++r)
+        for (std::size_t c = 0; c < ls->listOfFoods[r].rowOfFoods.size(); ++c)
+            EXPECT_TRUE(Board::PlacedAt(int(r), int(c))) << "an empty slot at " << r << "," << c;
 
     std::vector<std::string> frames;
     for (const Ref<Transform>& b : ls->listOfBorders) frames.push_back(b->GetSceneObject()->Name());
@@ -82,12 +83,12 @@ TEST_F(MainTest, CellsAreMadeForUsedPositionsAndFindTheirNeighbours) {
     EXPECT_EQ(CellOf(0, 0)->Nieghbours.size(), 2u);
     // Units are paired with their cells; the obstacle cell is taken but holds no unit.
     EXPECT_EQ(CellOf(2, 2)->StartFood.Get(), Unit(2, 2));
-    EXPECT_EQ(Unit(2, 2)->MyGrid.Get(), CellOf(2, 2));
+    EXPECT_EQ(Board::CellOf(Unit(2, 2)), CellOf(2, 2));
     EXPECT_FALSE(centre->isEmpty);
     EXPECT_FALSE(centre->StartFood);
     // Only the exit row is marked as able to leave at the start.
-    EXPECT_GT(OutlineWidth(Unit(0, 0)), 1.0f);
-    EXPECT_LT(OutlineWidth(Unit(1, 0)), 1.0f);
+    EXPECT_TRUE(Board::MarkedToLeave(Unit(0, 0)));
+    EXPECT_FALSE(Board::MarkedToLeave(Unit(1, 0)));
 }
 
 TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {
@@ -116,7 +117,7 @@ TEST_F(MainTest, ExtraTablesComeIntoPlayAtLevelsTenAndTwenty) {
     Load(10);
     Food* f = Unit(0, 0);
     TapUnit(f);
-    EXPECT_EQ(f->targetTable.Get(),
+    EXPECT_EQ(Board::TableOf(f),
               GM()->Lock1->GetChild(1)->GetSceneObject()->FindInChildren<TableGrid>());
 }
 
@@ -129,6 +130,6 @@ TEST_F(MainTest, CameraSeesTheWholeLargestBoard) {
         EXPECT_LT(s.x, Engine::ScreenWidth());
         EXPECT_GT(s.y, 0);
         EXPECT_LT(s.y, Engine::ScreenHeight());
-        EXPECT_EQ(TapInput::UnitAt(s), f) << f->GetSceneObject()->Name();
+        EXPECT_EQ(TapInput::UnitAt(s), f) << "a unit of type " << BoardSnapshot::ReadUnit(*f).type;
     }
 }

@@ -2,11 +2,10 @@
 #include "MainFixture.h"
 #include "game/main/LeaderBoardData.h"
 #include "game/puzzle/AllShotManager.h"
-#include "game/puzzle/Food.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/BoardSnapshot.h"
 #include "game/puzzle/FoodsManager.h"
-#include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelSpawner.h"
-#include "game/puzzle/TableGrid.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelBar.h"
@@ -33,7 +32,7 @@ TEST_F(MainTest, WonLevelBanksCoinsAndReloadsTheNext) {
     // The first tap: a unit on the exit row.
     Food* first = Unit(0, 0);
     TapUnit(first);
-    EXPECT_TRUE(first->targetTable);
+    EXPECT_TRUE(Board::TableOf(first));
     ASSERT_TRUE(PlayToEnd(60 * 120));
     ASSERT_TRUE(A::IsLevelCompleted());
 
@@ -73,11 +72,13 @@ TEST_F(MainTest, StuckTablesLoseAfterThreeSecondsAndReplayRetries) {
 
     // Still stuck on the following frames: nothing more happens, and no table frees.
     std::vector<bool> tables;
-    for (const Ref<TableGrid>& t : GM()->TableGridsGrids) tables.push_back(t->_empty);
+    for (const BoardSnapshot::Table& t : BoardSnapshot::Read().tables) tables.push_back(t.free);
     Frames(30);
     EXPECT_TRUE(A::IsGameOver());
+    const BoardSnapshot later = BoardSnapshot::Read();
+    ASSERT_EQ(later.tables.size(), tables.size());
     for (std::size_t i = 0; i < tables.size(); ++i)
-        EXPECT_EQ(GM()->TableGridsGrids[i]->_empty, tables[i]) << "table " << i;
+        EXPECT_EQ(later.tables[i].free, tables[i]) << "table " << i;
     EXPECT_EQ(Errors(), 0);
 
     // The replay reloads the same level from the start.
@@ -85,7 +86,7 @@ TEST_F(MainTest, StuckTablesLoseAfterThreeSecondsAndReplayRetries) {
     ASSERT_TRUE(RunUntil([] { return A::IsPlaying(); }, 60));
     EXPECT_EQ(A::LS()->levelIndex, 0);
     EXPECT_TRUE(FM()->ReadyFood.empty());
-    EXPECT_FALSE(GM()->HaveEmptyTable());
+    EXPECT_TRUE(AnyTableFree());
 }
 
 TEST_F(MainTest, PauseHoldsTimedWorkAndResumeGoesOn) {
@@ -181,17 +182,11 @@ TEST_F(MainTest, NoLossWhileAServingIsCompleting) {
     // pick is released, and its table frees when it is done: that is no stuck board.
     UseLevels({Level({"01234", "5////"}, {"00", "511", "5222333444", "10"})});
     Load(20);
-    ASSERT_EQ(GM()->TableGridsGrids.size(), 5u);
+    ASSERT_EQ(BoardSnapshot::Read().tables.size(), 5u);
     for (int c = 0; c < 5; ++c) TapUnit(Unit(0, c));
-    ASSERT_TRUE(RunUntil([] { return !A::IsPlaying() || !GM()->HaveEmptyTable(); }, 60 * 30))
+    ASSERT_TRUE(RunUntil([] { return !A::IsPlaying() || AnyTableFree(); }, 60 * 30))
         << "every table stays taken";
-    ASSERT_TRUE(RunUntil(
-        [] {
-            bool anyFree = false;
-            for (const Ref<TableGrid>& t : GM()->TableGridsGrids) anyFree |= t->_empty;
-            return !A::IsPlaying() || anyFree;
-        },
-        60 * 30));
+    ASSERT_TRUE(RunUntil([] { return !A::IsPlaying() || AnyTableFree(); }, 60 * 30));
     ASSERT_TRUE(A::IsPlaying()) << "lost while a table was about to free";
     // The freed table lets the unit behind out, and the level is won from here.
     TapUnit(Unit(1, 0));

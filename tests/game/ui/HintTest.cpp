@@ -2,7 +2,6 @@
 // on a board that cannot be won any more they say so; asking never changes the game.
 #include "../scenes/MainFixture.h"
 #include "game/puzzle/Board.h"
-#include "game/puzzle/GridManager.h"
 #include "game/puzzle/LevelInfo.h"
 #include "game/solver/LiveBoard.h"
 #include "game/ui/CanvasController.h"
@@ -73,7 +72,7 @@ TEST_F(HintTest, OnABoardThatCannotBeWonTheHintSaysSoWithinAQuarterSecond) {
     ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
     TapUnit(Unit(0, 1));
     ASSERT_TRUE(RunUntil([] { return Board::Settled(); }, 600));
-    ASSERT_FALSE(GM()->HaveEmptyTable()) << "a table is still free";
+    ASSERT_TRUE(AnyTableFree()) << "no table is free";
     ASSERT_EQ(AskHint(15), HintButton::Status::NoWay) << "within 15 frames (0.25 s) of the press";
     UI::Text* message = Hint()->message.Get();
     EXPECT_TRUE(message->GetSceneObject()->ActiveSelf());

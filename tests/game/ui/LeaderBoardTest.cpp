@@ -103,6 +103,9 @@ TEST_F(ScreensTest, ResultBoardShrinksToTheRowsGivenAndShowsNoPlaces) {
     EXPECT_EQ(ann.bgImg->GetColor(), gc->LbgPlayerCol);
     EXPECT_EQ(ann.nameTxt->GetColor(), Color(0.2f, 0.4f, 0.6f, 1));
     EXPECT_EQ(bob.nameTxt->GetColor(), Color::White());
+    // The colour mark shows the entry's own colour, whatever the name does.
+    ASSERT_TRUE(ann.colImg.Get());
+    EXPECT_EQ(ann.colImg->GetColor(), Color(0.2f, 0.4f, 0.6f, 1));
 }
 
 TEST_F(ScreensTest, HudRowColoursFollowTheConstantColourSwitch) {

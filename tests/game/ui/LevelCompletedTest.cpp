@@ -7,9 +7,12 @@
 #include "game/ui/CanvasController.h"
 #include "game/ui/FormatTxt.h"
 #include "game/ui/LevelCompleted.h"
+#include "platform/backend/headless/HeadlessDevice.h"
 #include "platform/core/ObjectRegistry.h"
 #include "platform/core/Scenes.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 using namespace ExtensionTypeCast;
 
@@ -104,3 +107,41 @@ TEST_F(LevelCompletedFlow, PanelTimeReloadsMainBeforeAnyCoinFliesAndTheCoinsAreK
     EXPECT_EQ(I(Data::Level), 3);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
+
+// The coin copies scatter around the earned coin by up to 0.15 of the screen each way and
+// rest there before they fly to the counter; resting, they must leave the place line free to
+// read, on tall and short screens alike. On the way to the counter a coin may pass over it.
+class CoinScatterShapes : public LevelCompletedFlow,
+                          public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CoinScatterShapes, ScatteredCoinsRestClearOfThePlaceLine) {
+    backend.Resize(GetParam().first, GetParam().second);
+    Win(35, 100, 0);
+    SceneObject* icon = cc->levelCompleted->CoinIcon->GetSceneObject();
+    // Nothing is drawn here, and drawing is what lays the interface out for the screen each
+    // frame: lay the coin out once, as a drawn frame would, before its copies are placed.
+    UI::UiRect::Of(icon)->ScreenRect();
+    const Rect place = UI::UiRect::Of(cc->levelCompleted->placeTxt->GetSceneObject())->ScreenRect();
+    int resting = 0, onPlace = 0, firstOnPlace = -1;
+    for (int f = 0; f < 3 * 60; ++f) {
+        Engine::RunFrame();
+        ObjectRegistry::Get().ForEachObject([&](SceneObject* o) {
+            // A copy still at full size has not set off for the counter yet.
+            if (o == icon || o->Name() != "CoinIcon" || o->IsDestroying() ||
+                o->GetTransform()->Parent() != icon->GetTransform()->Parent() ||
+                o->GetTransform()->LocalScale().x < 1)
+                return;
+            ++resting;
+            if (UI::UiRect::Of(o)->ScreenRect().Overlaps(place)) {
+                ++onPlace;
+                if (firstOnPlace < 0) firstOnPlace = f;
+            }
+        });
+    }
+    EXPECT_EQ(onPlace, 0) << "coins lay on the place line from frame " << firstOnPlace;
+    EXPECT_GT(resting, 20 * 30);  // each of the 20 copies seen for at least half a second
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CoinScatterShapes,
+                         testing::Values(std::pair{360, 640}, std::pair{390, 844},
+                                         std::pair{1080, 2400}, std::pair{768, 1024}));
