@@ -25,17 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One playthrough at one pace; "" when the level is completed.
-std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>& taps,
-                     Autoplay::Pace pace) {
-    HeadlessSession::Options options;
-    options.echo.reset();  // levelcheck decides whether the game's lines are shown
-    options.resetStatics = ResetStatics;
-    // Nothing of a replay is kept: the saved data stays in memory, so no folder is watched
-    // frame by frame.
-    options.save = HeadlessSession::Save::Scratch;
-    HeadlessSession run(options);
-    // The level is served alone from a folder inside the session's scratch one.
+// The level file served alone, as saved level `level`, from a folder inside the session's
+// scratch one; "" when done, else why not.
+std::string ServeLevelAlone(HeadlessSession& run, const std::string& file, int level) {
     const fs::path levels = fs::path(run.SaveDir()) / "levels";
     FileSystem& files = run.Backend().Files();
     std::string why;
@@ -52,6 +44,20 @@ std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>&
     static_assert(Rules::kLastOrderedLevel >= Rules::kSecondExtraTableLevel);
     const int asLevel = std::min(level, Rules::kLastOrderedLevel);
     ExtensionData::Set(Data::Level, asLevel);
+    return "";
+}
+
+// One playthrough at one pace; "" when the level is completed.
+std::string PlayOnce(const std::string& file, int level, const std::vector<Tap>& taps,
+                     Autoplay::Pace pace) {
+    HeadlessSession::Options options;
+    options.echo.reset();  // levelcheck decides whether the game's lines are shown
+    options.resetStatics = ResetStatics;
+    // Nothing of a replay is kept: the saved data stays in memory, so no folder is watched
+    // frame by frame.
+    options.save = HeadlessSession::Save::Scratch;
+    HeadlessSession run(options);
+    if (std::string why = ServeLevelAlone(run, file, level); !why.empty()) return why;
     HeadlessBackend& backend = run.Backend();
     RegisterScenes();
     Scenes::Load(kLoadingSceneName);
