@@ -132,21 +132,14 @@ protected:
         return false;
     }
 
-    /// The letters' colour as drawn (the median of the pixels wholly inside them) against every
-    /// pixel of the band just outside them (next to a pixel that is at least half letter).
+    /// The letters against the band just outside them: every pixel next to one that is at least
+    /// half letter.
     static void MeasureContrast(const Image& picture, const std::vector<float>& ink) {
         const int w = picture.width, h = picture.height;
-        auto at = [&](int x, int y) {
-            const std::uint8_t* p = &picture.rgba[4 * std::size_t(y * w + x)];
-            return Luminance({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f});
-        };
-        std::vector<float> letters;
         std::vector<char> band(ink.size(), 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const float c = ink[std::size_t(y * w + x)];
-                if (c >= 0.95f) letters.push_back(at(x, y));
-                if (c < 0.5f) continue;
+                if (ink[std::size_t(y * w + x)] < 0.5f) continue;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
@@ -155,24 +148,7 @@ protected:
                             band[std::size_t(ny * w + nx)] = 1;
                     }
             }
-        ASSERT_FALSE(letters.empty());
-        std::nth_element(letters.begin(), letters.begin() + long(letters.size() / 2),
-                         letters.end());
-        const float text = letters[letters.size() / 2];
-        int total = 0, shortOf = 0;
-        float worst = 21;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                if (!band[std::size_t(y * w + x)]) continue;
-                const float ratio = ColorUtility::ContrastRatio(text, at(x, y));
-                ++total;
-                shortOf += ratio < kMinContrast;
-                worst = std::min(worst, ratio);
-            }
-        ASSERT_GT(total, 0);
-        EXPECT_LE(float(shortOf), kAllowedShort * float(total))
-            << shortOf << " of " << total << " pixels around the letters are under " << kMinContrast
-            << ":1 (worst " << worst << ":1)";
+        MeasureAgainstBand(picture, ink, band, "around the letters");
     }
     /// Every shown row of a leaderboard, by kind (the player's, a bot's): its name and score
     /// read against the row's own band, not only against a rim. At a phone's scale a rim is as
@@ -223,7 +199,7 @@ protected:
             }
             for (std::size_t t = 0; t < inks.size(); ++t) {
                 SCOPED_TRACE(t == 0 ? "name" : "score");
-                MeasureAgainstBand(picture, inks[t], band);
+                MeasureAgainstBand(picture, inks[t], band, "of the row");
             }
             measured[player] = true;
         }
@@ -234,7 +210,7 @@ protected:
     /// The letters' colour as drawn (the median of the pixels wholly inside them) against every
     /// pixel of the band; both are indexed as the picture is, rows from the top.
     static void MeasureAgainstBand(const Image& picture, const std::vector<float>& ink,
-                                   const std::vector<char>& band) {
+                                   const std::vector<char>& band, const char* where) {
         auto at = [&](std::size_t p) {
             const std::uint8_t* c = &picture.rgba[4 * p];
             return Luminance({c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f});
@@ -257,8 +233,8 @@ protected:
         }
         ASSERT_GT(total, 0);
         EXPECT_LE(float(shortOf), kAllowedShort * float(total))
-            << shortOf << " of " << total << " pixels of the row are under " << kMinContrast
-            << ":1 against its letters (worst " << worst << ":1)";
+            << shortOf << " of " << total << " pixels " << where << " are under " << kMinContrast
+            << ":1 against the letters (worst " << worst << ":1)";
     }
 };
 
