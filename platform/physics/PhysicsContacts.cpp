@@ -1,7 +1,5 @@
 // PhysicsContacts.cpp: the fixed step's trigger contacts: which colliders overlap, and telling
 // the behaviours of both sides when an overlap begins.
-#include "platform/physics/PhysicsWorld.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 int PhysicsWorld::WidestAxis(const std::vector<Candidate>& cands) const {
     Vector3 mean, spread;
