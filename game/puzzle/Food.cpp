@@ -219,8 +219,7 @@ void Food::FaceCamera(Transform* label) {
     // The local rotation follows from these alone: with all three as they were, setting it
     // again would give the same bits.
     auto same = [](const Quaternion& a, const Quaternion& b) {
-        return FloatBits(a.x) == FloatBits(b.x) && FloatBits(a.y) == FloatBits(b.y) &&
-               FloatBits(a.z) == FloatBits(b.z) && FloatBits(a.w) == FloatBits(b.w);
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
     };
     if (faced_ && same(look, facedCamera_) && same(above, facedParent_) &&
         same(label->LocalRotation(), facedLocal_))

@@ -22,13 +22,12 @@ UI::Text* TextAt(Transform* row, const std::string& path) {
 bool IsNone(const Color& c) { return c == Color(); }
 
 // Bit compares: -0 and 0 print differently, and a NaN score still matches itself.
-bool Same(float a, float b) { return FloatBits(a) == FloatBits(b); }
-
 bool SameRows(const std::vector<LeaderBoardData>& a, const std::vector<LeaderBoardData>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.name == y.name && Same(x.score, y.score) && Same(x.score2, y.score2) &&
-               x.isPlayer == y.isPlayer && x.isLive == y.isLive && Same(x.col.r, y.col.r) &&
-               Same(x.col.g, y.col.g) && Same(x.col.b, y.col.b) && Same(x.col.a, y.col.a);
+        return x.name == y.name && SameBits(x.score, y.score) && SameBits(x.score2, y.score2) &&
+               x.isPlayer == y.isPlayer && x.isLive == y.isLive && SameBits(x.col.r, y.col.r) &&
+               SameBits(x.col.g, y.col.g) && SameBits(x.col.b, y.col.b) &&
+               SameBits(x.col.a, y.col.a);
     });
 }
 
@@ -130,8 +129,8 @@ void LeaderBoard::Data(const std::vector<LeaderBoardData>& datas) {
 
 const std::string& LeaderBoard::Format(Formatted& memo, const std::string& format,
                                        const LeaderBoardData& data, int place) {
-    if (memo.place != place || !Same(memo.score, data.score) || !Same(memo.score2, data.score2) ||
-        memo.name != data.name || memo.format != format) {
+    if (memo.place != place || !SameBits(memo.score, data.score) ||
+        !SameBits(memo.score2, data.score2) || memo.name != data.name || memo.format != format) {
         memo.format = format;
         memo.name = data.name;
         memo.score = data.score;

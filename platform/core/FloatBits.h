@@ -11,3 +11,7 @@ inline std::uint32_t FloatBits(float f) {
     std::memcpy(&bits, &f, sizeof bits);
     return bits;
 }
+
+/// Equal to the bit: what a cache of float inputs compares, so that a result computed from them
+/// is known to come out the same.
+inline bool SameBits(float a, float b) { return FloatBits(a) == FloatBits(b); }

@@ -113,9 +113,9 @@ void Lifecycle::RunCallback(int list, const char* callback, F&& f) {
     // Behaviours added during the pass wait for their OnStart, so the count at the start is all.
     const std::size_t n = items.size();
     for (std::size_t i = 0; i < n && i < items.size(); ++i) {
+        // The flags beside the list follow every change of a behaviour's own (TickingChanged).
         if (!ticking[i]) continue;
-        Behaviour* b = items[i];
-        if (b && b->ticking_) Call(b, callback, [&] { f(b); });
+        if (Behaviour* b = items[i]) Call(b, callback, [&] { f(b); });
     }
 }
 

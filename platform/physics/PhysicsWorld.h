@@ -122,14 +122,14 @@ private:
     std::vector<Block> blocks_;  // ceil(colliders / 4); unused lanes are empty
     std::vector<Rigidbody*> bodies_;
     std::vector<PairKey> touching_;    // sorted; pairs overlapping at the last step
-    std::vector<std::size_t> active_;  // the active colliders, as of activeAt_
+    std::vector<std::size_t> active_;  // the active colliders, as of the two versions below
     bool anyTrigger_ = false;          // one of active_ is a trigger
     // When active_ was listed: SceneObject::ActivityVersion and listVersion_ then (every active
     // flag a collider depends on moves one of them).
     std::uint64_t activeActivity_ = ~std::uint64_t{0};
     std::uint64_t activeList_ = ~std::uint64_t{0};
-    std::uint64_t listVersion_ =
-        0;  // colliders registered, removed, attached, switched or reshaped
+    // Moves when a collider is registered, removed, attached, switched or reshaped.
+    std::uint64_t listVersion_ = 0;
     std::vector<const Transform*> moved_;  // taken from Transform::TakeMoved, kept for capacity
     std::vector<std::size_t> touched_;     // colliders to look at in the next query, by index
     std::vector<std::size_t> untouched_;   // scratch for the ones still without an object
