@@ -64,10 +64,13 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     // A margin keeps the letters off the row's ends. One line each: a name too long for its
     // row is cut short with an ellipsis rather than broken in two or run over the score.
     const float margin = 10, scoreWidth = 60;
-    // The HUD's narrow rows keep the mark close to the name, so a name like "3. Nguyen" still
-    // fits whole (a wider board would cover the left line and shrink the board's framing).
-    const float mark = std::round(rowHeight * 0.36f);
-    const float nameLeft = margin + mark + (isHud ? 0.6f : 1.5f) * margin;
+    // The mark: a square before the name on the result boards; on the HUD's narrow rows a
+    // stripe along the row's left edge, which leaves the names nearly the whole row (a wider
+    // board would cover the left line and shrink the board's framing).
+    const Vector2 mark =
+        isHud ? Vector2(8, rowHeight - 4) : Vector2(1, 1) * std::round(rowHeight * 0.36f);
+    const float markLeft = isHud ? 0 : margin;
+    const float nameLeft = markLeft + mark.x + (isHud ? 0.8f : 1.5f) * margin;
     const float nameWidth = width - nameLeft - 2 * margin - scoreWidth;
     const int fontSize = static_cast<int>(rowHeight * 0.56f);
     for (int i = 0; i < rows; ++i) {
@@ -89,7 +92,7 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
             t->HorizontalWrap(UI::Text::HorizontalOverflow::Shorten);
         }
         AddImage(Element("Colour", row->GetTransform(), Vector2(0, 0.5f),
-                         Vector2(margin + mark / 2, 0), Vector2(mark, mark)),
+                         Vector2(markLeft + mark.x / 2, 0), mark),
                  Color::White());
     }
     auto* board = o->Add<LeaderBoard>();
