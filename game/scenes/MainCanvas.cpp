@@ -63,7 +63,8 @@ LeaderBoard* Board(const std::string& name, Transform* parent, const Vector2& po
     }
     // A margin keeps the letters off the row's ends. One line each: a name too long for its
     // row is cut short with an ellipsis rather than broken in two or run over the score.
-    const float margin = 10, scoreWidth = 60;
+    // The HUD's scores are one level's buyers, two digits on every shipped level.
+    const float margin = 10, scoreWidth = isHud ? 48 : 60;
     // The mark: a square before the name on the result boards; on the HUD's narrow rows a
     // stripe along the row's left edge, which leaves the names nearly the whole row (a wider
     // board would cover the left line and shrink the board's framing).
